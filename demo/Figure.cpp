@@ -1,0 +1,85 @@
+#include "Figure.h"
+
+namespace {
+
+// How the infinite lines through two segments meet.
+enum class TMeeting { AtPoint, Parallel, SameLine };
+
+TMeeting MeetLines(TLine L1, TLine L2, TPoint& P) {
+  long double M1, B1, M2, B2;
+  SlopeIntercept(L1, M1, B1);
+  SlopeIntercept(L2, M2, B2);
+  if (M1 == M2 && B1 == B2)
+    return TMeeting::SameLine;
+  return LineIntersect(L1, L2, P) ? TMeeting::AtPoint : TMeeting::Parallel;
+}
+
+} // namespace
+
+void TFigure::ResetFigure() {
+  CircleCount = 0;
+  for (int I = 1; I <= 6; ++I)
+    TangentLines[I] = UnsetLine;
+  RedLine1 = UnsetLine;
+  RedLine2 = UnsetLine;
+  DragIndex = 0;
+}
+
+bool TFigure::MakePairTangents(int A, int B) {
+  assert(1 <= A && A < B && B <= 3);
+  const int K = A + B - 2;
+  TLine E1, E2;
+  if (ExternalTangents(Circles[A], Circles[B], E1, E2)) {
+    TangentLines[2 * K - 1] = E1;
+    TangentLines[2 * K] = E2;
+    return true;
+  }
+  TangentLines[2 * K - 1] = UnsetLine;
+  TangentLines[2 * K] = UnsetLine;
+  return false;
+}
+
+bool TFigure::MakeRedLine() {
+  TNumberedArray<TPoint, 1, 3> Q;
+  for (int K = 1; K <= 3; ++K) {
+    TLine& L1 = TangentLines[2 * K - 1];
+    TLine& L2 = TangentLines[2 * K];
+    // Two lines that are one line (the zero segments of a pair never computed) have no single
+    // meeting point; that counts as a failure like parallel lines, so no point is made up.
+    const bool Unset = IsUnsetPoint(L1.P1) && IsUnsetPoint(L1.P2);
+    if (Unset || MeetLines(L1, L2, Q[K]) != TMeeting::AtPoint) {
+      RedLine1 = UnsetLine;
+      RedLine2 = UnsetLine;
+      return false;
+    }
+    L1.P1 = Q[K];
+    L2.P1 = Q[K];
+  }
+
+  // Order the points along the line by x, or by y when all x are equal; strict comparisons
+  // keep the lower index among equal values.
+  const auto Extremes = [&Q](auto Coordinate, int& Lo, int& Hi) {
+    Lo = 1;
+    Hi = 1;
+    for (int J = 2; J <= 3; ++J) {
+      if (Coordinate(Q[J]) < Coordinate(Q[Lo]))
+        Lo = J;
+      if (Coordinate(Q[J]) > Coordinate(Q[Hi]))
+        Hi = J;
+    }
+  };
+  int Lo, Hi;
+  Extremes([](TPoint P) { return P.X; }, Lo, Hi);
+  if (Lo == Hi)
+    Extremes([](TPoint P) { return P.Y; }, Lo, Hi);
+  if (Lo == Hi) {
+    // All three points coincide: the line shrinks to that point.
+    RedLine1 = MakeLine(Q[1], Q[1]);
+    RedLine2 = RedLine1;
+    return true;
+  }
+  const int Mid = 6 - Lo - Hi;
+  RedLine1 = MakeLine(Q[Lo], Q[Mid]);
+  RedLine2 = MakeLine(Q[Mid], Q[Hi]);
+  return true;
+}

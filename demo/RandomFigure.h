@@ -1,0 +1,36 @@
+#pragma once
+
+// "Make random circles": three random circles of falling size whose whole construction, the
+// tangents and the red line included, fits on the drawing surface.
+
+#include "Figure.h"
+
+#include <cstdint>
+#include <functional>
+
+// A uniformly distributed integer in 0..N - 1, for N >= 1.
+using TRandom = std::function<int32_t(int32_t N)>;
+
+// The width the window is laid out for; its ranges give a figure in a few dozen attempts.
+inline constexpr int32_t kDesignedWindowWidth = 953;
+// Attempts allowed with the window's own width, and then with the designed width.
+inline constexpr long kAttemptsPerWidth = 100'000;
+
+// True when both ends lie within 0..PW and 0..PH, bounds included.
+[[nodiscard]] bool InPaintBox(TLine L, int32_t PW, int32_t PH);
+
+// One attempt from a cleared figure, with the ranges of the outer window width W on a
+// surface of PW x PH. True when the figure it left is complete and fits.
+bool TryRandomFigure(TFigure& Figure, const TRandom& Random, int32_t W, int32_t PW, int32_t PH);
+
+struct TRandomFigureResult {
+  bool Made = false;
+  long Attempts = 0;       // in all, over both widths
+  int32_t WidthUsed = 0;   // the width whose ranges gave the figure
+};
+
+// Repeats attempts until one succeeds. A wide window makes success rare (and impossible from
+// about 3,360 pixels), so after kAttemptsPerWidth attempts the ranges of the designed width
+// take over; if those fail as often, the figure is left cleared.
+TRandomFigureResult MakeRandomCircles(TFigure& Figure, const TRandom& Random, int32_t W,
+                                      int32_t PW, int32_t PH);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// The three ways a value becomes an integer in this program. Each one is part of the
+// geometry's contract: the figure is computed and drawn in whole pixels, and which pixel a
+// value lands on depends on the rule.
+//
+// Round and Trunc expect a value whose result fits in 32 bits; the constructions keep their
+// inputs small enough for that (see kCoordinateLimit), and where a result may not fit (a far
+// intersection point) the caller asks FitsInt32 first.
+
+// Halves go to the even neighbour: nearbyint in the default rounding mode, not std::round,
+// which sends them away from zero.
+[[nodiscard]] inline int32_t Round(long double Value) {
+  return static_cast<int32_t>(std::nearbyint(Value));
+}
+
+// Toward zero.
+[[nodiscard]] inline int32_t Trunc(long double Value) { return static_cast<int32_t>(Value); }
+
+// Integer division toward zero, as C++'s / on integers.
+[[nodiscard]] constexpr int32_t Div(int32_t Numerator, int32_t Denominator) {
+  return Numerator / Denominator;
+}
+
+// True when Round(Value) is a 32-bit integer; false for infinities and NaN.
+[[nodiscard]] inline bool FitsInt32(long double Value) {
+  const long double Rounded = std::nearbyint(Value);
+  return Rounded >= std::numeric_limits<int32_t>::min() &&
+         Rounded <= std::numeric_limits<int32_t>::max();
+}

@@ -1,0 +1,157 @@
+#include "UGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Squares are formed in 64 bits: a distance across a large screen already overflows 32.
+int64_t SquaredDistance(TPoint A, TPoint B) {
+  const int64_t Dx = int64_t{A.X} - B.X;
+  const int64_t Dy = int64_t{A.Y} - B.Y;
+  return Dx * Dx + Dy * Dy;
+}
+
+// A coordinate difference as a float, formed in 64 bits so that any two 32-bit values work.
+long double Diff(int32_t A, int32_t B) { return static_cast<long double>(int64_t{A} - B); }
+
+long double ArcCos(long double X) { return std::atan2(std::sqrt(1 - X * X), X); }
+
+} // namespace
+
+TLine MakeLine(TPoint A, TPoint B) { return TLine{A, B}; }
+
+TCircle MakeCircle(int32_t X, int32_t Y, int32_t R) { return TCircle{X, Y, R}; }
+
+long double LineAngle(TLine L) {
+  if (L.P1.X != L.P2.X)
+    return std::atan2(Diff(L.P2.Y, L.P1.Y), Diff(L.P2.X, L.P1.X));
+  return L.P2.Y < L.P1.Y ? -kHalfPi : kHalfPi;
+}
+
+int32_t PointDistance(TPoint A, TPoint B) {
+  return Round(std::sqrt(static_cast<long double>(SquaredDistance(A, B))));
+}
+
+void ExtendLine(TLine& L, int32_t Delta) {
+  const long double A = LineAngle(L);
+  // Truncated, not rounded: the end never overshoots the intended length.
+  L.P2.X += Trunc(std::cos(A) * Delta);
+  L.P2.Y += Trunc(std::sin(A) * Delta);
+}
+
+void MoveLineTo(TLine& L, TPoint Q) {
+  const int32_t Dx = Q.X - L.P1.X;
+  const int32_t Dy = Q.Y - L.P1.Y;
+  L.P1 = Q;
+  L.P2.X += Dx;
+  L.P2.Y += Dy;
+}
+
+void RotateLineTo(TLine& L, long double Angle) {
+  const TPoint Start = L.P1;
+  const int32_t N = PointDistance(L.P1, L.P2);
+  TLine AtOrigin = MakeLine(TPoint{0, 0}, TPoint{Round(N * std::cos(Angle)),
+                                                  Round(N * std::sin(Angle))});
+  MoveLineTo(AtOrigin, Start);
+  L = AtOrigin;
+}
+
+TLine AngledLine(TLine L, TPoint Q, long double Length, long double Offset) {
+  long double Phi;
+  if (L.P1.X != L.P2.X)
+    Phi = std::atan2(Diff(L.P1.Y, L.P2.Y), Diff(L.P2.X, L.P1.X));
+  else
+    Phi = L.P2.Y < L.P1.Y ? kHalfPi : -kHalfPi;
+  const long double T = Phi + Offset;
+  // Upward convention: the y offset is subtracted.
+  return MakeLine(Q, TPoint{Q.X + Round(std::cos(T) * Length), Q.Y - Round(std::sin(T) * Length)});
+}
+
+void SlopeIntercept(TLine L, long double& M, long double& B) {
+  // A segment may start at a far intersection point, hence the 64-bit differences.
+  if (L.P1.X != L.P2.X)
+    M = Diff(L.P2.Y, L.P1.Y) / Diff(L.P2.X, L.P1.X);
+  else
+    M = VerticalSlope;
+  // A vertical line gets the enormous intercept that goes with its enormous slope.
+  B = L.P1.Y - L.P1.X * M;
+}
+
+bool LineIntersect(TLine L1, TLine L2, TPoint& P) {
+  long double M1, B1, M2, B2;
+  SlopeIntercept(L1, M1, B1);
+  SlopeIntercept(L2, M2, B2);
+  if (M1 == M2)
+    return B1 == B2; // one and the same line: true, but there is no single point to write
+  const long double X = (B2 - B1) / (M1 - M2);
+  if (!FitsInt32(X))
+    return false;
+  const int32_t PX = Round(X);
+  // The y comes from the flatter line, evaluated at the rounded x, so a vertical line (slope
+  // 1e100) never supplies it; with equal steepness the second line is used.
+  const long double Y = std::fabs(M1) >= std::fabs(M2) ? PX * M2 + B2 : PX * M1 + B1;
+  if (!FitsInt32(Y))
+    return false;
+  P = TPoint{PX, Round(Y)};
+  return true;
+}
+
+bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2) {
+  const TPoint Centre1{C1.X, C1.Y};
+  const TPoint Centre2{C2.X, C2.Y};
+  const int32_t D = PointDistance(Centre1, Centre2);
+  if (D >= C1.R + C2.R)
+    return false; // apart, or touching from outside
+  if (std::min(C1.R, C2.R) + D <= std::max(C1.R, C2.R))
+    return false; // one within the other, touching from inside, or concentric
+  // Here |R1 - R2| < D < R1 + R2, so D > 0 and A / R1 lies strictly between -1 and 1.
+  const long double Theta = LineAngle(MakeLine(Centre1, Centre2));
+  const long double DF = D;
+  const long double A =
+      (DF * DF - int64_t{C2.R} * C2.R + int64_t{C1.R} * C1.R) / (2 * DF);
+  const long double H = ArcCos(A / C1.R);
+
+  const auto PointOnC1 = [&](long double Angle) {
+    TLine Radius = MakeLine(TPoint{0, 0}, TPoint{C1.R, 0});
+    RotateLineTo(Radius, Angle);
+    MoveLineTo(Radius, Centre1);
+    return Radius.P2;
+  };
+  Q1 = PointOnC1(Theta - H);
+  Q2 = PointOnC1(Theta + H);
+  return true;
+}
+
+bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2) {
+  const int32_t D = PointDistance(TPoint{C.X, C.Y}, P);
+  // The circle on the diameter from P to the centre: its crossings with C are the touching
+  // points (Thales). Midpoint and radius are truncated.
+  const TCircle Thales = MakeCircle(Div(C.X + P.X, 2), Div(C.Y + P.Y, 2), Div(D, 2));
+  TPoint K1, K2;
+  if (!CircleIntersections(Thales, C, K1, K2))
+    return false;
+  T1 = MakeLine(P, K1);
+  T2 = MakeLine(P, K2);
+  return true;
+}
+
+bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
+  const TCircle& Big = C1.R < C2.R ? C2 : C1;
+  const TCircle& Small = C1.R < C2.R ? C1 : C2;
+  // Shrinking the larger circle by the smaller radius turns the external tangents into
+  // tangents from the smaller centre; pushing those outward by that radius gives them back.
+  const TCircle Reduced = MakeCircle(Big.X, Big.Y, Big.R - Small.R);
+  const TPoint S{Small.X, Small.Y};
+  TLine T1, T2;
+  if (!TangentsFromPoint(Reduced, S, T1, T2))
+    return false;
+  // T1 is pushed to its counter-clockwise side and T2 to its clockwise side: both outward.
+  const TLine N1 = AngledLine(T1, S, Small.R, +kHalfPi);
+  const TLine N2 = AngledLine(T2, S, Small.R, -kHalfPi);
+  MoveLineTo(T1, N1.P2);
+  MoveLineTo(T2, N2.P2);
+  E1 = T1;
+  E2 = T2;
+  return true;
+}

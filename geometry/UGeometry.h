@@ -1,0 +1,90 @@
+#pragma once
+
+// Integer plane geometry: points, directed segments and circles in pixels of the drawing
+// surface (x to the right, y downward), and the ruler-and-compass constructions up to the
+// external common tangents of two circles. Angles, slopes and intercepts are extended-precision
+// floats; every result is brought back to integers by Round, Trunc or Div (Conversions.h).
+//
+// Two angle conventions occur:
+//  - screen: angle = atan2(P2.Y - P1.Y, P2.X - P1.X); growing angles turn clockwise on screen;
+//  - upward: angle = atan2(P1.Y - P2.Y, P2.X - P1.X), y counted upward; growing angles turn
+//    counter-clockwise on screen. Only AngledLine uses it.
+//
+// Coordinates and radii are exact within +-kCoordinateLimit, far beyond any screen: for such
+// inputs every intermediate value fits its type. Only LineIntersect can produce a point beyond
+// that range (nearly parallel lines), and it reports a point that does not fit in 32 bits as a
+// construction that does not exist; it accepts any 32-bit segment as input.
+
+#include "Conversions.h"
+
+#include <cstdint>
+
+struct TPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// A directed segment from P1 to P2; where an operation says so, the infinite line through them.
+struct TLine {
+  TPoint P1;
+  TPoint P2;
+  friend bool operator==(const TLine&, const TLine&) = default;
+};
+
+struct TCircle {
+  int32_t X = 0;
+  int32_t Y = 0;
+  int32_t R = 0;
+  friend bool operator==(const TCircle&, const TCircle&) = default;
+};
+
+inline constexpr int32_t kCoordinateLimit = 1'000'000;
+
+// Pi/2 as the constructions write it out.
+inline constexpr long double kHalfPi = 1.5707963267948966L;
+
+// The slope that stands for a vertical line.
+inline constexpr long double VerticalSlope = 1e100L;
+
+[[nodiscard]] TLine MakeLine(TPoint A, TPoint B);
+[[nodiscard]] TCircle MakeCircle(int32_t X, int32_t Y, int32_t R);
+
+// Screen convention; a vertical segment gives -pi/2 when it points up the screen, +pi/2
+// otherwise (also when it has no length).
+[[nodiscard]] long double LineAngle(TLine L);
+
+// The rounded distance.
+[[nodiscard]] int32_t PointDistance(TPoint A, TPoint B);
+
+// Moves P2 by Delta along the segment's direction; P1 stays.
+void ExtendLine(TLine& L, int32_t Delta);
+
+// Shifts the segment so that it starts at Q, keeping its direction and length.
+void MoveLineTo(TLine& L, TPoint Q);
+
+// Turns the segment about P1 to the absolute screen angle Angle, keeping its rounded length.
+void RotateLineTo(TLine& L, long double Angle);
+
+// A segment from Q of the given length, pointing in L's direction turned by Offset in the
+// upward convention: +pi/2 is L's counter-clockwise side on screen, -pi/2 its clockwise side.
+[[nodiscard]] TLine AngledLine(TLine L, TPoint Q, long double Length, long double Offset);
+
+// Slope M and intercept B of the line y = M x + B; a vertical line gets VerticalSlope.
+void SlopeIntercept(TLine L, long double& M, long double& B);
+
+// Intersection of the infinite lines through L1 and L2. False for distinct parallel lines and
+// for a point that does not fit in 32 bits. True without writing P when both are one line.
+[[nodiscard]] bool LineIntersect(TLine L1, TLine L2, TPoint& P);
+
+// The two points where the circles cross, measured from C1's centre: Q1 at angle theta - h,
+// Q2 at theta + h. False when the circles are apart, touch, or one lies within the other.
+[[nodiscard]] bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2);
+
+// The tangent segments from the outside point P to their touching points on C.
+[[nodiscard]] bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2);
+
+// The two external common tangents, each from its touching point on the smaller circle to
+// (within rounding) its touching point on the larger one. False for equal radii, and when the
+// smaller centre lies within the larger circle shrunk by the smaller radius.
+[[nodiscard]] bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2);

@@ -1,0 +1,187 @@
+// The figure model: its state at creation and after reset, the pairs, and the red line.
+
+#include "Figure.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Pair k's two lines, a horizontal and a vertical one, made to meet exactly at Q.
+void MeetAt(TFigure& F, int K, TPoint Q) {
+  F.TangentLines[2 * K - 1] = MakeLine({Q.X - 10, Q.Y}, {Q.X + 10, Q.Y});
+  F.TangentLines[2 * K] = MakeLine({Q.X, Q.Y - 10}, {Q.X, Q.Y + 10});
+}
+
+TFigure ThreeCircles(TCircle A, TCircle B, TCircle C) {
+  TFigure F;
+  F.ResetFigure();
+  F.Circles[1] = A;
+  F.Circles[2] = B;
+  F.Circles[3] = C;
+  F.CircleCount = 3;
+  return F;
+}
+
+TEST(Figure, NewFigureIsAllZerosNotReset) {
+  const TFigure F;
+  EXPECT_EQ(F.CircleCount, 0);
+  EXPECT_EQ(F.DragIndex, 0);
+  EXPECT_FALSE(F.MovingCenter);
+  for (int I = 1; I <= 3; ++I)
+    EXPECT_EQ(F.Circles[I], TCircle{});
+  for (int I = 1; I <= 6; ++I)
+    EXPECT_EQ(F.TangentLines[I], TLine{});
+  EXPECT_EQ(F.RedLine1, TLine{});
+  EXPECT_EQ(F.RedLine2, TLine{});
+  EXPECT_FALSE(F.HasRedLine());
+}
+
+TEST(Figure, ResetClearsLinesAndDragButKeepsCirclesAndMode) {
+  TFigure F = ThreeCircles({100, 100, 50}, {300, 100, 30}, {200, 300, 20});
+  ASSERT_TRUE(F.MakePairTangents(1, 2));
+  F.DragIndex = 2;
+  F.MovingCenter = true;
+  F.ResetFigure();
+  EXPECT_EQ(F.CircleCount, 0);
+  EXPECT_EQ(F.DragIndex, 0);
+  EXPECT_TRUE(F.MovingCenter);
+  EXPECT_EQ(F.Circles[2], (TCircle{300, 100, 30}));
+  for (int I = 1; I <= 6; ++I)
+    EXPECT_EQ(F.TangentLines[I], UnsetLine);
+  EXPECT_EQ(F.RedLine1, UnsetLine);
+  EXPECT_EQ(F.RedLine2, UnsetLine);
+  EXPECT_TRUE(IsUnsetPoint(UnsetPoint));
+  EXPECT_FALSE(IsUnsetPoint({-1, 0}));
+}
+
+TEST(Figure, EachPairWritesItsOwnTwoLines) {
+  struct Case {
+    int A, B, First;
+  };
+  for (const Case C : {Case{1, 2, 1}, Case{1, 3, 3}, Case{2, 3, 5}}) {
+    TFigure F = ThreeCircles({100, 100, 50}, {300, 100, 30}, {200, 300, 20});
+    const TFigure Before = F;
+    ASSERT_TRUE(F.MakePairTangents(C.A, C.B));
+    TLine E1, E2;
+    ASSERT_TRUE(ExternalTangents(F.Circles[C.A], F.Circles[C.B], E1, E2));
+    for (int I = 1; I <= 6; ++I) {
+      const TLine Expected = I == C.First ? E1 : I == C.First + 1 ? E2 : Before.TangentLines[I];
+      EXPECT_EQ(F.TangentLines[I], Expected) << "pair " << C.A << C.B << " line " << I;
+    }
+    // With equal radii the pair has no tangents, and both its lines are unset again.
+    F.Circles[C.B].R = F.Circles[C.A].R;
+    EXPECT_FALSE(F.MakePairTangents(C.A, C.B));
+    EXPECT_EQ(F.TangentLines[C.First], UnsetLine);
+    EXPECT_EQ(F.TangentLines[C.First + 1], UnsetLine);
+  }
+}
+
+TEST(RedLine, OrdersThePointsAlongTheLine) {
+  struct Case {
+    const char* What;
+    TPoint Q1, Q2, Q3;
+    TLine Red1, Red2;
+  };
+  for (const Case C : {
+           Case{"by x", {50, 5}, {10, 1}, {90, 9}, {{10, 1}, {50, 5}}, {{50, 5}, {90, 9}}},
+           Case{"by x, descending", {90, 0}, {50, 0}, {10, 0}, {{10, 0}, {50, 0}},
+                {{50, 0}, {90, 0}}},
+           Case{"equal x by y", {7, 40}, {7, 80}, {7, 20}, {{7, 20}, {7, 40}}, {{7, 40}, {7, 80}}},
+           // two equal lowest x: the lower index stays the lowest
+           Case{"ties", {10, 1}, {10, 2}, {30, 3}, {{10, 1}, {10, 2}}, {{10, 2}, {30, 3}}},
+           // all three the same point: the line shrinks to it
+           Case{"coincident", {50, 50}, {50, 50}, {50, 50}, {{50, 50}, {50, 50}},
+                {{50, 50}, {50, 50}}},
+       }) {
+    TFigure F = ThreeCircles({}, {}, {});
+    MeetAt(F, 1, C.Q1);
+    MeetAt(F, 2, C.Q2);
+    MeetAt(F, 3, C.Q3);
+    ASSERT_TRUE(F.MakeRedLine()) << C.What;
+    EXPECT_EQ(F.RedLine1, C.Red1) << C.What;
+    EXPECT_EQ(F.RedLine2, C.Red2) << C.What;
+    EXPECT_TRUE(F.HasRedLine()) << C.What;
+    // Every tangent now starts at its pair's meeting point and keeps its end.
+    EXPECT_EQ(F.TangentLines[1].P1, C.Q1);
+    EXPECT_EQ(F.TangentLines[4].P1, C.Q2);
+    EXPECT_EQ(F.TangentLines[6], MakeLine(C.Q3, {C.Q3.X, C.Q3.Y + 10}));
+  }
+}
+
+TEST(RedLine, FailsAtTheFirstPairWithoutAPointAndKeepsEarlierPairs) {
+  struct Case {
+    const char* What;
+    TLine Pair2First, Pair2Second;
+  };
+  for (const Case C : {
+           Case{"unset", UnsetLine, UnsetLine},
+           Case{"parallel", MakeLine({0, 0}, {10, 0}), MakeLine({0, 5}, {10, 5})},
+           // zero segments of a pair never computed: one line, so no meeting point exists
+           Case{"never computed", TLine{}, TLine{}},
+       }) {
+    TFigure F = ThreeCircles({}, {}, {});
+    MeetAt(F, 1, {20, 30});
+    F.TangentLines[3] = C.Pair2First;
+    F.TangentLines[4] = C.Pair2Second;
+    MeetAt(F, 3, {40, 50});
+    const TLine Pair3 = F.TangentLines[5];
+    F.RedLine1 = MakeLine({1, 1}, {2, 2});
+    F.RedLine2 = F.RedLine1;
+    EXPECT_FALSE(F.MakeRedLine()) << C.What;
+    EXPECT_EQ(F.RedLine1, UnsetLine) << C.What;
+    EXPECT_EQ(F.RedLine2, UnsetLine) << C.What;
+    EXPECT_FALSE(F.HasRedLine());
+    EXPECT_EQ(F.TangentLines[1].P1, (TPoint{20, 30})) << "pair 1 keeps its extension";
+    EXPECT_EQ(F.TangentLines[5], Pair3) << "pair 3 is not reached";
+  }
+}
+
+TEST(RedLine, ANewFigureWithThreeCirclesHasNoRedLine) {
+  TFigure F;  // all zeros: pairs 2 and 3 are zero segments
+  F.Circles[1] = {100, 100, 50};
+  F.Circles[2] = {300, 100, 30};
+  F.Circles[3] = {200, 300, 20};
+  F.CircleCount = 3;
+  ASSERT_TRUE(F.MakePairTangents(1, 2));
+  EXPECT_FALSE(F.MakeRedLine());
+  EXPECT_FALSE(F.HasRedLine());
+}
+
+// Seeded figures of three circles: the red line joins three points of one line, and building it
+// again gives the same line.
+TEST(RedLine, SeededFiguresAreStable) {
+  std::mt19937 Rng(31);
+  std::uniform_int_distribution<int32_t> Coord(50, 520);
+  std::uniform_int_distribution<int32_t> Radius(10, 120);
+  int Built = 0;
+  for (int N = 0; N < 3000; ++N) {
+    TFigure F = ThreeCircles({Coord(Rng), Coord(Rng), Radius(Rng)},
+                             {Coord(Rng), Coord(Rng), Radius(Rng)},
+                             {Coord(Rng), Coord(Rng), Radius(Rng)});
+    const bool Pair1 = F.MakePairTangents(1, 2);
+    const bool Pair2 = F.MakePairTangents(1, 3);
+    const bool Pair3 = F.MakePairTangents(2, 3);
+    const bool Pairs = Pair1 && Pair2 && Pair3;
+    const bool Built1 = F.MakeRedLine();
+    EXPECT_EQ(Built1, F.HasRedLine());
+    if (!Pairs) {
+      EXPECT_FALSE(Built1);
+      continue;
+    }
+    if (!Built1)
+      continue;
+    ++Built;
+    const TFigure Once = F;
+    ASSERT_TRUE(F.MakeRedLine());
+    EXPECT_EQ(F.RedLine1, Once.RedLine1);
+    EXPECT_EQ(F.RedLine2, Once.RedLine2);
+    EXPECT_EQ(F.RedLine1.P2, F.RedLine2.P1);
+    EXPECT_LE(F.RedLine1.P1.X, F.RedLine1.P2.X);
+    EXPECT_LE(F.RedLine2.P1.X, F.RedLine2.P2.X);
+  }
+  EXPECT_GT(Built, 1000);
+}
+
+} // namespace

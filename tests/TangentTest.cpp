@@ -1,0 +1,165 @@
+// External common tangents: worked example, seeded invariants and extreme inputs.
+
+#include "UGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+// Signed distance of (X, Y) from the infinite line through L; the sign tells the side.
+long double SignedDistance(TLine L, long double X, long double Y) {
+  const long double Dx = L.P2.X - L.P1.X;
+  const long double Dy = L.P2.Y - L.P1.Y;
+  return (Dx * (Y - L.P1.Y) - Dy * (X - L.P1.X)) / std::hypot(Dx, Dy);
+}
+
+// Checks what makes E an external common tangent of C1 and C2, the smaller one being Small.
+void ExpectExternalTangent(TLine E, TCircle C1, TCircle C2, const TCircle& Small) {
+  const long double D1 = SignedDistance(E, C1.X, C1.Y);
+  const long double D2 = SignedDistance(E, C2.X, C2.Y);
+  // The truncated Thales circle and the rounded touching points tilt a line by up to about
+  // 1.6 pixels at its far end; 2 still catches a wrong side or a swapped offset.
+  EXPECT_NEAR(static_cast<double>(std::fabs(D1)), C1.R, 2.0);
+  EXPECT_NEAR(static_cast<double>(std::fabs(D2)), C2.R, 2.0);
+  EXPECT_GT(D1 * D2, 0) << "both centres on one side";
+  EXPECT_NEAR(PointDistance(E.P1, {Small.X, Small.Y}), Small.R, 1) << "starts on the smaller";
+}
+
+TEST(ExternalTangents, WorkedExample) {
+  const TCircle Big{200, 200, 100};
+  const TCircle Small{400, 250, 40};
+  TLine E1, E2;
+  ASSERT_TRUE(ExternalTangents(Big, Small, E1, E2));
+  ExpectExternalTangent(E1, Big, Small, Small);
+  ExpectExternalTangent(E2, Big, Small, Small);
+  EXPECT_NE(E1, E2);
+}
+
+TEST(ExternalTangents, FailuresLeaveTheOutputsAlone) {
+  struct Case {
+    const char* What;
+    TCircle C1, C2;
+  };
+  for (const Case C : {Case{"equal radii", {100, 100, 50}, {300, 120, 50}},
+                       Case{"equal radii, overlapping", {100, 100, 50}, {130, 100, 50}},
+                       Case{"nested", {200, 200, 150}, {220, 210, 30}},
+                       Case{"touching inside", {200, 200, 100}, {260, 200, 40}},
+                       Case{"concentric", {200, 200, 100}, {200, 200, 40}},
+                       Case{"identical", {200, 200, 100}, {200, 200, 100}}}) {
+    const TLine Before = MakeLine({7, 7}, {8, 8});
+    TLine E1 = Before, E2 = Before;
+    EXPECT_FALSE(ExternalTangents(C.C1, C.C2, E1, E2)) << C.What;
+    EXPECT_EQ(E1, Before) << C.What;
+    EXPECT_EQ(E2, Before) << C.What;
+  }
+}
+
+// Random pairs on and around a screen-sized surface.
+TEST(ExternalTangents, SeededInvariants) {
+  std::mt19937 Rng(20261222);
+  std::uniform_int_distribution<int32_t> Coord(-200, 800);
+  std::uniform_int_distribution<int32_t> Radius(5, 300);
+  int Succeeded = 0;
+  for (int N = 0; N < 20000; ++N) {
+    const TCircle C1{Coord(Rng), Coord(Rng), Radius(Rng)};
+    const TCircle C2{Coord(Rng), Coord(Rng), Radius(Rng)};
+    const TCircle& Small = C1.R < C2.R ? C1 : C2;
+    const TCircle& Big = C1.R < C2.R ? C2 : C1;
+    const int32_t D = PointDistance({C1.X, C1.Y}, {C2.X, C2.Y});
+    TLine E1, E2;
+    const bool Ok = ExternalTangents(C1, C2, E1, E2);
+    SCOPED_TRACE(testing::Message() << "C1 " << C1.X << "," << C1.Y << "," << C1.R << " C2 "
+                                    << C2.X << "," << C2.Y << "," << C2.R);
+    if (C1.R == C2.R || D < Big.R - Small.R - 2) {
+      EXPECT_FALSE(Ok) << "equal radii or nested";
+    }
+    // A reduced circle of radius 1 or 2 is lost in the rounding of the Thales circle.
+    if (Big.R - Small.R >= 3 && D > Big.R - Small.R + 2) {
+      EXPECT_TRUE(Ok);
+    }
+    if (!Ok)
+      continue;
+    ++Succeeded;
+    ExpectExternalTangent(E1, C1, C2, Small);
+    ExpectExternalTangent(E2, C1, C2, Small);
+    if (C1.R != C2.R) {
+      TLine S1, S2;
+      ASSERT_TRUE(ExternalTangents(C2, C1, S1, S2));
+      EXPECT_EQ(S1, E1);
+      EXPECT_EQ(S2, E2);
+    }
+    if (HasFailure())
+      break;
+  }
+  EXPECT_GT(Succeeded, 10000);
+}
+
+// Three circles apart from each other with clearly different radii: the tangent pairs meet on
+// one line (Monge's theorem), up to the rounding of the constructions. Where the tangents of a
+// pair meet at a narrow angle, a pixel of rounding moves their meeting point a long way, so
+// such pairs are left out.
+TEST(ExternalTangents, ThreeMeetingPointsAreCollinear) {
+  std::mt19937 Rng(7);
+  std::uniform_int_distribution<int32_t> Coord(0, 569);
+  std::uniform_int_distribution<int32_t> Radius(10, 150);
+  int Checked = 0;
+  for (int N = 0; N < 200000; ++N) {
+    TCircle C[3];
+    for (TCircle& Circle : C)
+      Circle = {Coord(Rng), Coord(Rng), Radius(Rng)};
+    TPoint Q[3];
+    bool Ok = true;
+    for (int K = 0; K < 3 && Ok; ++K) {
+      const TCircle& A = C[K == 2 ? 1 : 0];
+      const TCircle& B = C[K == 0 ? 1 : 2];
+      const int32_t D = PointDistance({A.X, A.Y}, {B.X, B.Y});
+      TLine E1, E2;
+      Ok = D > A.R + B.R && 5 * std::abs(A.R - B.R) >= D && ExternalTangents(A, B, E1, E2) &&
+           LineIntersect(E1, E2, Q[K]) && std::abs(Q[K].X) < 5000 && std::abs(Q[K].Y) < 5000;
+    }
+    if (!Ok)
+      continue;
+    ++Checked;
+    // The third point lies within a few pixels of the line through the two farthest apart.
+    const auto Length = [&Q](int I, int J) {
+      return std::hypot(static_cast<long double>(Q[I].X - Q[J].X), Q[I].Y - Q[J].Y);
+    };
+    int Third = 2;
+    if (Length(0, 2) > Length(0, 1) && Length(0, 2) >= Length(1, 2))
+      Third = 1;
+    else if (Length(1, 2) > Length(0, 1) && Length(1, 2) > Length(0, 2))
+      Third = 0;
+    const TLine Through = MakeLine(Q[(Third + 1) % 3], Q[(Third + 2) % 3]);
+    if (Through.P1 == Through.P2)
+      continue;
+    EXPECT_LE(std::fabs(SignedDistance(Through, Q[Third].X, Q[Third].Y)), 5)
+        << Q[0].X << "," << Q[0].Y << " " << Q[1].X << "," << Q[1].Y << " " << Q[2].X << ","
+        << Q[2].Y;
+  }
+  EXPECT_GT(Checked, 1000);
+}
+
+// Coordinates and radii at the limits of the range the constructions are made for: nothing
+// overflows (the sanitizer build checks), and every success is still a tangent.
+TEST(ExternalTangents, ExtremeInputsStayDefined) {
+  std::mt19937 Rng(99);
+  std::uniform_int_distribution<int32_t> Coord(-kCoordinateLimit, kCoordinateLimit);
+  std::uniform_int_distribution<int32_t> Radius(0, 2 * kCoordinateLimit);
+  for (int N = 0; N < 20000; ++N) {
+    const TCircle C1{Coord(Rng), Coord(Rng), Radius(Rng)};
+    const TCircle C2{Coord(Rng), Coord(Rng), Radius(Rng)};
+    TLine E1, E2;
+    if (!ExternalTangents(C1, C2, E1, E2))
+      continue;
+    TPoint P;
+    (void)LineIntersect(E1, E2, P);
+    const long double Scale = std::max(C1.R, C2.R);
+    EXPECT_NEAR(static_cast<double>(std::fabs(SignedDistance(E1, C1.X, C1.Y)) / Scale),
+                static_cast<double>(C1.R / Scale), 1e-3);
+  }
+}
+
+} // namespace
