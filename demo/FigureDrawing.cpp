@@ -1,0 +1,61 @@
+#include "FigureDrawing.h"
+
+#include "Canvas.h"
+#include "Figure.h"
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+
+QColor CircleColor(int I) { return CircleColors[I - 1]; }
+
+void DrawSegment(TCanvas& Canvas, TLine L) {
+  Canvas.MoveTo(L.P1.X, L.P1.Y);
+  Canvas.LineTo(L.P2.X, L.P2.Y);
+}
+
+void DrawMarker(TCanvas& Canvas, TPoint P) { Canvas.Ellipse(P.X - 2, P.Y - 2, P.X + 2, P.Y + 2); }
+
+} // namespace
+
+void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight) {
+  // The rectangle spans the window's client area, larger than the surface: of its outline only
+  // the top and left edges show.
+  Canvas.SetBrushColor(White);
+  Canvas.SetPenColor(Black);
+  Canvas.SetPenWidth(1);
+  Canvas.Rectangle(0, 0, ClientWidth, ClientHeight);
+
+  Canvas.SetBrushClear();
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Canvas.SetPenColor(CircleColor(I));
+    Canvas.Ellipse(C.X - C.R, C.Y - C.R, C.X + C.R, C.Y + C.R);
+  }
+  // Each dot is filled in its own colour but keeps the pen of the last outline.
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Canvas.SetBrushColor(CircleColor(I));
+    Canvas.Ellipse(C.X - 4, C.Y - 4, C.X + 4, C.Y + 4);
+  }
+
+  Canvas.SetPenColor(Black);
+  Canvas.SetBrushColor(White);
+  for (int K = 1; K <= Figure.CircleCount && K <= 3; ++K) {
+    DrawSegment(Canvas, Figure.TangentLines[2 * K - 1]);
+    DrawSegment(Canvas, Figure.TangentLines[2 * K]);
+    // The red line goes on top of all tangents, and only once it exists: an unset line would
+    // leave its markers as stray dots in the corner.
+    if (K == 3 && Figure.HasRedLine()) {
+      Canvas.SetPenWidth(2);
+      Canvas.SetPenColor(Red);
+      for (const TLine& Segment : {Figure.RedLine1, Figure.RedLine2}) {
+        DrawSegment(Canvas, Segment);
+        DrawMarker(Canvas, Segment.P1);
+        DrawMarker(Canvas, Segment.P2);
+      }
+    }
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+
+class TCanvas;
+class TFigure;
+
+// The colours of circles 1, 2 and 3: fuchsia, lime and sky blue.
+inline const QColor CircleColors[] = {QColor(255, 0, 255), QColor(0, 255, 0),
+                                      QColor(166, 202, 240)};
+
+// Draws the whole figure: background, circle outlines, centre dots, tangents, and the red line
+// with its markers. ClientWidth and ClientHeight are the main window's client size, which the
+// background rectangle spans.
+void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight);
