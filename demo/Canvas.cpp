@@ -71,7 +71,17 @@ void TCanvas::SetBrushColor(QColor Color) { Painter.setBrush(QBrush(Color, Qt::S
 void TCanvas::SetBrushClear() { Painter.setBrush(Qt::NoBrush); }
 
 void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  Painter.drawRect(QRectF(PixelCentre(X1, Y1), PixelCentre(X2 - 1, Y2 - 1)));
+  // Filled bands on pixel edges rather than a stroked path: exact and sharp at every scale,
+  // corners included.
+  const QRectF Box(X1, Y1, X2 - X1, Y2 - Y1);
+  if (Painter.brush().style() != Qt::NoBrush)
+    Painter.fillRect(Box, Painter.brush());
+  const double W = Pen.widthF();
+  const QColor Outline = Pen.color();
+  Painter.fillRect(QRectF(Box.left(), Box.top(), Box.width(), W), Outline);
+  Painter.fillRect(QRectF(Box.left(), Box.bottom() - W, Box.width(), W), Outline);
+  Painter.fillRect(QRectF(Box.left(), Box.top(), W, Box.height()), Outline);
+  Painter.fillRect(QRectF(Box.right() - W, Box.top(), W, Box.height()), Outline);
 }
 
 void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {

@@ -1,0 +1,148 @@
+// The drawn figure, checked at known pixels of the surface.
+
+#include "FigureDrawing.h"
+#include "WidgetTest.h"
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Fuchsia = CircleColors[0];
+const QColor Lime = CircleColors[1];
+const QColor SkyBlue = CircleColors[2];
+
+// Antialiased curves cover their pixels only in part; the colour must still be clearly the
+// expected one.
+bool IsNear(QColor C, QColor Expected) {
+  return std::abs(C.red() - Expected.red()) <= 72 && std::abs(C.green() - Expected.green()) <= 72 &&
+         std::abs(C.blue() - Expected.blue()) <= 72;
+}
+
+bool IsDark(QColor C) { return C.lightness() < 110; }
+bool IsRed(QColor C) { return C.red() > 200 && C.green() < 110 && C.blue() < 110; }
+
+int CountRed(const QImage& Image) {
+  int N = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      N += IsRed(Image.pixelColor(X, Y));
+  return N;
+}
+
+TPoint Middle(TLine L) { return {(L.P1.X + L.P2.X) / 2, (L.P1.Y + L.P2.Y) / 2}; }
+
+class DrawingTest : public WindowTest {
+protected:
+  TFigure& F = Form.Figure();
+
+  void SetCircles(std::initializer_list<TCircle> Circles) {
+    F.ResetFigure();
+    for (const TCircle& C : Circles)
+      F.Circles[++F.CircleCount] = C;
+  }
+  void MakeAllPairs() {
+    F.MakePairTangents(1, 2);
+    F.MakePairTangents(1, 3);
+    F.MakePairTangents(2, 3);
+  }
+};
+
+TEST_F(DrawingTest, EmptySurfaceIsWhiteWithABlackTopAndLeftEdge) {
+  const QImage S = Surface();
+  for (const QPoint P : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(300, 0), QPoint(568, 0), QPoint(0, 300),
+                         QPoint(0, 568)})
+    EXPECT_EQ(Pixel(S, P.x(), P.y()), Black) << P.x() << "," << P.y();
+  for (const QPoint P : {QPoint(1, 1), QPoint(300, 300), QPoint(568, 568), QPoint(568, 1),
+                         QPoint(1, 568)})
+    EXPECT_EQ(Pixel(S, P.x(), P.y()), White) << P.x() << "," << P.y();
+}
+
+TEST_F(DrawingTest, OneCircleShowsItsOutlineAndDot) {
+  SetCircles({{200, 200, 50}});
+  const QImage S = Surface();
+  for (const QPoint P : {QPoint(250, 200), QPoint(150, 200), QPoint(200, 150), QPoint(200, 250)})
+    EXPECT_PRED2(IsNear, Pixel(S, P.x(), P.y()), Fuchsia) << P.x() << "," << P.y();
+  EXPECT_EQ(Pixel(S, 200, 200), Fuchsia) << "dot";
+  EXPECT_EQ(Pixel(S, 225, 200), White) << "the disc is not filled";
+  EXPECT_EQ(Pixel(S, 300, 300), White);
+}
+
+TEST_F(DrawingTest, TwoCirclesShowTheirTangentsAndDotsKeepTheLastOutlineColour) {
+  SetCircles({{150, 150, 60}, {400, 300, 30}});
+  ASSERT_TRUE(F.MakePairTangents(1, 2));
+  const QImage S = Surface();
+  EXPECT_PRED2(IsNear, Pixel(S, 430, 300), Lime) << "outline of circle 2";
+  EXPECT_EQ(Pixel(S, 150, 150), Fuchsia) << "dot 1 filled in its own colour";
+  EXPECT_PRED2(IsNear, Pixel(S, 154, 150), Lime) << "dot 1 outlined with the last circle's pen";
+  for (int I = 1; I <= 2; ++I) {
+    const TPoint M = Middle(F.TangentLines[I]);
+    EXPECT_TRUE(IsDark(Pixel(S, M.X, M.Y))) << "tangent " << I;
+  }
+  EXPECT_EQ(CountRed(S), 0);
+}
+
+TEST_F(DrawingTest, ThreeCirclesShowTheRedLineWithWhiteMarkers) {
+  SetCircles({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}});
+  MakeAllPairs();
+  ASSERT_TRUE(F.MakeRedLine());
+  for (const TLine& L : {F.RedLine1, F.RedLine2})
+    for (const TPoint& P : {L.P1, L.P2})
+      ASSERT_TRUE(P.X > 4 && P.X < 564 && P.Y > 4 && P.Y < 564) << "keep the markers in view";
+  const QImage S = Surface();
+  EXPECT_EQ(Pixel(S, 311, 440), White);
+  EXPECT_PRED2(IsNear, Pixel(S, 347, 461), SkyBlue) << "outline of circle 3";
+  for (const TLine& L : {F.RedLine1, F.RedLine2}) {
+    const TPoint M = Middle(L);
+    EXPECT_TRUE(IsRed(Pixel(S, M.X, M.Y))) << "red segment at " << M.X << "," << M.Y;
+    for (const TPoint& P : {L.P1, L.P2}) {
+      EXPECT_EQ(Pixel(S, P.X, P.Y), White) << "marker centre " << P.X << "," << P.Y;
+      EXPECT_TRUE(IsRed(Pixel(S, P.X + 2, P.Y))) << "marker ring " << P.X << "," << P.Y;
+    }
+  }
+}
+
+TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
+  // Circles 1 and 3 of equal radius: their pair has no tangents, so no red line either.
+  SetCircles({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}});
+  MakeAllPairs();
+  ASSERT_FALSE(F.MakeRedLine());
+  EXPECT_EQ(CountRed(Surface()), 0);
+
+  // A new figure, before any reset, whose red segments are still zero segments at (0, 0).
+  TFigure Fresh;
+  Fresh.Circles[1] = {120, 200, 40};
+  Fresh.Circles[2] = {330, 150, 50};
+  Fresh.Circles[3] = {280, 330, 20};
+  Fresh.CircleCount = 3;
+  F = Fresh;
+  EXPECT_EQ(CountRed(Surface()), 0);
+}
+
+TEST_F(DrawingTest, FarEndsStillDrawTheVisiblePart) {
+  SetCircles({{100, 100, 30}});
+  // A tangent pair of two nearly equal circles can meet billions of pixels away.
+  F.TangentLines[1] = MakeLine({-2'000'000'000, -2'000'000'000}, {2'000'000'000, 2'000'000'000});
+  F.TangentLines[2] = MakeLine({-2'000'000'000, 400}, {2'000'000'000, 400});
+  const QImage S = Surface();
+  EXPECT_TRUE(IsDark(Pixel(S, 400, 400)));
+  EXPECT_TRUE(IsDark(Pixel(S, 284, 284)));
+  EXPECT_TRUE(IsDark(Pixel(S, 500, 400)));
+  EXPECT_TRUE(IsDark(Pixel(S, 20, 400)));
+  EXPECT_EQ(Pixel(S, 300, 200), White);
+}
+
+TEST_F(DrawingTest, CrispAtTwiceTheDevicePixels) {
+  SetCircles({{200, 200, 50}});
+  const QImage S = Surface(2);
+  ASSERT_EQ(S.size(), QSize(1138, 1138));
+  EXPECT_EQ(Pixel(S, 600, 0), Black);
+  EXPECT_EQ(Pixel(S, 600, 1), Black);
+  EXPECT_EQ(Pixel(S, 600, 2), White) << "the 1-pixel edge covers exactly two device rows";
+  EXPECT_EQ(Pixel(S, 0, 600), Black);
+  EXPECT_EQ(Pixel(S, 1, 600), Black);
+  EXPECT_EQ(Pixel(S, 2, 600), White);
+  EXPECT_PRED2(IsNear, Pixel(S, 501, 401), Fuchsia) << "rim at (250, 200)";
+  EXPECT_EQ(Pixel(S, 401, 401), Fuchsia) << "dot at (200, 200)";
+}
+
+} // namespace

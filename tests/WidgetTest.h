@@ -1,0 +1,48 @@
+#pragma once
+
+// Helpers for tests of the window on Qt's offscreen platform.
+
+#include "Controls.h"
+#include "MainForm.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+// A shown main window and its controls, found by name as a user's tools would.
+class WindowTest : public testing::Test {
+protected:
+  WindowTest() {
+    Form.show();
+    PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
+    Memo1 = Form.findChild<QPlainTextEdit*>("Memo1");
+    MakeRandBtn = Form.findChild<QPushButton*>("MakeRandBtn");
+    ResetBtn = Form.findChild<QPushButton*>("ResetBtn");
+    StaticText1 = Form.findChild<TStaticText*>("StaticText1");
+  }
+
+  // The drawing surface as painted now, at the given device pixel ratio.
+  QImage Surface(qreal Ratio = 1) const {
+    QImage Image(PaintBox1->size() * Ratio, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Ratio);
+    Image.fill(Qt::gray);
+    PaintBox1->render(&Image);
+    return Image;
+  }
+
+  TForm1 Form;
+  TPaintBox* PaintBox1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* MakeRandBtn = nullptr;
+  QPushButton* ResetBtn = nullptr;
+  TStaticText* StaticText1 = nullptr;
+};
+
+inline QColor Pixel(const QImage& Image, int X, int Y) { return Image.pixelColor(X, Y); }
+
+// Lets GoogleTest show colours as #rrggbb.
+inline void PrintTo(const QColor& Color, std::ostream* Out) {
+  *Out << Color.name().toStdString();
+}
