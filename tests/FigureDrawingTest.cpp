@@ -11,13 +11,6 @@ const QColor Fuchsia = CircleColors[0];
 const QColor Lime = CircleColors[1];
 const QColor SkyBlue = CircleColors[2];
 
-// Antialiased curves cover their pixels only in part; the colour must still be clearly the
-// expected one.
-bool IsNear(QColor C, QColor Expected) {
-  return std::abs(C.red() - Expected.red()) <= 72 && std::abs(C.green() - Expected.green()) <= 72 &&
-         std::abs(C.blue() - Expected.blue()) <= 72;
-}
-
 bool IsDark(QColor C) { return C.lightness() < 110; }
 bool IsRed(QColor C) { return C.red() > 200 && C.green() < 110 && C.blue() < 110; }
 
@@ -61,7 +54,7 @@ TEST_F(DrawingTest, OneCircleShowsItsOutlineAndDot) {
   SetCircles({{200, 200, 50}});
   const QImage S = Surface();
   for (const QPoint P : {QPoint(250, 200), QPoint(150, 200), QPoint(200, 150), QPoint(200, 250)})
-    EXPECT_PRED2(IsNear, Pixel(S, P.x(), P.y()), Fuchsia) << P.x() << "," << P.y();
+    EXPECT_PRED2(IsNearColour, Pixel(S, P.x(), P.y()), Fuchsia) << P.x() << "," << P.y();
   EXPECT_EQ(Pixel(S, 200, 200), Fuchsia) << "dot";
   EXPECT_EQ(Pixel(S, 225, 200), White) << "the disc is not filled";
   EXPECT_EQ(Pixel(S, 300, 300), White);
@@ -71,9 +64,9 @@ TEST_F(DrawingTest, TwoCirclesShowTheirTangentsAndDotsKeepTheLastOutlineColour) 
   SetCircles({{150, 150, 60}, {400, 300, 30}});
   ASSERT_TRUE(F.MakePairTangents(1, 2));
   const QImage S = Surface();
-  EXPECT_PRED2(IsNear, Pixel(S, 430, 300), Lime) << "outline of circle 2";
+  EXPECT_PRED2(IsNearColour, Pixel(S, 430, 300), Lime) << "outline of circle 2";
   EXPECT_EQ(Pixel(S, 150, 150), Fuchsia) << "dot 1 filled in its own colour";
-  EXPECT_PRED2(IsNear, Pixel(S, 154, 150), Lime) << "dot 1 outlined with the last circle's pen";
+  EXPECT_PRED2(IsNearColour, Pixel(S, 154, 150), Lime) << "dot 1 outlined with the last circle's pen";
   for (int I = 1; I <= 2; ++I) {
     const TPoint M = Middle(F.TangentLines[I]);
     EXPECT_TRUE(IsDark(Pixel(S, M.X, M.Y))) << "tangent " << I;
@@ -90,7 +83,7 @@ TEST_F(DrawingTest, ThreeCirclesShowTheRedLineWithWhiteMarkers) {
       ASSERT_TRUE(P.X > 4 && P.X < 564 && P.Y > 4 && P.Y < 564) << "keep the markers in view";
   const QImage S = Surface();
   EXPECT_EQ(Pixel(S, 311, 440), White);
-  EXPECT_PRED2(IsNear, Pixel(S, 347, 461), SkyBlue) << "outline of circle 3";
+  EXPECT_PRED2(IsNearColour, Pixel(S, 347, 461), SkyBlue) << "outline of circle 3";
   for (const TLine& L : {F.RedLine1, F.RedLine2}) {
     const TPoint M = Middle(L);
     EXPECT_TRUE(IsRed(Pixel(S, M.X, M.Y))) << "red segment at " << M.X << "," << M.Y;
@@ -141,7 +134,7 @@ TEST_F(DrawingTest, CrispAtTwiceTheDevicePixels) {
   EXPECT_EQ(Pixel(S, 0, 600), Black);
   EXPECT_EQ(Pixel(S, 1, 600), Black);
   EXPECT_EQ(Pixel(S, 2, 600), White);
-  EXPECT_PRED2(IsNear, Pixel(S, 501, 401), Fuchsia) << "rim at (250, 200)";
+  EXPECT_PRED2(IsNearColour, Pixel(S, 501, 401), Fuchsia) << "rim at (250, 200)";
   EXPECT_EQ(Pixel(S, 401, 401), Fuchsia) << "dot at (200, 200)";
 }
 

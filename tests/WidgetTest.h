@@ -42,6 +42,13 @@ protected:
 
 inline QColor Pixel(const QImage& Image, int X, int Y) { return Image.pixelColor(X, Y); }
 
+// Antialiased curves cover their pixels only in part; the colour must still be clearly the
+// expected one.
+inline bool IsNearColour(QColor C, QColor Expected) {
+  return std::abs(C.red() - Expected.red()) <= 72 && std::abs(C.green() - Expected.green()) <= 72 &&
+         std::abs(C.blue() - Expected.blue()) <= 72;
+}
+
 // Lets GoogleTest show colours as #rrggbb.
 inline void PrintTo(const QColor& Color, std::ostream* Out) {
   *Out << Color.name().toStdString();

@@ -1,0 +1,99 @@
+// Mouse editing driven through the drawing surface, as a user's presses, moves and releases.
+
+#include "FigureDrawing.h"
+#include "WidgetTest.h"
+
+#include <QTest>
+
+namespace {
+
+int CountColour(const QImage& Image, bool (*Is)(QColor)) {
+  int N = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      N += Is(Image.pixelColor(X, Y));
+  return N;
+}
+
+bool IsRed(QColor C) { return C.red() > 200 && C.green() < 110 && C.blue() < 110; }
+bool IsDark(QColor C) { return C.lightness() < 110; }
+
+class MouseEditingTest : public WindowTest {
+protected:
+  const TFigure& F = Form.Figure();
+
+  void Drag(QPoint From, QPoint To) {
+    QTest::mousePress(PaintBox1, Qt::LeftButton, {}, From);
+    QTest::mouseMove(PaintBox1, (From + To) / 2);
+    QTest::mouseMove(PaintBox1, To);
+    QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, To);
+  }
+
+  void DrawThreeCircles() {
+    Drag({167, 405}, {247, 405});
+    Drag({200, 211}, {215, 211});
+    Drag({311, 461}, {347, 461});
+  }
+};
+
+TEST_F(MouseEditingTest, DrawingThreeCirclesBuildsTheRedLine) {
+  DrawThreeCircles();
+  EXPECT_EQ(F.CircleCount, 3);
+  EXPECT_EQ(F.Circles[1], (TCircle{167, 405, 80}));
+  EXPECT_EQ(F.Circles[2], (TCircle{200, 211, 15}));
+  EXPECT_EQ(F.Circles[3], (TCircle{311, 461, 36}));
+  EXPECT_EQ(F.DragIndex, 0);
+  ASSERT_TRUE(F.HasRedLine());
+  const QImage S = Surface();
+  EXPECT_GT(CountColour(S, IsRed), 200);
+  const TPoint M{(F.RedLine2.P1.X + F.RedLine2.P2.X) / 2, (F.RedLine2.P1.Y + F.RedLine2.P2.Y) / 2};
+  EXPECT_TRUE(IsRed(Pixel(S, M.X, M.Y)));
+
+  // A fourth press on empty ground changes nothing.
+  Drag({500, 60}, {530, 60});
+  EXPECT_EQ(F.CircleCount, 3);
+}
+
+TEST_F(MouseEditingTest, MovingByTheCentreAndResizingByTheRimMoveTheLines) {
+  DrawThreeCircles();
+  const TFigure Before = F;
+  const QImage Old = Surface();
+
+  Drag({201, 212}, {260, 180});  // within 5 pixels of circle 2's centre
+  EXPECT_EQ(F.Circles[2], (TCircle{260, 180, 15}));
+  EXPECT_NE(F.TangentLines[1], Before.TangentLines[1]);
+  EXPECT_EQ(F.TangentLines[3].P2, Before.TangentLines[3].P2) << "pair 1-3 is not recomputed";
+  ASSERT_TRUE(F.HasRedLine());
+  EXPECT_NE(F.RedLine1, Before.RedLine1);
+
+  Drag({167 + 70, 405}, {167 + 100, 405});  // inside circle 1, away from the centre
+  EXPECT_EQ(F.Circles[1], (TCircle{167, 405, 100}));
+  const QImage New = Surface();
+  EXPECT_PRED2(IsNearColour, Pixel(New, 67, 405), CircleColors[0]);
+  EXPECT_EQ(Pixel(Old, 67, 405), QColor(Qt::white));
+  EXPECT_TRUE(IsDark(Pixel(New, (F.TangentLines[2].P1.X + F.TangentLines[2].P2.X) / 2,
+                           (F.TangentLines[2].P1.Y + F.TangentLines[2].P2.Y) / 2)));
+}
+
+TEST_F(MouseEditingTest, ADragThatLeavesTheSurfaceKeepsSizing) {
+  QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {100, 100});
+  for (const QPoint P : {QPoint(300, 100), QPoint(900, 100), QPoint(-3000, 100), QPoint(100, -40000)})
+    QTest::mouseMove(PaintBox1, P);
+  EXPECT_EQ(F.Circles[1], (TCircle{100, 100, 40100}));
+  QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, {100, -40000});
+  EXPECT_EQ(F.DragIndex, 0);
+  EXPECT_FALSE(Surface().isNull());
+}
+
+TEST_F(MouseEditingTest, RightButtonReleaseEndsTheDrag) {
+  QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {100, 100});
+  QTest::mouseMove(PaintBox1, {150, 100});
+  QTest::mousePress(PaintBox1, Qt::RightButton, {}, {150, 100});
+  EXPECT_EQ(F.CircleCount, 1);
+  QTest::mouseRelease(PaintBox1, Qt::RightButton, {}, {150, 100});
+  EXPECT_EQ(F.DragIndex, 0);
+  QTest::mouseMove(PaintBox1, {200, 100});
+  EXPECT_EQ(F.Circles[1].R, 50);
+}
+
+} // namespace
