@@ -1,5 +1,6 @@
 // The main window: layout, texts, fonts, tab order, docking, Reset and the footer link.
 
+#include "FigureDrawing.h"
 #include "WidgetTest.h"
 
 #include <QDesktopServices>
@@ -120,6 +121,32 @@ TEST_F(WindowTest, FooterOpensItsAddressThroughTheUrlService) {
   ASSERT_EQ(Recorder.Opened.size(), 2);
   EXPECT_EQ(Recorder.Opened[0], QUrl(TForm1::FooterAddress));
   EXPECT_EQ(Recorder.Opened[0].scheme(), "https");
+}
+
+TEST_F(WindowTest, MakeRandomCirclesShowsACompleteFigure) {
+  for (const int Width : {937, 4000}) {
+    Form.resize(Width, 635);
+    Form.Figure().DragIndex = 1;
+    QTest::mouseClick(MakeRandBtn, Qt::LeftButton);
+    const TFigure& F = Form.Figure();
+    ASSERT_EQ(F.CircleCount, 3) << Width;
+    EXPECT_EQ(F.DragIndex, 0);
+    EXPECT_TRUE(F.HasRedLine());
+
+    const QImage S = Surface();
+    int Seen[4] = {};  // circles 1..3, then red
+    for (int Y = 0; Y < S.height(); ++Y)
+      for (int X = 0; X < S.width(); ++X) {
+        const QColor C = S.pixelColor(X, Y);
+        for (int I = 0; I < 3; ++I)
+          Seen[I] += std::abs(C.red() - CircleColors[I].red()) < 30 &&
+                     std::abs(C.green() - CircleColors[I].green()) < 30 &&
+                     std::abs(C.blue() - CircleColors[I].blue()) < 30;
+        Seen[3] += C.red() > 220 && C.green() < 60 && C.blue() < 60;
+      }
+    for (int I = 0; I < 4; ++I)
+      EXPECT_GT(Seen[I], 10) << "colour " << I << " at width " << Width;
+  }
 }
 
 } // namespace
