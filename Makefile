@@ -21,5 +21,10 @@ test: build
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# The benchmarks, built with optimisation, as one table.
+bench:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@./build/release/bench/monge_bench --benchmark_counters_tabular=true
+
 clean:
 	rm -rf build

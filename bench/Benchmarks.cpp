@@ -1,0 +1,147 @@
+// The paths a user feels: the geometry of one pair, a drag step, a full paint, a random
+// figure, a mouse move on the real window, and the window's start.
+
+#include "Canvas.h"
+#include "Controls.h"
+#include "Figure.h"
+#include "FigureDrawing.h"
+#include "MainForm.h"
+#include "RandomFigure.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+TFigure ThreeCircleFigure() {
+  TFigure F;
+  F.ResetFigure();
+  F.Circles[1] = {167, 405, 80};
+  F.Circles[2] = {200, 211, 15};
+  F.Circles[3] = {311, 461, 36};
+  F.CircleCount = 3;
+  F.MakePairTangents(1, 2);
+  F.MakePairTangents(1, 3);
+  F.MakePairTangents(2, 3);
+  F.MakeRedLine();
+  return F;
+}
+
+void BM_ExternalTangents(benchmark::State& State) {
+  const TCircle Big{200, 200, 100};
+  TCircle Small{400, 250, 40};
+  TLine E1, E2;
+  for (auto _ : State) {
+    benchmark::DoNotOptimize(Small);
+    benchmark::DoNotOptimize(ExternalTangents(Big, Small, E1, E2));
+    benchmark::DoNotOptimize(E1);
+  }
+}
+BENCHMARK(BM_ExternalTangents);
+
+// Sizing circle 2 with three circles: the radius follows the pointer, pairs 1-2 and 2-3 are
+// recomputed and the red line rebuilt, as one mouse move does.
+void BM_DragStep(benchmark::State& State) {
+  TFigure F = ThreeCircleFigure();
+  F.MouseDown(TMouseButton::Left, 210, 211);
+  int Step = 0;
+  for (auto _ : State) {
+    F.MouseMove(215 + Step % 20, 211);
+    ++Step;
+    benchmark::DoNotOptimize(F.RedLine1);
+  }
+}
+BENCHMARK(BM_DragStep);
+
+void BM_Paint(benchmark::State& State) {
+  const qreal Ratio = static_cast<qreal>(State.range(0));
+  const TFigure F = ThreeCircleFigure();
+  QImage Image(QSize(569, 569) * Ratio, QImage::Format_ARGB32_Premultiplied);
+  Image.setDevicePixelRatio(Ratio);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    TCanvas Canvas(Painter, QSize(569, 569));
+    DrawFigure(Canvas, F, 937, 635);
+  }
+  State.SetLabel("device pixel ratio " + std::to_string(State.range(0)));
+}
+BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_MakeRandomCircles(benchmark::State& State) {
+  std::mt19937 Rng(1);
+  const TRandom Random = [&Rng](int32_t N) {
+    return std::uniform_int_distribution<int32_t>(0, N - 1)(Rng);
+  };
+  TFigure F;
+  long Attempts = 0;
+  for (auto _ : State)
+    Attempts += MakeRandomCircles(F, Random, kDesignedWindowWidth, 569, 569).Attempts;
+  State.counters["attempts"] =
+      benchmark::Counter(static_cast<double>(Attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MakeRandomCircles)->Unit(benchmark::kMicrosecond);
+
+// A mouse move delivered to the shown window, handled, and the surface repainted through the
+// window's backing store.
+void BM_MouseMoveToRepaint(benchmark::State& State) {
+  TForm1 Form;
+  Form.Figure() = ThreeCircleFigure();
+  Form.show();
+  auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
+  QApplication::processEvents();
+  QPointF Press(210, 211);
+  QMouseEvent Down(QEvent::MouseButtonPress, Press, PaintBox1->mapToGlobal(Press),
+                   Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(PaintBox1, &Down);
+  int Step = 0;
+  for (auto _ : State) {
+    const QPointF At(215 + Step % 20, 211);
+    ++Step;
+    QMouseEvent Move(QEvent::MouseMove, At, PaintBox1->mapToGlobal(At), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(PaintBox1, &Move);
+    PaintBox1->repaint();
+  }
+}
+BENCHMARK(BM_MouseMoveToRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ConstructionToFirstPaint(benchmark::State& State) {
+  for (auto _ : State) {
+    TForm1 Form;
+    bool Painted = false;
+    QObject::connect(Form.findChild<TPaintBox*>("PaintBox1"), &TPaintBox::Paint,
+                     [&Painted](QPainter&) { Painted = true; });
+    QElapsedTimer Clock;
+    Clock.start();
+    Form.show();
+    while (!Painted) {
+      if (Clock.elapsed() > 10'000) {
+        State.SkipWithError("the window never painted its surface");
+        return;
+      }
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+  }
+}
+BENCHMARK(BM_ConstructionToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
