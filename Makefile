@@ -5,6 +5,8 @@ APP = $(BUILD_DIR)/demo/monge-circles
 
 .PHONY: deps build run test asan bench fuzz package clean
 
+FUZZ_SECONDS ?= 60
+
 deps:
 	@./scripts/install-deps.sh
 
@@ -24,7 +26,16 @@ asan:
 # The benchmarks, built with optimisation, as one table.
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
-	@./build/release/bench/monge_bench --benchmark_counters_tabular=true
+	@./build/release/bench/monge_bench
+
+# The coverage-guided fuzzer (clang, libFuzzer, sanitizers) for FUZZ_SECONDS seconds. New
+# inputs go to build/fuzz-corpus; an input that breaks something goes to build/fuzz-artifacts.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@mkdir -p build/fuzz-corpus build/fuzz-artifacts
+	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
 
 clean:
 	rm -rf build

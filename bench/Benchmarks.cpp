@@ -97,8 +97,8 @@ void BM_MouseMoveToRepaint(benchmark::State& State) {
   auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
   QApplication::processEvents();
   QPointF Press(210, 211);
-  QMouseEvent Down(QEvent::MouseButtonPress, Press, PaintBox1->mapToGlobal(Press),
-                   Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent Down(QEvent::MouseButtonPress, Press, PaintBox1->mapToGlobal(Press), Qt::LeftButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(PaintBox1, &Down);
   int Step = 0;
   for (auto _ : State) {

@@ -36,7 +36,9 @@ bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box) {
   return true;
 }
 
-QPointF PixelCentre(int32_t X, int32_t Y) { return {X + 0.5, Y + 0.5}; }
+QPointF PixelCentre(int32_t X, int32_t Y) {
+  return {X + 0.5, Y + 0.5};
+}
 
 } // namespace
 
@@ -54,7 +56,9 @@ QRectF TCanvas::Reach() const {
   return {-Margin, -Margin, Surface.width() + 2 * Margin, Surface.height() + 2 * Margin};
 }
 
-void TCanvas::ApplyPen() { Painter.setPen(Pen); }
+void TCanvas::ApplyPen() {
+  Painter.setPen(Pen);
+}
 
 void TCanvas::SetPenColor(QColor Color) {
   Pen.setColor(Color);
@@ -66,9 +70,13 @@ void TCanvas::SetPenWidth(int Width) {
   ApplyPen();
 }
 
-void TCanvas::SetBrushColor(QColor Color) { Painter.setBrush(QBrush(Color, Qt::SolidPattern)); }
+void TCanvas::SetBrushColor(QColor Color) {
+  Painter.setBrush(QBrush(Color, Qt::SolidPattern));
+}
 
-void TCanvas::SetBrushClear() { Painter.setBrush(Qt::NoBrush); }
+void TCanvas::SetBrushClear() {
+  Painter.setBrush(Qt::NoBrush);
+}
 
 void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   // Filled bands on pixel edges rather than a stroked path: exact and sharp at every scale,
@@ -92,7 +100,9 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     Painter.drawEllipse(Box);
 }
 
-void TCanvas::MoveTo(int32_t X, int32_t Y) { PenPosition = TPoint{X, Y}; }
+void TCanvas::MoveTo(int32_t X, int32_t Y) {
+  PenPosition = TPoint{X, Y};
+}
 
 void TCanvas::LineTo(int32_t X, int32_t Y) {
   QPointF A = PixelCentre(PenPosition.X, PenPosition.Y);

@@ -5,10 +5,10 @@
 //
 // Pixel rules: the point (X, Y) is the centre of pixel (X, Y), so axis-aligned 1-pixel lines
 // stay sharp under antialiasing; a rectangle (X1, Y1, X2, Y2) covers pixels X1..X2 - 1 with
-// its outline on the outermost ones, and the ellipse in a box is centred on the box's middle point with half its width
-// and height as radii, so a circle's rim lies exactly at its radius from its centre. Lines are
-// clipped in floating point before they reach the painter, which does not promise to draw
-// coordinates far outside the surface.
+// its outline on the outermost ones, and the ellipse in a box is centred on the box's middle point
+// with half its width and height as radii, so a circle's rim lies exactly at its radius from its
+// centre. Lines are clipped in floating point before they reach the painter, which does not promise
+// to draw coordinates far outside the surface.
 
 #include "UGeometry.h"
 

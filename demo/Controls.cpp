@@ -32,7 +32,9 @@ void TPaintBox::mousePressEvent(QMouseEvent* Event) {
   emit MouseDown(Event->button(), PixelAt(Event->position()));
 }
 
-void TPaintBox::mouseMoveEvent(QMouseEvent* Event) { emit MouseMove(PixelAt(Event->position())); }
+void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
+  emit MouseMove(PixelAt(Event->position()));
+}
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* Event) {
   emit MouseUp(Event->button(), PixelAt(Event->position()));

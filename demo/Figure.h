@@ -29,7 +29,9 @@ private:
 inline constexpr TPoint UnsetPoint{-1, -1};
 inline constexpr TLine UnsetLine{UnsetPoint, UnsetPoint};
 
-[[nodiscard]] constexpr bool IsUnsetPoint(TPoint P) { return P.X == -1 && P.Y == -1; }
+[[nodiscard]] constexpr bool IsUnsetPoint(TPoint P) {
+  return P.X == -1 && P.Y == -1;
+}
 
 // The distance used to hit circles: truncated, and never below 4.
 [[nodiscard]] int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);

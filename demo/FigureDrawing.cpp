@@ -9,14 +9,18 @@ const QColor White(255, 255, 255);
 const QColor Black(0, 0, 0);
 const QColor Red(255, 0, 0);
 
-QColor CircleColor(int I) { return CircleColors[I - 1]; }
+QColor CircleColor(int I) {
+  return CircleColors[I - 1];
+}
 
 void DrawSegment(TCanvas& Canvas, TLine L) {
   Canvas.MoveTo(L.P1.X, L.P1.Y);
   Canvas.LineTo(L.P2.X, L.P2.Y);
 }
 
-void DrawMarker(TCanvas& Canvas, TPoint P) { Canvas.Ellipse(P.X - 2, P.Y - 2, P.X + 2, P.Y + 2); }
+void DrawMarker(TCanvas& Canvas, TPoint P) {
+  Canvas.Ellipse(P.X - 2, P.Y - 2, P.X + 2, P.Y + 2);
+}
 
 } // namespace
 

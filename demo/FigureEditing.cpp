@@ -7,7 +7,9 @@ namespace {
 
 // Pointer positions are kept within the range where the constructions are exact; no screen
 // comes near it, so this only guards against nonsense input.
-int32_t ClampCoordinate(int32_t V) { return std::clamp(V, -kCoordinateLimit, kCoordinateLimit); }
+int32_t ClampCoordinate(int32_t V) {
+  return std::clamp(V, -kCoordinateLimit, kCoordinateLimit);
+}
 
 } // namespace
 

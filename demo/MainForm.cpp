@@ -12,8 +12,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <chrono>
@@ -42,33 +42,32 @@ TMouseButton ModelButton(Qt::MouseButton Button) {
 } // namespace
 
 // Trailing spaces and the double spaces after two full stops belong to the text.
-const char* const TForm1::InstructionText =
-    "Given three circles of differing sizes\n"
-    "none of which lies completely inside\n"
-    "another, the common external tangent\n"
-    "lines for each pair of circles lie on a\n"
-    "straight line.\n"
-    "\n"
-    "To illustrate, there are two methods for \n"
-    "creating the circles;\n"
-    "\n"
-    "1. Click the \"Make random circles\" button \n"
-    "below or\n"
-    "2. Click and drag any point in\n"
-    "the field at left which is not inside an\n"
-    "existing circle and drag to define the \n"
-    "radius of each circle.\n"
-    "\n"
-    "Tangent lines for each pair of circles will \n"
-    "be drawn automatically.  When all three \n"
-    "circles have been defined the tangent line \n"
-    "pairs will be extended and the intersection \n"
-    "points connected (the red line);\n"
-    "\n"
-    "Click and drag the center of any circle \n"
-    "to move it.  Click and drag on the \n"
-    "circumference to change a\n"
-    "circle size.";
+const char* const TForm1::InstructionText = "Given three circles of differing sizes\n"
+                                            "none of which lies completely inside\n"
+                                            "another, the common external tangent\n"
+                                            "lines for each pair of circles lie on a\n"
+                                            "straight line.\n"
+                                            "\n"
+                                            "To illustrate, there are two methods for \n"
+                                            "creating the circles;\n"
+                                            "\n"
+                                            "1. Click the \"Make random circles\" button \n"
+                                            "below or\n"
+                                            "2. Click and drag any point in\n"
+                                            "the field at left which is not inside an\n"
+                                            "existing circle and drag to define the \n"
+                                            "radius of each circle.\n"
+                                            "\n"
+                                            "Tangent lines for each pair of circles will \n"
+                                            "be drawn automatically.  When all three \n"
+                                            "circles have been defined the tangent line \n"
+                                            "pairs will be extended and the intersection \n"
+                                            "points connected (the red line);\n"
+                                            "\n"
+                                            "Click and drag the center of any circle \n"
+                                            "to move it.  Click and drag on the \n"
+                                            "circumference to change a\n"
+                                            "circle size.";
 const char* const TForm1::FooterText =
     "Monge's Circle Theorem, a demonstration by the monge-circles authors \u2014 "
     "https://en.wikipedia.org/wiki/Monge's_theorem";
@@ -161,8 +160,8 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
 }
 
 void TForm1::FormActivate() {
-  Generator.seed(
-      static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Generator.seed(static_cast<std::mt19937::result_type>(
+      std::chrono::system_clock::now().time_since_epoch().count()));
   // Qt widgets paint into a back buffer already, so repaints do not flicker: nothing to turn on.
 }
 
@@ -171,7 +170,9 @@ void TForm1::ResetBtnClick() {
   PaintBox1->update();
 }
 
-int32_t TForm1::Random(int32_t N) { return std::uniform_int_distribution<int32_t>(0, N - 1)(Generator); }
+int32_t TForm1::Random(int32_t N) {
+  return std::uniform_int_distribution<int32_t>(0, N - 1)(Generator);
+}
 
 void TForm1::MakeRandBtnClick() {
   MakeRandomCircles(
@@ -211,9 +212,8 @@ void TForm1::MoveCursor(const TCursorRequest& Request) {
   if (Request.Kind == TCursorRequest::TKind::None ||
       QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
     return;
-  const QPoint Target =
-      Request.Kind == TCursorRequest::TKind::ShiftBy
-          ? QCursor::pos() + QPoint(Request.Point.X, Request.Point.Y)
-          : PaintBox1->mapToGlobal(QPoint(Request.Point.X, Request.Point.Y));
+  const QPoint Target = Request.Kind == TCursorRequest::TKind::ShiftBy
+                            ? QCursor::pos() + QPoint(Request.Point.X, Request.Point.Y)
+                            : PaintBox1->mapToGlobal(QPoint(Request.Point.X, Request.Point.Y));
   QCursor::setPos(Target);
 }

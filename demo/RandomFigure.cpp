@@ -3,7 +3,9 @@
 namespace {
 
 // The ranges of W: circle i's radius from Random(W div 3 div i), centres from Random(W div 3).
-bool HasRanges(int32_t W) { return Div(Div(W, 3), 3) >= 1; }
+bool HasRanges(int32_t W) {
+  return Div(Div(W, 3), 3) >= 1;
+}
 
 } // namespace
 
@@ -55,8 +57,8 @@ bool TryRandomFigure(TFigure& Figure, const TRandom& Random, int32_t W, int32_t 
   return Ok && InPaintBox(Figure.RedLine1, PW, PH) && InPaintBox(Figure.RedLine2, PW, PH);
 }
 
-TRandomFigureResult MakeRandomCircles(TFigure& Figure, const TRandom& Random, int32_t W,
-                                      int32_t PW, int32_t PH) {
+TRandomFigureResult MakeRandomCircles(TFigure& Figure, const TRandom& Random, int32_t W, int32_t PW,
+                                      int32_t PH) {
   TRandomFigureResult Result;
   for (const int32_t Width : {W, kDesignedWindowWidth}) {
     if (!HasRanges(Width))

@@ -25,12 +25,12 @@ bool TryRandomFigure(TFigure& Figure, const TRandom& Random, int32_t W, int32_t 
 
 struct TRandomFigureResult {
   bool Made = false;
-  long Attempts = 0;       // in all, over both widths
-  int32_t WidthUsed = 0;   // the width whose ranges gave the figure
+  long Attempts = 0;     // in all, over both widths
+  int32_t WidthUsed = 0; // the width whose ranges gave the figure
 };
 
 // Repeats attempts until one succeeds. A wide window makes success rare (and impossible from
 // about 3,360 pixels), so after kAttemptsPerWidth attempts the ranges of the designed width
 // take over; if those fail as often, the figure is left cleared.
-TRandomFigureResult MakeRandomCircles(TFigure& Figure, const TRandom& Random, int32_t W,
-                                      int32_t PW, int32_t PH);
+TRandomFigureResult MakeRandomCircles(TFigure& Figure, const TRandom& Random, int32_t W, int32_t PW,
+                                      int32_t PH);

@@ -19,7 +19,9 @@
 }
 
 // Toward zero.
-[[nodiscard]] inline int32_t Trunc(long double Value) { return static_cast<int32_t>(Value); }
+[[nodiscard]] inline int32_t Trunc(long double Value) {
+  return static_cast<int32_t>(Value);
+}
 
 // Integer division toward zero, as C++'s / on integers.
 [[nodiscard]] constexpr int32_t Div(int32_t Numerator, int32_t Denominator) {

@@ -13,15 +13,23 @@ int64_t SquaredDistance(TPoint A, TPoint B) {
 }
 
 // A coordinate difference as a float, formed in 64 bits so that any two 32-bit values work.
-long double Diff(int32_t A, int32_t B) { return static_cast<long double>(int64_t{A} - B); }
+long double Diff(int32_t A, int32_t B) {
+  return static_cast<long double>(int64_t{A} - B);
+}
 
-long double ArcCos(long double X) { return std::atan2(std::sqrt(1 - X * X), X); }
+long double ArcCos(long double X) {
+  return std::atan2(std::sqrt(1 - X * X), X);
+}
 
 } // namespace
 
-TLine MakeLine(TPoint A, TPoint B) { return TLine{A, B}; }
+TLine MakeLine(TPoint A, TPoint B) {
+  return TLine{A, B};
+}
 
-TCircle MakeCircle(int32_t X, int32_t Y, int32_t R) { return TCircle{X, Y, R}; }
+TCircle MakeCircle(int32_t X, int32_t Y, int32_t R) {
+  return TCircle{X, Y, R};
+}
 
 long double LineAngle(TLine L) {
   if (L.P1.X != L.P2.X)
@@ -51,8 +59,8 @@ void MoveLineTo(TLine& L, TPoint Q) {
 void RotateLineTo(TLine& L, long double Angle) {
   const TPoint Start = L.P1;
   const int32_t N = PointDistance(L.P1, L.P2);
-  TLine AtOrigin = MakeLine(TPoint{0, 0}, TPoint{Round(N * std::cos(Angle)),
-                                                  Round(N * std::sin(Angle))});
+  TLine AtOrigin =
+      MakeLine(TPoint{0, 0}, TPoint{Round(N * std::cos(Angle)), Round(N * std::sin(Angle))});
   MoveLineTo(AtOrigin, Start);
   L = AtOrigin;
 }
@@ -108,8 +116,7 @@ bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2) {
   // Here |R1 - R2| < D < R1 + R2, so D > 0 and A / R1 lies strictly between -1 and 1.
   const long double Theta = LineAngle(MakeLine(Centre1, Centre2));
   const long double DF = D;
-  const long double A =
-      (DF * DF - int64_t{C2.R} * C2.R + int64_t{C1.R} * C1.R) / (2 * DF);
+  const long double A = (DF * DF - int64_t{C2.R} * C2.R + int64_t{C1.R} * C1.R) / (2 * DF);
   const long double H = ArcCos(A / C1.R);
 
   const auto PointOnC1 = [&](long double Angle) {

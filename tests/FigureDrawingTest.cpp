@@ -11,8 +11,12 @@ const QColor Fuchsia = CircleColors[0];
 const QColor Lime = CircleColors[1];
 const QColor SkyBlue = CircleColors[2];
 
-bool IsDark(QColor C) { return C.lightness() < 110; }
-bool IsRed(QColor C) { return C.red() > 200 && C.green() < 110 && C.blue() < 110; }
+bool IsDark(QColor C) {
+  return C.lightness() < 110;
+}
+bool IsRed(QColor C) {
+  return C.red() > 200 && C.green() < 110 && C.blue() < 110;
+}
 
 int CountRed(const QImage& Image) {
   int N = 0;
@@ -22,7 +26,9 @@ int CountRed(const QImage& Image) {
   return N;
 }
 
-TPoint Middle(TLine L) { return {(L.P1.X + L.P2.X) / 2, (L.P1.Y + L.P2.Y) / 2}; }
+TPoint Middle(TLine L) {
+  return {(L.P1.X + L.P2.X) / 2, (L.P1.Y + L.P2.Y) / 2};
+}
 
 class DrawingTest : public WindowTest {
 protected:
@@ -42,11 +48,11 @@ protected:
 
 TEST_F(DrawingTest, EmptySurfaceIsWhiteWithABlackTopAndLeftEdge) {
   const QImage S = Surface();
-  for (const QPoint P : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(300, 0), QPoint(568, 0), QPoint(0, 300),
-                         QPoint(0, 568)})
+  for (const QPoint P : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(300, 0), QPoint(568, 0),
+                         QPoint(0, 300), QPoint(0, 568)})
     EXPECT_EQ(Pixel(S, P.x(), P.y()), Black) << P.x() << "," << P.y();
-  for (const QPoint P : {QPoint(1, 1), QPoint(300, 300), QPoint(568, 568), QPoint(568, 1),
-                         QPoint(1, 568)})
+  for (const QPoint P :
+       {QPoint(1, 1), QPoint(300, 300), QPoint(568, 568), QPoint(568, 1), QPoint(1, 568)})
     EXPECT_EQ(Pixel(S, P.x(), P.y()), White) << P.x() << "," << P.y();
 }
 
@@ -66,7 +72,8 @@ TEST_F(DrawingTest, TwoCirclesShowTheirTangentsAndDotsKeepTheLastOutlineColour) 
   const QImage S = Surface();
   EXPECT_PRED2(IsNearColour, Pixel(S, 430, 300), Lime) << "outline of circle 2";
   EXPECT_EQ(Pixel(S, 150, 150), Fuchsia) << "dot 1 filled in its own colour";
-  EXPECT_PRED2(IsNearColour, Pixel(S, 154, 150), Lime) << "dot 1 outlined with the last circle's pen";
+  EXPECT_PRED2(IsNearColour, Pixel(S, 154, 150), Lime)
+      << "dot 1 outlined with the last circle's pen";
   for (int I = 1; I <= 2; ++I) {
     const TPoint M = Middle(F.TangentLines[I]);
     EXPECT_TRUE(IsDark(Pixel(S, M.X, M.Y))) << "tangent " << I;

@@ -10,7 +10,7 @@ using TKind = TCursorRequest::TKind;
 
 TEST(HitDistance, TruncatesAndNeverGoesBelowFour) {
   EXPECT_EQ(HitDistance(0, 0, 3, 4), 5);
-  EXPECT_EQ(HitDistance(0, 0, 6, 6), 8);  // 8.49
+  EXPECT_EQ(HitDistance(0, 0, 6, 6), 8); // 8.49
   EXPECT_EQ(HitDistance(0, 0, 1, 1), 4);
   EXPECT_EQ(HitDistance(7, 7, 7, 7), 4);
   EXPECT_EQ(HitDistance(-100000, -100000, 100000, 100000), 282842);
@@ -128,7 +128,7 @@ TEST(MouseMove, RecomputesThePairsOfTheDraggedCircle) {
   const TLine Sentinel = MakeLine({1, 2}, {3, 4});
   struct Case {
     int Count, Dragged;
-    bool Changed[3];  // pairs 1-2, 1-3, 2-3
+    bool Changed[3]; // pairs 1-2, 1-3, 2-3
   };
   for (const Case C : {Case{1, 1, {false, false, false}}, Case{2, 1, {true, false, false}},
                        Case{3, 1, {true, true, false}}, Case{2, 2, {true, false, false}},
@@ -138,7 +138,7 @@ TEST(MouseMove, RecomputesThePairsOfTheDraggedCircle) {
     for (int I = 1; I <= 6; ++I)
       F.TangentLines[I] = Sentinel;
     const TCircle D = F.Circles[C.Dragged];
-    F.MouseDown(TMouseButton::Left, D.X, D.Y);  // by the centre
+    F.MouseDown(TMouseButton::Left, D.X, D.Y); // by the centre
     F.MouseMove(D.X + 7, D.Y + 3);
     for (int K = 1; K <= 3; ++K) {
       EXPECT_EQ(F.TangentLines[2 * K - 1] != Sentinel, C.Changed[K - 1])
@@ -153,7 +153,7 @@ TEST(MouseMove, WithThreeCirclesTheRedLineFollowsEveryMoveAndRelease) {
   F.MakePairTangents(1, 2);
   F.MakePairTangents(1, 3);
   F.MakePairTangents(2, 3);
-  F.MouseMove(10, 10);  // no button held
+  F.MouseMove(10, 10); // no button held
   ASSERT_TRUE(F.HasRedLine());
   const TLine Before = F.RedLine1;
 
@@ -179,7 +179,7 @@ TEST(MouseMove, WithThreeCirclesTheRedLineFollowsEveryMoveAndRelease) {
 
 TEST(MouseMove, FarOutsideTheSurfaceStaysDefined) {
   TFigure F = WithCircles({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
-  F.MouseDown(TMouseButton::Left, 120, 100);  // resize circle 1
+  F.MouseDown(TMouseButton::Left, 120, 100); // resize circle 1
   for (const TPoint P : {TPoint{-100000, -100000}, TPoint{100000, 100000},
                          TPoint{INT32_MAX, INT32_MIN}, TPoint{INT32_MIN, 5}}) {
     F.MouseMove(P.X, P.Y);
@@ -187,7 +187,7 @@ TEST(MouseMove, FarOutsideTheSurfaceStaysDefined) {
   }
   F.MouseUp();
   F.Circles[1].R = 50;
-  F.MouseDown(TMouseButton::Left, 300, 100);  // move circle 2 by its centre
+  F.MouseDown(TMouseButton::Left, 300, 100); // move circle 2 by its centre
   F.MouseMove(INT32_MIN, INT32_MAX);
   EXPECT_EQ(F.Circles[2].X, -kCoordinateLimit);
   EXPECT_EQ(F.Circles[2].Y, kCoordinateLimit);

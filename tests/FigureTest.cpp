@@ -86,13 +86,21 @@ TEST(RedLine, OrdersThePointsAlongTheLine) {
   };
   for (const Case C : {
            Case{"by x", {50, 5}, {10, 1}, {90, 9}, {{10, 1}, {50, 5}}, {{50, 5}, {90, 9}}},
-           Case{"by x, descending", {90, 0}, {50, 0}, {10, 0}, {{10, 0}, {50, 0}},
+           Case{"by x, descending",
+                {90, 0},
+                {50, 0},
+                {10, 0},
+                {{10, 0}, {50, 0}},
                 {{50, 0}, {90, 0}}},
            Case{"equal x by y", {7, 40}, {7, 80}, {7, 20}, {{7, 20}, {7, 40}}, {{7, 40}, {7, 80}}},
            // two equal lowest x: the lower index stays the lowest
            Case{"ties", {10, 1}, {10, 2}, {30, 3}, {{10, 1}, {10, 2}}, {{10, 2}, {30, 3}}},
            // all three the same point: the line shrinks to it
-           Case{"coincident", {50, 50}, {50, 50}, {50, 50}, {{50, 50}, {50, 50}},
+           Case{"coincident",
+                {50, 50},
+                {50, 50},
+                {50, 50},
+                {{50, 50}, {50, 50}},
                 {{50, 50}, {50, 50}}},
        }) {
     TFigure F = ThreeCircles({}, {}, {});
@@ -139,7 +147,7 @@ TEST(RedLine, FailsAtTheFirstPairWithoutAPointAndKeepsEarlierPairs) {
 }
 
 TEST(RedLine, ANewFigureWithThreeCirclesHasNoRedLine) {
-  TFigure F;  // all zeros: pairs 2 and 3 are zero segments
+  TFigure F; // all zeros: pairs 2 and 3 are zero segments
   F.Circles[1] = {100, 100, 50};
   F.Circles[2] = {300, 100, 30};
   F.Circles[3] = {200, 300, 20};
@@ -157,9 +165,9 @@ TEST(RedLine, SeededFiguresAreStable) {
   std::uniform_int_distribution<int32_t> Radius(10, 120);
   int Built = 0;
   for (int N = 0; N < 3000; ++N) {
-    TFigure F = ThreeCircles({Coord(Rng), Coord(Rng), Radius(Rng)},
-                             {Coord(Rng), Coord(Rng), Radius(Rng)},
-                             {Coord(Rng), Coord(Rng), Radius(Rng)});
+    TFigure F =
+        ThreeCircles({Coord(Rng), Coord(Rng), Radius(Rng)}, {Coord(Rng), Coord(Rng), Radius(Rng)},
+                     {Coord(Rng), Coord(Rng), Radius(Rng)});
     const bool Pair1 = F.MakePairTangents(1, 2);
     const bool Pair2 = F.MakePairTangents(1, 3);
     const bool Pair3 = F.MakePairTangents(2, 3);

@@ -20,9 +20,9 @@ TEST(Conversions, RoundGoesHalfToEvenTruncTowardZero) {
     int32_t Rounded;
     int32_t Truncated;
   };
-  for (const Case C : {Case{2.5L, 2, 2}, Case{3.5L, 4, 3}, Case{-2.5L, -2, -2},
-                       Case{-3.5L, -4, -3}, Case{0.5L, 0, 0}, Case{-0.5L, 0, 0},
-                       Case{2.7L, 3, 2}, Case{-2.7L, -3, -2}, Case{1.4999L, 1, 1}}) {
+  for (const Case C : {Case{2.5L, 2, 2}, Case{3.5L, 4, 3}, Case{-2.5L, -2, -2}, Case{-3.5L, -4, -3},
+                       Case{0.5L, 0, 0}, Case{-0.5L, 0, 0}, Case{2.7L, 3, 2}, Case{-2.7L, -3, -2},
+                       Case{1.4999L, 1, 1}}) {
     EXPECT_EQ(Round(C.Value), C.Rounded) << C.Value;
     EXPECT_EQ(Trunc(C.Value), C.Truncated) << C.Value;
   }
@@ -50,8 +50,8 @@ TEST(LineAngle, ScreenConventionAndVerticalBranches) {
 
 TEST(PointDistance, RoundsTheDistanceAndDoesNotOverflow) {
   EXPECT_EQ(PointDistance({0, 0}, {3, 4}), 5);
-  EXPECT_EQ(PointDistance({0, 0}, {1, 1}), 1);  // 1.414
-  EXPECT_EQ(PointDistance({0, 0}, {1, 2}), 2);  // 2.236
+  EXPECT_EQ(PointDistance({0, 0}, {1, 1}), 1); // 1.414
+  EXPECT_EQ(PointDistance({0, 0}, {1, 2}), 2); // 2.236
   EXPECT_EQ(PointDistance({5, 5}, {5, 5}), 0);
   // 32-bit squares would overflow here.
   EXPECT_EQ(PointDistance({-100000, -100000}, {100000, 100000}), 282843);
@@ -64,10 +64,10 @@ TEST(ExtendLine, TruncatesTheStepAndKeepsTheStart) {
     TLine Expected;
   };
   for (const Case C : {Case{Seg(0, 0, 10, 0), -4, Seg(0, 0, 6, 0)},
-                       Case{Seg(0, 0, 10, 10), 5, Seg(0, 0, 13, 13)},   // 3.53 -> 3
-                       Case{Seg(0, 0, 10, 10), -5, Seg(0, 0, 7, 7)},    // -3.53 -> -3
-                       Case{Seg(0, 0, 10, 0), -15, Seg(0, 0, -5, 0)},   // beyond the start
-                       Case{Seg(4, 4, 4, 4), 6, Seg(4, 4, 4, 10)}}) {   // no length: down
+                       Case{Seg(0, 0, 10, 10), 5, Seg(0, 0, 13, 13)}, // 3.53 -> 3
+                       Case{Seg(0, 0, 10, 10), -5, Seg(0, 0, 7, 7)},  // -3.53 -> -3
+                       Case{Seg(0, 0, 10, 0), -15, Seg(0, 0, -5, 0)}, // beyond the start
+                       Case{Seg(4, 4, 4, 4), 6, Seg(4, 4, 4, 10)}}) { // no length: down
     TLine L = C.L;
     ExtendLine(L, C.Delta);
     EXPECT_EQ(L, C.Expected) << C.Delta;
@@ -84,9 +84,9 @@ TEST(MoveAndRotate, MoveKeepsDirectionRotateKeepsRoundedLength) {
     long double Angle;
     TLine Expected;
   };
-  for (const Case C : {Case{Seg(10, 10, 20, 10), kPi / 2, Seg(10, 10, 10, 20)},  // downward
+  for (const Case C : {Case{Seg(10, 10, 20, 10), kPi / 2, Seg(10, 10, 10, 20)}, // downward
                        Case{Seg(10, 10, 20, 10), -kPi / 2, Seg(10, 10, 10, 0)},
-                       Case{Seg(0, 0, 1, 1), 0, Seg(0, 0, 1, 0)},  // length 1.41 rounds to 1
+                       Case{Seg(0, 0, 1, 1), 0, Seg(0, 0, 1, 0)}, // length 1.41 rounds to 1
                        Case{Seg(5, 5, 9, 8), kPi, Seg(5, 5, 0, 5)}}) {
     TLine R = C.L;
     RotateLineTo(R, C.Angle);
@@ -102,12 +102,12 @@ TEST(AngledLine, UpwardConventionAndVerticalBranches) {
   };
   const TPoint Q{5, 5};
   for (const Case C : {
-           Case{Seg(0, 10, 0, 0), 0, {5, -5}},         // vertical, pointing up: phi = +pi/2
-           Case{Seg(0, 0, 0, 10), 0, {5, 15}},         // vertical, pointing down: phi = -pi/2
-           Case{Seg(3, 3, 3, 3), 0, {5, 15}},          // no length: phi = -pi/2
-           Case{Seg(0, 0, 10, 0), kHalfPi, {5, -5}},   // counter-clockwise side is up
-           Case{Seg(0, 0, 10, 0), -kHalfPi, {5, 15}},  // clockwise side is down
-           Case{Seg(0, 0, 10, -10), 0, {12, -2}},      // 45 degrees up: 7.07 each way
+           Case{Seg(0, 10, 0, 0), 0, {5, -5}},        // vertical, pointing up: phi = +pi/2
+           Case{Seg(0, 0, 0, 10), 0, {5, 15}},        // vertical, pointing down: phi = -pi/2
+           Case{Seg(3, 3, 3, 3), 0, {5, 15}},         // no length: phi = -pi/2
+           Case{Seg(0, 0, 10, 0), kHalfPi, {5, -5}},  // counter-clockwise side is up
+           Case{Seg(0, 0, 10, 0), -kHalfPi, {5, 15}}, // clockwise side is down
+           Case{Seg(0, 0, 10, -10), 0, {12, -2}},     // 45 degrees up: 7.07 each way
        }) {
     const TLine A = AngledLine(C.L, Q, 10, C.Offset);
     EXPECT_EQ(A.P1, Q);
@@ -131,7 +131,7 @@ TEST(LineIntersect, PointsAndTheLineThatSuppliesY) {
     TPoint Expected;
   };
   for (const Case C : {
-           Case{Seg(7, 0, 7, 9), Seg(0, 1, 1, 3), {7, 15}},   // vertical x = 7, y = 2x + 1
+           Case{Seg(7, 0, 7, 9), Seg(0, 1, 1, 3), {7, 15}}, // vertical x = 7, y = 2x + 1
            Case{Seg(0, 1, 1, 3), Seg(7, 0, 7, 9), {7, 15}},
            Case{Seg(7, 9, 7, 0), Seg(0, 4, 10, 4), {7, 4}},
            // x = 0.105 rounds to 0; y from the flatter line gives 1 (the steeper would give 0)
@@ -177,13 +177,11 @@ TEST(CircleIntersections, WorkedExampleAndRejections) {
     const char* What;
     TCircle C1, C2;
   };
-  for (const Case C : {Case{"apart", {0, 0, 5}, {20, 0, 5}},
-                       Case{"touching outside", {0, 0, 5}, {10, 0, 5}},
-                       Case{"inside", {0, 0, 10}, {2, 0, 3}},
-                       Case{"touching inside", {0, 0, 10}, {7, 0, 3}},
-                       Case{"concentric", {4, 4, 10}, {4, 4, 3}},
-                       Case{"identical", {4, 4, 10}, {4, 4, 10}},
-                       Case{"zero radius", {0, 0, 0}, {3, 0, 5}}}) {
+  for (const Case C :
+       {Case{"apart", {0, 0, 5}, {20, 0, 5}}, Case{"touching outside", {0, 0, 5}, {10, 0, 5}},
+        Case{"inside", {0, 0, 10}, {2, 0, 3}}, Case{"touching inside", {0, 0, 10}, {7, 0, 3}},
+        Case{"concentric", {4, 4, 10}, {4, 4, 3}}, Case{"identical", {4, 4, 10}, {4, 4, 10}},
+        Case{"zero radius", {0, 0, 0}, {3, 0, 5}}}) {
     TPoint P1{-99, -99}, P2{-99, -99};
     EXPECT_FALSE(CircleIntersections(C.C1, C.C2, P1, P2)) << C.What;
     EXPECT_EQ(P1, (TPoint{-99, -99})) << C.What;
@@ -203,7 +201,7 @@ TEST(TangentsFromPoint, TouchingPointsLieOnTheCircle) {
   EXPECT_NE(T1.P2, T2.P2);
 
   TLine U1 = Seg(9, 9, 9, 9), U2 = U1;
-  EXPECT_FALSE(TangentsFromPoint(C, {110, 100}, U1, U2));  // from inside
+  EXPECT_FALSE(TangentsFromPoint(C, {110, 100}, U1, U2)); // from inside
   EXPECT_EQ(U1, Seg(9, 9, 9, 9));
   EXPECT_EQ(U2, Seg(9, 9, 9, 9));
 }

@@ -134,7 +134,7 @@ TEST_F(WindowTest, MakeRandomCirclesShowsACompleteFigure) {
     EXPECT_TRUE(F.HasRedLine());
 
     const QImage S = Surface();
-    int Seen[4] = {};  // circles 1..3, then red
+    int Seen[4] = {}; // circles 1..3, then red
     for (int Y = 0; Y < S.height(); ++Y)
       for (int X = 0; X < S.width(); ++X) {
         const QColor C = S.pixelColor(X, Y);

@@ -15,8 +15,12 @@ int CountColour(const QImage& Image, bool (*Is)(QColor)) {
   return N;
 }
 
-bool IsRed(QColor C) { return C.red() > 200 && C.green() < 110 && C.blue() < 110; }
-bool IsDark(QColor C) { return C.lightness() < 110; }
+bool IsRed(QColor C) {
+  return C.red() > 200 && C.green() < 110 && C.blue() < 110;
+}
+bool IsDark(QColor C) {
+  return C.lightness() < 110;
+}
 
 class MouseEditingTest : public WindowTest {
 protected:
@@ -59,14 +63,14 @@ TEST_F(MouseEditingTest, MovingByTheCentreAndResizingByTheRimMoveTheLines) {
   const TFigure Before = F;
   const QImage Old = Surface();
 
-  Drag({201, 212}, {260, 180});  // within 5 pixels of circle 2's centre
+  Drag({201, 212}, {260, 180}); // within 5 pixels of circle 2's centre
   EXPECT_EQ(F.Circles[2], (TCircle{260, 180, 15}));
   EXPECT_NE(F.TangentLines[1], Before.TangentLines[1]);
   EXPECT_EQ(F.TangentLines[3].P2, Before.TangentLines[3].P2) << "pair 1-3 is not recomputed";
   ASSERT_TRUE(F.HasRedLine());
   EXPECT_NE(F.RedLine1, Before.RedLine1);
 
-  Drag({167 + 70, 405}, {167 + 100, 405});  // inside circle 1, away from the centre
+  Drag({167 + 70, 405}, {167 + 100, 405}); // inside circle 1, away from the centre
   EXPECT_EQ(F.Circles[1], (TCircle{167, 405, 100}));
   const QImage New = Surface();
   EXPECT_PRED2(IsNearColour, Pixel(New, 67, 405), CircleColors[0]);
@@ -77,7 +81,8 @@ TEST_F(MouseEditingTest, MovingByTheCentreAndResizingByTheRimMoveTheLines) {
 
 TEST_F(MouseEditingTest, ADragThatLeavesTheSurfaceKeepsSizing) {
   QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {100, 100});
-  for (const QPoint P : {QPoint(300, 100), QPoint(900, 100), QPoint(-3000, 100), QPoint(100, -40000)})
+  for (const QPoint P :
+       {QPoint(300, 100), QPoint(900, 100), QPoint(-3000, 100), QPoint(100, -40000)})
     QTest::mouseMove(PaintBox1, P);
   EXPECT_EQ(F.Circles[1], (TCircle{100, 100, 40100}));
   QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, {100, -40000});

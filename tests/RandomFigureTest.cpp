@@ -68,11 +68,15 @@ TEST(RandomCircles, DrawsComeInOrderWithTheRangesOfTheWindowWidth) {
   // Three bad attempts and a good one, each rejected by a different test.
   TScript Script;
   Script.Values = {
-      316, 0, 0,                          // circle 1 of radius 326 at x 158: out of bounds
-      90, 142, 142, 20, 142, 152, 10, 0, 0, // circle 2's centre inside circle 1; circle 3 still drawn
-      40, 42, 42, 40, 42, 242, 10, 242, 142, // circles 1 and 2 of equal radius: no tangents
-      12, 23, 236, 62, 181, 122, 76, 107, 174, // everything fits but the red line
-      16, 147, 302, 1, 247, 124, 56, 316, 316, // a good figure
+      316, 0,   0, // circle 1 of radius 326 at x 158: out of bounds
+      90,  142, 142, 20,  142,
+      152, 10,  0,   0, // circle 2's centre inside circle 1; circle 3 still drawn
+      40,  42,  42,  40,  42,
+      242, 10,  242, 142, // circles 1 and 2 of equal radius: no tangents
+      12,  23,  236, 62,  181,
+      122, 76,  107, 174, // everything fits but the red line
+      16,  147, 302, 1,   247,
+      124, 56,  316, 316, // a good figure
   };
   TFigure F;
   const TRandomFigureResult Result = MakeRandomCircles(F, Script.Source(), 953, PW, PH);
@@ -140,8 +144,8 @@ TEST(RandomCircles, WideOrTinyWindowsFallBackToTheDesignedWidth) {
 TEST(RandomCircles, ASourceThatNeverFitsEndsWithAClearedFigure) {
   TFigure F;
   // Always the largest radius: circle 1 never fits.
-  const TRandomFigureResult Result =
-      MakeRandomCircles(F, [](int32_t N) { return N - 1; }, 953, PW, PH);
+  const TRandomFigureResult Result = MakeRandomCircles(
+      F, [](int32_t N) { return N - 1; }, 953, PW, PH);
   EXPECT_FALSE(Result.Made);
   EXPECT_EQ(Result.Attempts, 2 * kAttemptsPerWidth);
   EXPECT_EQ(F.CircleCount, 0);

@@ -71,8 +71,8 @@ TEST(ExternalTangents, SeededInvariants) {
     const int32_t D = PointDistance({C1.X, C1.Y}, {C2.X, C2.Y});
     TLine E1, E2;
     const bool Ok = ExternalTangents(C1, C2, E1, E2);
-    SCOPED_TRACE(testing::Message() << "C1 " << C1.X << "," << C1.Y << "," << C1.R << " C2 "
-                                    << C2.X << "," << C2.Y << "," << C2.R);
+    SCOPED_TRACE(testing::Message() << "C1 " << C1.X << "," << C1.Y << "," << C1.R << " C2 " << C2.X
+                                    << "," << C2.Y << "," << C2.R);
     if (C1.R == C2.R || D < Big.R - Small.R - 2) {
       EXPECT_FALSE(Ok) << "equal radii or nested";
     }

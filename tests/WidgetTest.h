@@ -40,7 +40,9 @@ protected:
   TStaticText* StaticText1 = nullptr;
 };
 
-inline QColor Pixel(const QImage& Image, int X, int Y) { return Image.pixelColor(X, Y); }
+inline QColor Pixel(const QImage& Image, int X, int Y) {
+  return Image.pixelColor(X, Y);
+}
 
 // Antialiased curves cover their pixels only in part; the colour must still be clearly the
 // expected one.
