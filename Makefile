@@ -26,7 +26,7 @@ asan:
 # The benchmarks, built with optimisation, as one table.
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
-	@./build/release/bench/monge_bench
+	@./build/release/bench/monge_bench --benchmark_repetitions=5 --benchmark_display_aggregates_only=true
 
 # The coverage-guided fuzzer (clang, libFuzzer, sanitizers) for FUZZ_SECONDS seconds. New
 # inputs go to build/fuzz-corpus; an input that breaks something goes to build/fuzz-artifacts.
@@ -36,6 +36,12 @@ fuzz: deps
 	@mkdir -p build/fuzz-corpus build/fuzz-artifacts
 	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
+
+# A Debian package of the program, in build/package/.
+package:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@cd build/release && cpack -B ../package >/dev/null
+	@ls build/package/*.deb
 
 clean:
 	rm -rf build

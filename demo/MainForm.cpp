@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget* Parent)
       StaticText1(new TStaticText(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Monge's Circle Theorem"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/org.mongecircles.MongeCircles.svg")));
   setFont(ArialFont(11));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);

@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   QApplication Application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("monge-circles"));
   QApplication::setApplicationDisplayName(QStringLiteral("Monge's Circle Theorem"));
-  QApplication::setDesktopFileName(QStringLiteral("monge-circles"));
+  QApplication::setDesktopFileName(QStringLiteral("org.mongecircles.MongeCircles"));
 
   TForm1 Form1;
   const QRect Screen = Form1.screen()->availableGeometry();

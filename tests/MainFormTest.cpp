@@ -60,6 +60,11 @@ TEST_F(WindowTest, TextsFontsAndColours) {
   EXPECT_LE(StaticText1->sizeHint().width(), Form.width());
 }
 
+TEST_F(WindowTest, ShowsTheProgramIcon) {
+  ASSERT_FALSE(Form.windowIcon().isNull());
+  EXPECT_FALSE(Form.windowIcon().pixmap(32, 32).isNull()) << "the SVG icon plugin draws it";
+}
+
 TEST_F(WindowTest, AccessibleNames) {
   EXPECT_EQ(MakeRandBtn->accessibleName(), "Make random circles");
   EXPECT_EQ(ResetBtn->accessibleName(), "Reset");
