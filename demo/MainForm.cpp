@@ -29,6 +29,15 @@ QFont ArialFont(int PixelHeight) {
   return Font;
 }
 
+void SetUpButton(QPushButton* Button, const QString& Name, QRect Geometry, const QString& Caption) {
+  Button->setObjectName(Name);
+  Button->setGeometry(Geometry);
+  Button->setFont(ArialFont(16));
+  Button->setText(Caption);
+  Button->setAccessibleName(Caption);
+  Button->setAutoDefault(false);
+}
+
 TMouseButton ModelButton(Qt::MouseButton Button) {
   switch (Button) {
   case Qt::LeftButton:
@@ -108,19 +117,10 @@ TForm1::TForm1(QWidget* Parent)
   Memo1->setPalette(MemoPalette);
   Memo1->setAccessibleName(tr("Instructions"));
 
-  MakeRandBtn->setObjectName(QStringLiteral("MakeRandBtn"));
-  MakeRandBtn->setGeometry(24, 560, 193, 25);
-  MakeRandBtn->setFont(ArialFont(16));
-  MakeRandBtn->setText(QStringLiteral("Make random circles"));
-  MakeRandBtn->setAccessibleName(QStringLiteral("Make random circles"));
-  MakeRandBtn->setAutoDefault(false);
-
-  ResetBtn->setObjectName(QStringLiteral("ResetBtn"));
-  ResetBtn->setGeometry(240, 560, 91, 25);
-  ResetBtn->setFont(ArialFont(16));
-  ResetBtn->setText(QStringLiteral("Reset"));
-  ResetBtn->setAccessibleName(QStringLiteral("Reset"));
-  ResetBtn->setAutoDefault(false);
+  SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), QRect(24, 560, 193, 25),
+              QStringLiteral("Make random circles"));
+  SetUpButton(ResetBtn, QStringLiteral("ResetBtn"), QRect(240, 560, 91, 25),
+              QStringLiteral("Reset"));
 
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   QFont FooterFont = ArialFont(16);

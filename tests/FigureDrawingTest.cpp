@@ -11,25 +11,6 @@ const QColor Fuchsia = CircleColors[0];
 const QColor Lime = CircleColors[1];
 const QColor SkyBlue = CircleColors[2];
 
-bool IsDark(QColor C) {
-  return C.lightness() < 110;
-}
-bool IsRed(QColor C) {
-  return C.red() > 200 && C.green() < 110 && C.blue() < 110;
-}
-
-int CountRed(const QImage& Image) {
-  int N = 0;
-  for (int Y = 0; Y < Image.height(); ++Y)
-    for (int X = 0; X < Image.width(); ++X)
-      N += IsRed(Image.pixelColor(X, Y));
-  return N;
-}
-
-TPoint Middle(TLine L) {
-  return {(L.P1.X + L.P2.X) / 2, (L.P1.Y + L.P2.Y) / 2};
-}
-
 class DrawingTest : public WindowTest {
 protected:
   TFigure& F = Form.Figure();
@@ -78,7 +59,7 @@ TEST_F(DrawingTest, TwoCirclesShowTheirTangentsAndDotsKeepTheLastOutlineColour) 
     const TPoint M = Middle(F.TangentLines[I]);
     EXPECT_TRUE(IsDark(Pixel(S, M.X, M.Y))) << "tangent " << I;
   }
-  EXPECT_EQ(CountRed(S), 0);
+  EXPECT_EQ(CountPixels(S, IsRed), 0);
 }
 
 TEST_F(DrawingTest, ThreeCirclesShowTheRedLineWithWhiteMarkers) {
@@ -106,7 +87,7 @@ TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
   SetCircles({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}});
   MakeAllPairs();
   ASSERT_FALSE(F.MakeRedLine());
-  EXPECT_EQ(CountRed(Surface()), 0);
+  EXPECT_EQ(CountPixels(Surface(), IsRed), 0);
 
   // A new figure, before any reset, whose red segments are still zero segments at (0, 0).
   TFigure Fresh;
@@ -115,7 +96,7 @@ TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
   Fresh.Circles[3] = {280, 330, 20};
   Fresh.CircleCount = 3;
   F = Fresh;
-  EXPECT_EQ(CountRed(Surface()), 0);
+  EXPECT_EQ(CountPixels(Surface(), IsRed), 0);
 }
 
 TEST_F(DrawingTest, FarEndsStillDrawTheVisiblePart) {

@@ -139,18 +139,12 @@ TEST_F(WindowTest, MakeRandomCirclesShowsACompleteFigure) {
     EXPECT_TRUE(F.HasRedLine());
 
     const QImage S = Surface();
-    int Seen[4] = {}; // circles 1..3, then red
-    for (int Y = 0; Y < S.height(); ++Y)
-      for (int X = 0; X < S.width(); ++X) {
-        const QColor C = S.pixelColor(X, Y);
-        for (int I = 0; I < 3; ++I)
-          Seen[I] += std::abs(C.red() - CircleColors[I].red()) < 30 &&
-                     std::abs(C.green() - CircleColors[I].green()) < 30 &&
-                     std::abs(C.blue() - CircleColors[I].blue()) < 30;
-        Seen[3] += C.red() > 220 && C.green() < 60 && C.blue() < 60;
-      }
-    for (int I = 0; I < 4; ++I)
-      EXPECT_GT(Seen[I], 10) << "colour " << I << " at width " << Width;
+    for (int I = 0; I < 3; ++I) {
+      const QColor Expected = CircleColors[I];
+      const auto Close = [&Expected](QColor C) { return ColourWithin(C, Expected, 30); };
+      EXPECT_GT(CountPixels(S, Close), 10) << "circle " << I + 1 << " at width " << Width;
+    }
+    EXPECT_GT(CountPixels(S, IsRed), 10) << "red line at width " << Width;
   }
 }
 

@@ -7,21 +7,6 @@
 
 namespace {
 
-int CountColour(const QImage& Image, bool (*Is)(QColor)) {
-  int N = 0;
-  for (int Y = 0; Y < Image.height(); ++Y)
-    for (int X = 0; X < Image.width(); ++X)
-      N += Is(Image.pixelColor(X, Y));
-  return N;
-}
-
-bool IsRed(QColor C) {
-  return C.red() > 200 && C.green() < 110 && C.blue() < 110;
-}
-bool IsDark(QColor C) {
-  return C.lightness() < 110;
-}
-
 class MouseEditingTest : public WindowTest {
 protected:
   const TFigure& F = Form.Figure();
@@ -49,8 +34,8 @@ TEST_F(MouseEditingTest, DrawingThreeCirclesBuildsTheRedLine) {
   EXPECT_EQ(F.DragIndex, 0);
   ASSERT_TRUE(F.HasRedLine());
   const QImage S = Surface();
-  EXPECT_GT(CountColour(S, IsRed), 200);
-  const TPoint M{(F.RedLine2.P1.X + F.RedLine2.P2.X) / 2, (F.RedLine2.P1.Y + F.RedLine2.P2.Y) / 2};
+  EXPECT_GT(CountPixels(S, IsRed), 200);
+  const TPoint M = Middle(F.RedLine2);
   EXPECT_TRUE(IsRed(Pixel(S, M.X, M.Y)));
 
   // A fourth press on empty ground changes nothing.
@@ -75,8 +60,7 @@ TEST_F(MouseEditingTest, MovingByTheCentreAndResizingByTheRimMoveTheLines) {
   const QImage New = Surface();
   EXPECT_PRED2(IsNearColour, Pixel(New, 67, 405), CircleColors[0]);
   EXPECT_EQ(Pixel(Old, 67, 405), QColor(Qt::white));
-  EXPECT_TRUE(IsDark(Pixel(New, (F.TangentLines[2].P1.X + F.TangentLines[2].P2.X) / 2,
-                           (F.TangentLines[2].P1.Y + F.TangentLines[2].P2.Y) / 2)));
+  EXPECT_TRUE(IsDark(Pixel(New, Middle(F.TangentLines[2]).X, Middle(F.TangentLines[2]).Y)));
 }
 
 TEST_F(MouseEditingTest, ADragThatLeavesTheSurfaceKeepsSizing) {
