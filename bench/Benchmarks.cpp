@@ -74,7 +74,10 @@ void BM_Paint(benchmark::State& State) {
 }
 BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// At the designed width, and on windows too wide for their own ranges: at 1,700 pixels most
+// clicks exhaust the attempts allowed at that width, at 4,000 every click does.
 void BM_MakeRandomCircles(benchmark::State& State) {
+  const auto Width = static_cast<int32_t>(State.range(0));
   std::mt19937 Rng(1);
   const TRandom Random = [&Rng](int32_t N) {
     return std::uniform_int_distribution<int32_t>(0, N - 1)(Rng);
@@ -82,11 +85,16 @@ void BM_MakeRandomCircles(benchmark::State& State) {
   TFigure F;
   long Attempts = 0;
   for (auto _ : State)
-    Attempts += MakeRandomCircles(F, Random, kDesignedWindowWidth, 569, 569).Attempts;
+    Attempts += MakeRandomCircles(F, Random, Width, 569, 569).Attempts;
   State.counters["attempts"] =
       benchmark::Counter(static_cast<double>(Attempts), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MakeRandomCircles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MakeRandomCircles)
+    ->ArgName("W")
+    ->Arg(kDesignedWindowWidth)
+    ->Arg(1700)
+    ->Arg(4000)
+    ->Unit(benchmark::kMicrosecond);
 
 // A mouse move delivered to the shown window, handled, and the surface repainted through the
 // window's backing store.
