@@ -1,21 +1,5 @@
 #include "Figure.h"
 
-namespace {
-
-// How the infinite lines through two segments meet.
-enum class TMeeting { AtPoint, Parallel, SameLine };
-
-TMeeting MeetLines(TLine L1, TLine L2, TPoint& P) {
-  long double M1, B1, M2, B2;
-  SlopeIntercept(L1, M1, B1);
-  SlopeIntercept(L2, M2, B2);
-  if (M1 == M2 && B1 == B2)
-    return TMeeting::SameLine;
-  return LineIntersect(L1, L2, P) ? TMeeting::AtPoint : TMeeting::Parallel;
-}
-
-} // namespace
-
 void TFigure::ResetFigure() {
   CircleCount = 0;
   for (int I = 1; I <= 6; ++I)

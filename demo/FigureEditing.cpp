@@ -14,10 +14,8 @@ int32_t ClampCoordinate(int32_t V) {
 } // namespace
 
 int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  const int64_t Dx = int64_t{X1} - X2;
-  const int64_t Dy = int64_t{Y1} - Y2;
-  const long double Distance = std::sqrt(static_cast<long double>(Dx * Dx + Dy * Dy));
-  return std::max(4, Trunc(Distance));
+  const int64_t Squared = SquaredDistance(TPoint{X1, Y1}, TPoint{X2, Y2});
+  return std::max(4, Trunc(std::sqrt(static_cast<long double>(Squared))));
 }
 
 int TFigure::FindCircleAt(int32_t X, int32_t Y) const {

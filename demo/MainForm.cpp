@@ -134,7 +134,7 @@ TForm1::TForm1(QWidget* Parent)
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setText(QString::fromUtf8(FooterText));
   StaticText1->setAccessibleName(tr("Open %1 in the web browser").arg(FooterAddress));
-  StaticText1->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+  DockFooter();
 
   connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::PaintBox1Paint);
   connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
@@ -156,9 +156,13 @@ bool TForm1::event(QEvent* Event) {
 }
 
 void TForm1::resizeEvent(QResizeEvent* Event) {
-  // Only the footer follows the window, docked along the bottom across the full width.
-  StaticText1->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+  // Only the footer follows the window.
+  DockFooter();
   QWidget::resizeEvent(Event);
+}
+
+void TForm1::DockFooter() {
+  StaticText1->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
 }
 
 void TForm1::FormActivate() {

@@ -43,6 +43,8 @@ private:
   void PaintBox1MouseUp(Qt::MouseButton Button, TPoint Position);
 
   void MoveCursor(const TCursorRequest& Request);
+  // Along the bottom edge, across the full width.
+  void DockFooter();
   [[nodiscard]] int32_t Random(int32_t N);
 
   TPaintBox* PaintBox1;

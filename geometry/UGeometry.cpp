@@ -5,13 +5,6 @@
 
 namespace {
 
-// Squares are formed in 64 bits: a distance across a large screen already overflows 32.
-int64_t SquaredDistance(TPoint A, TPoint B) {
-  const int64_t Dx = int64_t{A.X} - B.X;
-  const int64_t Dy = int64_t{A.Y} - B.Y;
-  return Dx * Dx + Dy * Dy;
-}
-
 // A coordinate difference as a float, formed in 64 bits so that any two 32-bit values work.
 long double Diff(int32_t A, int32_t B) {
   return static_cast<long double>(int64_t{A} - B);
@@ -22,6 +15,12 @@ long double ArcCos(long double X) {
 }
 
 } // namespace
+
+int64_t SquaredDistance(TPoint A, TPoint B) {
+  const int64_t Dx = int64_t{A.X} - B.X;
+  const int64_t Dy = int64_t{A.Y} - B.Y;
+  return Dx * Dx + Dy * Dy;
+}
 
 TLine MakeLine(TPoint A, TPoint B) {
   return TLine{A, B};
@@ -87,22 +86,27 @@ void SlopeIntercept(TLine L, long double& M, long double& B) {
 }
 
 bool LineIntersect(TLine L1, TLine L2, TPoint& P) {
+  // One and the same line counts as meeting, though there is no single point to write.
+  return MeetLines(L1, L2, P) != TMeeting::None;
+}
+
+TMeeting MeetLines(TLine L1, TLine L2, TPoint& P) {
   long double M1, B1, M2, B2;
   SlopeIntercept(L1, M1, B1);
   SlopeIntercept(L2, M2, B2);
   if (M1 == M2)
-    return B1 == B2; // one and the same line: true, but there is no single point to write
+    return B1 == B2 ? TMeeting::SameLine : TMeeting::None;
   const long double X = (B2 - B1) / (M1 - M2);
   if (!FitsInt32(X))
-    return false;
+    return TMeeting::None;
   const int32_t PX = Round(X);
   // The y comes from the flatter line, evaluated at the rounded x, so a vertical line (slope
   // 1e100) never supplies it; with equal steepness the second line is used.
   const long double Y = std::fabs(M1) >= std::fabs(M2) ? PX * M2 + B2 : PX * M1 + B1;
   if (!FitsInt32(Y))
-    return false;
+    return TMeeting::None;
   P = TPoint{PX, Round(Y)};
-  return true;
+  return TMeeting::AtPoint;
 }
 
 bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2) {

@@ -73,9 +73,18 @@ void RotateLineTo(TLine& L, long double Angle);
 // Slope M and intercept B of the line y = M x + B; a vertical line gets VerticalSlope.
 void SlopeIntercept(TLine L, long double& M, long double& B);
 
+// Squared distance, formed in 64 bits: a distance across a large screen overflows 32.
+[[nodiscard]] int64_t SquaredDistance(TPoint A, TPoint B);
+
 // Intersection of the infinite lines through L1 and L2. False for distinct parallel lines and
 // for a point that does not fit in 32 bits. True without writing P when both are one line.
 [[nodiscard]] bool LineIntersect(TLine L1, TLine L2, TPoint& P);
+
+// How the lines through L1 and L2 meet, telling apart the two cases in which LineIntersect
+// is true: a point (written to P), or one and the same line (P not written). None covers
+// distinct parallel lines and a point beyond 32 bits.
+enum class TMeeting { AtPoint, None, SameLine };
+[[nodiscard]] TMeeting MeetLines(TLine L1, TLine L2, TPoint& P);
 
 // The two points where the circles cross, measured from C1's centre: Q1 at angle theta - h,
 // Q2 at theta + h. False when the circles are apart, touch, or one lies within the other.
