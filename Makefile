@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets; every target first installs what is missing.
 PRESET ?= dev
 BUILD_DIR = build/$(PRESET)
-APP = $(BUILD_DIR)/demo/monge-circles
+APP = $(BUILD_DIR)/app/monge-circles
 
 .PHONY: deps build run test asan bench fuzz package clean
 

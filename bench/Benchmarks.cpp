@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "Figure.h"
 #include "FigureDrawing.h"
+#include "FigureFixture.h"
 #include "MainForm.h"
 #include "RandomFigure.h"
 
@@ -21,17 +22,7 @@
 namespace {
 
 TFigure ThreeCircleFigure() {
-  TFigure F;
-  F.ResetFigure();
-  F.Circles[1] = {167, 405, 80};
-  F.Circles[2] = {200, 211, 15};
-  F.Circles[3] = {311, 461, 36};
-  F.CircleCount = 3;
-  F.MakePairTangents(1, 2);
-  F.MakePairTangents(1, 3);
-  F.MakePairTangents(2, 3);
-  F.MakeRedLine();
-  return F;
+  return MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
 }
 
 void BM_ExternalTangents(benchmark::State& State) {
@@ -100,7 +91,7 @@ BENCHMARK(BM_MakeRandomCircles)
 // window's backing store.
 void BM_MouseMoveToRepaint(benchmark::State& State) {
   TForm1 Form;
-  Form.Figure() = ThreeCircleFigure();
+  Form.SetFigure(ThreeCircleFigure());
   Form.show();
   auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
   QApplication::processEvents();

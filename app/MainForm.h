@@ -21,8 +21,11 @@ class TForm1 : public QWidget {
 public:
   explicit TForm1(QWidget* Parent = nullptr);
 
-  // The figure shown; tests and benchmarks read it and set it up.
-  [[nodiscard]] TFigure& Figure() { return FigureModel; }
+  // The figure shown. It changes only through the window's own handlers, each of which ends by
+  // repainting the surface.
+  [[nodiscard]] const TFigure& Figure() const { return FigureModel; }
+  // Shows Figure in place of the current one.
+  void SetFigure(const TFigure& Figure);
 
   static const char* const InstructionText;
   static const char* const FooterText;

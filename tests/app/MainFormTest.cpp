@@ -1,6 +1,8 @@
 // The main window: layout, texts, fonts, tab order, docking, Reset and the footer link.
 
 #include "FigureDrawing.h"
+#include "FigureFixture.h"
+#include "UrlRecorder.h"
 #include "WidgetTest.h"
 
 #include <QDesktopServices>
@@ -11,32 +13,52 @@
 
 namespace {
 
-// Records the addresses the desktop would have opened.
-class TUrlRecorder : public QObject {
-  Q_OBJECT
-public:
-  QList<QUrl> Opened;
-public slots:
-  void Open(const QUrl& Url) { Opened.append(Url); }
+// The instructions as designed, line by line: the trailing spaces and the double spaces after
+// two full stops belong to them.
+const char* const DesignedInstructionLines[] = {
+    "Given three circles of differing sizes",
+    "none of which lies completely inside",
+    "another, the common external tangent",
+    "lines for each pair of circles lie on a",
+    "straight line.",
+    "",
+    "To illustrate, there are two methods for ",
+    "creating the circles;",
+    "",
+    "1. Click the \"Make random circles\" button ",
+    "below or",
+    "2. Click and drag any point in",
+    "the field at left which is not inside an",
+    "existing circle and drag to define the ",
+    "radius of each circle.",
+    "",
+    "Tangent lines for each pair of circles will ",
+    "be drawn automatically.  When all three ",
+    "circles have been defined the tangent line ",
+    "pairs will be extended and the intersection ",
+    "points connected (the red line);",
+    "",
+    "Click and drag the center of any circle ",
+    "to move it.  Click and drag on the ",
+    "circumference to change a",
+    "circle size.",
 };
 
 TEST_F(WindowTest, CaptionClientSizeAndLayout) {
   EXPECT_EQ(Form.windowTitle(), "Monge's Circle Theorem");
   EXPECT_EQ(Form.size(), QSize(937, 635));
-  struct Case {
-    QWidget* Control;
-    QRect Geometry;
-  };
-  for (const Case C : {Case{PaintBox1, {344, 16, 569, 569}}, Case{Memo1, {24, 16, 305, 521}},
-                       Case{MakeRandBtn, {24, 560, 193, 25}}, Case{ResetBtn, {240, 560, 91, 25}},
-                       Case{StaticText1, {0, 613, 937, 22}}})
-    EXPECT_EQ(C.Control->geometry(), C.Geometry) << C.Control->objectName().toStdString();
+  for (const TDesignedControl& C : DesignedControls) {
+    const QWidget* Control = Form.findChild<QWidget*>(C.Name);
+    ASSERT_NE(Control, nullptr) << C.Name;
+    EXPECT_EQ(Control->geometry(), C.Geometry) << C.Name;
+  }
 }
 
 TEST_F(WindowTest, TextsFontsAndColours) {
-  EXPECT_EQ(Memo1->toPlainText(), QString::fromUtf8(TForm1::InstructionText));
-  EXPECT_EQ(Memo1->toPlainText().split('\n').size(), 26);
-  EXPECT_TRUE(Memo1->toPlainText().contains("automatically.  When all three \n"));
+  const QStringList Lines = Memo1->toPlainText().split('\n');
+  ASSERT_EQ(Lines.size(), std::ssize(DesignedInstructionLines));
+  for (int I = 0; I < Lines.size(); ++I)
+    EXPECT_EQ(Lines[I], QString::fromUtf8(DesignedInstructionLines[I])) << "line " << I + 1;
   EXPECT_FALSE(Memo1->isReadOnly());
   EXPECT_EQ(Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(Memo1->palette().color(QPalette::Base), QColor(255, 255, 221));
@@ -88,25 +110,23 @@ TEST_F(WindowTest, OnlyTheFooterFollowsAResize) {
   for (const QSize Size : {QSize(1200, 800), QSize(4000, 900), QSize(700, 500)}) {
     Form.resize(Size);
     QTest::qWait(0);
-    EXPECT_EQ(StaticText1->geometry(), QRect(0, Size.height() - 22, Size.width(), 22));
-    EXPECT_EQ(PaintBox1->geometry(), QRect(344, 16, 569, 569));
-    EXPECT_EQ(Memo1->geometry(), QRect(24, 16, 305, 521));
-    EXPECT_EQ(MakeRandBtn->geometry(), QRect(24, 560, 193, 25));
-    EXPECT_EQ(ResetBtn->geometry(), QRect(240, 560, 91, 25));
+    for (const TDesignedControl& C : DesignedControls) {
+      const QRect Expected = QString(C.Name) == "StaticText1"
+                                 ? QRect(0, Size.height() - 22, Size.width(), 22)
+                                 : C.Geometry;
+      EXPECT_EQ(Form.findChild<QWidget*>(C.Name)->geometry(), Expected) << C.Name;
+    }
   }
 }
 
 TEST_F(WindowTest, ResetClearsTheFigureAndRepaints) {
-  TFigure& F = Form.Figure();
-  F.Circles[1] = {100, 100, 50};
-  F.Circles[2] = {300, 200, 30};
-  F.CircleCount = 2;
-  ASSERT_TRUE(F.MakePairTangents(1, 2));
-  F.DragIndex = 2;
-  PaintBox1->repaint();
+  TFigure Shown = MakeFigure({{100, 100, 50}, {300, 200, 30}}, TLines::Built);
+  Shown.DragIndex = 2;
+  Form.SetFigure(Shown);
   ASSERT_NE(Pixel(Surface(), 150, 100), QColor(Qt::white));
 
   QTest::mouseClick(ResetBtn, Qt::LeftButton);
+  const TFigure& F = Form.Figure();
   EXPECT_EQ(F.CircleCount, 0);
   EXPECT_EQ(F.DragIndex, 0);
   EXPECT_EQ(F.TangentLines[1], UnsetLine);
@@ -115,14 +135,12 @@ TEST_F(WindowTest, ResetClearsTheFigureAndRepaints) {
 
 TEST_F(WindowTest, FooterOpensItsAddressThroughTheUrlService) {
   TUrlRecorder Recorder;
-  QDesktopServices::setUrlHandler("https", &Recorder, "Open");
   QTest::mouseClick(StaticText1, Qt::LeftButton);
   // A release outside the label is no click.
   QTest::mousePress(StaticText1, Qt::LeftButton);
   QTest::mouseRelease(StaticText1, Qt::LeftButton, {}, QPoint(-5, -5));
   StaticText1->setFocus();
   QTest::keyClick(StaticText1, Qt::Key_Space);
-  QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(Recorder.Opened.size(), 2);
   EXPECT_EQ(Recorder.Opened[0], QUrl(TForm1::FooterAddress));
   EXPECT_EQ(Recorder.Opened[0].scheme(), "https");
@@ -131,7 +149,9 @@ TEST_F(WindowTest, FooterOpensItsAddressThroughTheUrlService) {
 TEST_F(WindowTest, MakeRandomCirclesShowsACompleteFigure) {
   for (const int Width : {937, 4000}) {
     Form.resize(Width, 635);
-    Form.Figure().DragIndex = 1;
+    TFigure Dragging = MakeFigure({{100, 100, 50}});
+    Dragging.DragIndex = 1;
+    Form.SetFigure(Dragging);
     QTest::mouseClick(MakeRandBtn, Qt::LeftButton);
     const TFigure& F = Form.Figure();
     ASSERT_EQ(F.CircleCount, 3) << Width;
@@ -149,5 +169,3 @@ TEST_F(WindowTest, MakeRandomCirclesShowsACompleteFigure) {
 }
 
 } // namespace
-
-#include "MainFormTest.moc"

@@ -1,7 +1,13 @@
 // The drawn figure, checked at known pixels of the surface.
 
 #include "FigureDrawing.h"
-#include "WidgetTest.h"
+#include "Canvas.h"
+#include "FigureFixture.h"
+#include "Pixels.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,14 +17,22 @@ const QColor Fuchsia = CircleColors[0];
 const QColor Lime = CircleColors[1];
 const QColor SkyBlue = CircleColors[2];
 
-class DrawingTest : public WindowTest {
+class DrawingTest : public testing::Test {
 protected:
-  TFigure& F = Form.Figure();
+  TFigure F;
 
-  void SetCircles(std::initializer_list<TCircle> Circles) {
-    F.ResetFigure();
-    for (const TCircle& C : Circles)
-      F.Circles[++F.CircleCount] = C;
+  void SetCircles(std::initializer_list<TCircle> Circles) { F = MakeFigure(Circles); }
+
+  // The surface of the designed window as its paint draws F, at the given device pixel ratio;
+  // the background rectangle spans the window's client area, 937 x 635.
+  QImage Surface(qreal Ratio = 1) const {
+    QImage Image(QSize(569, 569) * Ratio, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Ratio);
+    Image.fill(Qt::gray);
+    QPainter Painter(&Image);
+    TCanvas Canvas(Painter, QSize(569, 569));
+    DrawFigure(Canvas, F, 937, 635);
+    return Image;
   }
   void MakeAllPairs() {
     F.MakePairTangents(1, 2);

@@ -9,6 +9,21 @@ void TFigure::ResetFigure() {
   DragIndex = 0;
 }
 
+void TFigure::PlaceCircles(std::span<const TCircle> NewCircles) {
+  assert(NewCircles.size() <= 3);
+  ResetFigure();
+  for (const TCircle& C : NewCircles)
+    Circles[++CircleCount] = C;
+}
+
+void TFigure::RebuildFigure() {
+  for (int A = 1; A <= 2; ++A)
+    for (int B = A + 1; B <= CircleCount; ++B)
+      MakePairTangents(A, B);
+  if (CircleCount == 3)
+    MakeRedLine();
+}
+
 bool TFigure::MakePairTangents(int A, int B) {
   assert(1 <= A && A < B && B <= 3);
   const int K = A + B - 2;

@@ -1,6 +1,7 @@
 // The two cursor moves of mouse editing, in a real X11 window (run under xvfb-run).
 
 #include "Controls.h"
+#include "FigureFixture.h"
 #include "MainForm.h"
 
 #include <QCursor>
@@ -27,10 +28,8 @@ protected:
 };
 
 TEST_F(RealWindowTest, AResizePressPutsTheCursorOnTheRim) {
-  TFigure& F = Form.Figure();
-  F.ResetFigure();
-  F.Circles[1] = {200, 200, 80};
-  F.CircleCount = 1;
+  Form.SetFigure(MakeFigure({{200, 200, 80}}));
+  const TFigure& F = Form.Figure();
   QCursor::setPos(PaintBox1->mapToGlobal(QPoint(230, 240)));
   QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {230, 240});
   // 50 pixels from the centre, so the cursor goes 30 further along the ray: (18, 24).

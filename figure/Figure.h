@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cassert>
+#include <span>
 
 // A fixed array numbered Low..High, as the figure numbers its circles (1..3) and lines (1..6).
 template <typename T, int Low, int High> class TNumberedArray {
@@ -59,8 +60,14 @@ public:
   int DragIndex = 0;
   bool MovingCenter = false;
 
-  // Clears circles, lines and drag; Circles and MovingCenter keep their stale values.
+  // No circles (CircleCount 0), every line unset, no drag; the entries of Circles and
+  // MovingCenter keep their stale values.
   void ResetFigure();
+  // A reset figure holding Circles (at most three, in their order); no pair is computed yet.
+  void PlaceCircles(std::span<const TCircle> Circles);
+  // Computes every pair whose circles exist, in the order (1, 2), (1, 3), (2, 3), and with three
+  // circles the red line: what a finished drag leaves for each pair it touched.
+  void RebuildFigure();
   // Computes the external tangents of circles A < B into their pair's lines, or unsets them.
   bool MakePairTangents(int A, int B);
   // Extends each tangent pair to its intersection point and joins the three points.

@@ -1,6 +1,6 @@
 // The figure model: its state at creation and after reset, the pairs, and the red line.
 
-#include "Figure.h"
+#include "FigureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,6 @@ namespace {
 void MeetAt(TFigure& F, int K, TPoint Q) {
   F.TangentLines[2 * K - 1] = MakeLine({Q.X - 10, Q.Y}, {Q.X + 10, Q.Y});
   F.TangentLines[2 * K] = MakeLine({Q.X, Q.Y - 10}, {Q.X, Q.Y + 10});
-}
-
-TFigure ThreeCircles(TCircle A, TCircle B, TCircle C) {
-  TFigure F;
-  F.ResetFigure();
-  F.Circles[1] = A;
-  F.Circles[2] = B;
-  F.Circles[3] = C;
-  F.CircleCount = 3;
-  return F;
 }
 
 TEST(Figure, NewFigureIsAllZerosNotReset) {
@@ -39,7 +29,7 @@ TEST(Figure, NewFigureIsAllZerosNotReset) {
 }
 
 TEST(Figure, ResetClearsLinesAndDragButKeepsCirclesAndMode) {
-  TFigure F = ThreeCircles({100, 100, 50}, {300, 100, 30}, {200, 300, 20});
+  TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
   ASSERT_TRUE(F.MakePairTangents(1, 2));
   F.DragIndex = 2;
   F.MovingCenter = true;
@@ -61,7 +51,7 @@ TEST(Figure, EachPairWritesItsOwnTwoLines) {
     int A, B, First;
   };
   for (const Case C : {Case{1, 2, 1}, Case{1, 3, 3}, Case{2, 3, 5}}) {
-    TFigure F = ThreeCircles({100, 100, 50}, {300, 100, 30}, {200, 300, 20});
+    TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
     const TFigure Before = F;
     ASSERT_TRUE(F.MakePairTangents(C.A, C.B));
     TLine E1, E2;
@@ -75,6 +65,30 @@ TEST(Figure, EachPairWritesItsOwnTwoLines) {
     EXPECT_FALSE(F.MakePairTangents(C.A, C.B));
     EXPECT_EQ(F.TangentLines[C.First], UnsetLine);
     EXPECT_EQ(F.TangentLines[C.First + 1], UnsetLine);
+  }
+}
+
+// Rebuilding computes exactly the pairs whose circles exist, and the red line only with three.
+TEST(Figure, RebuildComputesThePairsOfTheCirclesThatExist) {
+  const TCircle Circles[] = {{100, 100, 60}, {350, 120, 30}, {220, 350, 45}};
+  for (int Count = 0; Count <= 3; ++Count) {
+    TFigure F;
+    F.PlaceCircles(std::span(Circles, static_cast<std::size_t>(Count)));
+    ASSERT_EQ(F.CircleCount, Count);
+    F.RebuildFigure();
+    TFigure Expected;
+    Expected.PlaceCircles(std::span(Circles, static_cast<std::size_t>(Count)));
+    if (Count >= 2)
+      Expected.MakePairTangents(1, 2);
+    if (Count == 3) {
+      Expected.MakePairTangents(1, 3);
+      Expected.MakePairTangents(2, 3);
+      ASSERT_TRUE(Expected.MakeRedLine());
+    }
+    EXPECT_EQ(F.TangentLines, Expected.TangentLines) << Count << " circles";
+    EXPECT_EQ(F.RedLine1, Expected.RedLine1) << Count << " circles";
+    EXPECT_EQ(F.RedLine2, Expected.RedLine2) << Count << " circles";
+    EXPECT_EQ(F.HasRedLine(), Count == 3);
   }
 }
 
@@ -103,7 +117,7 @@ TEST(RedLine, OrdersThePointsAlongTheLine) {
                 {{50, 50}, {50, 50}},
                 {{50, 50}, {50, 50}}},
        }) {
-    TFigure F = ThreeCircles({}, {}, {});
+    TFigure F = MakeFigure({TCircle{}, TCircle{}, TCircle{}});
     MeetAt(F, 1, C.Q1);
     MeetAt(F, 2, C.Q2);
     MeetAt(F, 3, C.Q3);
@@ -129,7 +143,7 @@ TEST(RedLine, FailsAtTheFirstPairWithoutAPointAndKeepsEarlierPairs) {
            // zero segments of a pair never computed: one line, so no meeting point exists
            Case{"never computed", TLine{}, TLine{}},
        }) {
-    TFigure F = ThreeCircles({}, {}, {});
+    TFigure F = MakeFigure({TCircle{}, TCircle{}, TCircle{}});
     MeetAt(F, 1, {20, 30});
     F.TangentLines[3] = C.Pair2First;
     F.TangentLines[4] = C.Pair2Second;
@@ -165,9 +179,9 @@ TEST(RedLine, SeededFiguresAreStable) {
   std::uniform_int_distribution<int32_t> Radius(10, 120);
   int Built = 0;
   for (int N = 0; N < 3000; ++N) {
-    TFigure F =
-        ThreeCircles({Coord(Rng), Coord(Rng), Radius(Rng)}, {Coord(Rng), Coord(Rng), Radius(Rng)},
-                     {Coord(Rng), Coord(Rng), Radius(Rng)});
+    TFigure F = MakeFigure({{Coord(Rng), Coord(Rng), Radius(Rng)},
+                            {Coord(Rng), Coord(Rng), Radius(Rng)},
+                            {Coord(Rng), Coord(Rng), Radius(Rng)}});
     const bool Pair1 = F.MakePairTangents(1, 2);
     const bool Pair2 = F.MakePairTangents(1, 3);
     const bool Pair3 = F.MakePairTangents(2, 3);

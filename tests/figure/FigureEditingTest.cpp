@@ -1,6 +1,6 @@
 // The decisions of mouse editing, without a window.
 
-#include "Figure.h"
+#include "FigureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,8 @@ TEST(HitDistance, TruncatesAndNeverGoesBelowFour) {
   EXPECT_EQ(HitDistance(-100000, -100000, 100000, 100000), 282842);
 }
 
-// A figure whose circles were made by hand; no tangents computed yet.
-TFigure WithCircles(std::initializer_list<TCircle> Circles) {
-  TFigure F;
-  F.ResetFigure();
-  for (const TCircle& C : Circles)
-    F.Circles[++F.CircleCount] = C;
-  return F;
-}
-
 TEST(FindCircleAt, LowestNumberWinsAndSmallCirclesCannotBeHit) {
-  const TFigure F = WithCircles({{100, 100, 50}, {130, 100, 50}, {300, 300, 4}});
+  const TFigure F = MakeFigure({{100, 100, 50}, {130, 100, 50}, {300, 300, 4}});
   EXPECT_EQ(F.FindCircleAt(120, 100), 1) << "inside both discs";
   EXPECT_EQ(F.FindCircleAt(170, 100), 2);
   EXPECT_EQ(F.FindCircleAt(149, 100), 1);
@@ -36,7 +27,7 @@ TEST(FindCircleAt, LowestNumberWinsAndSmallCirclesCannotBeHit) {
 }
 
 TEST(MouseDown, OnEmptyGroundMakesACircleAndShiftsTheCursor) {
-  TFigure F = WithCircles({{100, 100, 50}});
+  TFigure F = MakeFigure({{100, 100, 50}});
   const TCursorRequest Request = F.MouseDown(TMouseButton::Left, 300, 250);
   EXPECT_EQ(Request, (TCursorRequest{TKind::ShiftBy, {4, 0}}));
   EXPECT_EQ(F.CircleCount, 2);
@@ -55,7 +46,7 @@ TEST(MouseDown, OnEmptyGroundMakesACircleAndShiftsTheCursor) {
 }
 
 TEST(MouseDown, OnATinyCircleMakesANewOne) {
-  TFigure F = WithCircles({{100, 100, 4}});
+  TFigure F = MakeFigure({{100, 100, 4}});
   EXPECT_EQ(F.MouseDown(TMouseButton::Left, 101, 100).Kind, TKind::ShiftBy);
   EXPECT_EQ(F.CircleCount, 2);
   EXPECT_EQ(F.DragIndex, 2);
@@ -63,7 +54,7 @@ TEST(MouseDown, OnATinyCircleMakesANewOne) {
 
 TEST(MouseDown, NearTheCentreStartsAMoveAndTheCentreJumps) {
   for (const TPoint Press : {TPoint{100, 100}, TPoint{103, 103}, TPoint{104, 102}}) {
-    TFigure F = WithCircles({{100, 100, 50}});
+    TFigure F = MakeFigure({{100, 100, 50}});
     EXPECT_EQ(F.MouseDown(TMouseButton::Left, Press.X, Press.Y).Kind, TKind::None);
     EXPECT_TRUE(F.MovingCenter);
     EXPECT_EQ(F.DragIndex, 1);
@@ -81,7 +72,7 @@ TEST(MouseDown, FartherInStartsAResizeWithTheCursorOnTheRim) {
   // Circle (100, 100) of radius 50; the rim point comes from a truncated step along the ray.
   for (const Case C : {Case{{105, 100}, {150, 100}}, Case{{100, 80}, {100, 50}},
                        Case{{90, 110}, {65, 135}}, Case{{130, 139}, {130, 139}}}) {
-    TFigure F = WithCircles({{100, 100, 50}});
+    TFigure F = MakeFigure({{100, 100, 50}});
     const TCursorRequest Request = F.MouseDown(TMouseButton::Left, C.Press.X, C.Press.Y);
     EXPECT_FALSE(F.MovingCenter);
     EXPECT_EQ(F.DragIndex, 1);
@@ -96,7 +87,7 @@ TEST(MouseDown, FartherInStartsAResizeWithTheCursorOnTheRim) {
 }
 
 TEST(MouseDown, WithThreeCirclesEmptyGroundChangesNothing) {
-  TFigure F = WithCircles({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
+  TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
   const TFigure Before = F;
   EXPECT_EQ(F.MouseDown(TMouseButton::Left, 500, 500).Kind, TKind::None);
   EXPECT_EQ(F.DragIndex, 0);
@@ -105,7 +96,7 @@ TEST(MouseDown, WithThreeCirclesEmptyGroundChangesNothing) {
 }
 
 TEST(MouseDown, OtherButtonsNeitherMakeNorSelectButTheirReleaseEndsADrag) {
-  TFigure F = WithCircles({{100, 100, 50}});
+  TFigure F = MakeFigure({{100, 100, 50}});
   for (const TMouseButton B : {TMouseButton::Right, TMouseButton::Middle}) {
     EXPECT_EQ(F.MouseDown(B, 300, 300).Kind, TKind::None);
     EXPECT_EQ(F.MouseDown(B, 100, 100).Kind, TKind::None);
@@ -133,7 +124,7 @@ TEST(MouseMove, RecomputesThePairsOfTheDraggedCircle) {
   for (const Case C : {Case{1, 1, {false, false, false}}, Case{2, 1, {true, false, false}},
                        Case{3, 1, {true, true, false}}, Case{2, 2, {true, false, false}},
                        Case{3, 2, {true, false, true}}, Case{3, 3, {false, true, true}}}) {
-    TFigure F = WithCircles({{100, 100, 60}, {350, 120, 30}, {220, 350, 45}});
+    TFigure F = MakeFigure({{100, 100, 60}, {350, 120, 30}, {220, 350, 45}});
     F.CircleCount = C.Count;
     for (int I = 1; I <= 6; ++I)
       F.TangentLines[I] = Sentinel;
@@ -149,7 +140,7 @@ TEST(MouseMove, RecomputesThePairsOfTheDraggedCircle) {
 }
 
 TEST(MouseMove, WithThreeCirclesTheRedLineFollowsEveryMoveAndRelease) {
-  TFigure F = WithCircles({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}});
+  TFigure F = MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}});
   F.MakePairTangents(1, 2);
   F.MakePairTangents(1, 3);
   F.MakePairTangents(2, 3);
@@ -178,7 +169,7 @@ TEST(MouseMove, WithThreeCirclesTheRedLineFollowsEveryMoveAndRelease) {
 }
 
 TEST(MouseMove, FarOutsideTheSurfaceStaysDefined) {
-  TFigure F = WithCircles({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
+  TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
   F.MouseDown(TMouseButton::Left, 120, 100); // resize circle 1
   for (const TPoint P : {TPoint{-100000, -100000}, TPoint{100000, 100000},
                          TPoint{INT32_MAX, INT32_MIN}, TPoint{INT32_MIN, 5}}) {

@@ -3,6 +3,7 @@
 // 4,000 pixels wide. After every event the figure must still be sound. STORM_EVENTS sets the
 // number of events (for a longer soak), STORM_SEED the seed.
 
+#include "UrlRecorder.h"
 #include "WidgetTest.h"
 
 #include <QDesktopServices>
@@ -56,14 +57,6 @@ void RecordWarnings(QtMsgType Type, const QMessageLogContext&, const QString& Me
     Warnings.append(Message);
 }
 
-class TUrlSink : public QObject {
-  Q_OBJECT
-public:
-  int Opened = 0;
-public slots:
-  void Open(const QUrl&) { ++Opened; }
-};
-
 long EnvNumber(const char* Name, long Default) {
   const QByteArray Value = qgetenv(Name);
   bool Ok = false;
@@ -107,8 +100,7 @@ TEST_F(WindowTest, EventStorm) {
     }
   };
 
-  TUrlSink Sink;
-  QDesktopServices::setUrlHandler("https", &Sink, "Open");
+  TUrlRecorder Recorder;
   const QtMessageHandler Previous = qInstallMessageHandler(RecordWarnings);
   TWatchdog Watchdog(std::chrono::seconds(20));
 
@@ -142,12 +134,9 @@ TEST_F(WindowTest, EventStorm) {
   }
 
   qInstallMessageHandler(Previous);
-  QDesktopServices::unsetUrlHandler("https");
   EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
-  EXPECT_GT(Sink.Opened, 0) << "the footer was clicked and no browser started";
+  EXPECT_FALSE(Recorder.Opened.isEmpty()) << "the footer was clicked and no browser started";
   RecordProperty("StormEvents", static_cast<int>(Events));
 }
 
 } // namespace
-
-#include "EventStormTest.moc"

@@ -171,6 +171,11 @@ void TForm1::FormActivate() {
   // Qt widgets paint into a back buffer already, so repaints do not flicker: nothing to turn on.
 }
 
+void TForm1::SetFigure(const TFigure& Figure) {
+  FigureModel = Figure;
+  PaintBox1->update();
+}
+
 void TForm1::ResetBtnClick() {
   FigureModel.ResetFigure();
   PaintBox1->update();

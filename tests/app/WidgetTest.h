@@ -1,0 +1,54 @@
+#pragma once
+
+// Helpers for tests of the window on Qt's offscreen platform.
+
+#include "Controls.h"
+#include "MainForm.h"
+#include "Pixels.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+// Where each control of the form is laid out, in client pixels of the designed 937 x 635 form;
+// the footer spans the bottom edge.
+struct TDesignedControl {
+  const char* Name;
+  QRect Geometry;
+};
+inline constexpr TDesignedControl DesignedControls[] = {
+    {"PaintBox1", {344, 16, 569, 569}},  {"Memo1", {24, 16, 305, 521}},
+    {"MakeRandBtn", {24, 560, 193, 25}}, {"ResetBtn", {240, 560, 91, 25}},
+    {"StaticText1", {0, 613, 937, 22}},
+};
+
+// A shown main window and its controls, found by name as a user's tools would.
+class WindowTest : public testing::Test {
+protected:
+  WindowTest() {
+    Form.show();
+    PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
+    Memo1 = Form.findChild<QPlainTextEdit*>("Memo1");
+    MakeRandBtn = Form.findChild<QPushButton*>("MakeRandBtn");
+    ResetBtn = Form.findChild<QPushButton*>("ResetBtn");
+    StaticText1 = Form.findChild<TStaticText*>("StaticText1");
+  }
+
+  // The drawing surface as painted now, at the given device pixel ratio.
+  QImage Surface(qreal Ratio = 1) const {
+    QImage Image(PaintBox1->size() * Ratio, QImage::Format_RGB32);
+    Image.setDevicePixelRatio(Ratio);
+    Image.fill(Qt::gray);
+    PaintBox1->render(&Image);
+    return Image;
+  }
+
+  TForm1 Form;
+  TPaintBox* PaintBox1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* MakeRandBtn = nullptr;
+  QPushButton* ResetBtn = nullptr;
+  TStaticText* StaticText1 = nullptr;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// The one way tests, benchmarks and the fuzz harness set up a figure from its circles.
+
+#include "Figure.h"
+
+#include <initializer_list>
+#include <vector>
+
+enum class TLines { None, Built };
+
+// A reset figure of Circles; with TLines::Built every pair and the red line are computed, as
+// after a finished edit.
+inline TFigure MakeFigure(std::initializer_list<TCircle> Circles, TLines Lines = TLines::None) {
+  TFigure F;
+  const std::vector<TCircle> List(Circles);
+  F.PlaceCircles(List);
+  if (Lines == TLines::Built)
+    F.RebuildFigure();
+  return F;
+}
