@@ -24,7 +24,8 @@ void DrawMarker(TCanvas& Canvas, TPoint P) {
 
 } // namespace
 
-void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight) {
+void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
+                const TViews& /*Views*/) {
   // The rectangle spans the window's client area, larger than the surface: of its outline only
   // the top and left edges show.
   Canvas.SetBrushColor(White);

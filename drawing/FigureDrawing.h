@@ -9,7 +9,18 @@ class TFigure;
 inline const QColor CircleColors[] = {QColor(255, 0, 255), QColor(0, 255, 0),
                                       QColor(166, 202, 240)};
 
+// What the surface shows besides the designed figure, each switched on from the View menu; all
+// off by default, so that the designed drawing is unchanged until one is chosen.
+struct TViews {
+  bool InternalTangents = false;
+  bool Axes = false;
+  bool Labels = false;
+  bool Straightness = false;
+  friend bool operator==(const TViews&, const TViews&) = default;
+};
+
 // Draws the whole figure: background, circle outlines, centre dots, tangents, and the red line
-// with its markers. ClientWidth and ClientHeight are the main window's client size, which the
-// background rectangle spans.
-void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight);
+// with its markers, then the views switched on. ClientWidth and ClientHeight are the main
+// window's client size, which the background rectangle spans.
+void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
+                const TViews& Views = {});

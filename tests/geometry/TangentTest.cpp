@@ -1,5 +1,6 @@
 // External common tangents: worked example, seeded invariants and extreme inputs.
 
+#include "Collinearity.h"
 #include "UGeometry.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@
 #include <random>
 
 namespace {
-
-// Signed distance of (X, Y) from the infinite line through L; the sign tells the side.
-long double SignedDistance(TLine L, long double X, long double Y) {
-  const long double Dx = L.P2.X - L.P1.X;
-  const long double Dy = L.P2.Y - L.P1.Y;
-  return (Dx * (Y - L.P1.Y) - Dy * (X - L.P1.X)) / std::hypot(Dx, Dy);
-}
 
 // Checks what makes E an external common tangent of C1 and C2, the smaller one being Small.
 void ExpectExternalTangent(TLine E, TCircle C1, TCircle C2, const TCircle& Small) {
@@ -115,27 +109,14 @@ TEST(ExternalTangents, ThreeMeetingPointsAreCollinear) {
     for (int K = 0; K < 3 && Ok; ++K) {
       const TCircle& A = C[K == 2 ? 1 : 0];
       const TCircle& B = C[K == 0 ? 1 : 2];
-      const int32_t D = PointDistance({A.X, A.Y}, {B.X, B.Y});
       TLine E1, E2;
-      Ok = D > A.R + B.R && 5 * std::abs(A.R - B.R) >= D && ExternalTangents(A, B, E1, E2) &&
-           LineIntersect(E1, E2, Q[K]) && std::abs(Q[K].X) < 5000 && std::abs(Q[K].Y) < 5000;
+      Ok = IsWellConditionedPair(A, B) && ExternalTangents(A, B, E1, E2) &&
+           LineIntersect(E1, E2, Q[K]) && IsNearSurface(Q[K]);
     }
     if (!Ok)
       continue;
     ++Checked;
-    // The third point lies within a few pixels of the line through the two farthest apart.
-    const auto Length = [&Q](int I, int J) {
-      return std::hypot(static_cast<long double>(Q[I].X - Q[J].X), Q[I].Y - Q[J].Y);
-    };
-    int Third = 2;
-    if (Length(0, 2) > Length(0, 1) && Length(0, 2) >= Length(1, 2))
-      Third = 1;
-    else if (Length(1, 2) > Length(0, 1) && Length(1, 2) > Length(0, 2))
-      Third = 0;
-    const TLine Through = MakeLine(Q[(Third + 1) % 3], Q[(Third + 2) % 3]);
-    if (Through.P1 == Through.P2)
-      continue;
-    EXPECT_LE(std::fabs(SignedDistance(Through, Q[Third].X, Q[Third].Y)), 5)
+    EXPECT_LE(MiddleOffLine(Q), kCollinearityTolerance)
         << Q[0].X << "," << Q[0].Y << " " << Q[1].X << "," << Q[1].Y << " " << Q[2].X << ","
         << Q[2].Y;
   }

@@ -1,0 +1,51 @@
+#pragma once
+
+// When the three meeting points of a figure's tangent pairs must lie on one line, and how near
+// to it. Where the tangents of a pair meet at a narrow angle, a pixel of rounding in the
+// constructions moves their meeting point a long way; such pairs are left out, and so are points
+// far off the surface.
+
+#include "UGeometry.h"
+
+#include <cmath>
+#include <cstdlib>
+
+// How far, in pixels, the middle point may lie from the line through the outer two.
+inline constexpr long double kCollinearityTolerance = 5;
+
+// Signed distance of (X, Y) from the infinite line through L; the sign tells the side.
+inline long double SignedDistance(TLine L, long double X, long double Y) {
+  const long double Dx = L.P2.X - L.P1.X;
+  const long double Dy = L.P2.Y - L.P1.Y;
+  return (Dx * (Y - L.P1.Y) - Dy * (X - L.P1.X)) / std::hypot(Dx, Dy);
+}
+
+// Two circles apart from each other whose radii differ clearly: their external tangents meet at
+// an angle wide enough for the rounding of the constructions to move the point only a little.
+inline bool IsWellConditionedPair(TCircle A, TCircle B) {
+  const int32_t D = PointDistance({A.X, A.Y}, {B.X, B.Y});
+  return D > A.R + B.R && 5 * std::abs(static_cast<int64_t>(A.R) - B.R) >= D;
+}
+
+// A meeting point near enough to the surface to be tested.
+inline bool IsNearSurface(TPoint Q) {
+  return std::abs(Q.X) < 5000 && std::abs(Q.Y) < 5000;
+}
+
+// The distance of the middle one of three points from the line through the other two (the two
+// farthest apart); 0 when those two coincide, and so all three.
+inline long double MiddleOffLine(const TPoint (&Q)[3]) {
+  const auto Length = [&Q](int I, int J) {
+    return std::hypot(static_cast<long double>(Q[I].X) - Q[J].X,
+                      static_cast<long double>(Q[I].Y) - Q[J].Y);
+  };
+  int Middle = 2;
+  if (Length(0, 2) > Length(0, 1) && Length(0, 2) >= Length(1, 2))
+    Middle = 1;
+  else if (Length(1, 2) > Length(0, 1) && Length(1, 2) > Length(0, 2))
+    Middle = 0;
+  const TLine Through = MakeLine(Q[(Middle + 1) % 3], Q[(Middle + 2) % 3]);
+  if (Through.P1 == Through.P2)
+    return 0;
+  return std::fabs(SignedDistance(Through, Q[Middle].X, Q[Middle].Y));
+}
