@@ -1,8 +1,11 @@
 #include "Controls.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -61,4 +64,69 @@ void TStaticText::keyPressEvent(QKeyEvent* Event) {
   default:
     QLabel::keyPressEvent(Event);
   }
+}
+
+TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {}
+
+void TMemo::SetFullFont(const QFont& Font) {
+  FullFont = Font;
+  FitText();
+}
+
+bool TMemo::ShowsAllText() const {
+  const QRectF Last = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+  return Last.bottom() <= viewport()->height();
+}
+
+void TMemo::resizeEvent(QResizeEvent* Event) {
+  QPlainTextEdit::resizeEvent(Event);
+  FitText();
+}
+
+void TMemo::FitText() {
+  QFont Font = FullFont;
+  setFont(Font);
+  // Below 6 pixels nothing is readable any more; the text is then cut rather than shrunk.
+  while (!ShowsAllText() && Font.pixelSize() > 6) {
+    Font.setPixelSize(Font.pixelSize() - 1);
+    setFont(Font);
+  }
+}
+
+namespace {
+
+// The plain text of pasted or dropped data, empty when there is none.
+QString PastedText(const QMimeData* Source) {
+  return Source && Source->hasText() ? Source->text() : QString();
+}
+
+} // namespace
+
+bool TMemo::canInsertFromMimeData(const QMimeData* Source) const {
+  return !PastedText(Source).isEmpty();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* Source) {
+  // Only plain text goes in, and only when there is some; Qt's own insertion is never reached.
+  const QString Text = PastedText(Source);
+  if (Text.isEmpty())
+    return;
+  textCursor().insertText(Text);
+  ensureCursorVisible();
+}
+
+void TMemo::mousePressEvent(QMouseEvent* Event) {
+  // A plain press on the selection would arm the text box's drag; taking the selection away
+  // first makes it an ordinary press, which puts the cursor there as any press does. A Shift
+  // press still extends the selection, and double and triple clicks still select.
+  QTextCursor Cursor = textCursor();
+  if (Event->button() == Qt::LeftButton && Event->modifiers() != Qt::ShiftModifier &&
+      Cursor.hasSelection()) {
+    const int At = cursorForPosition(Event->position().toPoint()).position();
+    if (At >= Cursor.selectionStart() && At <= Cursor.selectionEnd()) {
+      Cursor.clearSelection();
+      setTextCursor(Cursor);
+    }
+  }
+  QPlainTextEdit::mousePressEvent(Event);
 }

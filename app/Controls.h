@@ -1,11 +1,12 @@
 #pragma once
 
-// The two controls Qt has no direct stand-in for: a drawing surface that reports its paint and
-// mouse events, and a clickable one-line label.
+// The controls Qt has no direct stand-in for: a drawing surface that reports its paint and mouse
+// events, a clickable one-line label, and a text box that stays safe on every platform.
 
 #include "UGeometry.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 class QPainter;
@@ -45,4 +46,33 @@ signals:
 protected:
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+};
+
+// An editable multi-line text box that cannot be made to crash or hang by what is pasted or
+// dragged: a paste or drop whose data is missing or empty is ignored, and no drag starts from it
+// (the X11 clipboard hands over an empty selection that Qt's text box dereferences, and a drag
+// from it restarted by its autoscroll timer never ends).
+//
+// It is laid out for one font. Where another family with wider letters stands in for it, the box
+// steps the pixel size down until every line of its text shows.
+class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  explicit TMemo(QWidget* Parent);
+
+  // The font the box is laid out for.
+  void SetFullFont(const QFont& Font);
+  // True when the last line of the text lies within the box.
+  [[nodiscard]] bool ShowsAllText() const;
+
+protected:
+  bool canInsertFromMimeData(const QMimeData* Source) const override;
+  void insertFromMimeData(const QMimeData* Source) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+private:
+  void FitText();
+
+  QFont FullFont;
 };

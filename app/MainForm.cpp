@@ -84,7 +84,7 @@ const char* const TForm1::FooterText =
 const char* const TForm1::FooterAddress = "https://en.wikipedia.org/wiki/Monge's_theorem";
 
 TForm1::TForm1(QWidget* Parent)
-    : QWidget(Parent), PaintBox1(new TPaintBox(this)), Memo1(new QPlainTextEdit(this)),
+    : QWidget(Parent), PaintBox1(new TPaintBox(this)), Memo1(new TMemo(this)),
       MakeRandBtn(new QPushButton(this)), ResetBtn(new QPushButton(this)),
       StaticText1(new TStaticText(this)) {
   setObjectName(QStringLiteral("Form1"));
@@ -104,8 +104,8 @@ TForm1::TForm1(QWidget* Parent)
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(24, 16, 305, 521);
-  Memo1->setFont(ArialFont(16));
   Memo1->setPlainText(QString::fromUtf8(InstructionText));
+  Memo1->SetFullFont(ArialFont(16));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,7 +8,7 @@
 #include <random>
 
 class QPainter;
-class QPlainTextEdit;
+class TMemo;
 class QPushButton;
 class TPaintBox;
 class TStaticText;
@@ -51,7 +51,7 @@ private:
   [[nodiscard]] int32_t Random(int32_t N);
 
   TPaintBox* PaintBox1;
-  QPlainTextEdit* Memo1;
+  TMemo* Memo1;
   QPushButton* MakeRandBtn;
   QPushButton* ResetBtn;
   TStaticText* StaticText1;

@@ -1,4 +1,5 @@
 #include "MainForm.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,27 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// Qt aborts with a long trace when it finds no display; say it in one line instead.
-bool HasDisplay() {
-  const auto Set = [](const char* Name) {
-    const char* Value = std::getenv(Name);
-    return Value != nullptr && *Value != '\0';
-  };
-  return Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("monge-circles: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-               "to run it headless, use: xvfb-run make run\n",
-               stderr);
+  if (const QString Message = NoDisplayMessage(); !Message.isEmpty()) {
+    std::fprintf(stderr, "%s\n", qPrintable(Message));
     return EXIT_FAILURE;
   }
+  TStartupGuard Guard;
   QApplication Application(argc, argv);
+  Guard.Started();
   QApplication::setApplicationName(QStringLiteral("monge-circles"));
   QApplication::setApplicationDisplayName(QStringLiteral("Monge's Circle Theorem"));
   QApplication::setDesktopFileName(QStringLiteral("org.mongecircles.MongeCircles"));

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 #include <QUrl>
 
 namespace {
@@ -80,6 +81,26 @@ TEST_F(WindowTest, TextsFontsAndColours) {
   EXPECT_TRUE(StaticText1->text().contains(TForm1::FooterAddress));
   // One line: the credit fits across the window.
   EXPECT_LE(StaticText1->sizeHint().width(), Form.width());
+}
+
+// With Arial's metrics (Arial or Liberation Sans) the text fits at 16 pixels. CTest runs this
+// once more with a font configuration that holds only DejaVu, whose letters are wider; it names
+// the family it expects in MONGE_EXPECT_FONT_FAMILY.
+TEST_F(WindowTest, EveryInstructionLineShowsWhateverTheFont) {
+  QTest::qWait(0);
+  const QString Family = QFontInfo(Memo1->font()).family();
+  if (const QString Expected = qEnvironmentVariable("MONGE_EXPECT_FONT_FAMILY");
+      !Expected.isEmpty()) {
+    ASSERT_EQ(Family.toStdString(), Expected.toStdString())
+        << "the font configuration of this run was not used";
+  } else if (Family == "Liberation Sans" || Family == "Arial") {
+    EXPECT_EQ(QFontInfo(Memo1->font()).pixelSize(), 16) << "Arial's metrics need no shrinking";
+  }
+  QTextCursor End(Memo1->document());
+  End.movePosition(QTextCursor::End);
+  EXPECT_TRUE(Memo1->ShowsAllText()) << Family.toStdString();
+  EXPECT_LE(Memo1->cursorRect(End).bottom(), Memo1->viewport()->height()) << Family.toStdString();
+  EXPECT_GE(Memo1->cursorRect(End).top(), 0);
 }
 
 TEST_F(WindowTest, ShowsTheProgramIcon) {

@@ -30,7 +30,7 @@ protected:
   WindowTest() {
     Form.show();
     PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
-    Memo1 = Form.findChild<QPlainTextEdit*>("Memo1");
+    Memo1 = Form.findChild<TMemo*>("Memo1");
     MakeRandBtn = Form.findChild<QPushButton*>("MakeRandBtn");
     ResetBtn = Form.findChild<QPushButton*>("ResetBtn");
     StaticText1 = Form.findChild<TStaticText*>("StaticText1");
@@ -47,7 +47,7 @@ protected:
 
   TForm1 Form;
   TPaintBox* PaintBox1 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  TMemo* Memo1 = nullptr;
   QPushButton* MakeRandBtn = nullptr;
   QPushButton* ResetBtn = nullptr;
   TStaticText* StaticText1 = nullptr;

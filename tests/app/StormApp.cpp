@@ -1,0 +1,116 @@
+// The program as the X11 event storm drives it: the real window on the real platform, with a
+// stub for the desktop's URL service, every Qt warning on standard error behind a marker the
+// storm looks for, and the figure checked after every input event. Once shown it prints where
+// its controls are on the screen, then runs until it is ended.
+
+#if __has_include("FigureInvariants.h")
+#include "FigureInvariants.h"
+#else
+#include "Figure.h"
+#include <string>
+inline std::string FigureFault(const TFigure&) {
+  return {};
+}
+#endif
+#include "MainForm.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+void PrintWarnings(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type == QtDebugMsg || Type == QtInfoMsg)
+    return;
+  std::fprintf(stderr, "qt-warning: %s\n", qPrintable(Message));
+  std::fflush(stderr);
+}
+
+// Checks the figure after every input event has been handled.
+class TCheckedApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  const TForm1* Form = nullptr;
+
+  bool notify(QObject* Receiver, QEvent* Event) override {
+    const QEvent::Type Type = Event->type();
+    const bool Handled = QApplication::notify(Receiver, Event);
+    if (Form && IsInput(Type)) {
+      const std::string Fault = FigureFault(Form->Figure());
+      if (!Fault.empty()) {
+        std::fprintf(stderr, "invariant broken after event type %d: %s\n", static_cast<int>(Type),
+                     Fault.c_str());
+        std::fflush(stderr);
+      }
+    }
+    return Handled;
+  }
+
+private:
+  static bool IsInput(QEvent::Type Type) {
+    switch (Type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return true;
+    default:
+      return false;
+    }
+  }
+};
+
+class TUrlStub : public QObject {
+  Q_OBJECT
+public slots:
+  void Open(const QUrl& Url) {
+    std::printf("opened %s\n", qPrintable(Url.toString()));
+    std::fflush(stdout);
+  }
+};
+
+void PrintControl(const QWidget& Form, const char* Name) {
+  const QWidget* Control = Form.findChild<QWidget*>(Name);
+  if (!Control)
+    return;
+  const QPoint At = Control->mapToGlobal(QPoint(0, 0));
+  std::printf("control %s %d %d %d %d\n", Name, At.x(), At.y(), Control->width(),
+              Control->height());
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  qInstallMessageHandler(PrintWarnings);
+  TCheckedApplication Application(argc, argv);
+  TUrlStub Stub;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &Stub, "Open");
+
+  TForm1 Form;
+  const QRect Screen = Form.screen()->availableGeometry();
+  Form.move(Screen.center() - Form.rect().center());
+  Form.show();
+  if (!QTest::qWaitForWindowExposed(&Form)) {
+    std::fprintf(stderr, "the window was never shown\n");
+    return 1;
+  }
+  Application.Form = &Form;
+
+  const QPoint Origin = Form.mapToGlobal(QPoint(0, 0));
+  std::printf("control Form1 %d %d %d %d\n", Origin.x(), Origin.y(), Form.width(), Form.height());
+  for (const char* Name : {"PaintBox1", "Memo1", "MakeRandBtn", "ResetBtn", "StaticText1"})
+    PrintControl(Form, Name);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  return Application.exec();
+}
+
+#include "StormApp.moc"
