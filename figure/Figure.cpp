@@ -7,6 +7,8 @@ void TFigure::ResetFigure() {
   RedLine1 = UnsetLine;
   RedLine2 = UnsetLine;
   DragIndex = 0;
+  // A selection belongs to circles that are gone now.
+  SelectedIndex = 0;
 }
 
 void TFigure::PlaceCircles(std::span<const TCircle> NewCircles) {

@@ -2,7 +2,7 @@
 
 // The figure the demonstration shows: up to three circles, the two external tangents of each
 // pair, and the red line through the three points where the tangent pairs meet. Also the
-// decisions of mouse editing, so that both run and are tested without a window.
+// decisions of mouse and keyboard editing, so that all of it runs and is tested without a window.
 
 #include "UGeometry.h"
 
@@ -37,6 +37,16 @@ inline constexpr TLine UnsetLine{UnsetPoint, UnsetPoint};
 // The distance used to hit circles: truncated, and never below 4.
 [[nodiscard]] int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 
+// The drawing surface, PaintBox1: pixels 0..568 on each axis, so that one pixel, (284, 284), is
+// its centre.
+inline constexpr int32_t kPaintBoxSide = 569;
+inline constexpr TPoint kPaintBoxCentre{kPaintBoxSide / 2, kPaintBoxSide / 2};
+
+// The radii an edit can leave: a drag never sizes a circle below 4, and the farthest a clamped
+// pointer gets from a clamped centre is Trunc(sqrt(8) * kCoordinateLimit).
+inline constexpr int32_t kSmallestRadius = 4;
+inline constexpr int32_t kLargestRadius = 2'828'427;
+
 enum class TMouseButton { Left, Right, Middle };
 
 // Where a press wants the mouse cursor to go; the window carries it out where it can.
@@ -47,6 +57,10 @@ struct TCursorRequest {
   TPoint Point;
   friend bool operator==(const TCursorRequest&, const TCursorRequest&) = default;
 };
+
+// What a key did: the window repaints for either change, and records an undo step only when the
+// figure itself changed (a new circle is also a new selection; that counts as FigureChanged).
+enum class TKeyResult { Nothing, SelectionChanged, FigureChanged };
 
 class TFigure {
 public:
@@ -82,6 +96,43 @@ public:
   void MouseMove(int32_t X, int32_t Y);
   void MouseUp();
 
+  // The figure a drag of circle Index leaves once released, without the mouse: the centre moved
+  // to (X, Y) or the radius set to R, each clamped to the range a drag reaches, then the pairs of
+  // that circle in the drag's order and the red line with three circles. They recompute even
+  // when the circle stays where it was, and leave DragIndex and MovingCenter alone. A circle
+  // that does not exist is left alone.
+  void DragCentreTo(int Index, int32_t X, int32_t Y);
+  void DragRadiusTo(int Index, int32_t R);
+
+  // Keyboard editing acts on one selected circle, which is not a drag: no key sets DragIndex, so
+  // the next mouse move does not take the circle with it. While the mouse drags a circle, every
+  // key is refused (Nothing), so that mouse and keys never hold a circle at once.
+  [[nodiscard]] int SelectedCircle() const; // 0 for none
+  TKeyResult SelectCircle(int Index);       // Nothing unless circle Index exists
+  TKeyResult ClearSelection();
+  // The selected centre moves by (DX, DY), within +-kCoordinateLimit, as a drag would move it.
+  TKeyResult MoveSelectedCircle(int32_t DX, int32_t DY);
+  // The selected radius changes by DR, within kSmallestRadius..kLargestRadius, as a rim drag
+  // would change it.
+  TKeyResult ResizeSelectedCircle(int32_t DR);
+  // With fewer than three circles, a new one of radius 40 at FindInsertPlace, left as the mouse
+  // leaves a circle it made, and selected. Nothing when every surface pixel is taken.
+  TKeyResult InsertCircle();
+  // The surface pixel nearest kPaintBoxCentre where no circle is hit (FindCircleAt is 0): the
+  // least Euclidean distance, and among equal distances the least y, then the least x. False
+  // when every pixel of the surface is hit.
+  [[nodiscard]] bool FindInsertPlace(TPoint& P) const;
+
   // True once the red line has been built: neither unset nor the zero segments of a new figure.
   [[nodiscard]] bool HasRedLine() const { return RedLine1 != UnsetLine && RedLine1 != TLine{}; }
+
+private:
+  // The pairs that contain circle Index, in the order a drag of it recomputes them.
+  void RecomputePairsOf(int Index);
+  // RecomputePairsOf, then the red line with three circles: what a move and release leave.
+  void FinishEditOf(int Index);
+
+  // Kept apart from the drag fields; above CircleCount it is stale (the figure was reset or
+  // replaced) and means none.
+  int SelectedIndex = 0;
 };

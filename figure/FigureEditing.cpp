@@ -73,23 +73,7 @@ void TFigure::MouseMove(int32_t X, int32_t Y) {
     } else {
       C.R = HitDistance(C.X, C.Y, X, Y);
     }
-    switch (DragIndex) {
-    case 1:
-      if (CircleCount > 1)
-        MakePairTangents(1, 2);
-      if (CircleCount > 2)
-        MakePairTangents(1, 3);
-      break;
-    case 2:
-      MakePairTangents(1, 2);
-      if (CircleCount > 2)
-        MakePairTangents(2, 3);
-      break;
-    case 3:
-      MakePairTangents(1, 3);
-      MakePairTangents(2, 3);
-      break;
-    }
+    RecomputePairsOf(DragIndex);
   }
   if (CircleCount == 3)
     MakeRedLine();
@@ -99,4 +83,45 @@ void TFigure::MouseUp() {
   DragIndex = 0;
   if (CircleCount == 3)
     MakeRedLine();
+}
+
+void TFigure::RecomputePairsOf(int Index) {
+  switch (Index) {
+  case 1:
+    if (CircleCount > 1)
+      MakePairTangents(1, 2);
+    if (CircleCount > 2)
+      MakePairTangents(1, 3);
+    break;
+  case 2:
+    MakePairTangents(1, 2);
+    if (CircleCount > 2)
+      MakePairTangents(2, 3);
+    break;
+  case 3:
+    MakePairTangents(1, 3);
+    MakePairTangents(2, 3);
+    break;
+  }
+}
+
+void TFigure::FinishEditOf(int Index) {
+  RecomputePairsOf(Index);
+  if (CircleCount == 3)
+    MakeRedLine();
+}
+
+void TFigure::DragCentreTo(int Index, int32_t X, int32_t Y) {
+  if (Index < 1 || Index > CircleCount)
+    return;
+  Circles[Index].X = ClampCoordinate(X);
+  Circles[Index].Y = ClampCoordinate(Y);
+  FinishEditOf(Index);
+}
+
+void TFigure::DragRadiusTo(int Index, int32_t R) {
+  if (Index < 1 || Index > CircleCount)
+    return;
+  Circles[Index].R = std::clamp(R, kSmallestRadius, kLargestRadius);
+  FinishEditOf(Index);
 }

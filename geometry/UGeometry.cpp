@@ -166,3 +166,30 @@ bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
   E2 = T2;
   return true;
 }
+
+bool InternalTangents(TCircle C1, TCircle C2, TLine& I1, TLine& I2) {
+  if (C1.R < 0 || C2.R < 0 || PointDistance({C1.X, C1.Y}, {C2.X, C2.Y}) <= int64_t{C1.R} + C2.R)
+    return false; // touching, overlapping, nested or coincident: no line passes between them
+  const auto Smaller = [](const TCircle& A, const TCircle& B) {
+    return A.R != B.R ? A.R < B.R : A.X != B.X ? A.X < B.X : A.Y < B.Y;
+  };
+  const TCircle& Small = Smaller(C1, C2) ? C1 : C2;
+  const TCircle& Big = Smaller(C1, C2) ? C2 : C1;
+  // Growing the larger circle by the smaller radius turns the internal tangents into tangents
+  // from the smaller centre; pushing those toward the larger centre by that radius gives them
+  // back.
+  const TCircle Enlarged = MakeCircle(Big.X, Big.Y, Big.R + Small.R);
+  const TPoint S{Small.X, Small.Y};
+  TLine T1, T2;
+  if (!TangentsFromPoint(Enlarged, S, T1, T2))
+    return false;
+  // The larger centre lies on T1's clockwise side and on T2's counter-clockwise side: the
+  // offsets of ExternalTangents, turned round.
+  const TLine N1 = AngledLine(T1, S, Small.R, -kHalfPi);
+  const TLine N2 = AngledLine(T2, S, Small.R, +kHalfPi);
+  MoveLineTo(T1, N1.P2);
+  MoveLineTo(T2, N2.P2);
+  I1 = T1;
+  I2 = T2;
+  return true;
+}

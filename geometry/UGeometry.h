@@ -2,7 +2,7 @@
 
 // Integer plane geometry: points, directed segments and circles in pixels of the drawing
 // surface (x to the right, y downward), and the ruler-and-compass constructions up to the
-// external common tangents of two circles. Angles, slopes and intercepts are extended-precision
+// external and internal common tangents of two circles. Angles, slopes and intercepts are extended-precision
 // floats; every result is brought back to integers by Round, Trunc or Div (Conversions.h).
 //
 // Two angle conventions occur:
@@ -97,3 +97,11 @@ enum class TMeeting { AtPoint, None, SameLine };
 // (within rounding) its touching point on the larger one. False for equal radii, and when the
 // smaller centre lies within the larger circle shrunk by the smaller radius.
 [[nodiscard]] bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2);
+
+// The two internal common tangents, the ones that cross between the circles, each from its
+// touching point on the smaller circle to (within rounding) its touching point on the larger
+// one. The smaller circle is the one of smaller radius; of two equal radii, the one of smaller X,
+// then of smaller Y, so that swapping the circles never changes the result. False unless the
+// circles lie apart (centre distance above R1 + R2, negative radii never); within a pixel or two
+// of touching the rounded Thales circle may lose the construction too.
+[[nodiscard]] bool InternalTangents(TCircle C1, TCircle C2, TLine& I1, TLine& I2);

@@ -1,0 +1,36 @@
+#pragma once
+
+// The figure drifting by itself: each centre follows a slow Lissajous path over the drawing
+// surface while the radii stay, and every frame reaches the figure through the same operations
+// as a drag of each centre in turn, so that the theorem is shown on figures the mouse could make.
+
+#include "Figure.h"
+
+#include <cstdint>
+
+class TDrift {
+public:
+  // Paths for three circles from Seed. A centre of Start that lies where its circle can travel
+  // is where its path is at time 0; one outside that range starts at the nearest point of it.
+  TDrift(const TFigure& Start, uint32_t Seed);
+
+  // Drags the centre of each of F's circles in turn, 1 first, to where its path is at
+  // Milliseconds for the circle's own radius: on each axis within R..568 - R when the circle
+  // fits across the surface, else at 284. False, and F untouched, for a time that is not a
+  // finite number.
+  bool ApplyAt(TFigure& F, double Milliseconds) const;
+
+  // One axis of a path: the centre is at Middle + Reach * sin(Phase + Speed * t), t in
+  // milliseconds.
+  struct TSwing {
+    long double Speed = 0;
+    long double Phase = 0;
+  };
+
+private:
+  struct TPath {
+    TSwing X;
+    TSwing Y;
+  };
+  TNumberedArray<TPath, 1, 3> Paths;
+};
