@@ -16,10 +16,10 @@ TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TPoint TPaintBox::PixelAt(QPointF Position) {
-  const auto Pixel = [](double V) {
+TPoint TPaintBox::PixelAt(QPointF Position, qreal Scale) {
+  const auto Pixel = [Scale](double V) {
     const long double Limit = kCoordinateLimit;
-    return Trunc(std::clamp<long double>(std::floor(V), -Limit, Limit));
+    return Trunc(std::clamp<long double>(std::floor(V / Scale), -Limit, Limit));
   };
   return TPoint{Pixel(Position.x()), Pixel(Position.y())};
 }
@@ -32,15 +32,15 @@ void TPaintBox::paintEvent(QPaintEvent*) {
 // Qt grabs the mouse for the widget from a press to the release, so a drag that leaves the
 // surface keeps reporting here.
 void TPaintBox::mousePressEvent(QMouseEvent* Event) {
-  emit MouseDown(Event->button(), PixelAt(Event->position()));
+  emit MouseDown(Event->button(), PixelAt(Event->position(), Scale));
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* Event) {
-  emit MouseMove(PixelAt(Event->position()));
+  emit MouseMove(PixelAt(Event->position(), Scale));
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* Event) {
-  emit MouseUp(Event->button(), PixelAt(Event->position()));
+  emit MouseUp(Event->button(), PixelAt(Event->position(), Scale));
 }
 
 TStaticText::TStaticText(QWidget* Parent) : QLabel(Parent) {

@@ -16,9 +16,14 @@ class TPaintBox : public QWidget {
 public:
   explicit TPaintBox(QWidget* Parent);
 
-  // The surface pixel under a pointer position; positions are fractional under some display
-  // scalings, and far ones are held within the range the geometry works in.
-  [[nodiscard]] static TPoint PixelAt(QPointF Position);
+  // How many widget pixels one surface pixel covers: the form's zoom.
+  void SetScale(qreal Scale) { this->Scale = Scale; }
+  [[nodiscard]] qreal SurfaceScale() const { return Scale; }
+
+  // The surface pixel under a pointer position in widget pixels at Scale; positions are
+  // fractional under some display scalings, and far ones are held within the range the geometry
+  // works in.
+  [[nodiscard]] static TPoint PixelAt(QPointF Position, qreal Scale = 1);
 
 signals:
   void Paint(QPainter& Painter);
@@ -31,6 +36,9 @@ protected:
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+
+private:
+  qreal Scale = 1;
 };
 
 // A label that acts as a link: hand cursor, and clicked by the mouse or, when it has the

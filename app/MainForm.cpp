@@ -10,18 +10,26 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int kFooterHeight = 22;
+
+// Where each control sits on the designed form, in its client pixels; the footer is docked.
+constexpr QRect kPaintBox1Rect(344, 16, 569, 569);
+constexpr QRect kMemo1Rect(24, 16, 305, 521);
+constexpr QRect kMakeRandBtnRect(24, 560, 193, 25);
+constexpr QRect kResetBtnRect(240, 560, 91, 25);
 
 QFont ArialFont(int PixelHeight) {
   QFont Font(QStringLiteral("Arial"));
@@ -29,13 +37,25 @@ QFont ArialFont(int PixelHeight) {
   return Font;
 }
 
-void SetUpButton(QPushButton* Button, const QString& Name, QRect Geometry, const QString& Caption) {
+void SetUpButton(QPushButton* Button, const QString& Name, const QString& Caption) {
   Button->setObjectName(Name);
-  Button->setGeometry(Geometry);
-  Button->setFont(ArialFont(16));
   Button->setText(Caption);
   Button->setAccessibleName(Caption);
   Button->setAutoDefault(false);
+}
+
+// The step a finished gesture made, for the undo menu.
+QString GestureStep(const TFigure& Before, const TFigure& After) {
+  if (After.CircleCount > Before.CircleCount)
+    return TForm1::tr("New Circle");
+  for (int I = 1; I <= After.CircleCount; ++I) {
+    const TCircle &Old = Before.Circles[I], &New = After.Circles[I];
+    if (Old.X != New.X || Old.Y != New.Y)
+      return TForm1::tr("Move Circle %1").arg(I);
+    if (Old.R != New.R)
+      return TForm1::tr("Resize Circle %1").arg(I);
+  }
+  return TForm1::tr("Edit Figure");
 }
 
 TMouseButton ModelButton(Qt::MouseButton Button) {
@@ -88,24 +108,18 @@ TForm1::TForm1(QWidget* Parent)
       MakeRandBtn(new QPushButton(this)), ResetBtn(new QPushButton(this)),
       StaticText1(new TStaticText(this)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Monge's Circle Theorem"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/org.mongecircles.MongeCircles.svg")));
-  setFont(ArialFont(11));
+  setWindowTitle(tr("Monge's Circle Theorem"));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  resize(937, 635);
 
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setGeometry(344, 16, 569, 569);
   PaintBox1->setAccessibleName(tr("Drawing surface"));
   PaintBox1->setAccessibleDescription(
       tr("Press on empty ground and drag to make a circle; drag a centre to move a circle, "
          "drag inside a circle to resize it."));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(24, 16, 305, 521);
   Memo1->setPlainText(QString::fromUtf8(InstructionText));
-  Memo1->SetFullFont(ArialFont(16));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -117,15 +131,10 @@ TForm1::TForm1(QWidget* Parent)
   Memo1->setPalette(MemoPalette);
   Memo1->setAccessibleName(tr("Instructions"));
 
-  SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), QRect(24, 560, 193, 25),
-              QStringLiteral("Make random circles"));
-  SetUpButton(ResetBtn, QStringLiteral("ResetBtn"), QRect(240, 560, 91, 25),
-              QStringLiteral("Reset"));
+  SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), tr("Make random circles"));
+  SetUpButton(ResetBtn, QStringLiteral("ResetBtn"), tr("Reset"));
 
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  QFont FooterFont = ArialFont(16);
-  FooterFont.setUnderline(true);
-  StaticText1->setFont(FooterFont);
   QPalette FooterPalette = StaticText1->palette();
   FooterPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
   StaticText1->setPalette(FooterPalette);
@@ -134,7 +143,9 @@ TForm1::TForm1(QWidget* Parent)
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setText(QString::fromUtf8(FooterText));
   StaticText1->setAccessibleName(tr("Open %1 in the web browser").arg(FooterAddress));
-  DockFooter();
+
+  LayOut();
+  resize(DesignedSize());
 
   connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::PaintBox1Paint);
   connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
@@ -161,35 +172,89 @@ void TForm1::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
 }
 
+int TForm1::Scaled(int DesignedPixels) const {
+  return static_cast<int>(std::lround(DesignedPixels * ZoomFactor));
+}
+
+QSize TForm1::ZoomedSize() const {
+  return {Scaled(DesignedSize().width()), Scaled(DesignedSize().height())};
+}
+
+void TForm1::SetZoom(qreal Zoom) {
+  Zoom = std::clamp(Zoom, kMinZoom, kMaxZoom);
+  if (Zoom == ZoomFactor)
+    return;
+  ZoomFactor = Zoom;
+  LayOut();
+}
+
+void TForm1::LayOut() {
+  const auto Place = [this](QWidget* Control, QRect Designed) {
+    Control->setGeometry(Scaled(Designed.x()), Scaled(Designed.y()), Scaled(Designed.width()),
+                         Scaled(Designed.height()));
+  };
+  setFont(ArialFont(Scaled(11)));
+  Place(PaintBox1, kPaintBox1Rect);
+  PaintBox1->SetScale(ZoomFactor);
+  Place(Memo1, kMemo1Rect);
+  Memo1->SetFullFont(ArialFont(Scaled(16)));
+  for (QPushButton* Button : {MakeRandBtn, ResetBtn})
+    Button->setFont(ArialFont(Scaled(16)));
+  Place(MakeRandBtn, kMakeRandBtnRect);
+  Place(ResetBtn, kResetBtnRect);
+  QFont FooterFont = ArialFont(Scaled(16));
+  FooterFont.setUnderline(true);
+  StaticText1->setFont(FooterFont);
+  DockFooter();
+  PaintBox1->update();
+}
+
 void TForm1::DockFooter() {
-  StaticText1->setGeometry(0, height() - kFooterHeight, width(), kFooterHeight);
+  const int Height = Scaled(kFooterHeight);
+  StaticText1->setGeometry(0, height() - Height, width(), Height);
 }
 
 void TForm1::FormActivate() {
-  Generator.seed(static_cast<std::mt19937::result_type>(
-      std::chrono::system_clock::now().time_since_epoch().count()));
+  Random.Seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   // Qt widgets paint into a back buffer already, so repaints do not flicker: nothing to turn on.
 }
 
 void TForm1::SetFigure(const TFigure& Figure) {
+  const bool WasDragging = IsDragging();
   FigureModel = Figure;
+  InGesture = false;
+  if (WasDragging != IsDragging())
+    emit DraggingChanged(IsDragging());
   PaintBox1->update();
+}
+
+void TForm1::SetViews(const TViews& Views) {
+  ShownViews = Views;
+  PaintBox1->update();
+}
+
+void TForm1::Edited(const TFigure& Before, const QString& Step) {
+  if (!ShowsSameFigure(Before, FigureModel))
+    emit FigureEdited(Before, FigureModel, Step);
 }
 
 void TForm1::ResetBtnClick() {
+  const TFigure Before = FigureModel;
   FigureModel.ResetFigure();
   PaintBox1->update();
+  Edited(Before, tr("Reset"));
 }
 
-int32_t TForm1::Random(int32_t N) {
-  return std::uniform_int_distribution<int32_t>(0, N - 1)(Generator);
+int32_t TForm1::OuterWidth() const {
+  return static_cast<int32_t>(std::lround(window()->frameGeometry().width() / ZoomFactor));
 }
 
 void TForm1::MakeRandBtnClick() {
-  MakeRandomCircles(
-      FigureModel, [this](int32_t N) { return Random(N); }, frameGeometry().width(),
-      PaintBox1->width(), PaintBox1->height());
+  const TFigure Before = FigureModel;
+  MakeRandomCircles(FigureModel, std::ref(Random), OuterWidth(), kPaintBox1Rect.width(),
+                    kPaintBox1Rect.height());
   PaintBox1->update();
+  Edited(Before, tr("Make Random Circles"));
 }
 
 void TForm1::StaticText1Click() {
@@ -198,13 +263,23 @@ void TForm1::StaticText1Click() {
 }
 
 void TForm1::PaintBox1Paint(QPainter& Painter) {
-  TCanvas Canvas(Painter, PaintBox1->size());
-  DrawFigure(Canvas, FigureModel, width(), height());
+  // The figure is drawn in surface pixels; the zoom is the painter's.
+  Painter.scale(ZoomFactor, ZoomFactor);
+  TCanvas Canvas(Painter, kPaintBox1Rect.size());
+  DrawFigure(Canvas, FigureModel, qRound(width() / ZoomFactor), qRound(height() / ZoomFactor),
+             ShownViews);
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
+  if (!InGesture) {
+    InGesture = true;
+    GestureStart = FigureModel;
+  }
+  const bool WasDragging = IsDragging();
   MoveCursor(FigureModel.MouseDown(ModelButton(Button), Position.X, Position.Y));
   PaintBox1->update();
+  if (WasDragging != IsDragging())
+    emit DraggingChanged(IsDragging());
 }
 
 void TForm1::PaintBox1MouseMove(TPoint Position) {
@@ -213,8 +288,15 @@ void TForm1::PaintBox1MouseMove(TPoint Position) {
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
+  const bool WasDragging = IsDragging();
   FigureModel.MouseUp();
   PaintBox1->update();
+  if (WasDragging)
+    emit DraggingChanged(false);
+  if (InGesture) {
+    InGesture = false;
+    Edited(GestureStart, GestureStep(GestureStart, FigureModel));
+  }
 }
 
 void TForm1::MoveCursor(const TCursorRequest& Request) {
@@ -223,8 +305,13 @@ void TForm1::MoveCursor(const TCursorRequest& Request) {
   if (Request.Kind == TCursorRequest::TKind::None ||
       QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
     return;
+  // Surface pixels become widget pixels at the zoom.
+  const auto Widget = [this](TPoint P) {
+    return QPoint(static_cast<int>(std::lround(P.X * ZoomFactor)),
+                  static_cast<int>(std::lround(P.Y * ZoomFactor)));
+  };
   const QPoint Target = Request.Kind == TCursorRequest::TKind::ShiftBy
-                            ? QCursor::pos() + QPoint(Request.Point.X, Request.Point.Y)
-                            : PaintBox1->mapToGlobal(QPoint(Request.Point.X, Request.Point.Y));
+                            ? QCursor::pos() + Widget(Request.Point)
+                            : PaintBox1->mapToGlobal(Widget(Request.Point));
   QCursor::setPos(Target);
 }

@@ -1,35 +1,63 @@
 #pragma once
 
 #include "Figure.h"
+#include "FigureDrawing.h"
+#include "RandomFigure.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <random>
 
 class QPainter;
-class TMemo;
 class QPushButton;
+class TMemo;
 class TPaintBox;
 class TStaticText;
 
-// The program's one window: instructions and two buttons on the left, the drawing surface on
-// the right, and a footer link along the bottom. It owns the figure and turns its events into
-// changes of it.
+// The designed form: instructions and two buttons on the left, the drawing surface on the right,
+// and a footer link along the bottom. It owns the figure and turns its events into changes of
+// it; every change ends by repainting the surface. Each finished edit (a press-to-release
+// gesture, a run of keys on one circle, a button) is reported through FigureEdited so that the
+// main window can keep its history.
+//
+// It is laid out for 937 x 635 client pixels. At a zoom other than 1 every control's geometry and
+// font size are scaled and the surface is painted through a scale transform, while the figure
+// stays in the surface's own 569 x 569 pixels.
 class TForm1 : public QWidget {
   Q_OBJECT
 public:
   explicit TForm1(QWidget* Parent = nullptr);
 
-  // The figure shown. It changes only through the window's own handlers, each of which ends by
-  // repainting the surface.
   [[nodiscard]] const TFigure& Figure() const { return FigureModel; }
-  // Shows Figure in place of the current one.
+  // Shows Figure in place of the current one (opening a file, undo, redo); records nothing.
   void SetFigure(const TFigure& Figure);
+
+  [[nodiscard]] const TViews& Views() const { return ShownViews; }
+  void SetViews(const TViews& Views);
+
+  [[nodiscard]] qreal Zoom() const { return ZoomFactor; }
+  // Lays the form out at Zoom (clamped to kMinZoom..kMaxZoom).
+  void SetZoom(qreal Zoom);
+  static constexpr qreal kMinZoom = 0.5;
+  static constexpr qreal kMaxZoom = 4.0;
+  // The client size the form is designed for, and its size at Zoom.
+  [[nodiscard]] static QSize DesignedSize() { return {937, 635}; }
+  [[nodiscard]] QSize ZoomedSize() const;
+
+  // True from a press that took hold of a circle until the release.
+  [[nodiscard]] bool IsDragging() const { return FigureModel.DragIndex > 0; }
+
+  // The two buttons' actions, for the menus too.
+  void ResetBtnClick();
+  void MakeRandBtnClick();
 
   static const char* const InstructionText;
   static const char* const FooterText;
   static const char* const FooterAddress;
+
+signals:
+  void FigureEdited(const TFigure& Before, const TFigure& After, const QString& Step);
+  void DraggingChanged(bool Dragging);
 
 protected:
   bool event(QEvent* Event) override;
@@ -37,8 +65,6 @@ protected:
 
 private:
   void FormActivate();
-  void ResetBtnClick();
-  void MakeRandBtnClick();
   void StaticText1Click();
   void PaintBox1Paint(QPainter& Painter);
   void PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position);
@@ -46,9 +72,14 @@ private:
   void PaintBox1MouseUp(Qt::MouseButton Button, TPoint Position);
 
   void MoveCursor(const TCursorRequest& Request);
+  void LayOut();
   // Along the bottom edge, across the full width.
   void DockFooter();
-  [[nodiscard]] int32_t Random(int32_t N);
+  // Reports an edit from Before to the figure now shown, if it changed what is shown.
+  void Edited(const TFigure& Before, const QString& Step);
+  // The window's outer width as the random figure reads it: in pixels of the designed form.
+  [[nodiscard]] int32_t OuterWidth() const;
+  [[nodiscard]] int Scaled(int DesignedPixels) const;
 
   TPaintBox* PaintBox1;
   TMemo* Memo1;
@@ -57,5 +88,10 @@ private:
   TStaticText* StaticText1;
 
   TFigure FigureModel;
-  std::mt19937 Generator;
+  TViews ShownViews;
+  qreal ZoomFactor = 1;
+  TSeededRandom Random;
+  // The figure as a press found it, until the release ends the gesture.
+  bool InGesture = false;
+  TFigure GestureStart;
 };

@@ -1,27 +1,79 @@
+#include "CommandLine.h"
 #include "MainForm.h"
+#include "MainWindow.h"
 #include "Startup.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QGuiApplication>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+  QStringList List;
+  for (int I = 0; I < argc; ++I)
+    List.append(QString::fromLocal8Bit(argv[I]));
+  return List;
+}
+
+// Help, the version and exports need no display: they run on Qt's offscreen platform.
+int RunWithoutWindow(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication Application(argc, argv);
+  const TCommand Command = ParseCommandLine(QCoreApplication::arguments());
+  switch (Command.Action) {
+  case TCommand::TAction::Help:
+  case TCommand::TAction::Version:
+    std::printf("%s\n", qPrintable(Command.Text.trimmed()));
+    return kExitDone;
+  case TCommand::TAction::Export:
+    return RunExport(Command);
+  default:
+    return kExitUsage;
+  }
+}
+
+int RunWindow(int argc, char* argv[], const TCommand& Command) {
   if (const QString Message = NoDisplayMessage(); !Message.isEmpty()) {
     std::fprintf(stderr, "%s\n", qPrintable(Message));
-    return EXIT_FAILURE;
+    return kExitUsage;
   }
   TStartupGuard Guard;
   QApplication Application(argc, argv);
   Guard.Started();
-  QApplication::setApplicationName(QStringLiteral("monge-circles"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Monge's Circle Theorem"));
+  QApplication::setApplicationDisplayName(TMainWindow::tr("Monge's Circle Theorem"));
   QApplication::setDesktopFileName(QStringLiteral("org.mongecircles.MongeCircles"));
 
-  TForm1 Form1;
-  const QRect Screen = Form1.screen()->availableGeometry();
-  Form1.move(Screen.center() - Form1.rect().center());
-  Form1.show();
+  TMainWindow Window;
+  if (Command.Random)
+    Window.StartWith(RandomFigure(Command.Seed.value_or(static_cast<uint32_t>(
+                         std::chrono::system_clock::now().time_since_epoch().count()))),
+                     TForm1::tr("Make Random Circles"));
+  Window.PlaceOnScreen();
+  Window.show();
+  // A file that does not open leaves the window empty and says why, over the window.
+  if (!Command.File.isEmpty())
+    QTimer::singleShot(0, &Window, [&Window, File = Command.File] { Window.OpenFile(File); });
   return Application.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QStringLiteral("monge-circles"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MONGE_VERSION));
+  const TCommand Command = ParseCommandLine(Arguments(argc, argv));
+  switch (Command.Action) {
+  case TCommand::TAction::WrongUsage:
+    std::fprintf(stderr, "monge-circles: %s (see monge-circles --help)\n",
+                 qPrintable(Command.Text));
+    return kExitUsage;
+  case TCommand::TAction::Window:
+    return RunWindow(argc, argv, Command);
+  default:
+    return RunWithoutWindow(argc, argv);
+  }
 }

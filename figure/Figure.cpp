@@ -84,3 +84,13 @@ bool TFigure::MakeRedLine() {
   RedLine2 = MakeLine(Q[Mid], Q[Hi]);
   return true;
 }
+
+bool ShowsSameFigure(const TFigure& A, const TFigure& B) {
+  if (A.CircleCount != B.CircleCount || A.TangentLines != B.TangentLines ||
+      A.RedLine1 != B.RedLine1 || A.RedLine2 != B.RedLine2)
+    return false;
+  for (int I = 1; I <= A.CircleCount; ++I)
+    if (A.Circles[I] != B.Circles[I])
+      return false;
+  return true;
+}

@@ -136,3 +136,7 @@ private:
   // replaced) and means none.
   int SelectedIndex = 0;
 };
+
+// Whether two figures show the same: the circles that exist, every line and the red line. The
+// drag and the selection, and stale entries beyond CircleCount, do not count.
+[[nodiscard]] bool ShowsSameFigure(const TFigure& A, const TFigure& B);

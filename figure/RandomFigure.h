@@ -7,9 +7,31 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 
 // A uniformly distributed integer in 0..N - 1, for N >= 1.
 using TRandom = std::function<int32_t(int32_t N)>;
+
+// A seeded source for TRandom that gives the same numbers for a seed with any standard library
+// (the distributions of <random> are not specified to the bit): the engine's own draws, with
+// those above the largest multiple of N thrown away so that every value is equally likely.
+class TSeededRandom {
+public:
+  explicit TSeededRandom(uint32_t Seed = 1) : Engine(Seed) {}
+  void Seed(uint32_t Seed) { Engine.seed(Seed); }
+  int32_t operator()(int32_t N) {
+    const uint32_t Range = static_cast<uint32_t>(N);
+    const uint32_t Limit = UINT32_MAX - UINT32_MAX % Range;
+    uint32_t Draw;
+    do
+      Draw = static_cast<uint32_t>(Engine());
+    while (Draw >= Limit);
+    return static_cast<int32_t>(Draw % Range);
+  }
+
+private:
+  std::mt19937 Engine;
+};
 
 // The width the window is laid out for; its ranges give a figure in a few dozen attempts.
 inline constexpr int32_t kDesignedWindowWidth = 953;

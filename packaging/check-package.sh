@@ -6,7 +6,11 @@ deb=$(ls build/package/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/monge-circles \
             ./usr/share/applications/org.mongecircles.MongeCircles.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/org.mongecircles.MongeCircles.svg; do
+            ./usr/share/icons/hicolor/scalable/apps/org.mongecircles.MongeCircles.svg \
+            ./usr/share/icons/hicolor/16x16/apps/org.mongecircles.MongeCircles.png \
+            ./usr/share/icons/hicolor/24x24/apps/org.mongecircles.MongeCircles.png \
+            ./usr/share/icons/hicolor/32x32/apps/org.mongecircles.MongeCircles.png \
+            ./usr/share/icons/hicolor/48x48/apps/org.mongecircles.MongeCircles.png; do
   if ! printf '%s\n' "$contents" | grep -qF " $file"; then
     echo "the package lacks $file" >&2
     exit 1
@@ -30,4 +34,4 @@ if ! file "$binary" | grep -q ', stripped'; then
   echo "the packaged binary is not stripped" >&2
   exit 1
 fi
-echo "package $deb: program, desktop entry and icon present; depends on fonts-liberation2; clean description; stripped binary"
+echo "package $deb: program, desktop entry and icons present; depends on fonts-liberation2; clean description; stripped binary"

@@ -103,11 +103,6 @@ TEST_F(WindowTest, EveryInstructionLineShowsWhateverTheFont) {
   EXPECT_GE(Memo1->cursorRect(End).top(), 0);
 }
 
-TEST_F(WindowTest, ShowsTheProgramIcon) {
-  ASSERT_FALSE(Form.windowIcon().isNull());
-  EXPECT_FALSE(Form.windowIcon().pixmap(32, 32).isNull()) << "the SVG icon plugin draws it";
-}
-
 TEST_F(WindowTest, AccessibleNames) {
   EXPECT_EQ(MakeRandBtn->accessibleName(), "Make random circles");
   EXPECT_EQ(ResetBtn->accessibleName(), "Reset");

@@ -1,0 +1,40 @@
+// Exports of a three-circle figure with its red line: a PNG at twice the surface's pixels, an
+// SVG and a PDF, each the whole way to the file's bytes.
+
+#include "FigureExport.h"
+#include "FigureFixture.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TFigure ExportedFigure() {
+  return MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
+}
+
+void BM_ExportPng(benchmark::State& State) {
+  const auto Scale = static_cast<int>(State.range(0));
+  const TFigure F = ExportedFigure();
+  for (auto _ : State)
+    benchmark::DoNotOptimize(FigurePng(F, Scale));
+  State.SetLabel("scale " + std::to_string(Scale));
+}
+BENCHMARK(BM_ExportPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSvg(benchmark::State& State) {
+  const TFigure F = ExportedFigure();
+  const QString Title = DefaultFigureTitle();
+  for (auto _ : State)
+    benchmark::DoNotOptimize(FigureSvg(F, Title));
+}
+BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
+
+void BM_ExportPdf(benchmark::State& State) {
+  const TFigure F = ExportedFigure();
+  const QString Title = DefaultFigureTitle();
+  for (auto _ : State)
+    benchmark::DoNotOptimize(FigurePdf(F, Title));
+}
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,513 @@
+#include "FigureFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QMap>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace {
+
+// The translation context of every message about figure files.
+class TFigureFile {
+  Q_DECLARE_TR_FUNCTIONS(TFigureFile)
+};
+
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+
+// QJsonParseError gives the byte offset where the reader stopped, mostly just past the character
+// it could not take; people count lines from 1, and characters, not bytes, from 1 along a line.
+void LineAndColumn(const QByteArray& Bytes, qsizetype Offset, int& Line, int& Column) {
+  Offset = std::clamp<qsizetype>(Offset, 0, Bytes.size());
+  Line = 1;
+  Column = 1;
+  const qsizetype Start = Bytes.startsWith(kUtf8Bom) ? 3 : 0;
+  for (qsizetype I = Start; I < Offset; ++I) {
+    const auto Byte = static_cast<unsigned char>(Bytes[I]);
+    if (Byte == '\n') {
+      ++Line;
+      Column = 1;
+    } else if ((Byte & 0xC0) != 0x80) {
+      ++Column; // the first byte of a character; the bytes that continue it add nothing
+    }
+  }
+}
+
+// How each number is written in the file. QJsonValue keeps a number as a double or a 64-bit
+// integer and forgets its spelling: 1.0 and 1e3 would pass for the whole numbers 1 and 1000, and
+// Qt even takes "1." and ".5". So the reader also walks the text and keeps each number's literal
+// under its path (keys and array indexes from the top), the last one where a key repeats, as
+// QJsonDocument keeps the last value. It runs only on bytes QJsonDocument has accepted, and stops
+// at anything it does not expect without reading past the end.
+class TNumberSpellings {
+public:
+  explicit TNumberSpellings(const QByteArray& Bytes)
+      : At(Bytes.constData()), End(Bytes.constData() + Bytes.size()) {
+    if (Bytes.startsWith(kUtf8Bom))
+      At += 3;
+    QStringList Path;
+    SkipSpace();
+    ReadValue(Path);
+  }
+
+  // The literal of the number at Path, or empty when there is none.
+  [[nodiscard]] QByteArray Spelling(const QStringList& Path) const { return Spellings.value(Path); }
+
+private:
+  // Only the numbers the reader uses are kept: "version", and x, y, r within "circles".
+  static constexpr int kDeepestKept = 3;
+  // QJsonDocument refuses deeper nesting long before this.
+  static constexpr int kDeepest = 4096;
+
+  [[nodiscard]] bool Ended() const { return At >= End; }
+  void Stop() { At = End; }
+
+  void SkipSpace() {
+    while (!Ended() && (*At == ' ' || *At == '\t' || *At == '\n' || *At == '\r'))
+      ++At;
+  }
+
+  // A string from its opening quote; its value is decoded only where it is a key.
+  void ReadString(QString* Decoded) {
+    ++At;
+    QByteArray Plain; // the UTF-8 between escapes
+    const auto Flush = [&Plain, Decoded] {
+      if (Decoded)
+        Decoded->append(QString::fromUtf8(Plain));
+      Plain.clear();
+    };
+    while (!Ended() && *At != '"') {
+      if (*At != '\\') {
+        if (Decoded)
+          Plain.append(*At);
+        ++At;
+        continue;
+      }
+      ++At;
+      if (Ended())
+        return;
+      const char Escape = *At++;
+      if (!Decoded)
+        continue;
+      Flush();
+      switch (Escape) {
+      case 'b':
+        Decoded->append(QChar(u'\b'));
+        break;
+      case 'f':
+        Decoded->append(QChar(u'\f'));
+        break;
+      case 'n':
+        Decoded->append(QChar(u'\n'));
+        break;
+      case 'r':
+        Decoded->append(QChar(u'\r'));
+        break;
+      case 't':
+        Decoded->append(QChar(u'\t'));
+        break;
+      case 'u': {
+        if (End - At < 4)
+          return Stop();
+        bool Hex = false;
+        const ushort Unit = QByteArray(At, 4).toUShort(&Hex, 16);
+        if (!Hex)
+          return Stop();
+        Decoded->append(QChar(Unit)); // surrogate halves pair up in the QString
+        At += 4;
+        break;
+      }
+      default:
+        Decoded->append(QLatin1Char(Escape));
+        break; // " \ /
+      }
+    }
+    Flush();
+    if (!Ended())
+      ++At; // the closing quote
+  }
+
+  void ReadValue(QStringList& Path) {
+    if (Ended())
+      return;
+    if (Path.size() > kDeepest)
+      return Stop();
+    const char First = *At;
+    if (First == '{' || First == '[') {
+      const bool IsObject = First == '{';
+      const char Close = IsObject ? '}' : ']';
+      ++At;
+      SkipSpace();
+      if (!Ended() && *At == Close) {
+        ++At;
+        return;
+      }
+      for (int Index = 0; !Ended(); ++Index) {
+        QString Key = QString::number(Index);
+        if (IsObject) {
+          if (*At != '"')
+            return Stop();
+          Key.clear();
+          ReadString(&Key);
+          SkipSpace();
+          if (Ended() || *At != ':')
+            return Stop();
+          ++At;
+          SkipSpace();
+        }
+        Path.append(Key);
+        ReadValue(Path);
+        Path.removeLast();
+        SkipSpace();
+        if (Ended())
+          return;
+        if (*At == Close) {
+          ++At;
+          return;
+        }
+        if (*At != ',')
+          return Stop();
+        ++At;
+        SkipSpace();
+      }
+      return;
+    }
+    if (First == '"')
+      return ReadString(nullptr);
+    // A number, or true, false or null: a run of the characters they are made of.
+    const auto InLiteral = [](char C) {
+      return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z') ||
+             C == '-' || C == '+' || C == '.';
+    };
+    const char* Start = At;
+    while (!Ended() && InLiteral(*At))
+      ++At;
+    if (At == Start)
+      return Stop();
+    const bool IsNumber = First == '-' || First == '.' || (First >= '0' && First <= '9');
+    if (IsNumber && Path.size() <= kDeepestKept)
+      Spellings.insert(Path, QByteArray(Start, At - Start));
+  }
+
+  const char* At;
+  const char* End;
+  QMap<QStringList, QByteArray> Spellings;
+};
+
+// A value as the messages show it: a number as written, anything else by its kind.
+QString Describe(const QJsonValue& Value, const QByteArray& Spelling) {
+  constexpr int kLongest = 24;
+  const auto Shorten = [](QString Text) {
+    return Text.size() > kLongest ? Text.left(kLongest) + QStringLiteral("...") : Text;
+  };
+  switch (Value.type()) {
+  case QJsonValue::Double:
+    return Shorten(Spelling.isEmpty() ? QString::number(Value.toDouble())
+                                      : QString::fromUtf8(Spelling));
+  case QJsonValue::String:
+    return TFigureFile::tr("the text \"%1\"").arg(Shorten(Value.toString()));
+  case QJsonValue::Bool:
+    return Value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+  case QJsonValue::Null:
+    return QStringLiteral("null");
+  case QJsonValue::Array:
+    return TFigureFile::tr("a list");
+  case QJsonValue::Object:
+    return TFigureFile::tr("an object");
+  case QJsonValue::Undefined:
+    break;
+  }
+  return TFigureFile::tr("nothing");
+}
+
+enum class TNumberFault { None, NotWhole, OutOfRange };
+
+// A JSON integer, digits with an optional minus sign, within Low..High.
+TNumberFault ReadWholeNumber(const QJsonValue& Value, const QByteArray& Spelling, qint64 Low,
+                             qint64 High, qint64& Number) {
+  if (Value.type() != QJsonValue::Double || Spelling.isEmpty())
+    return TNumberFault::NotWhole;
+  const bool Negative = Spelling.startsWith('-');
+  const QByteArray Digits = Negative ? Spelling.mid(1) : Spelling;
+  const bool AllDigits = !Digits.isEmpty() && std::all_of(Digits.begin(), Digits.end(), [](char C) {
+    return C >= '0' && C <= '9';
+  });
+  if (!AllDigits || (Digits.size() > 1 && Digits.startsWith('0')))
+    return TNumberFault::NotWhole;
+  // Eighteen digits fit in 64 bits; every range here is far shorter.
+  if (Digits.size() > 18)
+    return TNumberFault::OutOfRange;
+  const qint64 Magnitude = Digits.toLongLong();
+  const qint64 Result = Negative ? -Magnitude : Magnitude; // -0 is 0
+  if (Result < Low || Result > High)
+    return TNumberFault::OutOfRange;
+  Number = Result;
+  return TNumberFault::None;
+}
+
+QString RangeText(qint64 Low, qint64 High) {
+  return QStringLiteral("%1..%2").arg(Low).arg(High);
+}
+
+struct TField {
+  const char* Key;
+  int32_t Low;
+  int32_t High;
+};
+
+constexpr std::array<TField, 3> kCircleFields{{{"x", -kFileCoordinateLimit, kFileCoordinateLimit},
+                                               {"y", -kFileCoordinateLimit, kFileCoordinateLimit},
+                                               {"r", kFileMinRadius, kFileMaxRadius}}};
+
+TReadResult Refuse(QString Error) {
+  TReadResult Result;
+  Result.Error = std::move(Error);
+  return Result;
+}
+
+QString TooLarge(const QString& FileName, qint64 Size) {
+  return TFigureFile::tr("%1 is too large to be a figure file (%2 bytes; at most 1 MiB).")
+      .arg(FileName)
+      .arg(Size);
+}
+
+} // namespace
+
+TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
+  const auto NotFigureFile = [&FileName](const QString& Why) {
+    return Refuse(TFigureFile::tr("%1 is not a figure file: %2.").arg(FileName, Why));
+  };
+  const auto Invalid = [&FileName](const QString& Why) {
+    return Refuse(TFigureFile::tr("%1 is not a valid figure file: %2.").arg(FileName, Why));
+  };
+
+  if (Bytes.size() > kFigureFileMaxSize)
+    return Refuse(TooLarge(FileName, Bytes.size()));
+  const QByteArrayView Text =
+      Bytes.startsWith(kUtf8Bom) ? QByteArrayView(Bytes).sliced(3) : QByteArrayView(Bytes);
+  if (Text.trimmed().isEmpty())
+    return NotFigureFile(TFigureFile::tr("it is empty"));
+  QJsonParseError ParseError;
+  const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &ParseError);
+  if (ParseError.error != QJsonParseError::NoError) {
+    int Line, Column;
+    LineAndColumn(Bytes, ParseError.offset, Line, Column);
+    return NotFigureFile(TFigureFile::tr("line %1, column %2: %3")
+                             .arg(Line)
+                             .arg(Column)
+                             .arg(ParseError.errorString()));
+  }
+  if (!Document.isObject())
+    return NotFigureFile(TFigureFile::tr("it holds a list, not an object with \"format\", "
+                                         "\"version\" and \"circles\""));
+  const QJsonObject Top = Document.object();
+  const TNumberSpellings Spellings(Bytes);
+
+  const QJsonValue Format = Top.value(QLatin1String("format"));
+  if (Format.isUndefined())
+    return NotFigureFile(TFigureFile::tr("it has no \"format\": \"%1\"").arg(kFigureFileFormat));
+  if (Format.toString() != QLatin1String(kFigureFileFormat))
+    return NotFigureFile(
+        TFigureFile::tr("its \"format\" is %1, not \"%2\"")
+            .arg(Describe(Format, Spellings.Spelling({"format"})), kFigureFileFormat));
+
+  const QJsonValue VersionValue = Top.value(QLatin1String("version"));
+  if (VersionValue.isUndefined())
+    return Invalid(TFigureFile::tr("it has no \"version\""));
+  const QByteArray VersionSpelling = Spellings.Spelling({"version"});
+  qint64 Version = 0;
+  switch (ReadWholeNumber(VersionValue, VersionSpelling, 1, kFigureFileVersion, Version)) {
+  case TNumberFault::None:
+    break;
+  case TNumberFault::NotWhole:
+    return Invalid(TFigureFile::tr("\"version\" must be a whole number, not %1")
+                       .arg(Describe(VersionValue, VersionSpelling)));
+  case TNumberFault::OutOfRange:
+    if (!VersionSpelling.startsWith('-') && VersionSpelling != "0")
+      return Refuse(TFigureFile::tr("%1 was made by a newer version of this program (version "
+                                    "%2); this version opens version %3 only.")
+                        .arg(FileName, QString::fromUtf8(VersionSpelling))
+                        .arg(kFigureFileVersion));
+    return Invalid(TFigureFile::tr("\"version\" is %1; versions start at 1")
+                       .arg(QString::fromUtf8(VersionSpelling)));
+  }
+
+  const QJsonValue CirclesValue = Top.value(QLatin1String("circles"));
+  if (CirclesValue.isUndefined())
+    return Invalid(TFigureFile::tr("it has no \"circles\""));
+  if (!CirclesValue.isArray())
+    return Invalid(TFigureFile::tr("\"circles\" must be a list, not %1")
+                       .arg(Describe(CirclesValue, Spellings.Spelling({"circles"}))));
+  const QJsonArray CircleList = CirclesValue.toArray();
+  if (CircleList.size() > 3)
+    return Invalid(
+        TFigureFile::tr("it has %1 circles; a figure has at most 3").arg(CircleList.size()));
+
+  std::array<TCircle, 3> Circles{};
+  for (qsizetype I = 0; I < CircleList.size(); ++I) {
+    const int Number = static_cast<int>(I) + 1;
+    const QJsonValue CircleValue = CircleList.at(I);
+    if (!CircleValue.isObject())
+      return Invalid(
+          TFigureFile::tr("circle %1 must be an object with \"x\", \"y\" and \"r\", "
+                          "not %2")
+              .arg(Number)
+              .arg(Describe(CircleValue, Spellings.Spelling({"circles", QString::number(I)}))));
+    const QJsonObject Circle = CircleValue.toObject();
+    std::array<int32_t, 3> Values{};
+    for (std::size_t F = 0; F < kCircleFields.size(); ++F) {
+      const TField& Field = kCircleFields[F];
+      const QJsonValue Value = Circle.value(QLatin1String(Field.Key));
+      if (Value.isUndefined())
+        return Invalid(TFigureFile::tr("circle %1 has no \"%2\"").arg(Number).arg(Field.Key));
+      const QByteArray Spelling =
+          Spellings.Spelling({"circles", QString::number(I), QLatin1String(Field.Key)});
+      qint64 Read = 0;
+      switch (ReadWholeNumber(Value, Spelling, Field.Low, Field.High, Read)) {
+      case TNumberFault::None:
+        Values[F] = static_cast<int32_t>(Read);
+        break;
+      case TNumberFault::NotWhole:
+        return Invalid(TFigureFile::tr("circle %1: \"%2\" must be a whole number, not %3")
+                           .arg(Number)
+                           .arg(Field.Key, Describe(Value, Spelling)));
+      case TNumberFault::OutOfRange:
+        return Invalid(
+            TFigureFile::tr("circle %1: \"%2\" is %3, outside the range %4")
+                .arg(Number)
+                .arg(Field.Key, Describe(Value, Spelling), RangeText(Field.Low, Field.High)));
+      }
+    }
+    Circles[static_cast<std::size_t>(I)] = MakeCircle(Values[0], Values[1], Values[2]);
+  }
+
+  TReadResult Result;
+  Result.Ok = true;
+  Result.Figure.PlaceCircles(
+      std::span<const TCircle>(Circles.data(), static_cast<std::size_t>(CircleList.size())));
+  Result.Figure.RebuildFigure();
+  return Result;
+}
+
+TReadResult ReadFigureFile(const QString& Path) {
+  const QString FileName = QDir::toNativeSeparators(Path);
+  const QFileInfo Info(Path);
+  if (Path.isEmpty() || !Info.exists())
+    return Refuse(TFigureFile::tr("%1 does not exist.").arg(FileName));
+  if (Info.isDir())
+    return Refuse(TFigureFile::tr("%1 is a folder, not a figure file.").arg(FileName));
+  // A device or a pipe may never end; only a plain file is read.
+  if (!Info.isFile())
+    return Refuse(TFigureFile::tr("%1 is not a regular file.").arg(FileName));
+  if (Info.size() > kFigureFileMaxSize)
+    return Refuse(TooLarge(FileName, Info.size()));
+
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly))
+    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
+  // One byte more than allowed tells a file that grew since it was looked at.
+  const QByteArray Bytes = File.read(kFigureFileMaxSize + 1);
+  if (File.error() != QFileDevice::NoError)
+    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
+  return ParseFigureFile(Bytes, FileName);
+}
+
+QString FigureFileFault(const TFigure& Figure) {
+  if (Figure.CircleCount < 0 || Figure.CircleCount > 3)
+    return TFigureFile::tr("the figure has %1 circles").arg(Figure.CircleCount);
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    const std::array<int32_t, 3> Values{C.X, C.Y, C.R};
+    for (std::size_t F = 0; F < kCircleFields.size(); ++F) {
+      const TField& Field = kCircleFields[F];
+      if (Values[F] < Field.Low || Values[F] > Field.High)
+        return TFigureFile::tr("circle %1: \"%2\" is %3, outside the range %4")
+            .arg(I)
+            .arg(Field.Key)
+            .arg(Values[F])
+            .arg(RangeText(Field.Low, Field.High));
+    }
+  }
+  return {};
+}
+
+QByteArray FigureFileBytes(const TFigure& Figure) {
+  assert(Figure.CircleCount >= 0 && Figure.CircleCount <= 3);
+  // Written by hand rather than by QJsonDocument, which sorts the keys and puts every number on
+  // a line of its own: this way the file reads in the order a person thinks of it.
+  QByteArray Bytes = QByteArrayLiteral("{\n  \"format\": \"") + kFigureFileFormat +
+                     QByteArrayLiteral("\",\n  \"version\": ") +
+                     QByteArray::number(kFigureFileVersion) +
+                     QByteArrayLiteral(",\n  \"circles\": [");
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Bytes += I == 1 ? "\n" : ",\n";
+    Bytes += "    {\"x\": " + QByteArray::number(C.X) + ", \"y\": " + QByteArray::number(C.Y) +
+             ", \"r\": " + QByteArray::number(C.R) + "}";
+  }
+  Bytes += Figure.CircleCount > 0 ? "\n  ]\n}\n" : "]\n}\n";
+  return Bytes;
+}
+
+bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error) {
+  if (Path.isEmpty()) {
+    Error = TFigureFile::tr("The figure cannot be saved: no file name was given.");
+    return false;
+  }
+  const QString FileName = QDir::toNativeSeparators(Path);
+  const auto Fail = [&Error, &FileName](const QString& Why) {
+    Error = TFigureFile::tr("%1 cannot be saved: %2.").arg(FileName, Why);
+    return false;
+  };
+  if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty())
+    return Fail(Fault);
+
+  // QSaveFile says little more than "Unknown error" when it cannot create its file, so the
+  // common reasons are told first.
+  const QFileInfo Info(Path);
+  const QFileInfo Folder(Info.absolutePath());
+  const QString FolderName = QDir::toNativeSeparators(Folder.filePath());
+  if (!Folder.exists())
+    return Fail(TFigureFile::tr("the folder %1 does not exist").arg(FolderName));
+  if (!Folder.isDir())
+    return Fail(TFigureFile::tr("%1 is not a folder").arg(FolderName));
+  if (Info.isDir())
+    return Fail(TFigureFile::tr("it is a folder"));
+  // The new file is made beside the old one and then takes its name, so the folder must be
+  // writable even where the file itself is.
+  if (!Folder.isWritable())
+    return Fail(
+        TFigureFile::tr("there is no permission to write in the folder %1").arg(FolderName));
+
+  // Unbuffered: with a buffer, a write cut short at commit (a full disk) goes unnoticed and
+  // QSaveFile commits the truncated file. Written directly, a short write shows at once, and
+  // writing the rest then fails with the system's reason.
+  QSaveFile File(Path);
+  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return Fail(File.errorString());
+  const QByteArray Bytes = FigureFileBytes(Figure);
+  qint64 Written = 0;
+  while (Written < Bytes.size()) {
+    const qint64 Step = File.write(Bytes.constData() + Written, Bytes.size() - Written);
+    if (Step <= 0) {
+      const QString Why = File.errorString();
+      File.cancelWriting();
+      return Fail(Why);
+    }
+    Written += Step;
+  }
+  if (!File.commit())
+    return Fail(File.errorString());
+  return true;
+}

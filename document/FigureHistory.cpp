@@ -1,0 +1,39 @@
+#include "FigureHistory.h"
+
+#include <QUndoCommand>
+
+#include <utility>
+
+namespace {
+
+class TFigureStep : public QUndoCommand {
+public:
+  TFigureStep(const TFigure& Before, const TFigure& After, const QString& Text,
+              const TFigureHistory::TShowFigure& ShowFigure)
+      : QUndoCommand(Text), Before(Before), After(After), ShowFigure(ShowFigure) {}
+
+  void undo() override { ShowFigure(Before); }
+  void redo() override {
+    // QUndoStack::push runs redo() at once, when the edit has just put After on screen.
+    if (Pushed)
+      ShowFigure(After);
+    Pushed = true;
+  }
+
+private:
+  const TFigure Before;
+  const TFigure After;
+  // The history's own callback, which outlives every step it holds.
+  const TFigureHistory::TShowFigure& ShowFigure;
+  bool Pushed = false;
+};
+
+} // namespace
+
+TFigureHistory::TFigureHistory(TShowFigure ShowFigure) : ShowFigure(std::move(ShowFigure)) {
+  Stack.setUndoLimit(kUndoLimit);
+}
+
+void TFigureHistory::Record(const TFigure& Before, const TFigure& After, const QString& Text) {
+  Stack.push(new TFigureStep(Before, After, Text, ShowFigure));
+}

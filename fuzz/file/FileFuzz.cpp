@@ -1,0 +1,80 @@
+// Feeds bytes to the figure file reader as the contents of a file. Every input either opens as
+// a figure that keeps the model's invariants, can be saved, and writes back to bytes that open
+// as the same figure again; or it is refused with a message naming the file. Built as a
+// libFuzzer target, and as a replay of the seed corpus.
+
+#include "FigureFile.h"
+#include "FigureInvariants.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const QString kFileName = QStringLiteral("fuzzed.monge");
+
+[[noreturn]] void Fail(const char* What, const QString& Detail = {}) {
+  std::fprintf(stderr, "broken: %s %s\n", What, qPrintable(Detail));
+  std::abort();
+}
+
+void Check(bool Condition, const char* What, const QString& Detail = {}) {
+  if (!Condition)
+    Fail(What, Detail);
+}
+
+// The reader takes each number from its spelling in the text; the value must be the one
+// QJsonDocument read for the same key, so that a repeated key or an escaped one cannot make the
+// two disagree.
+void CheckNumbersAsQtReadThem(const QByteArray& Bytes, const TFigure& F) {
+  const QJsonArray Circles = QJsonDocument::fromJson(Bytes).object().value("circles").toArray();
+  Check(Circles.size() == F.CircleCount, "as many circles as QJsonDocument reads");
+  for (int I = 1; I <= F.CircleCount; ++I) {
+    const QJsonObject C = Circles.at(I - 1).toObject();
+    const TCircle& Circle = F.Circles[I];
+    Check(C.value("x").toDouble() == Circle.X && C.value("y").toDouble() == Circle.Y &&
+              C.value("r").toDouble() == Circle.R,
+          "each number is the one QJsonDocument reads");
+  }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  const QByteArray Bytes =
+      QByteArray::fromRawData(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
+  const TReadResult Result = ParseFigureFile(Bytes, kFileName);
+  if (!Result.Ok) {
+    Check(Result.Error.contains(kFileName), "a refusal names the file", Result.Error);
+    Check(Result.Error.size() > kFileName.size() + 8, "a refusal says what is wrong", Result.Error);
+    return 0;
+  }
+  Check(Result.Error.isEmpty(), "an opened file has no error", Result.Error);
+  const std::string Fault = FigureFault(Result.Figure);
+  Check(Fault.empty(), "an opened figure keeps the invariants", QString::fromStdString(Fault));
+  Check(Result.Figure.DragIndex == 0, "no drag is under way in an opened figure");
+  CheckNumbersAsQtReadThem(Bytes, Result.Figure);
+  Check(FigureFileFault(Result.Figure).isEmpty(), "what opens can be saved",
+        FigureFileFault(Result.Figure));
+
+  const QByteArray Written = FigureFileBytes(Result.Figure);
+  const TReadResult Again = ParseFigureFile(Written, kFileName);
+  Check(Again.Ok, "what is written opens", Again.Error);
+  Check(FigureFileBytes(Again.Figure) == Written, "written again, the bytes are the same");
+  const TFigure& A = Result.Figure;
+  const TFigure& B = Again.Figure;
+  bool Same = A.CircleCount == B.CircleCount && A.RedLine1 == B.RedLine1 &&
+              A.RedLine2 == B.RedLine2 && A.TangentLines == B.TangentLines;
+  for (int I = 1; I <= A.CircleCount; ++I)
+    Same = Same && A.Circles[I] == B.Circles[I];
+  Check(Same, "what is written opens as the same figure");
+  return 0;
+}

@@ -1,0 +1,185 @@
+// The command line: what each use asks for, and the program's exit statuses when it runs without
+// a display.
+
+#include "CommandLine.h"
+#include "FigureFile.h"
+#include "FigureFixture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TAction = TCommand::TAction;
+
+TCommand Parse(QStringList Arguments) {
+  Arguments.prepend(QStringLiteral("monge-circles"));
+  return ParseCommandLine(Arguments);
+}
+
+TEST(CommandLine, ReadsEachUse) {
+  struct Case {
+    QStringList Arguments;
+    TAction Action;
+    const char* File;
+    bool Random;
+    TExportKind Kind;
+    int Scale;
+  };
+  const Case Cases[] = {
+      {{}, TAction::Window, "", false, TExportKind::None, 1},
+      {{"a.monge"}, TAction::Window, "a.monge", false, TExportKind::None, 1},
+      {{"--random"}, TAction::Window, "", true, TExportKind::None, 1},
+      {{"--random", "--seed", "7"}, TAction::Window, "", true, TExportKind::None, 1},
+      {{"a.monge", "--export", "a.png"}, TAction::Export, "a.monge", false, TExportKind::Png, 1},
+      {{"a.monge", "--export", "a.PNG", "--scale", "4"},
+       TAction::Export,
+       "a.monge",
+       false,
+       TExportKind::Png,
+       4},
+      {{"--random", "--export", "r.svg"}, TAction::Export, "", true, TExportKind::Svg, 1},
+      {{"--export=r.pdf", "--random"}, TAction::Export, "", true, TExportKind::Pdf, 1},
+      {{"--help"}, TAction::Help, "", false, TExportKind::None, 1},
+      {{"-h"}, TAction::Help, "", false, TExportKind::None, 1},
+      {{"--version"}, TAction::Version, "", false, TExportKind::None, 1},
+      // Qt's own options are Qt's business.
+      {{"-reverse", "-platform", "xcb", "a.monge"},
+       TAction::Window,
+       "a.monge",
+       false,
+       TExportKind::None,
+       1},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = Parse(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Command.Action, C.Action) << What << ": " << Command.Text.toStdString();
+    EXPECT_EQ(Command.File, C.File) << What;
+    EXPECT_EQ(Command.Random, C.Random) << What;
+    EXPECT_EQ(Command.Kind, C.Kind) << What;
+    EXPECT_EQ(Command.Scale, C.Scale) << What;
+  }
+  EXPECT_EQ(Parse({"--random", "--seed", "4294967295"}).Seed, 4294967295u);
+  EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
+}
+
+TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
+  const QStringList Cases[] = {
+      {"--bogus"},
+      {"a.monge", "b.monge"},
+      {"a.monge", "--random"},
+      {"--seed", "3"},
+      {"--random", "--seed", "-1"},
+      {"--random", "--seed", "4294967296"},
+      {"--random", "--seed", "x"},
+      {"a.monge", "--export", "a.gif"},
+      {"a.monge", "--export", "a"},
+      {"--export", "a.png"},
+      {"a.monge", "--export", "a.png", "--scale", "5"},
+      {"a.monge", "--export", "a.png", "--scale", "0"},
+      {"a.monge", "--export", "a.png", "--scale", "1.5"},
+      {"a.monge", "--export", "a.svg", "--scale", "2"},
+      {"a.monge", "--export", "a.pdf", "--scale", "1"},
+      {"a.monge", "--scale", "2"},
+      {"a.monge", "--export"},
+  };
+  for (const QStringList& Arguments : Cases) {
+    const TCommand Command = Parse(Arguments);
+    EXPECT_EQ(Command.Action, TAction::WrongUsage) << Arguments.join(' ').toStdString();
+    EXPECT_FALSE(Command.Text.isEmpty());
+    EXPECT_FALSE(Command.Text.trimmed().contains('\n')) << Command.Text.toStdString();
+  }
+}
+
+TEST(CommandLine, TheSameSeedGivesTheSameFigure) {
+  const TFigure A = RandomFigure(11), B = RandomFigure(11), C = RandomFigure(12);
+  ASSERT_EQ(A.CircleCount, 3);
+  EXPECT_TRUE(A.HasRedLine());
+  EXPECT_TRUE(ShowsSameFigure(A, B));
+  EXPECT_FALSE(ShowsSameFigure(A, C));
+}
+
+// The installed program, run as a user runs it, with no display at all.
+class ProgramTest : public testing::Test {
+protected:
+  struct TRun {
+    int Status = -1;
+    QByteArray Out, Err;
+  };
+  TRun Run(const QStringList& Arguments) {
+    QProcess P;
+    QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+      Env.remove(QString::fromLatin1(Name));
+    // A session's runtime folder, as a desktop login gives one.
+    Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
+    P.setProcessEnvironment(Env);
+    P.start(QStringLiteral(MONGE_PROGRAM), Arguments);
+    EXPECT_TRUE(P.waitForFinished(30000));
+    return {P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1, P.readAllStandardOutput(),
+            P.readAllStandardError()};
+  }
+  QString In(const QString& Name) const { return Folder.filePath(Name); }
+
+  QTemporaryDir Folder;
+  QTemporaryDir Runtime;
+};
+
+TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
+  {
+    QFile F(In("one.monge"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built)));
+    QFile Bad(In("bad.monge"));
+    ASSERT_TRUE(Bad.open(QIODevice::WriteOnly));
+    Bad.write("{]");
+  }
+  struct Case {
+    QStringList Arguments;
+    int Status;
+    const char* Written; // the file that must exist afterwards, or none
+  };
+  const Case Cases[] = {
+      {{"--help"}, 0, nullptr},
+      {{"--version"}, 0, nullptr},
+      {{In("one.monge"), "--export", In("one.png")}, 0, "one.png"},
+      {{In("one.monge"), "--export", In("one.svg")}, 0, "one.svg"},
+      {{"--random", "--seed", "5", "--export", In("r.pdf")}, 0, "r.pdf"},
+      {{"--random", "--seed", "5", "--export", In("r2.png"), "--scale", "2"}, 0, "r2.png"},
+      {{"--bogus"}, 1, nullptr},
+      {{}, 1, nullptr}, // the window, and no display to show it on
+      {{In("missing.monge"), "--export", In("m.png")}, 2, nullptr},
+      {{In("bad.monge"), "--export", In("b.png")}, 2, nullptr},
+      {{In("one.monge"), "--export", In("no folder/x.png")}, 3, nullptr},
+  };
+  for (const Case& C : Cases) {
+    const TRun R = Run(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(R.Status, C.Status) << What << "\n" << R.Err.toStdString();
+    if (C.Status != 0) {
+      EXPECT_EQ(R.Err.count('\n'), 1) << What << ": one line\n" << R.Err.toStdString();
+    }
+    if (C.Written) {
+      EXPECT_TRUE(QFile::exists(In(C.Written))) << What;
+    }
+  }
+  EXPECT_FALSE(QFile::exists(In("m.png")));
+  EXPECT_FALSE(QFile::exists(In("b.png")));
+  EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
+  EXPECT_TRUE(Run({"--help"}).Out.contains("--export"));
+  EXPECT_TRUE(Run({"--version"}).Out.startsWith("monge-circles 1."));
+
+  // The same seed, the same bytes, whatever the file is called.
+  ASSERT_EQ(Run({"--random", "--seed", "9", "--export", In("s1.png")}).Status, 0);
+  ASSERT_EQ(Run({"--random", "--seed", "9", "--export", In("s2.png")}).Status, 0);
+  QFile A(In("s1.png")), B(In("s2.png"));
+  ASSERT_TRUE(A.open(QIODevice::ReadOnly) && B.open(QIODevice::ReadOnly));
+  EXPECT_EQ(A.readAll(), B.readAll());
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The exported PNG against the window's own surface, and the figure printed: fitted to the
+// printable area, centred, square, one page of the paper asked for.
+
+#include "FigureExport.h"
+#include "FigureFixture.h"
+#include "FigurePrinting.h"
+#include "WidgetTest.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+TFigure ThreeCircles() {
+  return MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
+}
+
+QImage DecodePng(const QByteArray& Png) {
+  return QImage::fromData(Png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// The PNG is what the window shows
+
+class ExportedSurface : public WindowTest {};
+
+TEST_F(ExportedSurface, PngIsTheShownSurfacePixelForPixel) {
+  const TFigure Figures[] = {
+      TFigure{},
+      MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built),
+      ThreeCircles(),
+      // Circles reaching past the surface's edges, clipped alike.
+      MakeFigure({{20, 30, 90}, {540, 300, 50}, {300, 560, 20}}, TLines::Built),
+  };
+  for (const TFigure& F : Figures) {
+    Form.SetFigure(F);
+    for (const int Scale : {1, 2}) {
+      const QImage Png = DecodePng(FigurePng(F, Scale));
+      const QImage Shown = Surface(Scale);
+      ASSERT_EQ(Png.size(), Shown.size());
+      EXPECT_TRUE(Png == Shown) << F.CircleCount << " circles at scale " << Scale;
+    }
+  }
+}
+
+TEST_F(ExportedSurface, DoesNotFollowTheWindowSize) {
+  const TFigure F = ThreeCircles();
+  Form.SetFigure(F);
+  const QImage Designed = Surface();
+  Form.resize(1400, 900);
+  EXPECT_EQ(DecodePng(FigurePng(F, 1)), Designed);
+}
+
+// Fitting the square to a page
+
+struct TPageCase {
+  const char* Name;
+  QRectF Page;
+};
+
+void PrintTo(const TPageCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class FitToPage : public testing::TestWithParam<TPageCase> {};
+
+TEST_P(FitToPage, SquareFitsTheNarrowerSideAndIsCentred) {
+  const QRectF Page = GetParam().Page;
+  const QTransform T = FigureToPage(Page);
+  const QRectF Square = T.mapRect(QRectF(0, 0, 569, 569));
+  constexpr double Eps = 1e-9;
+  EXPECT_TRUE(T.type() <= QTransform::TxScale) << "no rotation or shear";
+  EXPECT_GT(T.m11(), 0);
+  EXPECT_NEAR(T.m11(), T.m22(), Eps) << "the same scale both ways";
+  EXPECT_NEAR(Square.width(), std::min(Page.width(), Page.height()), Eps);
+  EXPECT_NEAR(Square.center().x(), Page.center().x(), Eps);
+  EXPECT_NEAR(Square.center().y(), Page.center().y(), Eps);
+  EXPECT_GE(Square.left(), Page.left() - Eps);
+  EXPECT_GE(Square.top(), Page.top() - Eps);
+  EXPECT_LE(Square.right(), Page.right() + Eps);
+  EXPECT_LE(Square.bottom(), Page.bottom() + Eps);
+  EXPECT_EQ(T.map(QPointF(0, 0)), Square.topLeft()) << "the surface's corner stays top left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FitToPage,
+                         testing::Values(TPageCase{"Portrait", {0, 0, 4760, 6814}},
+                                         TPageCase{"Landscape", {0, 0, 6814, 4760}},
+                                         TPageCase{"Square", {0, 0, 569, 569}},
+                                         TPageCase{"Offset", {118, 96, 300, 900}},
+                                         TPageCase{"SmallerThanTheSurface", {0, 0, 50, 20}}),
+                         [](const testing::TestParamInfo<TPageCase>& Info) {
+                           return Info.param.Name;
+                         });
+
+// The extent of what is not white: the surface's black top and left edges span the whole square,
+// and what reaches past the surface (the rest of the background's outline) must be clipped away.
+QRect DrawnExtent(const QImage& Image) {
+  QRect Drawn;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      if (Image.pixelColor(X, Y).lightness() < 250)
+        Drawn |= QRect(X, Y, 1, 1);
+  return Drawn;
+}
+
+void ExpectExtent(const QRect& Drawn, const QRectF& Expected, double Tolerance) {
+  EXPECT_NEAR(Drawn.left(), Expected.left(), Tolerance);
+  EXPECT_NEAR(Drawn.top(), Expected.top(), Tolerance);
+  EXPECT_NEAR(Drawn.right() + 1, Expected.right(), Tolerance);
+  EXPECT_NEAR(Drawn.bottom() + 1, Expected.bottom(), Tolerance);
+}
+
+TEST(PaintOnPage, TheDrawingFillsTheFittedSquareOnly) {
+  const QRectF Page(40, 60, 1000, 1400);
+  QImage Sheet(1100, 1500, QImage::Format_RGB32);
+  Sheet.fill(Qt::white);
+  {
+    QPainter Painter(&Sheet);
+    PaintFigureOnPage(Painter, Page, ThreeCircles(), {});
+  }
+  ExpectExtent(DrawnExtent(Sheet), FigureToPage(Page).mapRect(QRectF(0, 0, 569, 569)), 1);
+}
+
+// Printing to a PDF file
+
+struct TPaperCase {
+  const char* Name;
+  QPageSize::PageSizeId Paper;
+  QPageLayout::Orientation Orientation;
+  QSizeF Points;
+  // The painter is handed the whole sheet, margins and all.
+  bool FullPage = false;
+};
+
+void PrintTo(const TPaperCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class PrintToPdf : public testing::TestWithParam<TPaperCase> {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    Path = Folder.filePath("printed.pdf");
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(Path);
+    Printer.setPageSize(QPageSize(GetParam().Paper));
+    Printer.setPageOrientation(GetParam().Orientation);
+    Printer.setFullPage(GetParam().FullPage);
+  }
+  QByteArray Printed() const {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+  }
+
+  QTemporaryDir Folder;
+  QString Path;
+  QPrinter Printer{QPrinter::HighResolution};
+};
+
+TEST_P(PrintToPdf, OnePageOfThePaperAskedFor) {
+  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}));
+  const QString Pdf = QString::fromLatin1(Printed());
+  ASSERT_TRUE(Pdf.startsWith("%PDF-1.")) << "a PDF";
+  EXPECT_TRUE(Pdf.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(Pdf.count(QRegularExpression(R"(/Type\s*/Page(?![A-Za-z]))")), 1);
+  const auto Box =
+      QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])").match(Pdf);
+  ASSERT_TRUE(Box.hasMatch());
+  EXPECT_NEAR(Box.captured(1).toDouble(), GetParam().Points.width(), 0.5);
+  EXPECT_NEAR(Box.captured(2).toDouble(), GetParam().Points.height(), 0.5);
+}
+
+// Poppler draws the printed page back at one pixel a point: the drawing's extent (the surface's
+// black top and left edges span it) is the largest square the printable area holds, centred in it.
+TEST_P(PrintToPdf, FigureFillsThePrintableAreaCentred) {
+  const QString Rasteriser = QStandardPaths::findExecutable("pdftoppm");
+  if (Rasteriser.isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}));
+  const QString ImagePrefix = Folder.filePath("page");
+  QProcess Rasterise;
+  Rasterise.start(Rasteriser, {"-r", "72", "-png", "-singlefile", Path, ImagePrefix});
+  ASSERT_TRUE(Rasterise.waitForFinished(60'000));
+  ASSERT_EQ(Rasterise.exitCode(), 0) << Rasterise.readAllStandardError().toStdString();
+  const QImage Page(ImagePrefix + ".png");
+  ASSERT_FALSE(Page.isNull());
+  const QRect Drawn = DrawnExtent(Page);
+  const QRectF Printable = Printer.pageLayout().paintRect(QPageLayout::Point);
+  ExpectExtent(Drawn, FigureToPage(Printable).mapRect(QRectF(0, 0, 569, 569)), 2);
+  EXPECT_NEAR(Drawn.width(), Drawn.height(), 2) << "square";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PrintToPdf,
+    testing::Values(
+        TPaperCase{"A4Portrait", QPageSize::A4, QPageLayout::Portrait, {595, 842}},
+        TPaperCase{"A4Landscape", QPageSize::A4, QPageLayout::Landscape, {842, 595}},
+        TPaperCase{"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
+        TPaperCase{"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape, {792, 612}},
+        TPaperCase{"A4WholeSheet", QPageSize::A4, QPageLayout::Portrait, {595, 842}, true}),
+    [](const testing::TestParamInfo<TPaperCase>& Info) { return Info.param.Name; });
+
+TEST(PrintFigure, APrinterThatCannotStartIsReported) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  QPrinter Printer;
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(Folder.filePath("no such folder/printed.pdf"));
+  EXPECT_FALSE(PrintFigure(Printer, ThreeCircles(), {}));
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// Reading figure files: what is accepted, what is refused and how the refusal reads.
+
+#include "FigureFile.h"
+#include "FigureComparison.h"
+#include "FigureFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A figure file around the text of its circles list.
+QByteArray WithCircles(const QByteArray& Circles) {
+  return R"({"format": "monge-circles", "version": 1, "circles": [)" + Circles + "]}\n";
+}
+
+QByteArray WithVersion(const QByteArray& Version) {
+  return R"({"format": "monge-circles", "version": )" + Version + R"(, "circles": []})";
+}
+
+struct TBadFile {
+  const char* Name;
+  QByteArray Bytes;
+  // Words the message must contain (besides the file's name), telling what is wrong.
+  std::vector<const char*> Mentions;
+};
+
+void PrintTo(const TBadFile& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class BadFigureFile : public testing::TestWithParam<TBadFile> {};
+
+TEST_P(BadFigureFile, IsRefusedWithAMessageNamingTheFileAndTheFault) {
+  const TBadFile& Case = GetParam();
+  const TReadResult Result =
+      ParseFigureFile(Case.Bytes, QStringLiteral("/tmp/broken figure.monge"));
+  EXPECT_FALSE(Result.Ok);
+  EXPECT_TRUE(Result.Error.contains(QStringLiteral("/tmp/broken figure.monge")))
+      << Result.Error.toStdString();
+  for (const char* Word : Case.Mentions)
+    EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Word), Qt::CaseInsensitive))
+        << "\"" << Word << "\" missing from: " << Result.Error.toStdString();
+  EXPECT_EQ(Result.Figure.CircleCount, 0) << "a refused file hands out no figure";
+}
+
+const QByteArray kNested(2000, '[');
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadFigureFile,
+    testing::Values(
+        TBadFile{"Empty", "", {"not a figure file", "empty"}},
+        TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
+        TBadFile{"PlainText", "three circles\n", {"not a figure file", "line 1, column "}},
+        // Qt points just past the token where it noticed the fault: the 1 in column 13.
+        TBadFile{"SyntaxErrorOnLineThree",
+                 "{\n  \"format\": \"monge-circles\",\n  \"version\" 1,\n  \"circles\": []\n}\n",
+                 {"line 3, column 14", "separator"}},
+        // Columns count characters, not the bytes of their UTF-8.
+        TBadFile{"SyntaxErrorAfterWideCharacters",
+                 "{\"\xE5\x90\x8D\xE5\x89\x8D\" 1}",
+                 {"line 1, column 8"}},
+        TBadFile{"CutShort",
+                 R"({"format": "monge-circles", "version": 1, "circles": [)",
+                 {"line 1, column 55", "unterminated"}},
+        TBadFile{"GarbageAfterTheObject", WithCircles("") + "x", {"line 2", "garbage"}},
+        TBadFile{"TrailingComma", WithCircles(R"({"x": 1, "y": 2, "r": 5},)"), {"line 1"}},
+        TBadFile{"NulByte", QByteArray("{\"format\"\0: 1}", 14), {"line 1, column 11"}},
+        TBadFile{"InvalidUtf8",
+                 R"({"format": "monge-circles", "note": ")"
+                 "\xFF\xFE"
+                 R"("})",
+                 {"line 1", "UTF8"}},
+        TBadFile{"NestedTooDeeply", kNested, {"not a figure file", "line 1"}},
+        TBadFile{"TopLevelList", R"([{"x": 1, "y": 2, "r": 5}])", {"list", "format"}},
+        TBadFile{"NoFormat", R"({"version": 1, "circles": []})", {"format", "monge-circles"}},
+        TBadFile{"OtherFormat",
+                 R"({"format": "svg", "version": 1, "circles": []})",
+                 {"not a figure file", "\"svg\"", "format"}},
+        TBadFile{"FormatNotText", R"({"format": 7, "version": 1, "circles": []})", {"format", "7"}},
+        TBadFile{"NoVersion", R"({"format": "monge-circles", "circles": []})", {"version"}},
+        TBadFile{"VersionAsText", WithVersion(R"("1")"), {"version", "whole number", "text"}},
+        TBadFile{"VersionWithAPoint", WithVersion("1.0"), {"version", "whole number", "1.0"}},
+        TBadFile{"VersionZero", WithVersion("0"), {"version", "start at 1"}},
+        TBadFile{"VersionNegative", WithVersion("-1"), {"version", "-1"}},
+        TBadFile{"NewerVersion", WithVersion("2"), {"newer version", "version 2"}},
+        TBadFile{"FarNewerVersion",
+                 WithVersion("123456789012345678901234"),
+                 {"newer version", "version 123456789012345678901234"}},
+        TBadFile{"NoCircles", R"({"format": "monge-circles", "version": 1})", {"circles"}},
+        TBadFile{"CirclesNotAList",
+                 R"({"format": "monge-circles", "version": 1, "circles": {}})",
+                 {"circles", "list", "object"}},
+        TBadFile{"FourCircles",
+                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 20, "y": 1, "r": 6},
+                                {"x": 40, "y": 1, "r": 7}, {"x": 60, "y": 1, "r": 8})"),
+                 {"4 circles", "at most 3"}},
+        TBadFile{"CircleNotAnObject",
+                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, 12)"),
+                 {"circle 2", "object", "12"}},
+        TBadFile{"CircleWithoutRadius",
+                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 1, "y": 1})"),
+                 {"circle 2", "no \"r\""}},
+        TBadFile{"CoordinateAsText",
+                 WithCircles(R"({"x": "160", "y": 1, "r": 5})"),
+                 {"circle 1", "\"x\"", "whole number", "text"}},
+        TBadFile{
+            "CoordinateNull", WithCircles(R"({"x": 160, "y": null, "r": 5})"), {"\"y\"", "null"}},
+        TBadFile{"RadiusTrue", WithCircles(R"({"x": 160, "y": 1, "r": true})"), {"\"r\"", "true"}},
+        TBadFile{
+            "CoordinateAList", WithCircles(R"({"x": [160], "y": 1, "r": 5})"), {"\"x\"", "list"}},
+        TBadFile{"Fraction", WithCircles(R"({"x": 1.5, "y": 1, "r": 5})"), {"whole number", "1.5"}},
+        TBadFile{"Exponent", WithCircles(R"({"x": 1e3, "y": 1, "r": 5})"), {"whole number", "1e3"}},
+        TBadFile{
+            "PointZero", WithCircles(R"({"x": 160.0, "y": 1, "r": 5})"), {"whole number", "160.0"}},
+        TBadFile{"NegativeZeroWithAPoint",
+                 WithCircles(R"({"x": -0.0, "y": 1, "r": 5})"),
+                 {"whole number", "-0.0"}},
+        // Qt's reader takes these, though JSON does not.
+        TBadFile{"TrailingPoint", WithCircles(R"({"x": 160., "y": 1, "r": 5})"), {"whole number"}},
+        TBadFile{"LeadingPoint", WithCircles(R"({"x": .5, "y": 1, "r": 5})"), {"whole number"}},
+        TBadFile{"XBeyondTheLimit",
+                 WithCircles(R"({"x": 1000001, "y": 1, "r": 5})"),
+                 {"\"x\"", "1000001", "outside", "-1000000..1000000"}},
+        TBadFile{"YBelowTheLimit",
+                 WithCircles(R"({"x": 0, "y": -1000001, "r": 5})"),
+                 {"\"y\"", "-1000001", "outside"}},
+        TBadFile{"RadiusBelowFour",
+                 WithCircles(R"({"x": 0, "y": 0, "r": 3})"),
+                 {"\"r\"", "outside", "4..2828427"}},
+        TBadFile{
+            "RadiusMinusZero", WithCircles(R"({"x": 0, "y": 0, "r": -0})"), {"\"r\"", "outside"}},
+        TBadFile{"RadiusBeyondTheDiagonal",
+                 WithCircles(R"({"x": 0, "y": 0, "r": 2828428})"),
+                 {"\"r\"", "2828428", "outside"}},
+        // 2^53 + 1 has no double of its own: a reader on doubles would see 2^53.
+        TBadFile{"BeyondDoublePrecision",
+                 WithCircles(R"({"x": 9007199254740993, "y": 0, "r": 5})"),
+                 {"9007199254740993", "outside"}},
+        TBadFile{"BeyondSixtyFourBits",
+                 WithCircles(R"({"x": 0, "y": 99999999999999999999, "r": 5})"),
+                 {"99999999999999999999", "outside"}},
+        TBadFile{"HugeExponent", WithCircles(R"({"x": 0, "y": 0, "r": 1e400})"), {"line 1"}},
+        TBadFile{"LaterCircleBroken",
+                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 20, "y": 1, "r": 6},
+                                {"x": 40, "y": 1, "r": 2})"),
+                 {"circle 3", "\"r\""}},
+        TBadFile{"LargerThanOneMebibyte",
+                 WithCircles("") + QByteArray(1024 * 1024, ' '),
+                 {"too large", "1 MiB"}}),
+    [](const testing::TestParamInfo<TBadFile>& Info) { return std::string(Info.param.Name); });
+
+struct TGoodFile {
+  const char* Name;
+  QByteArray Bytes;
+  std::vector<TCircle> Circles;
+};
+
+void PrintTo(const TGoodFile& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class GoodFigureFile : public testing::TestWithParam<TGoodFile> {};
+
+// The opened figure is the circles placed and rebuilt, as a finished edit leaves them.
+TEST_P(GoodFigureFile, OpensAsItsCirclesRebuilt) {
+  const TGoodFile& Case = GetParam();
+  const TReadResult Result = ParseFigureFile(Case.Bytes, QStringLiteral("good.monge"));
+  ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+  EXPECT_TRUE(Result.Error.isEmpty());
+  TFigure Expected;
+  Expected.PlaceCircles(Case.Circles);
+  Expected.RebuildFigure();
+  EXPECT_TRUE(SameWholeFigure(Result.Figure, Expected));
+  EXPECT_EQ(Result.Figure.DragIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GoodFigureFile,
+    testing::Values(
+        TGoodFile{"AsWritten",
+                  "{\"format\": \"monge-circles\", \"version\": 1,\n \"circles\": [{\"x\": 160, "
+                  "\"y\": 260, \"r\": 110}, {\"x\": 360, \"y\": 180, \"r\": 60}]}",
+                  {{160, 260, 110}, {360, 180, 60}}},
+        TGoodFile{"NoCircles", WithCircles(""), {}},
+        TGoodFile{"ThreeCircles",
+                  WithCircles(R"({"x": 167, "y": 405, "r": 80}, {"x": 200, "y": 211, "r": 15},
+                                 {"x": 311, "y": 461, "r": 36})"),
+                  {{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}},
+        TGoodFile{"KeysInAnyOrder",
+                  R"({"circles": [{"r": 60, "y": 180, "x": 360}], "version": 1,
+                      "format": "monge-circles"})",
+                  {{360, 180, 60}}},
+        // A later version may add keys; whatever they hold, numbers of any kind included.
+        TGoodFile{"UnknownKeysSkipped",
+                  R"({"format": "monge-circles", "version": 1, "scale": 1.5, "title": "Monge",
+                      "views": {"grid": true, "zoom": [1e3, -0.5]},
+                      "circles": [{"x": 360, "y": 180, "r": 60, "colour": "#ff00ff",
+                                   "weight": 2.5}]})",
+                  {{360, 180, 60}}},
+        TGoodFile{"CarriageReturnsAndTabs",
+                  "{\r\n\t\"format\": \"monge-circles\",\r\n\t\"version\": 1,\r\n\t\"circles\": "
+                  "[\r\n\t\t{\"x\": 1, \"y\": 2, \"r\": 30}\r\n\t]\r\n}",
+                  {{1, 2, 30}}},
+        TGoodFile{"ByteOrderMark",
+                  "\xEF\xBB\xBF" + WithCircles(R"({"x": 1, "y": 2, "r": 30})"),
+                  {{1, 2, 30}}},
+        TGoodFile{"MinusZeroIsZero", WithCircles(R"({"x": -0, "y": 2, "r": 30})"), {{0, 2, 30}}},
+        TGoodFile{"EscapedKeys",
+                  WithCircles(R"({"\u0078": 5, "\u0079": 6, "\u0072": 30, "\u0078\u0078": 1.5})"),
+                  {{5, 6, 30}}},
+        // As QJsonDocument does, the last of a repeated key counts.
+        TGoodFile{"RepeatedKeyLastCounts",
+                  WithCircles(R"({"x": 1.5, "y": 2, "r": 30, "x": 7})"),
+                  {{7, 2, 30}}},
+        TGoodFile{"RepeatedCirclesLastCounts",
+                  R"({"format": "monge-circles", "version": 1,
+                      "circles": [{"x": 1, "y": 2, "r": 3.5}, {"x": 1, "y": 2, "r": 4}],
+                      "circles": [{"x": 9, "y": 8, "r": 70}]})",
+                  {{9, 8, 70}}},
+        TGoodFile{"ExtremesOfTheRanges",
+                  WithCircles(R"({"x": -1000000, "y": -1000000, "r": 2828427},
+                                 {"x": 1000000, "y": 1000000, "r": 4},
+                                 {"x": 1000000, "y": -1000000, "r": 4})"),
+                  {{-1000000, -1000000, 2828427}, {1000000, 1000000, 4}, {1000000, -1000000, 4}}},
+        TGoodFile{"EqualRadii",
+                  WithCircles(R"({"x": 100, "y": 100, "r": 50}, {"x": 300, "y": 100, "r": 50},
+                                 {"x": 200, "y": 300, "r": 20})"),
+                  {{100, 100, 50}, {300, 100, 50}, {200, 300, 20}}},
+        TGoodFile{"NestedCircles",
+                  WithCircles(R"({"x": 300, "y": 300, "r": 200}, {"x": 320, "y": 300, "r": 40})"),
+                  {{300, 300, 200}, {320, 300, 40}}}),
+    [](const testing::TestParamInfo<TGoodFile>& Info) { return std::string(Info.param.Name); });
+
+TEST(FigureFileBytes, ReadsInTheOrderAPersonThinksOfIt) {
+  EXPECT_EQ(FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built)),
+            "{\n"
+            "  \"format\": \"monge-circles\",\n"
+            "  \"version\": 1,\n"
+            "  \"circles\": [\n"
+            "    {\"x\": 160, \"y\": 260, \"r\": 110},\n"
+            "    {\"x\": 360, \"y\": 180, \"r\": 60}\n"
+            "  ]\n"
+            "}\n");
+  EXPECT_EQ(FigureFileBytes(TFigure{}),
+            "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": []\n}\n");
+}
+
+// The same circles give the same bytes, whatever else the figure holds at the moment.
+TEST(FigureFileBytes, DependOnTheCirclesOnly) {
+  const TFigure Built =
+      MakeFigure({{167, 405, 80}, {200, 211, 15}, {-311, 461, 36}}, TLines::Built);
+  TFigure Dragging = MakeFigure({{167, 405, 80}, {200, 211, 15}, {-311, 461, 36}});
+  Dragging.DragIndex = 2;
+  Dragging.MovingCenter = true;
+  TFigure Stale = MakeFigure({{167, 405, 80}, {200, 211, 15}, {-311, 461, 36}}, TLines::Built);
+  Stale.CircleCount = 2;
+  const QByteArray Bytes = FigureFileBytes(Built);
+  EXPECT_EQ(FigureFileBytes(Dragging), Bytes);
+  EXPECT_EQ(FigureFileBytes(Built), Bytes);
+  EXPECT_FALSE(FigureFileBytes(Stale).contains("-311")) << "a stale circle is not written";
+  EXPECT_TRUE(Bytes.endsWith("}\n"));
+}
+
+TEST(FigureFileFault, NamesTheCircleOutsideTheRanges) {
+  EXPECT_TRUE(FigureFileFault(MakeFigure({{-1000000, 1000000, 2828427}, {0, 0, 4}})).isEmpty());
+  const QString Fault = FigureFileFault(MakeFigure({{0, 0, 40}, {0, 1000001, 40}}));
+  EXPECT_TRUE(Fault.contains("circle 2")) << Fault.toStdString();
+  EXPECT_TRUE(Fault.contains("\"y\"")) << Fault.toStdString();
+  EXPECT_FALSE(FigureFileFault(MakeFigure({{0, 0, 3}})).isEmpty());
+}
+
+// Faults of the file itself rather than of its contents.
+class FigureFileOnDisk : public testing::Test {
+protected:
+  QString PathOf(const char* Name) const { return Folder.filePath(QString::fromUtf8(Name)); }
+  void Write(const QString& Path, const QByteArray& Bytes) const {
+    QFile File(Path);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    ASSERT_EQ(File.write(Bytes), Bytes.size());
+  }
+  static void ExpectRefused(const QString& Path, const char* Mention) {
+    const TReadResult Result = ReadFigureFile(Path);
+    EXPECT_FALSE(Result.Ok);
+    EXPECT_TRUE(Result.Error.contains(Path)) << Result.Error.toStdString();
+    EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Mention), Qt::CaseInsensitive))
+        << Result.Error.toStdString();
+  }
+  QTemporaryDir Folder;
+};
+
+TEST_F(FigureFileOnDisk, OpensAWrittenFile) {
+  const TFigure Figure =
+      MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
+  QString Error;
+  ASSERT_TRUE(WriteFigureFile(PathOf("three.monge"), Figure, Error)) << Error.toStdString();
+  const TReadResult Result = ReadFigureFile(PathOf("three.monge"));
+  ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+  EXPECT_TRUE(SameShownFigure(Result.Figure, Figure));
+}
+
+TEST_F(FigureFileOnDisk, MissingFile) {
+  ExpectRefused(PathOf("none.monge"), "does not exist");
+}
+
+TEST_F(FigureFileOnDisk, Folder) {
+  ExpectRefused(Folder.path(), "folder");
+}
+
+TEST_F(FigureFileOnDisk, Device) {
+  ExpectRefused(QStringLiteral("/dev/null"), "not a regular file");
+}
+
+TEST_F(FigureFileOnDisk, LargerThanOneMebibyte) {
+  Write(PathOf("large.monge"), WithCircles("") + QByteArray(1024 * 1024, '\n'));
+  ExpectRefused(PathOf("large.monge"), "too large");
+}
+
+TEST_F(FigureFileOnDisk, ContentsFault) {
+  Write(PathOf("broken.monge"), WithVersion("7"));
+  ExpectRefused(PathOf("broken.monge"), "newer version");
+}
+
+TEST_F(FigureFileOnDisk, Unreadable) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root reads every file";
+  Write(PathOf("locked.monge"), WithCircles(""));
+  ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
+  ExpectRefused(PathOf("locked.monge"), "cannot be read");
+}
+
+} // namespace

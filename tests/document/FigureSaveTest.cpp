@@ -1,0 +1,137 @@
+// Saving replaces the file only as a whole: a save that fails leaves the old file byte for byte
+// and says why, naming the file.
+
+#include "FigureFile.h"
+#include "FigureFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+class FigureSave : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Folder.isValid());
+    QString Error;
+    ASSERT_TRUE(WriteFigureFile(Path, OldFigure, Error)) << Error.toStdString();
+    OldBytes = Contents(Path);
+    ASSERT_FALSE(OldBytes.isEmpty());
+  }
+
+  static QByteArray Contents(const QString& FilePath) {
+    QFile File(FilePath);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+  }
+
+  // The folder holds the old file and nothing else: no half-written file left behind.
+  void ExpectOldFileKept() const {
+    EXPECT_EQ(Contents(Path), OldBytes);
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("figure.monge")});
+  }
+
+  static void ExpectMessage(const QString& Error, const QString& Path, const char* Mention) {
+    EXPECT_TRUE(Error.contains(Path)) << Error.toStdString();
+    EXPECT_TRUE(Error.contains(QString::fromUtf8(Mention), Qt::CaseInsensitive))
+        << Error.toStdString();
+  }
+
+  QTemporaryDir Folder;
+  const QString Path = Folder.filePath(QStringLiteral("figure.monge"));
+  const TFigure OldFigure = MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built);
+  const TFigure NewFigure =
+      MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
+  QByteArray OldBytes;
+};
+
+TEST_F(FigureSave, ReplacesTheFileWhole) {
+  QString Error;
+  ASSERT_TRUE(WriteFigureFile(Path, NewFigure, Error)) << Error.toStdString();
+  EXPECT_EQ(Contents(Path), FigureFileBytes(NewFigure));
+  EXPECT_TRUE(Error.isEmpty());
+  OldBytes = FigureFileBytes(NewFigure);
+  ExpectOldFileKept(); // and nothing else in the folder
+}
+
+TEST_F(FigureSave, IntoAReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes into read-only folders; see WriteCutShortKeepsTheOldFile";
+  ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(Path, NewFigure, Error));
+  ExpectMessage(Error, Path, "permission");
+  ExpectOldFileKept();
+  QFile::setPermissions(Folder.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A full disk, as near as a test can come to one even as root: a limit on the size of files
+// this process may write makes the write fail halfway.
+TEST_F(FigureSave, WriteCutShortKeepsTheOldFile) {
+  rlimit Old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
+  rlimit Small = Old;
+  Small.rlim_cur = 16;
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
+  QString Error;
+  const bool Saved = WriteFigureFile(Path, NewFigure, Error);
+  setrlimit(RLIMIT_FSIZE, &Old);
+  std::signal(SIGXFSZ, OldHandler);
+
+  EXPECT_FALSE(Saved);
+  ExpectMessage(Error, Path, "too large"); // the system's words for EFBIG
+  ExpectOldFileKept();
+}
+
+TEST_F(FigureSave, IntoAMissingFolderFailsCleanly) {
+  const QString Missing = Folder.filePath(QStringLiteral("gone/figure.monge"));
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(Missing, NewFigure, Error));
+  ExpectMessage(Error, Missing, "does not exist");
+  EXPECT_TRUE(Error.contains(QStringLiteral("gone"))) << Error.toStdString();
+  EXPECT_FALSE(QFile::exists(Folder.filePath(QStringLiteral("gone"))));
+  ExpectOldFileKept();
+}
+
+TEST_F(FigureSave, UnderARegularFileFails) {
+  const QString Under = Path + QStringLiteral("/figure.monge");
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(Under, NewFigure, Error));
+  ExpectMessage(Error, Under, "not a folder");
+  ExpectOldFileKept();
+}
+
+TEST_F(FigureSave, OverAFolderFails) {
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("sub")));
+  const QString Sub = Folder.filePath(QStringLiteral("sub"));
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(Sub, NewFigure, Error));
+  ExpectMessage(Error, Sub, "folder");
+  EXPECT_TRUE(QFileInfo(Sub).isDir());
+}
+
+TEST_F(FigureSave, AFigureOutsideTheRangesIsNotWritten) {
+  TFigure Bad = NewFigure;
+  Bad.Circles[3].R = 3;
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(Path, Bad, Error));
+  ExpectMessage(Error, Path, "circle 3");
+  ExpectOldFileKept();
+}
+
+TEST_F(FigureSave, WithoutAName) {
+  QString Error;
+  EXPECT_FALSE(WriteFigureFile(QString(), NewFigure, Error));
+  EXPECT_TRUE(Error.contains(QStringLiteral("no file name"))) << Error.toStdString();
+}
+
+} // namespace

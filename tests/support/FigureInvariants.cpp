@@ -1,0 +1,222 @@
+#include "FigureInvariants.h"
+
+#include "Collinearity.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// What an edit or a file can leave: a drag never sizes a circle below 4, and the farthest a
+// clamped pointer gets from a clamped centre is Trunc(sqrt(8) * kCoordinateLimit).
+constexpr int32_t kLeastRadius = 4;
+constexpr int32_t kGreatestRadius = 2'828'427;
+
+// The lines of a new figure, before its first reset: not tangents of anything.
+constexpr TLine ZeroLine{};
+
+// Pair k = A + B - 2 of circles A < B, numbered from 1.
+constexpr int PairA[] = {0, 1, 1, 2};
+constexpr int PairB[] = {0, 2, 3, 3};
+
+std::string Text(long Value) {
+  return std::to_string(Value);
+}
+std::string Text(TPoint P) {
+  return "(" + Text(P.X) + ", " + Text(P.Y) + ")";
+}
+std::string Text(TCircle C) {
+  return "(" + Text(C.X) + ", " + Text(C.Y) + ", r " + Text(C.R) + ")";
+}
+std::string Pixels(long double Value) {
+  char Buffer[64];
+  std::snprintf(Buffer, sizeof Buffer, "%.2Lf px", Value);
+  return Buffer;
+}
+std::string PairName(int K) {
+  return "pair " + Text(K) + " (circles " + Text(PairA[K]) + " and " + Text(PairB[K]) + ")";
+}
+
+const TLine& First(const TFigure& F, int K) {
+  return F.TangentLines[2 * K - 1];
+}
+const TLine& Second(const TFigure& F, int K) {
+  return F.TangentLines[2 * K];
+}
+
+// Computed by MakePairTangents at some time: neither unset nor the zero segments of a new figure.
+bool IsComputed(const TFigure& F, int K) {
+  const bool Unset = First(F, K) == UnsetLine && Second(F, K) == UnsetLine;
+  const bool Zero = First(F, K) == ZeroLine && Second(F, K) == ZeroLine;
+  return !Unset && !Zero;
+}
+
+// True when pair K holds what its circles construct now: the external tangents as
+// MakePairTangents stores them, or as MakeRedLine leaves them, both started at the point where
+// those tangents meet. E1 and E2 get the constructed segments.
+bool IsConstructed(const TFigure& F, int K, TLine& E1, TLine& E2) {
+  if (!ExternalTangents(F.Circles[PairA[K]], F.Circles[PairB[K]], E1, E2))
+    return false;
+  const TLine& L1 = First(F, K);
+  const TLine& L2 = Second(F, K);
+  if (L1 == E1 && L2 == E2)
+    return true;
+  TPoint Q;
+  return L1.P2 == E1.P2 && L2.P2 == E2.P2 && L1.P1 == L2.P1 &&
+         MeetLines(E1, E2, Q) == TMeeting::AtPoint && L1.P1 == Q;
+}
+
+// Signed distance of P from the line through L, with the differences formed in 64 bits.
+long double OffsetFromLine(TLine L, TPoint P) {
+  const auto Dx = static_cast<long double>(int64_t{L.P2.X} - L.P1.X);
+  const auto Dy = static_cast<long double>(int64_t{L.P2.Y} - L.P1.Y);
+  const auto Px = static_cast<long double>(int64_t{P.X} - L.P1.X);
+  const auto Py = static_cast<long double>(int64_t{P.Y} - L.P1.Y);
+  return (Dx * Py - Dy * Px) / std::hypot(Dx, Dy);
+}
+
+// Sorted by x, then y, to compare sets of points.
+void SortPoints(TPoint (&P)[3]) {
+  std::sort(std::begin(P), std::end(P),
+            [](TPoint A, TPoint B) { return A.X != B.X ? A.X < B.X : A.Y < B.Y; });
+}
+
+std::string StructureFault(const TFigure& F) {
+  for (int I = 1; I <= F.CircleCount; ++I) {
+    const TCircle& C = F.Circles[I];
+    if (C.R < kLeastRadius || C.R > kGreatestRadius)
+      return "circle " + Text(I) + " " + Text(C) + " has a radius outside " + Text(kLeastRadius) +
+             ".." + Text(kGreatestRadius);
+    if (std::abs(C.X) > kCoordinateLimit || std::abs(C.Y) > kCoordinateLimit)
+      return "circle " + Text(I) + " " + Text(C) + " lies beyond +-" + Text(kCoordinateLimit);
+  }
+  for (int K = 1; K <= 3; ++K) {
+    if ((First(F, K) == UnsetLine) != (Second(F, K) == UnsetLine))
+      return PairName(K) + ": one line is unset and the other is not";
+    if (!IsComputed(F, K))
+      continue;
+    // Only a reset lowers CircleCount, and it unsets every pair.
+    if (PairB[K] > F.CircleCount)
+      return PairName(K) + " is set, but circle " + Text(PairB[K]) + " does not exist";
+    // A radius never changes without its pairs being recomputed, and equal radii unset them.
+    if (F.Circles[PairA[K]].R == F.Circles[PairB[K]].R)
+      return PairName(K) + " is set, but its circles have equal radii " +
+             Text(F.Circles[PairA[K]].R);
+  }
+
+  if ((F.RedLine1 == UnsetLine) != (F.RedLine2 == UnsetLine))
+    return "one red segment is unset and the other is not";
+  return {};
+}
+
+std::string RedLineFault(const TFigure& F, TPoint (&Q)[3]) {
+  if (F.CircleCount != 3)
+    return "the red line is set with " + Text(F.CircleCount) + " circles";
+  for (int K = 1; K <= 3; ++K) {
+    if (!IsComputed(F, K))
+      return "the red line is set, but " + PairName(K) + " is not";
+    if (First(F, K).P1 != Second(F, K).P1)
+      return "the red line is set, but the tangents of " + PairName(K) + " start at " +
+             Text(First(F, K).P1) + " and " + Text(Second(F, K).P1) + ", not at one meeting point";
+    Q[K - 1] = First(F, K).P1;
+  }
+  if (F.RedLine1.P2 != F.RedLine2.P1)
+    return "the red segments do not meet: the first ends at " + Text(F.RedLine1.P2) +
+           ", the second starts at " + Text(F.RedLine2.P1);
+
+  TPoint Ends[3] = {F.RedLine1.P1, F.RedLine1.P2, F.RedLine2.P2};
+  // Along x, or along y when the three share one x.
+  const bool ByX = !(Ends[0].X == Ends[1].X && Ends[1].X == Ends[2].X);
+  const auto Along = [ByX](TPoint P) { return ByX ? P.X : P.Y; };
+  if (Along(Ends[0]) > Along(Ends[1]) || Along(Ends[1]) > Along(Ends[2]))
+    return "the red line's points " + Text(Ends[0]) + ", " + Text(Ends[1]) + ", " + Text(Ends[2]) +
+           " are out of order along " + (ByX ? "x" : "y");
+  TPoint Sorted[3] = {Q[0], Q[1], Q[2]};
+  SortPoints(Ends);
+  SortPoints(Sorted);
+  if (!std::equal(std::begin(Ends), std::end(Ends), std::begin(Sorted)))
+    return "the red line runs through " + Text(Ends[0]) + ", " + Text(Ends[1]) + ", " +
+           Text(Ends[2]) + ", not through the meeting points " + Text(Q[0]) + ", " + Text(Q[1]) +
+           ", " + Text(Q[2]);
+  return {};
+}
+
+} // namespace
+
+std::string TangentFault(TLine L, TCircle A, TCircle B) {
+  if (L.P1 == L.P2)
+    return {};
+  const long double DA = OffsetFromLine(L, {A.X, A.Y});
+  const long double DB = OffsetFromLine(L, {B.X, B.Y});
+  for (const auto& [C, D] : {std::pair{A, DA}, std::pair{B, DB}}) {
+    const long double Miss = std::fabs(std::fabs(D) - C.R);
+    if (!(Miss <= kTangentTolerance))
+      return "the line " + Text(L.P1) + "-" + Text(L.P2) + " passes " + Pixels(Miss) +
+             " from the rim of " + Text(C);
+  }
+  if ((DA < 0) != (DB < 0))
+    return "the line " + Text(L.P1) + "-" + Text(L.P2) + " runs between the centres of " +
+           Text(A) + " and " + Text(B);
+  return {};
+}
+
+std::string FigureFault(const TFigure& F) {
+  if (F.CircleCount < 0 || F.CircleCount > 3)
+    return "CircleCount is " + Text(F.CircleCount) + ", outside 0..3";
+  if (F.DragIndex < 0 || F.DragIndex > F.CircleCount)
+    return "DragIndex is " + Text(F.DragIndex) + ", outside 0.." + Text(F.CircleCount);
+  if (std::string Fault = StructureFault(F); !Fault.empty())
+    return Fault;
+
+  // Both zero segments: a new figure, or one whose three meeting points all lie at (0, 0).
+  const bool Red = F.RedLine1 != UnsetLine && !(F.RedLine1 == ZeroLine && F.RedLine2 == ZeroLine);
+  TPoint Q[3];
+  if (Red)
+    if (std::string Fault = RedLineFault(F, Q); !Fault.empty())
+      return Fault;
+
+  bool AllConstructed = true;
+  for (int K = 1; K <= 3; ++K) {
+    TLine E[2];
+    if (!IsComputed(F, K) || !IsConstructed(F, K, E[0], E[1])) {
+      AllConstructed = false;
+      continue;
+    }
+    for (int I = 0; I < 2; ++I)
+      if (std::string Fault = TangentFault(E[I], F.Circles[PairA[K]], F.Circles[PairB[K]]);
+          !Fault.empty())
+        return PairName(K) + ", line " + Text(2 * K - 1 + I) + ": " + Fault;
+  }
+
+  if (Red && AllConstructed) {
+    const TCircle& C1 = F.Circles[1];
+    const TCircle& C2 = F.Circles[2];
+    const TCircle& C3 = F.Circles[3];
+    const bool Testable = IsWellConditionedPair(C1, C2) && IsWellConditionedPair(C1, C3) &&
+                          IsWellConditionedPair(C2, C3) && IsNearSurface(Q[0]) &&
+                          IsNearSurface(Q[1]) && IsNearSurface(Q[2]);
+    if (Testable) {
+      const long double Off = MiddleOffLine(Q);
+      if (Off > kCollinearityTolerance)
+        return "the meeting points " + Text(Q[0]) + ", " + Text(Q[1]) + ", " + Text(Q[2]) +
+               " lie " + Pixels(Off) + " off one line, more than " +
+               Pixels(kCollinearityTolerance);
+    }
+  }
+  return {};
+}
+
+std::string FigureText(const TFigure& F) {
+  const auto Line = [](TLine L) { return Text(L.P1) + "-" + Text(L.P2); };
+  std::string Out = "CircleCount " + Text(F.CircleCount) + ", circles";
+  for (int I = 1; I <= 3; ++I)
+    Out += " " + Text(F.Circles[I]);
+  Out += ", lines";
+  for (int I = 1; I <= 6; ++I)
+    Out += " " + Line(F.TangentLines[I]);
+  Out += ", red " + Line(F.RedLine1) + " " + Line(F.RedLine2) + ", DragIndex " +
+         Text(F.DragIndex) + (F.MovingCenter ? ", moving a centre" : "");
+  return Out;
+}
