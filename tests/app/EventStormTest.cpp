@@ -1,13 +1,21 @@
-// A seeded storm of user events on the real window: presses of both buttons, moves on and far
-// off the surface, releases, clicks of the buttons and the footer, and window resizes up to
+// A seeded storm of user events on the main window: presses of both buttons, moves on and far
+// off the surface, releases, clicks of the buttons and the footer, undo and redo, new, save and
+// open (into a temporary folder, every question answered at random), and window resizes up to
 // 4,000 pixels wide. After every event the figure must still be sound. STORM_EVENTS sets the
 // number of events (for a longer soak), STORM_SEED the seed.
 
+#include "Controls.h"
+#include "FigureInvariants.h"
+#include "MainForm.h"
+#include "MainWindow.h"
+#include "StormDialogs.h"
 #include "UrlRecorder.h"
-#include "WidgetTest.h"
 
-#include <QDesktopServices>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -64,28 +72,19 @@ long EnvNumber(const char* Name, long Default) {
   return Ok && N > 0 ? N : Default;
 }
 
-void CheckFigure(const TFigure& F, bool Sizing, long Event) {
-  SCOPED_TRACE(testing::Message() << "after event " << Event);
-  ASSERT_GE(F.CircleCount, 0);
-  ASSERT_LE(F.CircleCount, 3);
-  ASSERT_GE(F.DragIndex, 0);
-  ASSERT_LE(F.DragIndex, F.CircleCount);
-  for (int K = 1; K <= 3; ++K)
-    ASSERT_EQ(F.TangentLines[2 * K - 1] == UnsetLine, F.TangentLines[2 * K] == UnsetLine) << K;
-  ASSERT_EQ(F.RedLine1 == UnsetLine, F.RedLine2 == UnsetLine);
-  if (F.CircleCount == 3 && F.HasRedLine()) {
-    for (int K = 1; K <= 3; ++K)
-      ASSERT_NE(F.TangentLines[2 * K - 1], UnsetLine) << "red line without pair " << K;
-  }
-  if (Sizing && F.DragIndex > 0) {
-    ASSERT_GE(F.Circles[F.DragIndex].R, 4);
-  }
-}
-
-TEST_F(WindowTest, EventStorm) {
+TEST(MainWindow, EventStorm) {
   const long Events = EnvNumber("STORM_EVENTS", 4000);
   const auto Seed = static_cast<uint32_t>(EnvNumber("STORM_SEED", 20261222));
   std::mt19937 Rng(Seed);
+  QTemporaryDir Folder;
+  auto* Dialogs = new TStormDialogs(Folder.path(), Seed);
+  TMainWindow Window{std::unique_ptr<TDialogs>(Dialogs)};
+  Window.show();
+  TForm1& Form = Window.Form();
+  auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
+  auto* MakeRandBtn = Form.findChild<QPushButton*>("MakeRandBtn");
+  auto* ResetBtn = Form.findChild<QPushButton*>("ResetBtn");
+  auto* StaticText1 = Form.findChild<TStaticText*>("StaticText1");
   const auto Pick = [&Rng](int Lo, int Hi) {
     return std::uniform_int_distribution<int>(Lo, Hi)(Rng);
   };
@@ -122,20 +121,42 @@ TEST_F(WindowTest, EventStorm) {
       Held &= ~Button;
     } else if (Kind < 93) {
       QTest::mouseClick(MakeRandBtn, Qt::LeftButton);
-    } else if (Kind < 96) {
+    } else if (Kind < 95) {
       QTest::mouseClick(ResetBtn, Qt::LeftButton);
-    } else if (Kind < 97) {
+    } else if (Kind < 96) {
       QTest::mouseClick(StaticText1, Qt::LeftButton);
+    } else if (Kind < 99) {
+      // The edits of the menus, as their shortcuts reach the window (never the menu bar).
+      switch (Pick(0, 5)) {
+      case 0:
+      case 1:
+        Window.UndoEdit();
+        break;
+      case 2:
+        Window.RedoEdit();
+        break;
+      case 3:
+        Window.NewFigure();
+        break;
+      case 4:
+        Window.SaveFigure();
+        break;
+      default:
+        Window.OpenFigure();
+        break;
+      }
     } else {
-      Form.resize(Pick(0, 4) == 0 ? 4000 : Pick(300, 2500), Pick(300, 1400));
+      Window.resize(Pick(0, 4) == 0 ? 4000 : Pick(300, 2500), Pick(300, 1400));
     }
     QCoreApplication::processEvents();
-    CheckFigure(F, !F.MovingCenter, Event);
+    const std::string Fault = FigureFault(F);
+    ASSERT_TRUE(Fault.empty()) << "after event " << Event << ": " << Fault << "\n" << FigureText(F);
   }
 
   qInstallMessageHandler(Previous);
   EXPECT_TRUE(Warnings.isEmpty()) << Warnings.join('\n').toStdString();
   EXPECT_FALSE(Recorder.Opened.isEmpty()) << "the footer was clicked and no browser started";
+  EXPECT_GT(Dialogs->Errors, 0) << "a broken file was opened and said so";
   RecordProperty("StormEvents", static_cast<int>(Events));
 }
 

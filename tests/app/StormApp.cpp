@@ -1,18 +1,13 @@
 // The program as the X11 event storm drives it: the real window on the real platform, with a
-// stub for the desktop's URL service, every Qt warning on standard error behind a marker the
-// storm looks for, and the figure checked after every input event. Once shown it prints where
-// its controls are on the screen, then runs until it is ended.
+// stub for the desktop's URL service, its questions answered at random (files go into the folder
+// given as the first argument), every Qt warning on standard error behind a marker the storm
+// looks for, and the figure checked after every input event. Once shown it prints where its
+// controls are on the screen, then runs until it is ended.
 
-#if __has_include("FigureInvariants.h")
 #include "FigureInvariants.h"
-#else
-#include "Figure.h"
-#include <string>
-inline std::string FigureFault(const TFigure&) {
-  return {};
-}
-#endif
 #include "MainForm.h"
+#include "MainWindow.h"
+#include "StormDialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -94,14 +89,18 @@ int main(int argc, char* argv[]) {
   TUrlStub Stub;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &Stub, "Open");
 
-  TForm1 Form;
-  const QRect Screen = Form.screen()->availableGeometry();
-  Form.move(Screen.center() - Form.rect().center());
-  Form.show();
-  if (!QTest::qWaitForWindowExposed(&Form)) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: storm_app <folder for files>\n");
+    return 1;
+  }
+  TMainWindow Window(std::make_unique<TStormDialogs>(QString::fromLocal8Bit(argv[1]), 20261222));
+  Window.PlaceOnScreen();
+  Window.show();
+  if (!QTest::qWaitForWindowExposed(&Window)) {
     std::fprintf(stderr, "the window was never shown\n");
     return 1;
   }
+  const TForm1& Form = Window.Form();
   Application.Form = &Form;
 
   const QPoint Origin = Form.mapToGlobal(QPoint(0, 0));
@@ -110,7 +109,9 @@ int main(int argc, char* argv[]) {
     PrintControl(Form, Name);
   std::printf("ready\n");
   std::fflush(stdout);
-  return Application.exec();
+  const int Status = Application.exec();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  return Status;
 }
 
 #include "StormApp.moc"

@@ -1,9 +1,10 @@
 // A seeded storm of real input on the real X11 platform: the program runs as its own process and
 // receives presses and releases of all three mouse buttons, drags, double clicks, the wheel and
 // the keyboard through the X server's test extension, anywhere on its window and outside it.
-// After every burst the process must be alive, must have printed no Qt warning and no broken
-// figure, and must still answer: a click on "Make random circles" changes the drawing surface
-// within 2 s. STORM_EVENTS sets the number of events, STORM_SEED the seed.
+// Undo, redo, new, save and open arrive by their shortcuts, their questions answered at random
+// by the program's test build. After every burst the process must be alive, must have printed no Qt
+// warning and no broken figure, and must still answer: a click on "Make random circles" changes the
+// drawing surface within 2 s. STORM_EVENTS sets the number of events, STORM_SEED the seed.
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,8 @@ public:
       setenv("XDG_RUNTIME_DIR", Runtime.c_str(), 1);
       setenv("HOME", Home.c_str(), 1);
       setenv("QT_QPA_PLATFORM", "xcb", 1);
-      execl(MONGE_STORM_APP, MONGE_STORM_APP, static_cast<char*>(nullptr));
+      const std::string Files = (Home / "files").string();
+      execl(MONGE_STORM_APP, MONGE_STORM_APP, Files.c_str(), static_cast<char*>(nullptr));
       std::_Exit(127);
     }
     close(Out[1]);
@@ -171,6 +173,7 @@ protected:
       GTEST_SKIP() << "the X server has no XTEST extension";
     Home = std::filesystem::temp_directory_path() / ("monge-storm-" + std::to_string(getpid()));
     std::filesystem::create_directories(Home / "runtime");
+    std::filesystem::create_directories(Home / "files");
     std::filesystem::permissions(Home / "runtime", std::filesystem::perms::owner_all);
   }
   void TearDown() override {
@@ -413,6 +416,17 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
         Tap(XK_Insert, XK_Shift_L);
       } else if (Kind < 88) {
         Tap(XK_a, XK_Control_L);
+      } else if (Kind < 92) {
+        // The menus' edits by their shortcuts: undo, redo, new, save, open (never quit).
+        const KeySym Keys[] = {XK_z, XK_z, XK_y, XK_n, XK_s, XK_o};
+        const KeySym Letter = Keys[Pick(0, std::size(Keys) - 1)];
+        if (Pick(0, 3) == 0 && Letter == XK_z) {
+          Key(XK_Control_L, true);
+          Tap(XK_z, XK_Shift_L);
+          Key(XK_Control_L, false);
+        } else {
+          Tap(Letter, XK_Control_L);
+        }
       } else {
         Tap(Letters[Pick(0, std::size(Letters) - 1)]);
       }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The main window's questions answered at random, for the event storms: saves go into one folder,
+// opens take a file saved there before (or one that is not a figure), every question gets any of
+// its answers. Seeded, so a storm can be run again.
+
+#include "Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <random>
+
+class TStormDialogs : public TDialogs {
+public:
+  TStormDialogs(const QString& Folder, uint32_t Seed) : Folder(Folder), Rng(Seed) {
+    QFile Broken(this->Folder.filePath(QStringLiteral("broken.monge")));
+    if (Broken.open(QIODevice::WriteOnly))
+      Broken.write("{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1}]}");
+  }
+
+  int Errors = 0;
+
+  QString OpenFileName(QWidget*) override {
+    const QStringList Files = Folder.entryList({QStringLiteral("*.monge")}, QDir::Files);
+    if (Files.isEmpty() || Pick(0, 5) == 0)
+      return {};
+    return Folder.filePath(Files[Pick(0, static_cast<int>(Files.size()) - 1)]);
+  }
+  QString SaveFileName(QWidget*, const QString&) override {
+    if (Pick(0, 5) == 0)
+      return {};
+    return Folder.filePath(QStringLiteral("storm-%1.monge").arg(Pick(1, 4)));
+  }
+  std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
+    return std::nullopt;
+  }
+  TAnswer AskSaveChanges(QWidget*, const QString&) override {
+    return static_cast<TAnswer>(Pick(0, 2));
+  }
+  void ShowError(QWidget*, const QString&) override { ++Errors; }
+  bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
+
+private:
+  int Pick(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(Rng); }
+
+  QDir Folder;
+  std::mt19937 Rng;
+};
