@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -46,6 +48,43 @@ void TPaintBox::mouseReleaseEvent(QMouseEvent* Event) {
 TStaticText::TStaticText(QWidget* Parent) : QLabel(Parent) {
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::TabFocus);
+  setAutoFillBackground(true);
+}
+
+void TStaticText::SetFullText(const QString& Text) {
+  Full = Text;
+  Elide();
+}
+
+void TStaticText::Elide() {
+  const QString Shown = fontMetrics().elidedText(Full, Qt::ElideRight, contentsRect().width());
+  setText(Shown);
+  setToolTip(Shown == Full ? QString() : Full);
+}
+
+void TStaticText::resizeEvent(QResizeEvent* Event) {
+  QLabel::resizeEvent(Event);
+  Elide();
+}
+
+void TStaticText::changeEvent(QEvent* Event) {
+  QLabel::changeEvent(Event);
+  if (Event->type() == QEvent::FontChange)
+    Elide();
+}
+
+void TStaticText::paintEvent(QPaintEvent* Event) {
+  QLabel::paintEvent(Event);
+  if (!hasFocus())
+    return;
+  // The focus mark: a dotted frame around the text, where a link's focus shows.
+  QPainter Painter(this);
+  QStyleOptionFocusRect Option;
+  Option.initFrom(this);
+  const int Width = std::min(fontMetrics().horizontalAdvance(text()) + 6, width());
+  Option.rect = QRect((width() - Width) / 2, 0, Width, height());
+  Option.backgroundColor = palette().color(backgroundRole());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Option, &Painter, this);
 }
 
 void TStaticText::mouseReleaseEvent(QMouseEvent* Event) {

@@ -42,11 +42,16 @@ private:
 };
 
 // A label that acts as a link: hand cursor, and clicked by the mouse or, when it has the
-// keyboard focus, by Space or Enter.
+// keyboard focus, by Space or Enter. It fills its own background, so that where the window is too
+// small it covers what lies under it instead of mixing with it, and a text wider than the label is
+// elided with "…", the whole of it in the tooltip.
 class TStaticText : public QLabel {
   Q_OBJECT
 public:
   explicit TStaticText(QWidget* Parent);
+
+  void SetFullText(const QString& Text);
+  [[nodiscard]] const QString& FullText() const { return Full; }
 
 signals:
   void Click();
@@ -54,6 +59,14 @@ signals:
 protected:
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
+
+private:
+  void Elide();
+
+  QString Full;
 };
 
 // An editable multi-line text box that cannot be made to crash or hang by what is pasted or

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "FigureDrawing.h"
 #include "RandomFigure.h"
+#include "Theme.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -126,24 +127,20 @@ TForm1::TForm1(QWidget* Parent)
   Memo1->setTabChangesFocus(true);
   // A narrow margin, as a native edit box has, so that each instruction line fits its width.
   Memo1->document()->setDocumentMargin(1);
-  QPalette MemoPalette = Memo1->palette();
-  MemoPalette.setColor(QPalette::Base, QColor(255, 255, 221));
-  Memo1->setPalette(MemoPalette);
   Memo1->setAccessibleName(tr("Instructions"));
 
   SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), tr("Make random circles"));
   SetUpButton(ResetBtn, QStringLiteral("ResetBtn"), tr("Reset"));
 
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
-  QPalette FooterPalette = StaticText1->palette();
-  FooterPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  StaticText1->setPalette(FooterPalette);
   // On the button-face background a label would otherwise take the button text colour.
   StaticText1->setForegroundRole(QPalette::WindowText);
+  StaticText1->setBackgroundRole(QPalette::Button);
   StaticText1->setAlignment(Qt::AlignCenter);
-  StaticText1->setText(QString::fromUtf8(FooterText));
+  StaticText1->SetFullText(QString::fromUtf8(FooterText));
   StaticText1->setAccessibleName(tr("Open %1 in the web browser").arg(FooterAddress));
 
+  ApplyTheme();
   LayOut();
   resize(DesignedSize());
 
@@ -166,10 +163,50 @@ bool TForm1::event(QEvent* Event) {
   return QWidget::event(Event);
 }
 
+void TForm1::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::PaletteChange)
+    ApplyTheme();
+}
+
+void TForm1::ApplyTheme() {
+  // The instructions fix their background, so they fix their text colour too: the desktop's
+  // text colour may be white.
+  QPalette MemoPalette = Memo1->palette();
+  MemoPalette.setColor(QPalette::Base, QColor(255, 255, 221));
+  MemoPalette.setColor(QPalette::Text, QColor(0, 0, 0));
+  Memo1->setPalette(MemoPalette);
+  // The designed blue link, unless the theme's background makes it hard to read: then the
+  // theme's own link colour, or a lighter or darker blue that is readable.
+  const QColor Background = palette().color(QPalette::Button);
+  QPalette FooterPalette = StaticText1->palette();
+  FooterPalette.setColor(QPalette::WindowText,
+                         ReadableTextColor(QColor(0, 0, 255), palette().color(QPalette::Link),
+                                           Background));
+  FooterPalette.setColor(QPalette::Button, Background);
+  StaticText1->setPalette(FooterPalette);
+}
+
 void TForm1::resizeEvent(QResizeEvent* Event) {
-  // Only the footer follows the window.
-  DockFooter();
+  FollowSize();
   QWidget::resizeEvent(Event);
+}
+
+void TForm1::FollowSize() {
+  if (FitToWindow) {
+    // The whole form at the largest zoom the area allows, its shape kept.
+    const QSize D = DesignedSize();
+    const qreal Fit = std::min(qreal(width()) / D.width(), qreal(height()) / D.height());
+    ZoomFactor = std::clamp(Fit, kMinZoom, kMaxZoom);
+    LayOut();
+  }
+  // Otherwise only the footer follows the window.
+  DockFooter();
+}
+
+void TForm1::SetFitToWindow(bool Fit) {
+  FitToWindow = Fit;
+  FollowSize();
 }
 
 int TForm1::Scaled(int DesignedPixels) const {
@@ -182,6 +219,7 @@ QSize TForm1::ZoomedSize() const {
 
 void TForm1::SetZoom(qreal Zoom) {
   Zoom = std::clamp(Zoom, kMinZoom, kMaxZoom);
+  FitToWindow = false;
   if (Zoom == ZoomFactor)
     return;
   ZoomFactor = Zoom;

@@ -36,8 +36,11 @@ public:
   void SetViews(const TViews& Views);
 
   [[nodiscard]] qreal Zoom() const { return ZoomFactor; }
-  // Lays the form out at Zoom (clamped to kMinZoom..kMaxZoom).
+  // Lays the form out at Zoom (clamped to kMinZoom..kMaxZoom); ends fitting to the window.
   void SetZoom(qreal Zoom);
+  // Fitting: the zoom follows the form's size, the form's shape kept.
+  void SetFitToWindow(bool Fit);
+  [[nodiscard]] bool FitsToWindow() const { return FitToWindow; }
   static constexpr qreal kMinZoom = 0.5;
   static constexpr qreal kMaxZoom = 4.0;
   // The client size the form is designed for, and its size at Zoom.
@@ -61,6 +64,7 @@ signals:
 
 protected:
   bool event(QEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 
 private:
@@ -72,7 +76,10 @@ private:
   void PaintBox1MouseUp(Qt::MouseButton Button, TPoint Position);
 
   void MoveCursor(const TCursorRequest& Request);
+  void ApplyTheme();
   void LayOut();
+  // The zoom when fitting, and the footer, after the form's size changed.
+  void FollowSize();
   // Along the bottom edge, across the full width.
   void DockFooter();
   // Reports an edit from Before to the figure now shown, if it changed what is shown.
@@ -90,6 +97,7 @@ private:
   TFigure FigureModel;
   TViews ShownViews;
   qreal ZoomFactor = 1;
+  bool FitToWindow = false;
   TSeededRandom Random;
   // The figure as a press found it, until the release ends the gesture.
   bool InGesture = false;

@@ -16,7 +16,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -93,6 +98,30 @@ void TMainWindow::CreateMenus() {
           &QAction::triggered, Form1, &TForm1::MakeRandBtnClick);
   connect(AddAction(Edit, tr("R&eset"), QKeySequence()), &QAction::triggered, Form1,
           &TForm1::ResetBtnClick);
+
+  QMenu* View = menuBar()->addMenu(tr("&View"));
+  connect(AddAction(View, tr("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, this,
+          [this] { StepZoom(+1); });
+  connect(AddAction(View, tr("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered, this,
+          [this] { StepZoom(-1); });
+  connect(AddAction(View, tr("&Actual Size"), QKeySequence(tr("Ctrl+0"))), &QAction::triggered,
+          this, [this] { SetZoom(1); });
+  FitAction = AddAction(View, tr("&Fit to Window"), QKeySequence(tr("Ctrl+9")));
+  FitAction->setCheckable(true);
+  connect(FitAction, &QAction::toggled, this, [this](bool Fit) {
+    Form1->SetFitToWindow(Fit);
+    if (!Fit)
+      SetZoom(Form1->Zoom());
+  });
+  FullScreenAction = AddAction(View, tr("F&ull Screen"), QKeySequence());
+  // F11 wherever the desktop's standard key for full screen is another.
+  QList<QKeySequence> FullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
+  if (!FullScreenKeys.contains(QKeySequence(Qt::Key_F11)))
+    FullScreenKeys.prepend(QKeySequence(Qt::Key_F11));
+  FullScreenAction->setShortcuts(FullScreenKeys);
+  FullScreenAction->setCheckable(true);
+  connect(FullScreenAction, &QAction::toggled, this,
+          [this](bool Full) { Full ? showFullScreen() : showNormal(); });
 
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   connect(AddAction(Help, tr("The &Theorem"), QKeySequence::HelpContents), &QAction::triggered,
@@ -261,9 +290,76 @@ void TMainWindow::CopyFigure() {
       FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
 }
 
+QSize TMainWindow::SizeForForm() const {
+  return Form1->ZoomedSize() + QSize(0, menuBar()->sizeHint().height());
+}
+
+void TMainWindow::SetZoom(qreal Zoom) {
+  if (FitAction->isChecked()) {
+    const QSignalBlocker Blocker(FitAction);
+    FitAction->setChecked(false);
+    Form1->SetFitToWindow(false);
+  }
+  Form1->SetZoom(Zoom);
+  if (!isFullScreen() && !isMaximized()) {
+    // The window grows or shrinks with the form, as far as the screen allows.
+    const QSize Available = screen()->availableGeometry().size() - FrameMargins();
+    resize(SizeForForm().boundedTo(Available));
+  }
+}
+
+void TMainWindow::StepZoom(int Direction) {
+  static constexpr qreal Steps[] = {0.5, 0.67, 0.75, 0.9, 1,   1.1, 1.25,
+                                    1.5, 1.75, 2,    2.5, 3,   4};
+  const qreal Now = Form1->Zoom();
+  qreal Next = Now;
+  if (Direction > 0) {
+    for (const qreal Step : Steps)
+      if (Step > Now + 1e-6) {
+        Next = Step;
+        break;
+      }
+  } else {
+    for (auto It = std::rbegin(Steps); It != std::rend(Steps); ++It)
+      if (*It < Now - 1e-6) {
+        Next = *It;
+        break;
+      }
+  }
+  SetZoom(Next);
+}
+
+QSize TMainWindow::FrameMargins() const {
+  // Known once the window manager has framed the window; before, a typical title bar and border.
+  const QSize Frame = frameGeometry().size() - geometry().size();
+  return isVisible() && !Frame.isEmpty() ? Frame : QSize(8, 34);
+}
+
 void TMainWindow::PlaceOnScreen() {
   const QRect Available = screen()->availableGeometry();
-  move(Available.center() - rect().center());
+  const QSize Room = Available.size() - FrameMargins();
+  const QSize Wanted = SizeForForm();
+  // A screen too small for the designed form shows it zoomed out to fit.
+  if (Wanted.width() > Room.width() || Wanted.height() > Room.height()) {
+    const QSize D = TForm1::DesignedSize();
+    const int MenuBar = menuBar()->sizeHint().height();
+    const qreal Fit = std::min(qreal(Room.width()) / D.width(),
+                               qreal(Room.height() - MenuBar) / D.height());
+    SetZoom(std::max(TForm1::kMinZoom, std::floor(Fit * 100) / 100));
+  }
+  resize(SizeForForm().boundedTo(Room));
+  KeepOnScreen();
+}
+
+void TMainWindow::KeepOnScreen() {
+  const QRect Available = screen()->availableGeometry();
+  const QSize Frame = FrameMargins();
+  const QSize Outer = size() + Frame;
+  // Centred in the available area, and never with the title bar above or the footer below it.
+  QPoint TopLeft = Available.center() - QPoint(Outer.width() / 2, Outer.height() / 2);
+  TopLeft.setX(std::max(Available.left(), std::min(TopLeft.x(), Available.right() - Outer.width() + 1)));
+  TopLeft.setY(std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1)));
+  move(TopLeft);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {

@@ -47,9 +47,13 @@ public:
   void RedoEdit();
   void CopyFigure();
 
-  // Sizes the window so that the form shows whole at its zoom, within the screen's available
-  // area, and centres it there.
+  // Sizes the window so that the form shows whole at its zoom, zoomed out where the screen's
+  // available area is smaller, and centres it there.
   void PlaceOnScreen();
+  // The form at Zoom, the window following its size as far as the screen allows; ends fitting.
+  void SetZoom(qreal Zoom);
+  // To the next zoom step up (Direction > 0) or down.
+  void StepZoom(int Direction);
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
@@ -68,6 +72,10 @@ private:
   void UpdateTitle();
   void UpdateEditActions();
   [[nodiscard]] QString DisplayName() const;
+  [[nodiscard]] QSize SizeForForm() const;
+  // What the window manager's frame adds to the window's size.
+  [[nodiscard]] QSize FrameMargins() const;
+  void KeepOnScreen();
   // The .monge file among dropped or pasted data, or empty.
   [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data);
 
@@ -77,4 +85,6 @@ private:
   QString Path;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
+  QAction* FitAction = nullptr;
+  QAction* FullScreenAction = nullptr;
 };

@@ -1,0 +1,228 @@
+// The window on other screens and themes: readable text in light, dark and high-contrast
+// palettes, zoom that scales the whole form and keeps the figure, and a footer that fits.
+
+#include "Controls.h"
+#include "FigureFixture.h"
+#include "MainForm.h"
+#include "MainWindow.h"
+#include "Pixels.h"
+#include "ScriptedDialogs.h"
+#include "Theme.h"
+#include "WidgetTest.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+QPalette DarkPalette() {
+  QPalette P;
+  const QColor Window(0x35, 0x35, 0x35), Base(0x2a, 0x2a, 0x2a), Accent(0x2a, 0x82, 0xda);
+  for (const auto Role : {QPalette::Window, QPalette::Button})
+    P.setColor(Role, Window);
+  P.setColor(QPalette::Base, Base);
+  P.setColor(QPalette::AlternateBase, Window);
+  for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::BrightText, QPalette::HighlightedText})
+    P.setColor(Role, Qt::white);
+  P.setColor(QPalette::Link, Accent);
+  P.setColor(QPalette::Highlight, Accent);
+  return P;
+}
+
+QPalette HighContrastPalette(bool WhiteOnBlack) {
+  const QColor Front = WhiteOnBlack ? Qt::white : Qt::black;
+  const QColor Back = WhiteOnBlack ? Qt::black : Qt::white;
+  QPalette P(Front, Back, Back, Back, Back, Front, Front, Back, Back);
+  P.setColor(QPalette::ButtonText, Front);
+  P.setColor(QPalette::Link, WhiteOnBlack ? QColor(Qt::yellow) : QColor(Qt::blue));
+  P.setColor(QPalette::Highlight, Front);
+  P.setColor(QPalette::HighlightedText, Back);
+  return P;
+}
+
+// The contrast of a rendered text: between the colour behind it (the most common one in the
+// picture) and the glyph pixel farthest from it. At 16 pixels a glyph's stems reach the full
+// text colour, so that is the text's own colour.
+double RenderedContrast(const QImage& Image) {
+  std::map<QRgb, int> Count;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      ++Count[Image.pixel(X, Y)];
+  QRgb Background = 0;
+  int Most = 0;
+  for (const auto& [Colour, N] : Count)
+    if (N > Most) {
+      Most = N;
+      Background = Colour;
+    }
+  double Best = 1;
+  for (const auto& [Colour, N] : Count)
+    if (N >= 10)
+      Best = std::max(Best, ContrastRatio(QColor(Colour), QColor(Background)));
+  return Best;
+}
+
+class ThemeTest : public testing::TestWithParam<int> {};
+
+TEST_P(ThemeTest, EveryTextIsReadable) {
+  struct TTheme {
+    const char* Name;
+    QPalette Palette;
+  };
+  const TTheme Themes[] = {{"light", QApplication::style()->standardPalette()},
+                           {"dark", DarkPalette()},
+                           {"black on white", HighContrastPalette(false)},
+                           {"white on black", HighContrastPalette(true)}};
+  const TTheme& Theme = Themes[GetParam()];
+  const QPalette Saved = QApplication::palette();
+  QApplication::setPalette(Theme.Palette);
+  {
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    Window.show();
+    QTest::qWait(0);
+    // No caret and no focus frame in the pictures: they are not the texts measured.
+    if (QWidget* Focus = QApplication::focusWidget())
+      Focus->clearFocus();
+    TForm1& Form = Window.Form();
+    // The instructions' first line, the buttons' captions, the footer's text, the menu titles.
+    auto* Memo1 = Form.findChild<TMemo*>("Memo1");
+    struct TText {
+      const char* What;
+      QWidget* Widget;
+      QRect Area;
+    };
+    const TText Texts[] = {
+        {"instructions", Memo1->viewport(), QRect(0, 0, 280, 20)},
+        {"Make random circles", Form.findChild<QWidget*>("MakeRandBtn"), QRect(20, 4, 150, 17)},
+        {"Reset", Form.findChild<QWidget*>("ResetBtn"), QRect(20, 4, 50, 17)},
+        {"footer", Form.findChild<QWidget*>("StaticText1"), QRect(150, 2, 600, 18)},
+        {"menu bar", Window.menuBar(), QRect(0, 0, 150, Window.menuBar()->height())},
+    };
+    for (const TText& T : Texts) {
+      const QImage Shot = T.Widget->grab(T.Area).toImage();
+      EXPECT_GE(RenderedContrast(Shot), kReadableContrast) << Theme.Name << ": " << T.What;
+    }
+  }
+  QApplication::setPalette(Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, ThemeTest, testing::Range(0, 4));
+
+TEST(Theme, ReadableTextColourKeepsTheDesignedBlueWhereItReads) {
+  const QColor Blue(0, 0, 255);
+  EXPECT_EQ(ReadableTextColor(Blue, QColor(0x2a, 0x82, 0xda), QColor(240, 240, 240)), Blue);
+  for (const QColor Background : {QColor(0x35, 0x35, 0x35), QColor(Qt::black), QColor(0, 0, 90)}) {
+    const QColor C = ReadableTextColor(Blue, QColor(0x2a, 0x82, 0xda), Background);
+    EXPECT_GE(ContrastRatio(C, Background), kReadableContrast) << Background.name().toStdString();
+  }
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::white), 1, 1e-9);
+}
+
+// A stroke given in surface pixels, sent at the zoom as a user's pointer would be: inside the
+// widget pixels that cover that surface pixel.
+class ZoomTest : public WindowTest {
+protected:
+  QPoint At(QPoint Surface) const {
+    const qreal Z = Form.Zoom();
+    return QPoint(static_cast<int>((Surface.x() + 0.5) * Z), static_cast<int>((Surface.y() + 0.5) * Z));
+  }
+  void Drag(QPoint From, QPoint To) {
+    QTest::mousePress(PaintBox1, Qt::LeftButton, {}, At(From));
+    QTest::mouseMove(PaintBox1, At((From + To) / 2));
+    QTest::mouseMove(PaintBox1, At(To));
+    QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, At(To));
+  }
+  TFigure Strokes() {
+    Form.SetFigure(TFigure{});
+    Drag({167, 405}, {247, 405});
+    Drag({200, 211}, {215, 211});
+    Drag({311, 461}, {347, 461});
+    Drag({201, 212}, {260, 180});       // move circle 2
+    Drag({167 + 70, 405}, {167 + 100, 405}); // resize circle 1
+    return Form.Figure();
+  }
+};
+
+TEST_F(ZoomTest, TheSameStrokesMakeTheSameFigureAtEveryZoom) {
+  const TFigure AtOne = Strokes();
+  ASSERT_TRUE(AtOne.HasRedLine());
+  for (const qreal Zoom : {1.5, 2.5, 4.0}) {
+    Form.SetZoom(Zoom);
+    const TFigure F = Strokes();
+    EXPECT_TRUE(ShowsSameFigure(F, AtOne)) << "zoom " << Zoom;
+    for (int I = 1; I <= 3; ++I)
+      EXPECT_EQ(F.Circles[I], AtOne.Circles[I]) << "zoom " << Zoom << ", circle " << I;
+  }
+}
+
+TEST_F(ZoomTest, EveryControlAndFontScales) {
+  for (const qreal Zoom : {2.0, 0.5, 1.5}) {
+    Form.SetZoom(Zoom);
+    Form.resize(Form.ZoomedSize());
+    QTest::qWait(0);
+    for (const TDesignedControl& C : DesignedControls) {
+      const QRect Expected(qRound(C.Geometry.x() * Zoom), qRound(C.Geometry.y() * Zoom),
+                           qRound(C.Geometry.width() * Zoom), qRound(C.Geometry.height() * Zoom));
+      EXPECT_EQ(Form.findChild<QWidget*>(C.Name)->geometry(), Expected) << C.Name << " at " << Zoom;
+    }
+    EXPECT_EQ(MakeRandBtn->font().pixelSize(), qRound(16 * Zoom));
+    // At half size the rounding of the line heights may cost the instructions a pixel of font
+    // to keep every line in the box.
+    EXPECT_NEAR(QFontInfo(Memo1->font()).pixelSize(), qRound(16 * Zoom), Zoom < 1 ? 1 : 0);
+    EXPECT_TRUE(Memo1->ShowsAllText()) << Zoom;
+  }
+  // The surface is drawn through a scale, not as a stretched bitmap: at twice the zoom the
+  // 1-pixel top edge is two widget pixels deep and a circle's rim stays thin.
+  Form.SetZoom(2);
+  Form.SetFigure(MakeFigure({{200, 200, 50}}));
+  const QImage S = PaintBox1->grab().toImage();
+  EXPECT_EQ(Pixel(S, 600, 0), QColor(Qt::black));
+  EXPECT_EQ(Pixel(S, 600, 1), QColor(Qt::black));
+  EXPECT_EQ(Pixel(S, 600, 2), QColor(Qt::white));
+  EXPECT_PRED2(IsNearColour, Pixel(S, 501, 401), CircleColors[0]) << "rim at (250, 200)";
+  EXPECT_EQ(Pixel(S, 505, 401), QColor(Qt::white));
+}
+
+TEST(Zoom, FitToWindowFollowsResizesAndKeepsTheShape) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.show();
+  TForm1& Form = Window.Form();
+  Form.SetFitToWindow(true);
+  const int Bar = Window.menuBar()->sizeHint().height();
+  for (const QSize Size : {QSize(1874, 1270 + Bar), QSize(1874, 700 + Bar), QSize(600, 2000)}) {
+    Window.resize(Size);
+    QTest::qWait(0);
+    const qreal Expected = std::clamp(std::min(Form.width() / 937.0, Form.height() / 635.0), 0.5, 4.0);
+    EXPECT_NEAR(Form.Zoom(), Expected, 1e-9) << Size.width() << "x" << Size.height();
+  }
+  Window.SetZoom(1);
+  EXPECT_FALSE(Form.FitsToWindow());
+}
+
+TEST_F(WindowTest, ANarrowFooterIsElidedWithTheWholeTextInItsTooltip) {
+  EXPECT_TRUE(StaticText1->toolTip().isEmpty());
+  EXPECT_EQ(StaticText1->text(), QString::fromUtf8(TForm1::FooterText));
+  Form.resize(500, 400);
+  QTest::qWait(0);
+  EXPECT_TRUE(StaticText1->text().endsWith(QChar(0x2026))) << StaticText1->text().toStdString();
+  EXPECT_LE(StaticText1->fontMetrics().horizontalAdvance(StaticText1->text()),
+            StaticText1->width());
+  EXPECT_EQ(StaticText1->toolTip(), QString::fromUtf8(TForm1::FooterText));
+  // It covers what lies under it rather than mixing its text with the instructions'.
+  EXPECT_TRUE(StaticText1->autoFillBackground());
+  const QImage Shot = Form.grab(StaticText1->geometry()).toImage();
+  const QColor Back = Form.palette().color(QPalette::Button);
+  EXPECT_EQ(Pixel(Shot, 1, 1), Back);
+  EXPECT_EQ(Pixel(Shot, Shot.width() - 2, Shot.height() - 2), Back);
+}
+
+} // namespace
