@@ -1,0 +1,76 @@
+// The window on the real X11 platform and on screens of several sizes (CTest runs this binary on
+// virtual displays of 1280 x 1024, 1024 x 600 and 800 x 600): it opens inside the available area,
+// zoomed out when that is smaller than the window, and the mouse rules' cursor moves follow the
+// zoom.
+
+#include "Controls.h"
+#include "FigureFixture.h"
+#include "MainForm.h"
+#include "MainWindow.h"
+#include "ScriptedDialogs.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RealScreenTest : public testing::Test {
+protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb")
+      GTEST_SKIP() << "needs an X11 display, not " << QGuiApplication::platformName().toStdString();
+  }
+};
+
+TEST_F(RealScreenTest, TheWindowOpensInsideTheAvailableArea) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.PlaceOnScreen();
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  QTest::qWait(100);
+  const QRect Available = Window.screen()->availableGeometry();
+  const TForm1& Form = Window.Form();
+  const QRect Footer(Form.findChild<QWidget*>("StaticText1")->mapToGlobal(QPoint(0, 0)),
+                     Form.findChild<QWidget*>("StaticText1")->size());
+  std::printf("screen %dx%d: window %dx%d at %d,%d, zoom %.2f\n", Available.width(),
+              Available.height(), Window.frameGeometry().width(), Window.frameGeometry().height(),
+              Window.frameGeometry().x(), Window.frameGeometry().y(), Form.Zoom());
+  EXPECT_TRUE(Available.contains(Window.frameGeometry()))
+      << "frame " << Window.frameGeometry().x() << "," << Window.frameGeometry().y() << " "
+      << Window.frameGeometry().width() << "x" << Window.frameGeometry().height();
+  EXPECT_TRUE(Available.contains(Footer)) << "the footer shows whole";
+  const bool Fits = Available.width() >= 937 && Available.height() >= 635 + 40;
+  if (Fits) {
+    EXPECT_EQ(Form.Zoom(), 1);
+  } else {
+    EXPECT_LT(Form.Zoom(), 1);
+    EXPECT_GE(Form.Zoom(), TForm1::kMinZoom);
+  }
+  EXPECT_EQ(Form.size(), Form.ZoomedSize()) << "the whole form shows at its zoom: " << Form.width() << "x" << Form.height() << " for " << Form.ZoomedSize().width() << "x" << Form.ZoomedSize().height();
+}
+
+TEST_F(RealScreenTest, CursorMovesFollowTheZoom) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.SetZoom(1.5);
+  Window.move(0, 0);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  auto* PaintBox1 = Window.Form().findChild<TPaintBox*>("PaintBox1");
+  Window.Form().SetFigure(MakeFigure({{200, 200, 80}}));
+  // A press 50 surface pixels from the centre sends the cursor 30 further, to (248, 264).
+  const QPoint Press(qRound(230.5 * 1.5), qRound(240.5 * 1.5));
+  QCursor::setPos(PaintBox1->mapToGlobal(Press));
+  QTest::qWait(50);
+  QTest::mousePress(PaintBox1, Qt::LeftButton, {}, Press);
+  EXPECT_EQ(QCursor::pos(), PaintBox1->mapToGlobal(QPoint(372, 396)));
+  QTest::qWait(200);
+  EXPECT_EQ(Window.Form().Figure().Circles[1], (TCircle{200, 200, 80}))
+      << "the moved cursor reports a move that sizes the circle to what it was";
+  QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, QPoint(372, 396));
+}
+
+} // namespace
