@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,6 +17,25 @@ TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent) {
   // Moves without a button held rebuild the red line too.
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A click or Tab gives it the keyboard, for editing the figure by keys.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPaintBox::keyPressEvent(QKeyEvent* Event) {
+  Event->ignore();
+  emit KeyDown(Event);
+  if (!Event->isAccepted())
+    QWidget::keyPressEvent(Event);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* Event) {
+  QWidget::focusInEvent(Event);
+  emit FocusChanged(true, Event->reason());
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* Event) {
+  QWidget::focusOutEvent(Event);
+  emit FocusChanged(false, Event->reason());
 }
 
 TPoint TPaintBox::PixelAt(QPointF Position, qreal Scale) {
@@ -168,4 +188,72 @@ void TMemo::mousePressEvent(QMouseEvent* Event) {
     }
   }
   QPlainTextEdit::mousePressEvent(Event);
+}
+
+void TButton::keyPressEvent(QKeyEvent* Event) {
+  if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && !Event->isAutoRepeat()) {
+    animateClick();
+    return;
+  }
+  QPushButton::keyPressEvent(Event);
+}
+
+namespace {
+
+// The footer as assistive technology sees it: a link, with the action that follows it.
+class TStaticTextAccessible : public QAccessibleWidget {
+public:
+  explicit TStaticTextAccessible(TStaticText* Label) : QAccessibleWidget(Label, QAccessible::Link) {
+    addControllingSignal(QStringLiteral("Click()"));
+  }
+
+  QString text(QAccessible::Text Kind) const override {
+    auto* Label = static_cast<TStaticText*>(widget());
+    switch (Kind) {
+    case QAccessible::Name:
+      return Label->accessibleName().isEmpty() ? Label->FullText() : Label->accessibleName();
+    case QAccessible::Description:
+      return Label->FullText();
+    case QAccessible::Value:
+      return Label->Address();
+    default:
+      return QAccessibleWidget::text(Kind);
+    }
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State S = QAccessibleWidget::state();
+    S.linked = true;
+    S.focusable = true;
+    return S;
+  }
+
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+  void doAction(const QString& Action) override {
+    if (Action == pressAction())
+      static_cast<TStaticText*>(widget())->Activate();
+    else
+      QAccessibleWidget::doAction(Action);
+  }
+};
+
+QAccessibleInterface* ControlAccessibility(const QString& ClassName, QObject* Object) {
+  if (!Object || !Object->isWidgetType())
+    return nullptr;
+  if (ClassName == QLatin1String("TStaticText"))
+    return new TStaticTextAccessible(static_cast<TStaticText*>(Object));
+  // The surface is a picture whose name and description tell the figure.
+  if (ClassName == QLatin1String("TPaintBox"))
+    return new QAccessibleWidget(static_cast<QWidget*>(Object), QAccessible::Canvas);
+  return nullptr;
+}
+
+} // namespace
+
+void InstallControlAccessibility() {
+  static bool Installed = false;
+  if (!Installed)
+    QAccessible::installFactory(ControlAccessibility);
+  Installed = true;
 }

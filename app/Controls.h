@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 class QPainter;
@@ -30,12 +31,18 @@ signals:
   void MouseDown(Qt::MouseButton Button, TPoint Position);
   void MouseMove(TPoint Position);
   void MouseUp(Qt::MouseButton Button, TPoint Position);
+  // A key pressed while the surface has the focus; a receiver that uses it accepts the event.
+  void KeyDown(QKeyEvent* Event);
+  void FocusChanged(bool HasFocus, Qt::FocusReason Reason);
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
 
 private:
   qreal Scale = 1;
@@ -52,6 +59,11 @@ public:
 
   void SetFullText(const QString& Text);
   [[nodiscard]] const QString& FullText() const { return Full; }
+  // The address the link opens, for assistive technology.
+  void SetAddress(const QString& Url) { Link = Url; }
+  [[nodiscard]] const QString& Address() const { return Link; }
+  // Follows the link, as a click does; for the keyboard and assistive technology.
+  void Activate() { emit Click(); }
 
 signals:
   void Click();
@@ -67,7 +79,22 @@ private:
   void Elide();
 
   QString Full;
+  QString Link;
 };
+
+// A push button that Enter and Return press when it has the focus, as Space does, without
+// being a dialog's default button (which would change how it is drawn).
+class TButton : public QPushButton {
+  Q_OBJECT
+public:
+  explicit TButton(QWidget* Parent) : QPushButton(Parent) {}
+
+protected:
+  void keyPressEvent(QKeyEvent* Event) override;
+};
+
+// Makes the link label known to assistive technology as a link that can be followed.
+void InstallControlAccessibility();
 
 // An editable multi-line text box that cannot be made to crash or hang by what is pasted or
 // dragged: a paste or drop whose data is missing or empty is ignored, and no drag starts from it

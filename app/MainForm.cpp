@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,18 +107,15 @@ const char* const TForm1::FooterAddress = "https://en.wikipedia.org/wiki/Monge's
 
 TForm1::TForm1(QWidget* Parent)
     : QWidget(Parent), PaintBox1(new TPaintBox(this)), Memo1(new TMemo(this)),
-      MakeRandBtn(new QPushButton(this)), ResetBtn(new QPushButton(this)),
+      MakeRandBtn(new TButton(this)), ResetBtn(new TButton(this)),
       StaticText1(new TStaticText(this)) {
+  InstallControlAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(tr("Monge's Circle Theorem"));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
 
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-  PaintBox1->setAccessibleName(tr("Drawing surface"));
-  PaintBox1->setAccessibleDescription(
-      tr("Press on empty ground and drag to make a circle; drag a centre to move a circle, "
-         "drag inside a circle to resize it."));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setPlainText(QString::fromUtf8(InstructionText));
@@ -138,6 +136,7 @@ TForm1::TForm1(QWidget* Parent)
   StaticText1->setBackgroundRole(QPalette::Button);
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->SetFullText(QString::fromUtf8(FooterText));
+  StaticText1->SetAddress(QString::fromUtf8(FooterAddress));
   StaticText1->setAccessibleName(tr("Open %1 in the web browser").arg(FooterAddress));
 
   ApplyTheme();
@@ -151,10 +150,16 @@ TForm1::TForm1(QWidget* Parent)
   connect(MakeRandBtn, &QPushButton::clicked, this, &TForm1::MakeRandBtnClick);
   connect(ResetBtn, &QPushButton::clicked, this, &TForm1::ResetBtnClick);
   connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
+  connect(PaintBox1, &TPaintBox::KeyDown, this, &TForm1::PaintBox1KeyDown);
+  connect(PaintBox1, &TPaintBox::FocusChanged, this, &TForm1::PaintBox1FocusChanged);
 
   setTabOrder(StaticText1, Memo1);
   setTabOrder(Memo1, ResetBtn);
   setTabOrder(ResetBtn, MakeRandBtn);
+  setTabOrder(MakeRandBtn, PaintBox1);
+  // A right-to-left desktop mirrors the menus, but not the designed form or the figure.
+  setLayoutDirection(Qt::LeftToRight);
+  Describe();
 }
 
 bool TForm1::event(QEvent* Event) {
@@ -180,9 +185,9 @@ void TForm1::ApplyTheme() {
   // theme's own link colour, or a lighter or darker blue that is readable.
   const QColor Background = palette().color(QPalette::Button);
   QPalette FooterPalette = StaticText1->palette();
-  FooterPalette.setColor(QPalette::WindowText,
-                         ReadableTextColor(QColor(0, 0, 255), palette().color(QPalette::Link),
-                                           Background));
+  FooterPalette.setColor(
+      QPalette::WindowText,
+      ReadableTextColor(QColor(0, 0, 255), palette().color(QPalette::Link), Background));
   FooterPalette.setColor(QPalette::Button, Background);
   StaticText1->setPalette(FooterPalette);
 }
@@ -261,9 +266,11 @@ void TForm1::SetFigure(const TFigure& Figure) {
   const bool WasDragging = IsDragging();
   FigureModel = Figure;
   InGesture = false;
+  InKeyRun = false;
   if (WasDragging != IsDragging())
     emit DraggingChanged(IsDragging());
   PaintBox1->update();
+  Describe();
 }
 
 void TForm1::SetViews(const TViews& Views) {
@@ -272,11 +279,20 @@ void TForm1::SetViews(const TViews& Views) {
 }
 
 void TForm1::Edited(const TFigure& Before, const QString& Step) {
+  Describe();
   if (!ShowsSameFigure(Before, FigureModel))
     emit FigureEdited(Before, FigureModel, Step);
 }
 
+void TForm1::EndKeyRun() {
+  if (!InKeyRun)
+    return;
+  InKeyRun = false;
+  Edited(KeyRunStart, GestureStep(KeyRunStart, FigureModel));
+}
+
 void TForm1::ResetBtnClick() {
+  EndKeyRun();
   const TFigure Before = FigureModel;
   FigureModel.ResetFigure();
   PaintBox1->update();
@@ -288,6 +304,7 @@ int32_t TForm1::OuterWidth() const {
 }
 
 void TForm1::MakeRandBtnClick() {
+  EndKeyRun();
   const TFigure Before = FigureModel;
   MakeRandomCircles(FigureModel, std::ref(Random), OuterWidth(), kPaintBox1Rect.width(),
                     kPaintBox1Rect.height());
@@ -309,6 +326,7 @@ void TForm1::PaintBox1Paint(QPainter& Painter) {
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
+  EndKeyRun();
   if (!InGesture) {
     InGesture = true;
     GestureStart = FigureModel;
@@ -335,6 +353,141 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
     InGesture = false;
     Edited(GestureStart, GestureStep(GestureStart, FigureModel));
   }
+}
+
+QString TForm1::FigureDescription() const {
+  const TFigure& F = FigureModel;
+  const QString Counts[] = {tr("No circles."), tr("One circle."), tr("Two circles."),
+                            tr("Three circles.")};
+  const QString Colours[] = {tr("magenta"), tr("lime"), tr("sky blue")};
+  QStringList Words{Counts[F.CircleCount]};
+  for (int I = 1; I <= F.CircleCount; ++I) {
+    const TCircle& C = F.Circles[I];
+    Words.append(tr("Circle %1, %2: centre %3, %4, radius %5.")
+                     .arg(I)
+                     .arg(Colours[I - 1])
+                     .arg(C.X)
+                     .arg(C.Y)
+                     .arg(C.R));
+  }
+  if (F.CircleCount < 3)
+    return Words.join(QLatin1Char(' '));
+  if (F.HasRedLine()) {
+    const auto Point = [](TPoint P) { return QStringLiteral("(%1, %2)").arg(P.X).arg(P.Y); };
+    Words.append(tr("Red line through %1, %2 and %3.")
+                     .arg(Point(F.RedLine1.P1), Point(F.RedLine1.P2), Point(F.RedLine2.P2)));
+    return Words.join(QLatin1Char(' '));
+  }
+  // Why there is no red line: the first pair whose tangents do not meet.
+  static constexpr int Pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
+  for (const auto& [A, B] : Pairs) {
+    const TCircle &CA = F.Circles[A], &CB = F.Circles[B];
+    const int64_t D = PointDistance({CA.X, CA.Y}, {CB.X, CB.Y});
+    if (CA.R == CB.R) {
+      Words.append(tr("No red line: circles %1 and %2 are the same size.").arg(A).arg(B));
+      break;
+    }
+    const auto [Small, Big] = CA.R < CB.R ? std::pair{A, B} : std::pair{B, A};
+    if (D < std::abs(static_cast<int64_t>(CA.R) - CB.R)) {
+      Words.append(tr("No red line: circle %1 lies inside circle %2.").arg(Small).arg(Big));
+      break;
+    }
+    TLine E1, E2;
+    TPoint Q;
+    if (!ExternalTangents(CA, CB, E1, E2) || MeetLines(E1, E2, Q) != TMeeting::AtPoint) {
+      Words.append(tr("No red line: the tangents of circles %1 and %2 do not meet.").arg(A).arg(B));
+      break;
+    }
+  }
+  return Words.join(QLatin1Char(' '));
+}
+
+void TForm1::Describe() {
+  const QString Summaries[] = {tr("Drawing surface, no circles"), tr("Drawing surface, one circle"),
+                               tr("Drawing surface, two circles"),
+                               FigureModel.HasRedLine()
+                                   ? tr("Drawing surface, three circles and the red line")
+                                   : tr("Drawing surface, three circles, no red line")};
+  // Qt tells assistive technology of each change of name and description.
+  PaintBox1->setAccessibleName(Summaries[FigureModel.CircleCount]);
+  PaintBox1->setAccessibleDescription(FigureDescription());
+}
+
+void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
+  const auto Key = Event->key();
+  const bool Shift = Event->modifiers() & Qt::ShiftModifier;
+  const TFigure Before = FigureModel;
+  TKeyResult Result = TKeyResult::Nothing;
+  // A figure-changing key on a circle other than the run's ends that run first.
+  const auto OnSelected = [&](auto&& Change) {
+    if (InKeyRun && KeyRunCircle != FigureModel.SelectedCircle())
+      EndKeyRun();
+    const TFigure Start = FigureModel;
+    Result = Change();
+    if (Result == TKeyResult::FigureChanged && !InKeyRun) {
+      InKeyRun = true;
+      KeyRunCircle = FigureModel.SelectedCircle();
+      KeyRunStart = Start;
+    }
+  };
+  switch (Key) {
+  case Qt::Key_1:
+  case Qt::Key_2:
+  case Qt::Key_3:
+    if (FigureModel.SelectedCircle() != Key - Qt::Key_0)
+      EndKeyRun();
+    Result = FigureModel.SelectCircle(Key - Qt::Key_0);
+    break;
+  case Qt::Key_Left:
+  case Qt::Key_Right:
+  case Qt::Key_Up:
+  case Qt::Key_Down: {
+    const int Step = Shift ? 10 : 1;
+    const int DX = Key == Qt::Key_Left ? -Step : Key == Qt::Key_Right ? Step : 0;
+    const int DY = Key == Qt::Key_Up ? -Step : Key == Qt::Key_Down ? Step : 0;
+    OnSelected([&] { return FigureModel.MoveSelectedCircle(DX, DY); });
+    break;
+  }
+  case Qt::Key_Plus:
+  case Qt::Key_Equal:
+    OnSelected([&] { return FigureModel.ResizeSelectedCircle(1); });
+    break;
+  case Qt::Key_Minus:
+    OnSelected([&] { return FigureModel.ResizeSelectedCircle(-1); });
+    break;
+  case Qt::Key_PageUp:
+    OnSelected([&] { return FigureModel.ResizeSelectedCircle(10); });
+    break;
+  case Qt::Key_PageDown:
+    OnSelected([&] { return FigureModel.ResizeSelectedCircle(-10); });
+    break;
+  case Qt::Key_Insert:
+    EndKeyRun();
+    Result = FigureModel.InsertCircle();
+    if (Result == TKeyResult::FigureChanged)
+      Edited(Before, tr("New Circle"));
+    break;
+  case Qt::Key_Escape:
+    EndKeyRun();
+    Result = FigureModel.ClearSelection();
+    break;
+  default:
+    return;
+  }
+  // Every key the surface knows is its own, whether or not it changed anything.
+  Event->accept();
+  KeyboardFocusShown = true;
+  if (Result == TKeyResult::FigureChanged && Key != Qt::Key_Insert)
+    Describe();
+  PaintBox1->update();
+}
+
+void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
+  // The frame shows keyboard focus: after Tab, not after a click.
+  KeyboardFocusShown = HasFocus && Reason != Qt::MouseFocusReason;
+  if (!HasFocus)
+    EndKeyRun();
+  PaintBox1->update();
 }
 
 void TForm1::MoveCursor(const TCursorRequest& Request) {

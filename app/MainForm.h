@@ -9,7 +9,9 @@
 #include <cstdint>
 
 class QPainter;
+class QKeyEvent;
 class QPushButton;
+class TButton;
 class TMemo;
 class TPaintBox;
 class TStaticText;
@@ -54,6 +56,14 @@ public:
   void ResetBtnClick();
   void MakeRandBtnClick();
 
+  // A run of keys on one circle is one edit: it ends when another circle is selected, on
+  // Escape, when the surface loses the focus, and with any other edit. The main window ends it
+  // before it acts on the figure itself.
+  void EndKeyRun();
+
+  // The figure in words, as the surface's accessible description gives it.
+  [[nodiscard]] QString FigureDescription() const;
+
   static const char* const InstructionText;
   static const char* const FooterText;
   static const char* const FooterAddress;
@@ -74,6 +84,8 @@ private:
   void PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position);
   void PaintBox1MouseMove(TPoint Position);
   void PaintBox1MouseUp(Qt::MouseButton Button, TPoint Position);
+  void PaintBox1KeyDown(QKeyEvent* Event);
+  void PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason);
 
   void MoveCursor(const TCursorRequest& Request);
   void ApplyTheme();
@@ -84,6 +96,8 @@ private:
   void DockFooter();
   // Reports an edit from Before to the figure now shown, if it changed what is shown.
   void Edited(const TFigure& Before, const QString& Step);
+  // Tells assistive technology what the figure is now.
+  void Describe();
   // The window's outer width as the random figure reads it: in pixels of the designed form.
   [[nodiscard]] int32_t OuterWidth() const;
   [[nodiscard]] int Scaled(int DesignedPixels) const;
@@ -102,4 +116,10 @@ private:
   // The figure as a press found it, until the release ends the gesture.
   bool InGesture = false;
   TFigure GestureStart;
+  // The figure before the first key of the current run, and the circle it is on.
+  bool InKeyRun = false;
+  int KeyRunCircle = 0;
+  TFigure KeyRunStart;
+  // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
+  bool KeyboardFocusShown = false;
 };

@@ -309,8 +309,7 @@ void TMainWindow::SetZoom(qreal Zoom) {
 }
 
 void TMainWindow::StepZoom(int Direction) {
-  static constexpr qreal Steps[] = {0.5, 0.67, 0.75, 0.9, 1,   1.1, 1.25,
-                                    1.5, 1.75, 2,    2.5, 3,   4};
+  static constexpr qreal Steps[] = {0.5, 0.67, 0.75, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
   const qreal Now = Form1->Zoom();
   qreal Next = Now;
   if (Direction > 0) {
@@ -343,8 +342,8 @@ void TMainWindow::PlaceOnScreen() {
   if (Wanted.width() > Room.width() || Wanted.height() > Room.height()) {
     const QSize D = TForm1::DesignedSize();
     const int MenuBar = menuBar()->sizeHint().height();
-    const qreal Fit = std::min(qreal(Room.width()) / D.width(),
-                               qreal(Room.height() - MenuBar) / D.height());
+    const qreal Fit =
+        std::min(qreal(Room.width()) / D.width(), qreal(Room.height() - MenuBar) / D.height());
     SetZoom(std::max(TForm1::kMinZoom, std::floor(Fit * 100) / 100));
   }
   resize(SizeForForm().boundedTo(Room));
@@ -357,8 +356,10 @@ void TMainWindow::KeepOnScreen() {
   const QSize Outer = size() + Frame;
   // Centred in the available area, and never with the title bar above or the footer below it.
   QPoint TopLeft = Available.center() - QPoint(Outer.width() / 2, Outer.height() / 2);
-  TopLeft.setX(std::max(Available.left(), std::min(TopLeft.x(), Available.right() - Outer.width() + 1)));
-  TopLeft.setY(std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1)));
+  TopLeft.setX(
+      std::max(Available.left(), std::min(TopLeft.x(), Available.right() - Outer.width() + 1)));
+  TopLeft.setY(
+      std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1)));
   move(TopLeft);
 }
 

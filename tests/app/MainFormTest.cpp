@@ -107,7 +107,7 @@ TEST_F(WindowTest, AccessibleNames) {
   EXPECT_EQ(MakeRandBtn->accessibleName(), "Make random circles");
   EXPECT_EQ(ResetBtn->accessibleName(), "Reset");
   EXPECT_EQ(Memo1->accessibleName(), "Instructions");
-  EXPECT_EQ(PaintBox1->accessibleName(), "Drawing surface");
+  EXPECT_EQ(PaintBox1->accessibleName(), "Drawing surface, no circles");
   EXPECT_FALSE(StaticText1->accessibleName().isEmpty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(WindowTest, TabOrder) {
       Order.append(W);
     W = W->nextInFocusChain();
   } while (W != StaticText1);
-  EXPECT_EQ(Order, (QList<QWidget*>{StaticText1, Memo1, ResetBtn, MakeRandBtn}));
+  EXPECT_EQ(Order, (QList<QWidget*>{StaticText1, Memo1, ResetBtn, MakeRandBtn, PaintBox1}));
 }
 
 TEST_F(WindowTest, OnlyTheFooterFollowsAResize) {

@@ -133,7 +133,8 @@ class ZoomTest : public WindowTest {
 protected:
   QPoint At(QPoint Surface) const {
     const qreal Z = Form.Zoom();
-    return QPoint(static_cast<int>((Surface.x() + 0.5) * Z), static_cast<int>((Surface.y() + 0.5) * Z));
+    return QPoint(static_cast<int>((Surface.x() + 0.5) * Z),
+                  static_cast<int>((Surface.y() + 0.5) * Z));
   }
   void Drag(QPoint From, QPoint To) {
     QTest::mousePress(PaintBox1, Qt::LeftButton, {}, At(From));
@@ -146,7 +147,7 @@ protected:
     Drag({167, 405}, {247, 405});
     Drag({200, 211}, {215, 211});
     Drag({311, 461}, {347, 461});
-    Drag({201, 212}, {260, 180});       // move circle 2
+    Drag({201, 212}, {260, 180});            // move circle 2
     Drag({167 + 70, 405}, {167 + 100, 405}); // resize circle 1
     return Form.Figure();
   }
@@ -201,7 +202,8 @@ TEST(Zoom, FitToWindowFollowsResizesAndKeepsTheShape) {
   for (const QSize Size : {QSize(1874, 1270 + Bar), QSize(1874, 700 + Bar), QSize(600, 2000)}) {
     Window.resize(Size);
     QTest::qWait(0);
-    const qreal Expected = std::clamp(std::min(Form.width() / 937.0, Form.height() / 635.0), 0.5, 4.0);
+    const qreal Expected =
+        std::clamp(std::min(Form.width() / 937.0, Form.height() / 635.0), 0.5, 4.0);
     EXPECT_NEAR(Form.Zoom(), Expected, 1e-9) << Size.width() << "x" << Size.height();
   }
   Window.SetZoom(1);

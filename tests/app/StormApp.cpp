@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -34,6 +36,13 @@ public:
 
   bool notify(QObject* Receiver, QEvent* Event) override {
     const QEvent::Type Type = Event->type();
+    if ((Type == QEvent::MouseButtonPress || Type == QEvent::MouseButtonRelease ||
+         Type == QEvent::MouseButtonDblClick || Type == QEvent::KeyPress) &&
+        Receiver->isWidgetType() && std::getenv("STORM_TRACE")) {
+      std::printf("event %d to %s (%s)\n", static_cast<int>(Type),
+                  Receiver->metaObject()->className(), qPrintable(Receiver->objectName()));
+      std::fflush(stdout);
+    }
     const bool Handled = QApplication::notify(Receiver, Event);
     if (Form && IsInput(Type)) {
       const std::string Fault = FigureFault(Form->Figure());
@@ -102,6 +111,16 @@ int main(int argc, char* argv[]) {
   }
   const TForm1& Form = Window.Form();
   Application.Form = &Form;
+  // What the storm needs to tell a dead window from a busy one.
+  QObject::connect(Form.findChild<QPushButton*>("MakeRandBtn"), &QPushButton::clicked, [] {
+    std::printf("clicked MakeRandBtn\n");
+    std::fflush(stdout);
+  });
+  QObject::connect(&Form, &TForm1::FigureEdited,
+                   [](const TFigure&, const TFigure& After, const QString& Step) {
+                     std::printf("edited %s: %d circles\n", qPrintable(Step), After.CircleCount);
+                     std::fflush(stdout);
+                   });
 
   const QPoint Origin = Form.mapToGlobal(QPoint(0, 0));
   std::printf("control Form1 %d %d %d %d\n", Origin.x(), Origin.y(), Form.width(), Form.height());

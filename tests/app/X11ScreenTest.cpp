@@ -50,7 +50,9 @@ TEST_F(RealScreenTest, TheWindowOpensInsideTheAvailableArea) {
     EXPECT_LT(Form.Zoom(), 1);
     EXPECT_GE(Form.Zoom(), TForm1::kMinZoom);
   }
-  EXPECT_EQ(Form.size(), Form.ZoomedSize()) << "the whole form shows at its zoom: " << Form.width() << "x" << Form.height() << " for " << Form.ZoomedSize().width() << "x" << Form.ZoomedSize().height();
+  EXPECT_EQ(Form.size(), Form.ZoomedSize())
+      << "the whole form shows at its zoom: " << Form.width() << "x" << Form.height() << " for "
+      << Form.ZoomedSize().width() << "x" << Form.ZoomedSize().height();
 }
 
 TEST_F(RealScreenTest, CursorMovesFollowTheZoom) {

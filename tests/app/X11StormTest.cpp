@@ -290,9 +290,11 @@ protected:
   // Whether the window still answers: a click on "Make random circles" must change the surface
   // within 2 s. (A liveness check, not a speed goal.)
   bool Answers() {
-    // Close whatever a storm may have opened (a text box's context menu) before asking.
+    // Close whatever a storm may have opened (a text box's context menu) before asking, and let
+    // a button pressed by Enter finish its click (it shows pressed for 100 ms first).
     Tap(XK_Escape);
     Tap(XK_Escape);
+    std::this_thread::sleep_for(300ms);
     const uint64_t Before = StableSurfaceHash();
     const TRect& B = Controls["MakeRandBtn"];
     MoveTo(B.X + B.W / 2, B.Y + B.H / 2);
@@ -304,6 +306,51 @@ protected:
         return true;
     }
     return false;
+  }
+
+  // The whole screen as a PPM file, to look at after a failure.
+  std::string SaveScreen() {
+    if (std::getenv("STORM_KEEP")) {
+      std::printf("keeping pid %d\n", Program->Pid);
+      std::fflush(stdout);
+      std::this_thread::sleep_for(120s);
+    }
+    const int W = DisplayWidth(Display, DefaultScreen(Display));
+    const int H = DisplayHeight(Display, DefaultScreen(Display));
+    XImage* Image = XGetImage(Display, DefaultRootWindow(Display), 0, 0, static_cast<unsigned>(W),
+                              static_cast<unsigned>(H), AllPlanes, ZPixmap);
+    if (!Image)
+      return "(no picture)";
+    const std::string Path = (std::filesystem::temp_directory_path() /
+                              ("monge-storm-failure-" + std::to_string(getpid()) + ".ppm"))
+                                 .string();
+    if (FILE* Out = std::fopen(Path.c_str(), "wb")) {
+      std::fprintf(Out, "P6\n%d %d\n255\n", W, H);
+      for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X) {
+          const unsigned long P = XGetPixel(Image, X, Y);
+          const unsigned char RGB[3] = {static_cast<unsigned char>(P >> 16),
+                                        static_cast<unsigned char>(P >> 8),
+                                        static_cast<unsigned char>(P)};
+          std::fwrite(RGB, 1, 3, Out);
+        }
+      std::fclose(Out);
+    }
+    XDestroyImage(Image);
+    return Path;
+  }
+
+  // Reads what the program printed (so that its pipe never fills) and keeps the last lines.
+  void Listen() {
+    for (std::string& Line : Program->Output->Drain()) {
+      Said.push_back(std::move(Line));
+      if (Said.size() > 12)
+        Said.erase(Said.begin());
+    }
+  }
+  std::vector<std::string> LastSaid() {
+    Listen();
+    return Said;
   }
 
   // Problems the program reported on its standard error.
@@ -323,6 +370,7 @@ protected:
   std::map<std::string, TRect> Controls;
   bool Held[4] = {};
   long Sent = 0;
+  std::vector<std::string> Said;
 };
 
 TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
@@ -434,6 +482,7 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
         break;
     }
     ReleaseEverything();
+    Listen();
     ASSERT_TRUE(Program->Alive()) << "the program ended during the burst that ends at event "
                                   << Event << ": " << Program->HowItEnded() << "\n"
                                   << Joined(Program->Errors->Drain());
@@ -444,7 +493,9 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
                                   << Program->HowItEnded();
     ASSERT_TRUE(Answered) << "the window stopped answering after event " << Event
                           << ": a click on \"Make random circles\" did not change the surface "
-                             "within 2 s";
+                             "within 2 s; the screen is in "
+                          << SaveScreen() << "; the program said last:\n"
+                          << Joined(LastSaid());
   }
   const double Seconds = std::chrono::duration<double>(TClock::now() - Started).count();
   std::printf("storm: %ld events (%ld X requests) in %.1f s, seed %u\n", Events, Sent, Seconds,
