@@ -6,6 +6,7 @@
 #include "RandomFigure.h"
 #include "Theme.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
@@ -408,9 +409,19 @@ void TForm1::Describe() {
                                FigureModel.HasRedLine()
                                    ? tr("Drawing surface, three circles and the red line")
                                    : tr("Drawing surface, three circles, no red line")};
-  // Qt tells assistive technology of each change of name and description.
-  PaintBox1->setAccessibleName(Summaries[FigureModel.CircleCount]);
-  PaintBox1->setAccessibleDescription(FigureDescription());
+  const QString Name = Summaries[FigureModel.CircleCount];
+  const QString Description = FigureDescription();
+  // Each change is told to assistive technology (this Qt does not do it for these setters).
+  if (Name != PaintBox1->accessibleName()) {
+    PaintBox1->setAccessibleName(Name);
+    QAccessibleEvent Event(PaintBox1, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&Event);
+  }
+  if (Description != PaintBox1->accessibleDescription()) {
+    PaintBox1->setAccessibleDescription(Description);
+    QAccessibleEvent Event(PaintBox1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&Event);
+  }
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {

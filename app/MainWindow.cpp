@@ -58,7 +58,11 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
   UpdateEditActions();
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow() {
+  // The form outlives the history while QWidget deletes its children: its last edit (a run of
+  // keys ended by the focus going) has nowhere to go.
+  disconnect(Form1, nullptr, this, nullptr);
+}
 
 QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut) {
   QAction* Action = Menu->addAction(Text);
@@ -178,11 +182,13 @@ void TMainWindow::StartWith(const TFigure& Figure, const QString& Step) {
 }
 
 void TMainWindow::UndoEdit() {
+  Form1->EndKeyRun();
   if (!Form1->IsDragging() && FigureHistory->CanUndo())
     FigureHistory->Undo();
 }
 
 void TMainWindow::RedoEdit() {
+  Form1->EndKeyRun();
   if (!Form1->IsDragging() && FigureHistory->CanRedo())
     FigureHistory->Redo();
 }
@@ -202,6 +208,7 @@ bool TMainWindow::MayDiscardFigure() {
 }
 
 void TMainWindow::NewFigure() {
+  Form1->EndKeyRun();
   if (Form1->IsDragging() || !MayDiscardFigure())
     return;
   const TFigure Before = Form1->Figure();
@@ -215,6 +222,7 @@ void TMainWindow::NewFigure() {
 }
 
 bool TMainWindow::OpenFile(const QString& FileName) {
+  Form1->EndKeyRun();
   const TReadResult Read = ReadFigureFile(FileName);
   if (!Read.Ok) {
     Dialogs->ShowError(this, Read.Error);
@@ -229,6 +237,7 @@ bool TMainWindow::OpenFile(const QString& FileName) {
 }
 
 void TMainWindow::OpenFigure() {
+  Form1->EndKeyRun();
   if (Form1->IsDragging() || !MayDiscardFigure())
     return;
   if (const QString FileName = Dialogs->OpenFileName(this); !FileName.isEmpty())
@@ -236,6 +245,7 @@ void TMainWindow::OpenFigure() {
 }
 
 bool TMainWindow::SaveFile(const QString& FileName) {
+  Form1->EndKeyRun();
   QString Error;
   if (!WriteFigureFile(FileName, Form1->Figure(), Error)) {
     Dialogs->ShowError(this, Error);
@@ -262,6 +272,7 @@ bool TMainWindow::SaveFigureAs() {
 }
 
 void TMainWindow::ExportFigure() {
+  Form1->EndKeyRun();
   const QString Suggested = Path.isEmpty()
                                 ? QString()
                                 : QFileInfo(Path).path() + QLatin1Char('/') +
@@ -280,12 +291,14 @@ void TMainWindow::ExportFigure() {
 }
 
 void TMainWindow::PrintFigure() {
+  Form1->EndKeyRun();
   QString Error;
   if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), Error) && !Error.isEmpty())
     Dialogs->ShowError(this, Error);
 }
 
 void TMainWindow::CopyFigure() {
+  Form1->EndKeyRun();
   QGuiApplication::clipboard()->setMimeData(
       FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
 }
@@ -364,6 +377,7 @@ void TMainWindow::KeepOnScreen() {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
+  Form1->EndKeyRun();
   if (Form1->IsDragging() || !MayDiscardFigure())
     Event->ignore();
   else
@@ -393,6 +407,7 @@ void TMainWindow::dragMoveEvent(QDragMoveEvent* Event) {
 }
 
 void TMainWindow::dropEvent(QDropEvent* Event) {
+  Form1->EndKeyRun();
   const QString FileName = DroppedFigureFile(Event->mimeData());
   if (FileName.isEmpty())
     return;

@@ -1,0 +1,173 @@
+// The figure from the keyboard and for a screen reader: keys on the surface, one undo step per
+// run of keys, Enter on buttons, and the accessible tree with the figure in words.
+
+#include "Controls.h"
+#include "FigureFixture.h"
+#include "MainForm.h"
+#include "MainWindow.h"
+#include "ScriptedDialogs.h"
+#include "UrlRecorder.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KeyboardTest : public testing::Test {
+protected:
+  KeyboardTest() : Window(std::make_unique<TScriptedDialogs>()) {
+    Window.show();
+    QApplication::setActiveWindow(&Window);
+    Form = &Window.Form();
+    PaintBox1 = Form->findChild<TPaintBox*>("PaintBox1");
+  }
+
+  void Keys(std::initializer_list<int> List, Qt::KeyboardModifiers Modifiers = {}) {
+    for (const int Key : List)
+      QTest::keyClick(PaintBox1, static_cast<Qt::Key>(Key), Modifiers);
+  }
+
+  TMainWindow Window;
+  TForm1* Form = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+};
+
+TEST_F(KeyboardTest, EveryMouseEditHasKeys) {
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Keys({Qt::Key_Insert});
+  ASSERT_EQ(Form->Figure().CircleCount, 1);
+  EXPECT_EQ(Form->Figure().Circles[1], (TCircle{284, 284, 40})) << "at the surface's centre";
+  Keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Down});
+  Keys({Qt::Key_Left}, Qt::ShiftModifier);
+  EXPECT_EQ(Form->Figure().Circles[1], (TCircle{276, 285, 40}));
+  Keys({Qt::Key_Plus, Qt::Key_Equal, Qt::Key_PageUp, Qt::Key_Minus});
+  Keys({Qt::Key_Plus}, Qt::KeypadModifier);
+  EXPECT_EQ(Form->Figure().Circles[1].R, 52);
+  Keys({Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown});
+  EXPECT_EQ(Form->Figure().Circles[1].R, 4) << "never below 4";
+
+  // Three circles by keys build the red line as the mouse would.
+  Keys({Qt::Key_Insert});
+  Keys({Qt::Key_Insert});
+  EXPECT_EQ(Form->Figure().CircleCount, 3);
+  Keys({Qt::Key_Insert});
+  EXPECT_EQ(Form->Figure().CircleCount, 3) << "no fourth circle";
+  Keys({Qt::Key_1});
+  for (int I = 0; I < 6; ++I)
+    Keys({Qt::Key_PageUp});
+  EXPECT_EQ(Form->Figure().SelectedCircle(), 1);
+  TFigure Expected = Form->Figure();
+  Expected.RebuildFigure();
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Expected)) << "every pair is current";
+}
+
+TEST_F(KeyboardTest, ARunOfKeysOnOneCircleIsOneUndoStep) {
+  Form->SetFigure(MakeFigure({{100, 100, 40}, {300, 300, 60}}, TLines::Built));
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  const TFigure Start = Form->Figure();
+  Keys({Qt::Key_1, Qt::Key_Right, Qt::Key_Right, Qt::Key_Plus});
+  EXPECT_EQ(Window.History().UndoCount(), 0) << "the run goes on";
+  Keys({Qt::Key_2}); // another circle ends it
+  EXPECT_EQ(Window.History().UndoCount(), 1);
+  Keys({Qt::Key_Down, Qt::Key_Down});
+  const TFigure Moved = Form->Figure();
+  Keys({Qt::Key_Escape});
+  EXPECT_EQ(Window.History().UndoCount(), 2);
+  Keys({Qt::Key_1, Qt::Key_Left});
+  // Undo ends the run first, then takes it back.
+  Window.UndoEdit();
+  EXPECT_EQ(Window.History().UndoCount(), 2);
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Moved));
+  Window.UndoEdit();
+  Window.UndoEdit();
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Start));
+  // Losing the focus ends a run too.
+  Keys({Qt::Key_1, Qt::Key_Up});
+  Form->findChild<QPushButton*>("ResetBtn")->setFocus();
+  EXPECT_EQ(Window.History().UndoCount(), 1);
+}
+
+TEST_F(KeyboardTest, EnterAndReturnPressAFocusedButton) {
+  auto* MakeRandBtn = Form->findChild<QPushButton*>("MakeRandBtn");
+  auto* ResetBtn = Form->findChild<QPushButton*>("ResetBtn");
+  MakeRandBtn->setFocus();
+  QTest::keyClick(MakeRandBtn, Qt::Key_Return);
+  QTest::qWait(250);
+  EXPECT_EQ(Form->Figure().CircleCount, 3);
+  ResetBtn->setFocus();
+  QTest::keyClick(ResetBtn, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::qWait(250);
+  EXPECT_EQ(Form->Figure().CircleCount, 0);
+}
+
+TEST_F(KeyboardTest, TheAccessibleTreeTellsTheFigure) {
+  QAccessibleInterface* Top = QAccessible::queryAccessibleInterface(&Window);
+  ASSERT_NE(Top, nullptr);
+  EXPECT_EQ(Top->role(), QAccessible::Window) << "a frame, not a filler";
+  EXPECT_EQ(Top->text(QAccessible::Name), "Monge's Circle Theorem");
+
+  QAccessibleInterface* Surface = QAccessible::queryAccessibleInterface(PaintBox1);
+  ASSERT_NE(Surface, nullptr);
+  EXPECT_EQ(Surface->role(), QAccessible::Canvas);
+  struct Case {
+    TFigure Figure;
+    const char* Name;
+    const char* Description;
+  };
+  const Case Cases[] = {
+      {TFigure{}, "Drawing surface, no circles", "No circles."},
+      {MakeFigure({{160, 260, 110}}, TLines::Built), "Drawing surface, one circle",
+       "One circle. Circle 1, magenta: centre 160, 260, radius 110."},
+      {MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built),
+       "Drawing surface, three circles and the red line", "Red line through ("},
+      {MakeFigure({{120, 200, 40}, {330, 150, 40}, {280, 330, 20}}, TLines::Built),
+       "Drawing surface, three circles, no red line",
+       "No red line: circles 1 and 2 are the same size."},
+      {MakeFigure({{280, 280, 200}, {300, 290, 50}, {100, 100, 30}}, TLines::Built),
+       "Drawing surface, three circles, no red line",
+       "No red line: circle 2 lies inside circle 1."},
+  };
+  for (const Case& C : Cases) {
+    Form->SetFigure(C.Figure);
+    EXPECT_EQ(Surface->text(QAccessible::Name), C.Name);
+    EXPECT_TRUE(Surface->text(QAccessible::Description).contains(C.Description))
+        << Surface->text(QAccessible::Description).toStdString();
+  }
+  EXPECT_TRUE(Surface->text(QAccessible::Description).startsWith("Three circles. Circle 1"));
+}
+
+TEST_F(KeyboardTest, TheFooterIsALinkThatAssistiveTechnologyCanFollow) {
+  auto* StaticText1 = Form->findChild<TStaticText*>("StaticText1");
+  QAccessibleInterface* Link = QAccessible::queryAccessibleInterface(StaticText1);
+  ASSERT_NE(Link, nullptr);
+  EXPECT_EQ(Link->role(), QAccessible::Link);
+  EXPECT_TRUE(Link->state().focusable);
+  QAccessibleActionInterface* Actions = Link->actionInterface();
+  ASSERT_NE(Actions, nullptr);
+  ASSERT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  TUrlRecorder Recorder;
+  Actions->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(Recorder.Opened.size(), 1);
+  EXPECT_EQ(Recorder.Opened[0], QUrl(QString::fromUtf8(TForm1::FooterAddress)));
+}
+
+// A change of the figure reaches assistive technology once it is done: not on every move of a
+// drag (the words stay as they were), and at its end.
+TEST_F(KeyboardTest, ADragTellsAssistiveTechnologyWhenItEnds) {
+  const QString Before = PaintBox1->accessibleDescription();
+  QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {100, 100});
+  for (int X = 110; X < 200; X += 10) {
+    QTest::mouseMove(PaintBox1, {X, 100});
+    EXPECT_EQ(PaintBox1->accessibleDescription(), Before) << X;
+  }
+  QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, {190, 100});
+  EXPECT_TRUE(PaintBox1->accessibleDescription().contains("radius 90"))
+      << PaintBox1->accessibleDescription().toStdString();
+}
+
+} // namespace
