@@ -28,7 +28,9 @@ have() {
   return 1
 }
 
-[ -n "$type" ] && [ -n "$suffix" ] || fail "no MIME type or suffix found in $header"
+if [ -z "$type" ] || [ -z "$suffix" ]; then
+  fail "no MIME type or suffix found in $header"
+fi
 
 # The desktop entry opens one figure file (the program takes one FILE at most) of our type.
 grep -qx "MimeType=$type;" "$desktop" || fail "$desktop does not declare MimeType=$type;"
@@ -44,7 +46,13 @@ fi
 
 if have xmllint "the MIME XML's form" libxml2-utils; then
   # shared-mime-info's schema where a distribution ships it; Debian does not.
-  schema=$(ls /usr/share/shared-mime-info/*.xsd /usr/share/mime/*.xsd 2>/dev/null | head -n 1 || true)
+  schema=""
+  for candidate in /usr/share/shared-mime-info/*.xsd /usr/share/mime/*.xsd; do
+    if [ -f "$candidate" ]; then
+      schema="$candidate"
+      break
+    fi
+  done
   if [ -n "$schema" ]; then
     xmllint --noout --schema "$schema" "$mimexml"
   else
