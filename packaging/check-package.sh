@@ -1,11 +1,14 @@
 #!/bin/sh
-# Checks the built Debian package: it holds the program, its desktop entry and its icon; it
-# depends on the fonts the layout needs; its description is clean; its binary is stripped.
+# Checks the built Debian package: it holds the program, its desktop entry, its metainfo, the
+# figure files' MIME type and its icons; it depends on the fonts the layout needs; its
+# description is clean; its binary is stripped.
 set -eu
 deb=$(ls build/package/*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/monge-circles \
             ./usr/share/applications/org.mongecircles.MongeCircles.desktop \
+            ./usr/share/metainfo/org.mongecircles.MongeCircles.metainfo.xml \
+            ./usr/share/mime/packages/org.mongecircles.MongeCircles.xml \
             ./usr/share/icons/hicolor/scalable/apps/org.mongecircles.MongeCircles.svg \
             ./usr/share/icons/hicolor/16x16/apps/org.mongecircles.MongeCircles.png \
             ./usr/share/icons/hicolor/24x24/apps/org.mongecircles.MongeCircles.png \
@@ -34,4 +37,4 @@ if ! file "$binary" | grep -q ', stripped'; then
   echo "the packaged binary is not stripped" >&2
   exit 1
 fi
-echo "package $deb: program, desktop entry and icons present; depends on fonts-liberation2; clean description; stripped binary"
+echo "package $deb: program, desktop entry, metainfo, MIME type and icons present; depends on fonts-liberation2; clean description; stripped binary"
