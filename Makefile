@@ -6,6 +6,9 @@ APP = $(BUILD_DIR)/app/monge-circles
 .PHONY: deps build run test asan bench fuzz package clean
 
 FUZZ_SECONDS ?= 60
+PAINT_FUZZ_SECONDS ?= $(shell echo $$(( ($(FUZZ_SECONDS) + 3) / 4 )))
+FUZZ_TIMEOUT ?= 30
+PAINT_FUZZ_TIMEOUT ?= 120
 
 deps:
 	@./scripts/install-deps.sh
@@ -28,14 +31,26 @@ bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@./build/release/bench/monge_bench --benchmark_repetitions=5 --benchmark_display_aggregates_only=true
 
-# The coverage-guided fuzzer (clang, libFuzzer, sanitizers) for FUZZ_SECONDS seconds. New
-# inputs go to build/fuzz-corpus; an input that breaks something goes to build/fuzz-artifacts.
+# The coverage-guided fuzzers (clang, libFuzzer, sanitizers), each from its seed corpus: the
+# figure model for FUZZ_SECONDS seconds, then the drawing of figures and the figure file reader
+# for PAINT_FUZZ_SECONDS each (a quarter of FUZZ_SECONDS unless set, at least 1). New inputs go to build/fuzz-corpus and
+# build/paint-fuzz-corpus and build/file-fuzz-corpus; an input that breaks something, or runs longer than FUZZ_TIMEOUT
+# (PAINT_FUZZ_TIMEOUT for the drawing) seconds, goes to build/fuzz-artifacts and stops the run
+# with an error. The drawing's limit is long because Qt takes seconds to stroke a circle with a
+# radius of about a million pixels that comes near the surface.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
-	@mkdir -p build/fuzz-corpus build/fuzz-artifacts
-	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
+	@mkdir -p build/fuzz-corpus build/paint-fuzz-corpus build/fuzz-artifacts
+	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
+	@./build/fuzz/fuzz/paint_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(PAINT_FUZZ_TIMEOUT) \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/paint- \
+	  build/paint-fuzz-corpus fuzz/paint-corpus
+	@mkdir -p build/file-fuzz-corpus
+	@./build/fuzz/fuzz/file/file_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/file- \
+	  -dict=fuzz/file/figure-file.dict build/file-fuzz-corpus fuzz/file/corpus
 
 # A Debian package of the program, in build/package/.
 package:

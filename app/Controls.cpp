@@ -145,6 +145,9 @@ void TMemo::resizeEvent(QResizeEvent* Event) {
 void TMemo::FitText() {
   QFont Font = FullFont;
   setFont(Font);
+  // Until its first resize is delivered the box has no real size: it fits when it gets one.
+  if (testAttribute(Qt::WA_PendingResizeEvent))
+    return;
   // Below 6 pixels nothing is readable any more; the text is then cut rather than shrunk.
   while (!ShowsAllText() && Font.pixelSize() > 6) {
     Font.setPixelSize(Font.pixelSize() - 1);

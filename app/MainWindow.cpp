@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -40,7 +41,6 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
       FigureHistory(std::make_unique<TFigureHistory>(
           [this](const TFigure& Figure) { Form1->SetFigure(Figure); })) {
   setObjectName(QStringLiteral("MainWindow"));
-  setWindowIcon(ProgramIcon());
   setCentralWidget(Form1);
   setAcceptDrops(true);
   CreateMenus();
@@ -374,6 +374,15 @@ void TMainWindow::KeepOnScreen() {
   TopLeft.setY(
       std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1)));
   move(TopLeft);
+}
+
+void TMainWindow::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  // Decoding the icon's images is left until the window is on screen, so that it shows sooner.
+  if (!IconSet) {
+    IconSet = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+  }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {

@@ -56,6 +56,7 @@ public:
   void StepZoom(int Direction);
 
 protected:
+  void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dragMoveEvent(QDragMoveEvent* Event) override;
@@ -87,4 +88,5 @@ private:
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;
   QAction* FullScreenAction = nullptr;
+  bool IconSet = false;
 };

@@ -3,6 +3,9 @@
 #include "Canvas.h"
 #include "Figure.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 const QColor White(255, 255, 255);
@@ -19,6 +22,11 @@ void DrawSegment(TCanvas& Canvas, TLine L) {
 }
 
 void DrawMarker(TCanvas& Canvas, TPoint P) {
+  // A meeting point may lie anywhere in 32 bits; one within 2 of the edge of that range is far
+  // off the surface, shows nothing, and its box would not fit in 32 bits.
+  constexpr int32_t Edge = std::numeric_limits<int32_t>::max() - 2;
+  if (P.X < -Edge || P.X > Edge || P.Y < -Edge || P.Y > Edge)
+    return;
   Canvas.Ellipse(P.X - 2, P.Y - 2, P.X + 2, P.Y + 2);
 }
 

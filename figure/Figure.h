@@ -124,7 +124,12 @@ public:
   [[nodiscard]] bool FindInsertPlace(TPoint& P) const;
 
   // True once the red line has been built: neither unset nor the zero segments of a new figure.
-  [[nodiscard]] bool HasRedLine() const { return RedLine1 != UnsetLine && RedLine1 != TLine{}; }
+  // Both segments are looked at, since a built one can still equal a marker (two meeting points
+  // at (-1, -1), or at (0, 0)); only three meeting points on one of those would be missed.
+  [[nodiscard]] bool HasRedLine() const {
+    return !(RedLine1 == UnsetLine && RedLine2 == UnsetLine) &&
+           !(RedLine1 == TLine{} && RedLine2 == TLine{});
+  }
 
 private:
   // The pairs that contain circle Index, in the order a drag of it recomputes them.

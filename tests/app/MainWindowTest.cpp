@@ -118,7 +118,8 @@ TEST_F(MainWindowTest, TheFormKeepsItsDesignedClientAreaBelowTheMenuBar) {
   EXPECT_EQ(Form->geometry(), QRect(QPoint(0, Window.menuBar()->height()), QSize(937, 635)));
   for (const TDesignedControl& C : DesignedControls)
     EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), C.Geometry) << C.Name;
-  // Drawn by hand for the small sizes a title bar and a task bar use.
+  // Drawn by hand for the small sizes a title bar and a task bar use; set once the window shows.
+  QTRY_VERIFY(!Window.windowIcon().isNull());
   const QList<QSize> Sizes = Window.windowIcon().availableSizes();
   for (const int Size : {16, 24, 32, 48})
     EXPECT_TRUE(Sizes.contains(QSize(Size, Size))) << Size;

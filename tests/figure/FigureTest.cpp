@@ -68,6 +68,20 @@ TEST(Figure, EachPairWritesItsOwnTwoLines) {
   }
 }
 
+// A red line whose first segment joins two meeting points that happen to lie on a marker is still
+// a red line.
+TEST(RedLine, SegmentsThatLookLikeMarkersStillCount) {
+  TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
+  F.RedLine1 = MakeLine({-1, -1}, {-1, -1});
+  F.RedLine2 = MakeLine({-1, -1}, {40, 70});
+  EXPECT_TRUE(F.HasRedLine());
+  F.RedLine1 = TLine{};
+  F.RedLine2 = MakeLine({0, 0}, {40, 70});
+  EXPECT_TRUE(F.HasRedLine());
+  F.RedLine2 = TLine{};
+  EXPECT_FALSE(F.HasRedLine());
+}
+
 // Rebuilding computes exactly the pairs whose circles exist, and the red line only with three.
 TEST(Figure, RebuildComputesThePairsOfTheCirclesThatExist) {
   const TCircle Circles[] = {{100, 100, 60}, {350, 120, 30}, {220, 350, 45}};

@@ -155,7 +155,7 @@ TEST(Similitude, FourAxesAreStraightOverSeededFigures) {
   std::uniform_int_distribution<int32_t> Coord(0, 569);
   std::uniform_int_distribution<int32_t> Radius(10, 150);
   int Checked = 0;
-  for (int N = 0; N < 400000; ++N) {
+  for (int N = 0; N < 1600000; ++N) {
     TCircle C[3];
     for (TCircle& Circle : C)
       Circle = {Coord(Rng), Coord(Rng), Radius(Rng)};

@@ -100,7 +100,7 @@ TEST(ExternalTangents, ThreeMeetingPointsAreCollinear) {
   std::uniform_int_distribution<int32_t> Coord(0, 569);
   std::uniform_int_distribution<int32_t> Radius(10, 150);
   int Checked = 0;
-  for (int N = 0; N < 200000; ++N) {
+  for (int N = 0; N < 800000; ++N) {
     TCircle C[3];
     for (TCircle& Circle : C)
       Circle = {Coord(Rng), Coord(Rng), Radius(Rng)};

@@ -20,11 +20,19 @@ inline long double SignedDistance(TLine L, long double X, long double Y) {
   return (Dx * (Y - L.P1.Y) - Dy * (X - L.P1.X)) / std::hypot(Dx, Dy);
 }
 
-// Two circles apart from each other whose radii differ clearly: their external tangents meet at
-// an angle wide enough for the rounding of the constructions to move the point only a little.
+// Two circles apart from each other whose external tangents cross at 30 to 150 degrees. The
+// half-angle a between a tangent and the line of centres has sin a = |R1 - R2| / d. A narrow
+// angle (radii nearly equal) lets a pixel of rounding slide the meeting point along the tangents
+// a long way; a nearly straight one (a small circle beside a huge one) does the same across them.
+// Between the two, sin 2a >= 1/2, the meeting points were never seen more than about 4 pixels off
+// the line, anywhere up to the limits of the coordinates and radii.
 inline bool IsWellConditionedPair(TCircle A, TCircle B) {
-  const int32_t D = PointDistance({A.X, A.Y}, {B.X, B.Y});
-  return D > A.R + B.R && 5 * std::abs(static_cast<int64_t>(A.R) - B.R) >= D;
+  const long double D =
+      std::hypot(static_cast<long double>(int64_t{A.X} - B.X), int64_t{A.Y} - B.Y);
+  if (!(D > static_cast<long double>(int64_t{A.R} + B.R)))
+    return false;
+  const long double Sine = std::abs(static_cast<long double>(int64_t{A.R} - B.R)) / D;
+  return Sine < 1 && 2 * Sine * std::sqrt(1 - Sine * Sine) >= 0.5L;
 }
 
 // A meeting point near enough to the surface to be tested.

@@ -106,7 +106,9 @@ std::string StructureFault(const TFigure& F) {
              Text(F.Circles[PairA[K]].R);
   }
 
-  if ((F.RedLine1 == UnsetLine) != (F.RedLine2 == UnsetLine))
+  // A segment of a built red line equals the marker when two meeting points lie at (-1, -1);
+  // it still meets the other segment there.
+  if ((F.RedLine1 == UnsetLine) != (F.RedLine2 == UnsetLine) && F.RedLine1.P2 != F.RedLine2.P1)
     return "one red segment is unset and the other is not";
   return {};
 }
@@ -157,8 +159,8 @@ std::string TangentFault(TLine L, TCircle A, TCircle B) {
              " from the rim of " + Text(C);
   }
   if ((DA < 0) != (DB < 0))
-    return "the line " + Text(L.P1) + "-" + Text(L.P2) + " runs between the centres of " +
-           Text(A) + " and " + Text(B);
+    return "the line " + Text(L.P1) + "-" + Text(L.P2) + " runs between the centres of " + Text(A) +
+           " and " + Text(B);
   return {};
 }
 
@@ -171,7 +173,8 @@ std::string FigureFault(const TFigure& F) {
     return Fault;
 
   // Both zero segments: a new figure, or one whose three meeting points all lie at (0, 0).
-  const bool Red = F.RedLine1 != UnsetLine && !(F.RedLine1 == ZeroLine && F.RedLine2 == ZeroLine);
+  const bool Red = !(F.RedLine1 == UnsetLine && F.RedLine2 == UnsetLine) &&
+                   !(F.RedLine1 == ZeroLine && F.RedLine2 == ZeroLine);
   TPoint Q[3];
   if (Red)
     if (std::string Fault = RedLineFault(F, Q); !Fault.empty())
@@ -201,8 +204,7 @@ std::string FigureFault(const TFigure& F) {
       const long double Off = MiddleOffLine(Q);
       if (Off > kCollinearityTolerance)
         return "the meeting points " + Text(Q[0]) + ", " + Text(Q[1]) + ", " + Text(Q[2]) +
-               " lie " + Pixels(Off) + " off one line, more than " +
-               Pixels(kCollinearityTolerance);
+               " lie " + Pixels(Off) + " off one line, more than " + Pixels(kCollinearityTolerance);
     }
   }
   return {};
@@ -216,7 +218,7 @@ std::string FigureText(const TFigure& F) {
   Out += ", lines";
   for (int I = 1; I <= 6; ++I)
     Out += " " + Line(F.TangentLines[I]);
-  Out += ", red " + Line(F.RedLine1) + " " + Line(F.RedLine2) + ", DragIndex " +
-         Text(F.DragIndex) + (F.MovingCenter ? ", moving a centre" : "");
+  Out += ", red " + Line(F.RedLine1) + " " + Line(F.RedLine2) + ", DragIndex " + Text(F.DragIndex) +
+         (F.MovingCenter ? ", moving a centre" : "");
   return Out;
 }
