@@ -6,6 +6,7 @@
 #include "RandomFigure.h"
 #include "Theme.h"
 
+#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QCursor>
 #include <QDesktopServices>
@@ -71,6 +72,21 @@ TMouseButton ModelButton(Qt::MouseButton Button) {
     return TMouseButton::Middle;
   }
 }
+
+// Runs for as long as it is not stopped, at the display's frame rate, handing each frame's time to
+// the form.
+class TDriftAnimation : public QAbstractAnimation {
+public:
+  TDriftAnimation(QObject* Parent, std::function<void(int)> Frame)
+      : QAbstractAnimation(Parent), Frame(std::move(Frame)) {}
+  int duration() const override { return -1; }
+
+protected:
+  void updateCurrentTime(int Milliseconds) override { Frame(Milliseconds); }
+
+private:
+  std::function<void(int)> Frame;
+};
 
 } // namespace
 
@@ -264,6 +280,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::SetFigure(const TFigure& Figure) {
+  if (Animating) {
+    Animation->stop();
+    Animating = false;
+    emit AnimatingChanged(false);
+  }
   const bool WasDragging = IsDragging();
   FigureModel = Figure;
   InGesture = false;
@@ -292,8 +313,42 @@ void TForm1::EndKeyRun() {
   Edited(KeyRunStart, GestureStep(KeyRunStart, FigureModel));
 }
 
-void TForm1::ResetBtnClick() {
+void TForm1::FinishEdit() {
   EndKeyRun();
+  SetAnimating(false);
+}
+
+void TForm1::SetAnimating(bool On) {
+  if (On == Animating)
+    return;
+  if (On) {
+    EndKeyRun();
+    if (FigureModel.CircleCount == 0 || IsDragging()) {
+      // Nothing to move: the menu item's check mark goes back off.
+      emit AnimatingChanged(false);
+      return;
+    }
+    Animating = true;
+    AnimationStart = FigureModel;
+    Drift = std::make_unique<TDrift>(FigureModel, static_cast<uint32_t>(Random(INT32_MAX)));
+    if (!Animation)
+      Animation = new TDriftAnimation(this, [this](int Ms) { AnimationFrame(Ms); });
+    Animation->start();
+  } else {
+    Animation->stop();
+    Animating = false;
+    Edited(AnimationStart, tr("Animate"));
+  }
+  emit AnimatingChanged(Animating);
+}
+
+void TForm1::AnimationFrame(int Milliseconds) {
+  if (Drift && Drift->ApplyAt(FigureModel, Milliseconds))
+    PaintBox1->update();
+}
+
+void TForm1::ResetBtnClick() {
+  FinishEdit();
   const TFigure Before = FigureModel;
   FigureModel.ResetFigure();
   PaintBox1->update();
@@ -305,7 +360,7 @@ int32_t TForm1::OuterWidth() const {
 }
 
 void TForm1::MakeRandBtnClick() {
-  EndKeyRun();
+  FinishEdit();
   const TFigure Before = FigureModel;
   MakeRandomCircles(FigureModel, std::ref(Random), OuterWidth(), kPaintBox1Rect.width(),
                     kPaintBox1Rect.height());
@@ -327,7 +382,7 @@ void TForm1::PaintBox1Paint(QPainter& Painter) {
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
-  EndKeyRun();
+  FinishEdit();
   if (!InGesture) {
     InGesture = true;
     GestureStart = FigureModel;
@@ -425,6 +480,12 @@ void TForm1::Describe() {
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
+  if (Animating) {
+    // Any key on the surface stops the animation, and does nothing else.
+    SetAnimating(false);
+    Event->accept();
+    return;
+  }
   const auto Key = Event->key();
   const bool Shift = Event->modifiers() & Qt::ShiftModifier;
   const TFigure Before = FigureModel;

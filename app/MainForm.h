@@ -2,13 +2,16 @@
 
 #include "Figure.h"
 #include "FigureDrawing.h"
+#include "Animation.h"
 #include "RandomFigure.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QPainter;
+class QAbstractAnimation;
 class QKeyEvent;
 class QPushButton;
 class TButton;
@@ -57,9 +60,16 @@ public:
   void MakeRandBtnClick();
 
   // A run of keys on one circle is one edit: it ends when another circle is selected, on
-  // Escape, when the surface loses the focus, and with any other edit. The main window ends it
-  // before it acts on the figure itself.
+  // Escape, when the surface loses the focus, and with any other edit.
   void EndKeyRun();
+  // Ends a run of keys or the animation, each then one edit; the main window calls it before it
+  // acts on the figure itself.
+  void FinishEdit();
+
+  // The circles drifting by themselves along seeded paths, every frame through the same figure
+  // operations as a drag; any press or key on the surface stops it. A whole run is one edit.
+  void SetAnimating(bool Animating);
+  [[nodiscard]] bool IsAnimating() const { return Animating; }
 
   // The figure in words, as the surface's accessible description gives it.
   [[nodiscard]] QString FigureDescription() const;
@@ -71,6 +81,7 @@ public:
 signals:
   void FigureEdited(const TFigure& Before, const TFigure& After, const QString& Step);
   void DraggingChanged(bool Dragging);
+  void AnimatingChanged(bool Animating);
 
 protected:
   bool event(QEvent* Event) override;
@@ -98,6 +109,7 @@ private:
   void Edited(const TFigure& Before, const QString& Step);
   // Tells assistive technology what the figure is now.
   void Describe();
+  void AnimationFrame(int Milliseconds);
   // The window's outer width as the random figure reads it: in pixels of the designed form.
   [[nodiscard]] int32_t OuterWidth() const;
   [[nodiscard]] int Scaled(int DesignedPixels) const;
@@ -122,4 +134,9 @@ private:
   TFigure KeyRunStart;
   // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
   bool KeyboardFocusShown = false;
+  // The animation: the figure it started from, the paths, and the toolkit's timer driving it.
+  bool Animating = false;
+  TFigure AnimationStart;
+  std::unique_ptr<TDrift> Drift;
+  QAbstractAnimation* Animation = nullptr;
 };

@@ -127,6 +127,37 @@ void TMainWindow::CreateMenus() {
   connect(FullScreenAction, &QAction::toggled, this,
           [this](bool Full) { Full ? showFullScreen() : showNormal(); });
 
+  View->addSeparator();
+  // The mathematics behind the theorem, each shown over the designed drawing; their keys are
+  // none the surface or the zoom uses.
+  struct TViewItem {
+    QString Text;
+    Qt::Key Key;
+    bool TViews::*Field;
+  };
+  const TViewItem ViewItems[] = {
+      {tr("&Internal Tangents"), Qt::Key_F6, &TViews::InternalTangents},
+      {tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
+      {tr("&Labels"), Qt::Key_F8, &TViews::Labels},
+      {tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+  };
+  for (const TViewItem& Item : ViewItems) {
+    QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
+    Action->setCheckable(true);
+    connect(Action, &QAction::toggled, this, [this, Field = Item.Field](bool On) {
+      TViews Views = Form1->Views();
+      Views.*Field = On;
+      Form1->SetViews(Views);
+    });
+  }
+  QAction* Animate = AddAction(View, tr("A&nimate"), QKeySequence(Qt::Key_F5));
+  Animate->setCheckable(true);
+  connect(Animate, &QAction::triggered, this, [this](bool On) {
+    Form1->EndKeyRun();
+    Form1->SetAnimating(On);
+  });
+  connect(Form1, &TForm1::AnimatingChanged, Animate, &QAction::setChecked);
+
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   connect(AddAction(Help, tr("The &Theorem"), QKeySequence::HelpContents), &QAction::triggered,
           this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(TForm1::FooterAddress))); });
@@ -182,13 +213,13 @@ void TMainWindow::StartWith(const TFigure& Figure, const QString& Step) {
 }
 
 void TMainWindow::UndoEdit() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   if (!Form1->IsDragging() && FigureHistory->CanUndo())
     FigureHistory->Undo();
 }
 
 void TMainWindow::RedoEdit() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   if (!Form1->IsDragging() && FigureHistory->CanRedo())
     FigureHistory->Redo();
 }
@@ -208,7 +239,7 @@ bool TMainWindow::MayDiscardFigure() {
 }
 
 void TMainWindow::NewFigure() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure())
     return;
   const TFigure Before = Form1->Figure();
@@ -222,7 +253,7 @@ void TMainWindow::NewFigure() {
 }
 
 bool TMainWindow::OpenFile(const QString& FileName) {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   const TReadResult Read = ReadFigureFile(FileName);
   if (!Read.Ok) {
     Dialogs->ShowError(this, Read.Error);
@@ -237,7 +268,7 @@ bool TMainWindow::OpenFile(const QString& FileName) {
 }
 
 void TMainWindow::OpenFigure() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure())
     return;
   if (const QString FileName = Dialogs->OpenFileName(this); !FileName.isEmpty())
@@ -245,7 +276,7 @@ void TMainWindow::OpenFigure() {
 }
 
 bool TMainWindow::SaveFile(const QString& FileName) {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   QString Error;
   if (!WriteFigureFile(FileName, Form1->Figure(), Error)) {
     Dialogs->ShowError(this, Error);
@@ -272,7 +303,7 @@ bool TMainWindow::SaveFigureAs() {
 }
 
 void TMainWindow::ExportFigure() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   const QString Suggested = Path.isEmpty()
                                 ? QString()
                                 : QFileInfo(Path).path() + QLatin1Char('/') +
@@ -291,14 +322,14 @@ void TMainWindow::ExportFigure() {
 }
 
 void TMainWindow::PrintFigure() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   QString Error;
   if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), Error) && !Error.isEmpty())
     Dialogs->ShowError(this, Error);
 }
 
 void TMainWindow::CopyFigure() {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   QGuiApplication::clipboard()->setMimeData(
       FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
 }
@@ -386,7 +417,7 @@ void TMainWindow::showEvent(QShowEvent* Event) {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure())
     Event->ignore();
   else
@@ -416,7 +447,7 @@ void TMainWindow::dragMoveEvent(QDragMoveEvent* Event) {
 }
 
 void TMainWindow::dropEvent(QDropEvent* Event) {
-  Form1->EndKeyRun();
+  Form1->FinishEdit();
   const QString FileName = DroppedFigureFile(Event->mimeData());
   if (FileName.isEmpty())
     return;
