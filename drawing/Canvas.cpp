@@ -261,10 +261,14 @@ void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   const double Bottom = Box.bottom() - Wy / 2;
   const double Left = Box.left() + Wx / 2;
   const double Right = Box.right() - Wx / 2;
+  // Every edge of a snapped dash lies on device pixels already: antialiasing would add nothing
+  // but time, a few hundred dashes' worth on a dotted frame.
+  Painter.setRenderHint(QPainter::Antialiasing, !Aligned);
   Stroke({Box.left(), Top}, {Box.right(), Top}, Wy, Mx);
   Stroke({Box.left(), Bottom}, {Box.right(), Bottom}, Wy, Mx);
   Stroke({Left, Box.top()}, {Left, Box.bottom()}, Wx, My);
   Stroke({Right, Box.top()}, {Right, Box.bottom()}, Wx, My);
+  Painter.setRenderHint(QPainter::Antialiasing, true);
   ApplyPen();
 }
 

@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "FigureDrawing.h"
 #include "FigureFixture.h"
+#include "FigureViews.h"
 #include "Pixels.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ protected:
   // Device pixels that one surface pixel's band becomes.
   int Band() const { return std::max(1, static_cast<int>(std::nearbyint(Scale()))); }
 
-  QImage Surface(const TFigure& F) const {
+  QImage Surface(const TFigure& F, bool Focus = false) const {
     const int Side = static_cast<int>(std::ceil(569 * Scale()));
     QImage Image(Side, Side, QImage::Format_RGB32);
     Image.setDevicePixelRatio(GetParam().Ratio);
@@ -42,6 +43,8 @@ protected:
     Painter.scale(GetParam().Zoom, GetParam().Zoom);
     TCanvas Canvas(Painter, QSize(569, 569));
     DrawFigure(Canvas, F, 937, 635);
+    if (Focus)
+      DrawFocusFrame(Canvas);
     return Image;
   }
 };
@@ -91,6 +94,21 @@ TEST_P(SurfaceScale, OnePixelLinesAlongTheAxesCoverWholeDevicePixels) {
     EXPECT_EQ(Columns, N) << "vertical line at " << At;
     EXPECT_EQ(ColumnsGrey, 0) << "vertical line at " << At;
   }
+}
+
+TEST_P(SurfaceScale, FocusFrameDotsCoverWholeDevicePixels) {
+  const QImage S = Surface(TFigure{}, true);
+  const int N = Band();
+  // The frame's band of device pixels along the top, read across the middle of the surface.
+  int Dots = 0, Grey = 0;
+  for (int Y = 0; Y < static_cast<int>(std::ceil(6 * Scale())); ++Y)
+    for (int X = S.width() / 4; X < S.width() * 3 / 4; ++X) {
+      const QColor C = Pixel(S, X, Y);
+      Dots += C == FocusColor;
+      Grey += C != FocusColor && C != White && C != Black;
+    }
+  EXPECT_EQ(Grey, 0);
+  EXPECT_GE(Dots, N * S.width() / 8) << "a dot at least every few device pixels";
 }
 
 std::vector<TScale> EveryScale() {
