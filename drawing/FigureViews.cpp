@@ -18,8 +18,10 @@ void DrawSegment(TCanvas& Canvas, TLine L) {
   Canvas.LineTo(L.P2.X, L.P2.Y);
 }
 
-TBox SurfaceBox(QSize Surface) {
-  return {0, 0, Surface.width(), Surface.height()};
+// Where labels go: the surface without its black top and left edges, which a label's pale box
+// would turn grey.
+TBox LabelRoom(QSize Surface) {
+  return {1, 1, Surface.width(), Surface.height()};
 }
 
 // P carried on along (Dx, Dy) until it lies past every corner of the surface, grown a little so
@@ -225,7 +227,7 @@ std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figur
     const QSize Extent = Canvas.TextExtent(QString::fromStdString(Text));
     return TTextSize{Extent.width(), Extent.height()};
   };
-  return LayOutFigureLabels(Figure, Measure, SurfaceBox(Canvas.SurfaceSize()));
+  return LayOutFigureLabels(Figure, Measure, LabelRoom(Canvas.SurfaceSize()));
 }
 
 QString StraightnessText(const TStraightness& S) {

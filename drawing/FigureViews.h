@@ -51,7 +51,7 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 [[nodiscard]] TLine AxisAcrossSurface(TLine Ends, QSize Surface);
 
 // The labels the Labels view draws, measured in the canvas's view font and placed on its
-// surface.
+// surface, clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure);
 
 // "Off the line: 0.71 px as drawn, 2.2e-15 px exact", in the application's language (context

@@ -305,6 +305,23 @@ TEST(FigureViews, LabelsAreMeasuredInTheirFontAndReadable) {
   }
 }
 
+TEST(FigureViews, LabelsKeepOffTheBlackEdges) {
+  // Centred beside its anchor, the first label would start on row 0.
+  const TFigure F = MakeFigure({{100, 8, 5}, {300, 300, 40}}, TLines::Built);
+  TScratch Scratch;
+  const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
+  ASSERT_EQ(Labels.size(), 2u);
+  const QImage Image = Draw(F, {false, false, true, false});
+  for (const TFigureLabel& L : Labels) {
+    const TBox B = L.Placement.Box;
+    ASSERT_TRUE(L.Placement.Placed && L.Placement.Inside) << L.Text;
+    EXPECT_GE(B.X1, 1) << L.Text;
+    EXPECT_GE(B.Y1, 1) << L.Text;
+    for (int X = B.X1; X < B.X2; ++X)
+      EXPECT_EQ(Pixel(Image, X, 0), QColor(Qt::black)) << L.Text << " over the top edge at " << X;
+  }
+}
+
 // Answers for the views' context only, so that a lookup in any other context shows.
 class TGermanViews : public QTranslator {
 public:
@@ -420,6 +437,44 @@ TEST(FigureViews, AxisAcrossSurfaceKeepsItsLine) {
   }
   const TLine Point = MakeLine({10, 10}, {10, 10});
   EXPECT_EQ(AxisAcrossSurface(Point, Surface), Point);
+}
+
+// Figures at the ends of what editing can make, each drawn with every view and mark: far
+// meeting points, no red line, circles inside one another or on one spot, the largest radius.
+TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
+  constexpr int32_t L = kCoordinateLimit;
+  const TFigure Cases[] = {
+      MakeFigure({{100, 300, 40}, {450, 310, 41}, {280, 100, 20}}, TLines::Built),
+      MakeFigure({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}}, TLines::Built),
+      MakeFigure({{284, 284, 200}, {284, 284, 100}, {300, 290, 20}}, TLines::Built),
+      MakeFigure({{200, 200, 30}, {200, 200, 30}, {200, 200, 30}}, TLines::Built),
+      MakeFigure({{-L, -L, kSmallestRadius}, {L, L, kLargestRadius}, {L, -L, 1000}}, TLines::Built),
+      MakeFigure({{284 - kLargestRadius + 50, 284, kLargestRadius}, {400, 100, 4}, {500, 500, 9}},
+                 TLines::Built),
+  };
+  const TViews All{true, true, true, true};
+  for (std::size_t I = 0; I < std::size(Cases); ++I) {
+    const TFigure& F = Cases[I];
+    for (int Circle = 1; Circle <= F.CircleCount; ++Circle) {
+      const QImage Marked = Draw(F, All, {Circle, true});
+      EXPECT_EQ(Pixel(Marked, kFocusInset, kFocusInset), FocusColor) << I << ", circle " << Circle;
+    }
+    TScratch Scratch;
+    for (const TFigureLabel& Label : LayOutViewLabels(Scratch.Canvas, F))
+      EXPECT_TRUE(!Label.Placement.Inside || BoxWithin(Label.Placement.Box, {1, 1, 569, 569}))
+          << I << ": " << Label.Text;
+    const TBox Box = StraightnessBox(Scratch.Canvas, F, All);
+    EXPECT_TRUE(
+        BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
+        << I;
+    // The text says something, whatever is missing.
+    const QImage Image = Draw(F, All);
+    int Ink = 0;
+    for (int Y = Box.Y1; Y < Box.Y2; ++Y)
+      for (int X = Box.X1; X < Box.X2; ++X)
+        Ink += IsDark(Pixel(Image, X, Y));
+    EXPECT_GE(Ink, 40) << I;
+  }
 }
 
 TEST(WindowMarks, SelectionRingOnlyWhenAskedAndOnlyRoundTheCircle) {
