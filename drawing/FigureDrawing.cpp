@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Figure.h"
+#include "FigureViews.h"
 
 #include <cstdint>
 #include <limits>
@@ -33,12 +34,13 @@ void DrawMarker(TCanvas& Canvas, TPoint P) {
 } // namespace
 
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
-                const TViews& /*Views*/) {
+                const TViews& Views) {
   // The rectangle spans the window's client area, larger than the surface: of its outline only
   // the top and left edges show.
   Canvas.SetBrushColor(White);
   Canvas.SetPenColor(Black);
   Canvas.SetPenWidth(1);
+  Canvas.SetPenStyle(TPenStyle::Solid);
   Canvas.Rectangle(0, 0, ClientWidth, ClientHeight);
 
   Canvas.SetBrushClear();
@@ -71,4 +73,5 @@ void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int Cli
       }
     }
   }
+  DrawViews(Canvas, Figure, Views);
 }

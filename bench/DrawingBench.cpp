@@ -1,0 +1,46 @@
+// One paint of a three-circle figure with every view on, and with the window's own marks over
+// it, at device pixel ratios 1 and 2.
+
+#include "Canvas.h"
+#include "FigureDrawing.h"
+#include "FigureFixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+const TViews EveryView{true, true, true, true};
+
+void PaintAtRatio(benchmark::State& State, bool Marks) {
+  const qreal Ratio = static_cast<qreal>(State.range(0));
+  const TFigure F = MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
+  QImage Image(QSize(569, 569) * Ratio, QImage::Format_ARGB32_Premultiplied);
+  Image.setDevicePixelRatio(Ratio);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    TCanvas Canvas(Painter, QSize(569, 569));
+    DrawFigure(Canvas, F, 937, 635, EveryView);
+    if (Marks) {
+      DrawSelection(Canvas, F, 1);
+      DrawFocusFrame(Canvas);
+    }
+  }
+  State.SetLabel("device pixel ratio " + std::to_string(State.range(0)));
+}
+
+void BM_PaintEveryView(benchmark::State& State) {
+  PaintAtRatio(State, false);
+}
+BENCHMARK(BM_PaintEveryView)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintEveryViewAndMarks(benchmark::State& State) {
+  PaintAtRatio(State, true);
+}
+BENCHMARK(BM_PaintEveryViewAndMarks)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "FigureViews.h"
+
+#include "Canvas.h"
+#include "Figure.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+void DrawSegment(TCanvas& Canvas, TLine L) {
+  Canvas.MoveTo(L.P1.X, L.P1.Y);
+  Canvas.LineTo(L.P2.X, L.P2.Y);
+}
+
+// Where labels go: the surface without its black top and left edges, which a label's pale box
+// would turn grey.
+TBox LabelRoom(QSize Surface) {
+  return {1, 1, Surface.width(), Surface.height()};
+}
+
+// P carried on along (Dx, Dy) until it lies past every corner of the surface, grown a little so
+// that the line's end stays unseen; P itself when the surface lies wholly behind it.
+TPoint CarryPastSurface(TPoint P, int64_t Dx, int64_t Dy, QSize Surface) {
+  const long double X = P.X, Y = P.Y;
+  const long double Length = std::hypot(static_cast<long double>(Dx), static_cast<long double>(Dy));
+  if (Length == 0)
+    return P;
+  constexpr long double Margin = 8;
+  long double Needed = 0;
+  for (const long double Cx : {-Margin, Surface.width() + Margin})
+    for (const long double Cy : {-Margin, Surface.height() + Margin})
+      Needed = std::max(Needed, ((Cx - X) * Dx + (Cy - Y) * Dy) / Length);
+  if (Needed <= 0)
+    return P;
+  // Whole steps of the axis's own length keep the end on the very line through its points.
+  const long double Steps = std::ceil(Needed / Length);
+  if (FitsInt32(X + Steps * Dx) && FitsInt32(Y + Steps * Dy))
+    return {Round(X + Steps * Dx), Round(Y + Steps * Dy)};
+  // A step too long for 32 bits: just as far as needed, to the nearest pixel of the line. A
+  // line that passes within reach of the surface ends near it, so that end fits; one that does
+  // not fit passes far off the surface and keeps its own end.
+  const long double Fx = X + Dx * Needed / Length;
+  const long double Fy = Y + Dy * Needed / Length;
+  if (FitsInt32(Fx) && FitsInt32(Fy))
+    return {Round(Fx), Round(Fy)};
+  return P;
+}
+
+// Whether the segment A-B passes through the box grown by Grow pixels each way (Liang-Barsky).
+bool SegmentMeetsBox(TLine L, TBox Box, long double Grow) {
+  const long double Ax = L.P1.X, Ay = L.P1.Y;
+  const long double Dx = static_cast<long double>(L.P2.X) - Ax;
+  const long double Dy = static_cast<long double>(L.P2.Y) - Ay;
+  long double T0 = 0, T1 = 1;
+  const std::array<std::array<long double, 2>, 4> Edges = {{{-Dx, Ax - (Box.X1 - Grow)},
+                                                            {Dx, (Box.X2 + Grow) - Ax},
+                                                            {-Dy, Ay - (Box.Y1 - Grow)},
+                                                            {Dy, (Box.Y2 + Grow) - Ay}}};
+  for (const auto& [P, Q] : Edges) {
+    if (P == 0) {
+      if (Q < 0)
+        return false;
+      continue;
+    }
+    const long double T = Q / P;
+    if (P < 0)
+      T0 = std::max(T0, T);
+    else
+      T1 = std::min(T1, T);
+    if (T0 > T1)
+      return false;
+  }
+  return true;
+}
+
+// Whether the circle's rim passes through the box: its nearest point lies inside the rim and
+// its farthest outside.
+bool RimMeetsBox(TCircle C, TBox Box) {
+  const auto Square = [](long double V) { return V * V; };
+  const long double Nx = std::clamp<long double>(C.X, Box.X1, Box.X2);
+  const long double Ny = std::clamp<long double>(C.Y, Box.Y1, Box.Y2);
+  const long double Fx = std::max(std::abs(C.X - static_cast<long double>(Box.X1)),
+                                  std::abs(C.X - static_cast<long double>(Box.X2)));
+  const long double Fy = std::max(std::abs(C.Y - static_cast<long double>(Box.Y1)),
+                                  std::abs(C.Y - static_cast<long double>(Box.Y2)));
+  const long double R = C.R;
+  return Square(Nx - C.X) + Square(Ny - C.Y) <= Square(R + 1) &&
+         Square(Fx) + Square(Fy) >= Square(std::max<long double>(R - 1, 0));
+}
+
+// Everything the surface shows that a box laid over it could hide.
+struct TDrawnThings {
+  std::vector<TCircle> Rims;
+  std::vector<TLine> Lines;
+  std::vector<TBox> Boxes;
+};
+
+TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, const TViews& Views,
+                                const std::vector<TFigureLabel>& Labels, QSize Surface) {
+  TDrawnThings Drawn;
+  for (int I = 1; I <= Figure.CircleCount; ++I)
+    Drawn.Rims.push_back(Figure.Circles[I]);
+  for (int K = 1; K <= Figure.CircleCount && K <= 3; ++K)
+    for (const int Line : {2 * K - 1, 2 * K})
+      Drawn.Lines.push_back(Figure.TangentLines[Line]);
+  if (Figure.CircleCount >= 3 && Figure.HasRedLine()) {
+    Drawn.Lines.push_back(Figure.RedLine1);
+    Drawn.Lines.push_back(Figure.RedLine2);
+  }
+  for (const TKeptPoint& P : FigureKeptPoints(Figure))
+    Drawn.Boxes.push_back(KeptBox(P));
+  for (int K = 1; K <= 3; ++K) {
+    const TPairCentres& Pair = S.Pairs[K];
+    if (Views.InternalTangents && Pair.HasInternalTangents) {
+      Drawn.Lines.push_back(Pair.InternalTangent1);
+      Drawn.Lines.push_back(Pair.InternalTangent2);
+    }
+    if (Views.Axes && Pair.HasInternal)
+      Drawn.Boxes.push_back(KeptBox({Pair.Internal, kDiamondRadius}));
+    if (Views.Axes && S.Axes[K].Exists)
+      Drawn.Lines.push_back(AxisAcrossSurface(S.Axes[K].Ends, Surface));
+  }
+  for (const TFigureLabel& L : Labels)
+    if (L.Placement.Placed)
+      Drawn.Boxes.push_back(L.Placement.Box);
+  return Drawn;
+}
+
+int CountCovered(TBox Box, const TDrawnThings& Drawn) {
+  int Covered = 0;
+  for (const TCircle& C : Drawn.Rims)
+    Covered += RimMeetsBox(C, Box);
+  for (const TLine& L : Drawn.Lines)
+    Covered += L != UnsetLine && L.P1 != L.P2 && SegmentMeetsBox(L, Box, 1);
+  for (const TBox& B : Drawn.Boxes)
+    Covered += BoxesOverlap(B, Box);
+  return Covered;
+}
+
+// The corner box of a W x H text that covers the fewest drawn things; of equals, the first of
+// lower left, lower right, upper left, upper right.
+TBox ChooseCorner(int32_t W, int32_t H, QSize Surface, const TDrawnThings& Drawn) {
+  const int32_t Left = kCornerInset;
+  const int32_t Right = std::max(Surface.width() - kCornerInset - W, Left);
+  const int32_t Top = kCornerInset;
+  const int32_t Bottom = std::max(Surface.height() - kCornerInset - H, Top);
+  const TBox Corners[] = {{Left, Bottom, Left + W, Bottom + H},
+                          {Right, Bottom, Right + W, Bottom + H},
+                          {Left, Top, Left + W, Top + H},
+                          {Right, Top, Right + W, Top + H}};
+  TBox Best = Corners[0];
+  int Fewest = std::numeric_limits<int>::max();
+  for (const TBox& Box : Corners)
+    if (const int Covered = CountCovered(Box, Drawn); Covered < Fewest) {
+      Fewest = Covered;
+      Best = Box;
+    }
+  return Best;
+}
+
+TBox PlaceStraightness(TCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
+                       const TViews& Views, const std::vector<TFigureLabel>& Labels,
+                       const QString& Text) {
+  const QSize Extent = Canvas.TextExtent(Text);
+  const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
+  return ChooseCorner(Extent.width(), Extent.height(), Canvas.SurfaceSize(), Drawn);
+}
+
+void DrawInternalTangents(TCanvas& Canvas, const TSimilitude& S) {
+  Canvas.SetPenColor(InternalTangentColor);
+  Canvas.SetPenWidth(1);
+  Canvas.SetPenStyle(TPenStyle::Dash);
+  for (int K = 1; K <= 3; ++K)
+    if (S.Pairs[K].HasInternalTangents) {
+      DrawSegment(Canvas, S.Pairs[K].InternalTangent1);
+      DrawSegment(Canvas, S.Pairs[K].InternalTangent2);
+    }
+  Canvas.SetPenStyle(TPenStyle::Solid);
+}
+
+void DrawAxesAndCentres(TCanvas& Canvas, const TSimilitude& S) {
+  Canvas.SetPenWidth(1);
+  for (int K = 1; K <= 3; ++K)
+    if (S.Axes[K].Exists) {
+      Canvas.SetPenColor(AxisColors[K - 1]);
+      DrawSegment(Canvas, AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
+    }
+  // Hollow diamonds, filled white like the red line's markers so that the lines through them
+  // stop at their rims, and square where those are round.
+  Canvas.SetPenColor(InternalCentreColor);
+  Canvas.SetPenWidth(2);
+  Canvas.SetBrushColor(QColor(255, 255, 255));
+  for (int K = 1; K <= 3; ++K)
+    if (S.Pairs[K].HasInternal) {
+      const TPoint C = S.Pairs[K].Internal;
+      const TPoint Diamond[] = {{C.X, C.Y - kDiamondRadius},
+                                {C.X + kDiamondRadius, C.Y},
+                                {C.X, C.Y + kDiamondRadius},
+                                {C.X - kDiamondRadius, C.Y}};
+      Canvas.Polygon(Diamond);
+    }
+}
+
+void DrawTextBox(TCanvas& Canvas, TBox Box, const QString& Text) {
+  Canvas.SetBrushColor(ViewBoxColor);
+  Canvas.SetFontColor(ViewTextColor);
+  Canvas.TextOut(Box.X1, Box.Y1, Text);
+}
+
+} // namespace
+
+TLine AxisAcrossSurface(TLine Ends, QSize Surface) {
+  const int64_t Dx = int64_t{Ends.P2.X} - Ends.P1.X;
+  const int64_t Dy = int64_t{Ends.P2.Y} - Ends.P1.Y;
+  return {CarryPastSurface(Ends.P1, -Dx, -Dy, Surface), CarryPastSurface(Ends.P2, Dx, Dy, Surface)};
+}
+
+std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure) {
+  Canvas.SetFontSize(kViewFontSize);
+  const auto Measure = [&Canvas](const std::string& Text) {
+    const QSize Extent = Canvas.TextExtent(QString::fromStdString(Text));
+    return TTextSize{Extent.width(), Extent.height()};
+  };
+  return LayOutFigureLabels(Figure, Measure, LabelRoom(Canvas.SurfaceSize()));
+}
+
+QString StraightnessText(const TStraightness& S) {
+  const QLocale Locale;
+  const QString Pixel = S.HasPixel
+                            ? QCoreApplication::translate("TFigureViews", "%1 px")
+                                  .arg(Locale.toString(static_cast<double>(S.PixelOffLine), 'f', 2))
+                            : QCoreApplication::translate("TFigureViews", "none");
+  const QString Exact = S.HasExact
+                            ? QCoreApplication::translate("TFigureViews", "%1 px")
+                                  .arg(Locale.toString(static_cast<double>(S.ExactOffLine), 'g', 2))
+                            : QCoreApplication::translate("TFigureViews", "none");
+  return QCoreApplication::translate("TFigureViews", "Off the line: %1 as drawn, %2 exact")
+      .arg(Pixel, Exact);
+}
+
+TBox StraightnessBox(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
+  if (Figure.CircleCount < 3)
+    return {};
+  const TSimilitude S = MakeSimilitude(Figure);
+  const std::vector<TFigureLabel> Labels =
+      Views.Labels ? LayOutViewLabels(Canvas, Figure) : std::vector<TFigureLabel>{};
+  Canvas.SetFontSize(kViewFontSize);
+  return PlaceStraightness(Canvas, Figure, S, Views, Labels,
+                           StraightnessText(MeasureStraightness(Figure)));
+}
+
+void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
+  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness))
+    return;
+  const TSimilitude S = MakeSimilitude(Figure);
+  if (Views.InternalTangents)
+    DrawInternalTangents(Canvas, S);
+  if (Views.Axes)
+    DrawAxesAndCentres(Canvas, S);
+  std::vector<TFigureLabel> Labels;
+  if (Views.Labels) {
+    Labels = LayOutViewLabels(Canvas, Figure);
+    for (const TFigureLabel& L : Labels)
+      if (L.Placement.Placed)
+        DrawTextBox(Canvas, L.Placement.Box, QString::fromStdString(L.Text));
+  }
+  if (Views.Straightness && Figure.CircleCount >= 3) {
+    Canvas.SetFontSize(kViewFontSize);
+    const QString Text = StraightnessText(MeasureStraightness(Figure));
+    DrawTextBox(Canvas, PlaceStraightness(Canvas, Figure, S, Views, Labels, Text), Text);
+  }
+}
+
+void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle) {
+  if (Circle < 1 || Circle > Figure.CircleCount)
+    return;
+  const TCircle& C = Figure.Circles[Circle];
+  // Widened in 64 bits: the largest circles sit near the edge of the 32-bit plane.
+  const int64_t R = int64_t{C.R} + kSelectionGap;
+  const auto Fit = [](int64_t V) {
+    return static_cast<int32_t>(std::clamp<int64_t>(V, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  };
+  Canvas.SetPenColor(SelectionColor);
+  Canvas.SetPenWidth(2);
+  Canvas.SetPenStyle(TPenStyle::Dash);
+  Canvas.SetBrushClear();
+  Canvas.Ellipse(Fit(C.X - R), Fit(C.Y - R), Fit(C.X + R), Fit(C.Y + R));
+  Canvas.SetPenStyle(TPenStyle::Solid);
+}
+
+void DrawFocusFrame(TCanvas& Canvas) {
+  const QSize Surface = Canvas.SurfaceSize();
+  Canvas.SetPenColor(FocusColor);
+  Canvas.SetPenWidth(1);
+  Canvas.SetPenStyle(TPenStyle::Dot);
+  Canvas.SetBrushClear();
+  Canvas.Rectangle(kFocusInset, kFocusInset, Surface.width() - kFocusInset,
+                   Surface.height() - kFocusInset);
+  Canvas.SetPenStyle(TPenStyle::Solid);
+}
