@@ -8,7 +8,6 @@ APP = $(BUILD_DIR)/app/monge-circles
 FUZZ_SECONDS ?= 60
 PAINT_FUZZ_SECONDS ?= $(shell echo $$(( ($(FUZZ_SECONDS) + 3) / 4 )))
 FUZZ_TIMEOUT ?= 30
-PAINT_FUZZ_TIMEOUT ?= 120
 
 deps:
 	@./scripts/install-deps.sh
@@ -35,16 +34,14 @@ bench:
 # figure model for FUZZ_SECONDS seconds, then the drawing of figures and the figure file reader
 # for PAINT_FUZZ_SECONDS each (a quarter of FUZZ_SECONDS unless set, at least 1). New inputs go to build/fuzz-corpus and
 # build/paint-fuzz-corpus and build/file-fuzz-corpus; an input that breaks something, or runs longer than FUZZ_TIMEOUT
-# (PAINT_FUZZ_TIMEOUT for the drawing) seconds, goes to build/fuzz-artifacts and stops the run
-# with an error. The drawing's limit is long because Qt takes seconds to stroke a circle with a
-# radius of about a million pixels that comes near the surface.
+# seconds, goes to build/fuzz-artifacts and stops the run with an error.
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@mkdir -p build/fuzz-corpus build/paint-fuzz-corpus build/fuzz-artifacts
 	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
-	@./build/fuzz/fuzz/paint_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(PAINT_FUZZ_TIMEOUT) \
+	@./build/fuzz/fuzz/paint_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/paint- \
 	  build/paint-fuzz-corpus fuzz/paint-corpus
 	@mkdir -p build/file-fuzz-corpus

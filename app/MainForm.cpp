@@ -379,6 +379,12 @@ void TForm1::PaintBox1Paint(QPainter& Painter) {
   TCanvas Canvas(Painter, kPaintBox1Rect.size());
   DrawFigure(Canvas, FigureModel, qRound(width() / ZoomFactor), qRound(height() / ZoomFactor),
              ShownViews);
+  // The selection and the focus frame are the window's own marks: never in an export.
+  if (PaintBox1->hasFocus()) {
+    DrawSelection(Canvas, FigureModel, FigureModel.SelectedCircle());
+    if (KeyboardFocusShown)
+      DrawFocusFrame(Canvas);
+  }
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {

@@ -1,5 +1,5 @@
 // One paint of a three-circle figure with every view on, and with the window's own marks over
-// it, at device pixel ratios 1 and 2.
+// it, at device pixel ratios 1 and 2; and one of a huge circle.
 
 #include "Canvas.h"
 #include "FigureDrawing.h"
@@ -42,5 +42,18 @@ void BM_PaintEveryViewAndMarks(benchmark::State& State) {
   PaintAtRatio(State, true);
 }
 BENCHMARK(BM_PaintEveryViewAndMarks)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A circle with a radius of a million pixels whose rim crosses the surface: the drawing strokes
+// only the arc that shows.
+void BM_PaintHugeCircle(benchmark::State& State) {
+  const TFigure F = MakeFigure({{1'000'284, 284, 1'000'000}});
+  QImage Image(QSize(569, 569), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    TCanvas Canvas(Painter, QSize(569, 569));
+    DrawFigure(Canvas, F, 937, 635);
+  }
+}
+BENCHMARK(BM_PaintHugeCircle)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -273,11 +273,54 @@ void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-  const QRectF Box(PixelCentre(X1, Y1), PixelCentre(X2, Y2));
+  const QRectF Box = QRectF(PixelCentre(X1, Y1), PixelCentre(X2, Y2)).normalized();
+  const QRectF Near = Reach();
   // An ellipse wholly outside the surface shows nothing; skipping it spares the painter
   // huge paths.
-  if (Box.normalized().intersects(Reach()))
+  if (!Box.intersects(Near))
+    return;
+  // The painter strokes a whole circle however little of it shows, and one with a radius of a
+  // million pixels takes it seconds; so a circle far larger than the surface is drawn as the
+  // short arc of it that crosses the surface, or not at all when its rim misses the surface.
+  const double R = Box.width() / 2;
+  const double Diagonal = std::hypot(Near.width(), Near.height());
+  if (Box.width() != Box.height() || R <= 4 * Diagonal) {
     Painter.drawEllipse(Box);
+    return;
+  }
+  const QPointF C = Box.center();
+  const QPointF Corners[] = {Near.topLeft(), Near.topRight(), Near.bottomLeft(),
+                             Near.bottomRight()};
+  const double Nearest = std::hypot(std::clamp(C.x(), Near.left(), Near.right()) - C.x(),
+                                    std::clamp(C.y(), Near.top(), Near.bottom()) - C.y());
+  double Farthest = 0;
+  for (const QPointF& P : Corners)
+    Farthest = std::max(Farthest, std::hypot(P.x() - C.x(), P.y() - C.y()));
+  if (R < Nearest || R > Farthest)
+    return;
+  // The centre lies more than three diagonals away, so the surface spans less than a right
+  // angle as seen from it: the arc runs between the corners' smallest and largest angle from
+  // the direction of the surface's middle.
+  const QPointF Middle = Near.center();
+  const double Towards = std::atan2(Middle.y() - C.y(), Middle.x() - C.x());
+  double From = 0;
+  double To = 0;
+  for (const QPointF& P : Corners) {
+    const double Angle = std::remainder(std::atan2(P.y() - C.y(), P.x() - C.x()) - Towards,
+                                        2 * M_PI);
+    From = std::min(From, Angle);
+    To = std::max(To, Angle);
+  }
+  // Chords that leave the true arc by at most a hundredth of a pixel.
+  const double Step = 2 * std::acos(1 - 0.01 / R);
+  const int Chords = std::max(1, static_cast<int>(std::ceil((To - From) / Step)));
+  QPolygonF Arc;
+  Arc.reserve(Chords + 1);
+  for (int I = 0; I <= Chords; ++I) {
+    const double Angle = Towards + From + (To - From) * I / Chords;
+    Arc << QPointF(C.x() + R * std::cos(Angle), C.y() + R * std::sin(Angle));
+  }
+  Painter.drawPolyline(Arc);
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points) {

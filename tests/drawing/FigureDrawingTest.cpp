@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,6 +126,40 @@ TEST_F(DrawingTest, FarEndsStillDrawTheVisiblePart) {
   EXPECT_TRUE(IsDark(Pixel(S, 500, 400)));
   EXPECT_TRUE(IsDark(Pixel(S, 20, 400)));
   EXPECT_EQ(Pixel(S, 300, 200), White);
+}
+
+// A radius of a million pixels is one the mouse can make; the rim shows where it crosses the
+// surface, and only there.
+TEST_F(DrawingTest, HugeCirclesShowTheirRimOnlyWhereItCrosses) {
+  struct TCase {
+    TCircle Circle;
+    std::vector<QPoint> OnRim;
+    std::vector<QPoint> Clear;
+  };
+  const TCase Cases[] = {
+      // The rim runs down column 284, bending by less than a tenth of a pixel.
+      {{1'000'284, 284, 1'000'000},
+       {{284, 3}, {284, 284}, {284, 565}},
+       {{280, 284}, {288, 284}, {100, 100}, {500, 500}}},
+      // The rim runs across the surface's diagonal from top right to bottom left.
+      {{-1'000'000, -1'000'000, 1'414'615},
+       {{384, 184}, {184, 384}, {284, 284}},
+       {{274, 274}, {294, 294}, {100, 100}, {500, 500}}},
+      // The whole surface lies inside the circle: only the centre's dot shows.
+      {{284, 284, 1'000'000}, {}, {{100, 100}, {500, 500}, {3, 565}, {565, 3}}},
+      // The whole surface lies outside, next to the rim.
+      {{1'000'300, 284, 1'000'000}, {}, {{100, 100}, {290, 284}, {565, 565}}},
+  };
+  for (const TCase& Case : Cases) {
+    SetCircles({Case.Circle});
+    const QImage S = Surface();
+    // A diagonal rim one pixel wide covers no pixel whole.
+    for (const QPoint P : Case.OnRim)
+      EXPECT_PRED3(ColourWithin, Pixel(S, P.x(), P.y()), Fuchsia, 96)
+          << Case.Circle.X << " " << P.x() << "," << P.y();
+    for (const QPoint P : Case.Clear)
+      EXPECT_EQ(Pixel(S, P.x(), P.y()), White) << Case.Circle.X << " " << P.x() << "," << P.y();
+  }
 }
 
 TEST_F(DrawingTest, CrispAtTwiceTheDevicePixels) {
