@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -191,6 +192,32 @@ void TMemo::mousePressEvent(QMouseEvent* Event) {
     }
   }
   QPlainTextEdit::mousePressEvent(Event);
+}
+
+void TButton::SetFullFont(const QFont& Font) {
+  FullFont = Font;
+  FitCaption();
+}
+
+bool TButton::ShowsWholeCaption() const {
+  QStyleOptionButton Option;
+  initStyleOption(&Option);
+  const QRect Room = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this);
+  return fontMetrics().horizontalAdvance(text()) <= Room.width();
+}
+
+void TButton::resizeEvent(QResizeEvent* Event) {
+  QPushButton::resizeEvent(Event);
+  FitCaption();
+}
+
+void TButton::FitCaption() {
+  QFont Font = FullFont;
+  setFont(Font);
+  while (!ShowsWholeCaption() && Font.pixelSize() > 6) {
+    Font.setPixelSize(Font.pixelSize() - 1);
+    setFont(Font);
+  }
 }
 
 void TButton::keyPressEvent(QKeyEvent* Event) {

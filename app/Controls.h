@@ -84,13 +84,26 @@ private:
 
 // A push button that Enter and Return press when it has the focus, as Space does, without
 // being a dialog's default button (which would change how it is drawn).
+//
+// It is laid out for one font; a caption too wide for it, as a translation may be, is drawn in
+// steps of a pixel smaller until it fits.
 class TButton : public QPushButton {
   Q_OBJECT
 public:
   explicit TButton(QWidget* Parent) : QPushButton(Parent) {}
 
+  // The font the button is laid out for.
+  void SetFullFont(const QFont& Font);
+  // Whether the caption fits the room the style gives it, as it is drawn now.
+  [[nodiscard]] bool ShowsWholeCaption() const;
+
 protected:
   void keyPressEvent(QKeyEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+private:
+  void FitCaption();
+  QFont FullFont;
 };
 
 // Makes the link label known to assistive technology as a link that can be followed.

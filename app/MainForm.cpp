@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Controls.h"
 #include "FigureDrawing.h"
+#include "FigureViews.h"
 #include "RandomFigure.h"
 #include "Theme.h"
 
@@ -91,7 +92,8 @@ private:
 } // namespace
 
 // Trailing spaces and the double spaces after two full stops belong to the text.
-const char* const TForm1::InstructionText = "Given three circles of differing sizes\n"
+const char* const TForm1::InstructionText = QT_TRANSLATE_NOOP("TForm1",
+                                                              "Given three circles of differing sizes\n"
                                             "none of which lies completely inside\n"
                                             "another, the common external tangent\n"
                                             "lines for each pair of circles lie on a\n"
@@ -116,10 +118,10 @@ const char* const TForm1::InstructionText = "Given three circles of differing si
                                             "Click and drag the center of any circle \n"
                                             "to move it.  Click and drag on the \n"
                                             "circumference to change a\n"
-                                            "circle size.";
-const char* const TForm1::FooterText =
-    "Monge's Circle Theorem, a demonstration by the monge-circles authors \u2014 "
-    "https://en.wikipedia.org/wiki/Monge's_theorem";
+                                            "circle size.");
+const char* const TForm1::FooterText = QT_TRANSLATE_NOOP(
+    "TForm1", "Monge's Circle Theorem, a demonstration by the monge-circles authors \u2014 "
+              "https://en.wikipedia.org/wiki/Monge's_theorem");
 const char* const TForm1::FooterAddress = "https://en.wikipedia.org/wiki/Monge's_theorem";
 
 TForm1::TForm1(QWidget* Parent)
@@ -135,7 +137,7 @@ TForm1::TForm1(QWidget* Parent)
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setPlainText(QString::fromUtf8(InstructionText));
+  Memo1->setPlainText(tr(InstructionText));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -152,7 +154,7 @@ TForm1::TForm1(QWidget* Parent)
   StaticText1->setForegroundRole(QPalette::WindowText);
   StaticText1->setBackgroundRole(QPalette::Button);
   StaticText1->setAlignment(Qt::AlignCenter);
-  StaticText1->SetFullText(QString::fromUtf8(FooterText));
+  StaticText1->SetFullText(tr(FooterText));
   StaticText1->SetAddress(QString::fromUtf8(FooterAddress));
   StaticText1->setAccessibleName(tr("Open %1 in the web browser").arg(FooterAddress));
 
@@ -258,8 +260,8 @@ void TForm1::LayOut() {
   PaintBox1->SetScale(ZoomFactor);
   Place(Memo1, kMemo1Rect);
   Memo1->SetFullFont(ArialFont(Scaled(16)));
-  for (QPushButton* Button : {MakeRandBtn, ResetBtn})
-    Button->setFont(ArialFont(Scaled(16)));
+  for (TButton* Button : {MakeRandBtn, ResetBtn})
+    Button->SetFullFont(ArialFont(Scaled(16)));
   Place(MakeRandBtn, kMakeRandBtnRect);
   Place(ResetBtn, kResetBtnRect);
   QFont FooterFont = ArialFont(Scaled(16));
@@ -298,6 +300,7 @@ void TForm1::SetFigure(const TFigure& Figure) {
 void TForm1::SetViews(const TViews& Views) {
   ShownViews = Views;
   PaintBox1->update();
+  Describe();
 }
 
 void TForm1::Edited(const TFigure& Before, const QString& Step) {
@@ -417,7 +420,7 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
   }
 }
 
-QString TForm1::FigureDescription() const {
+QString TForm1::DesignedFigureDescription() const {
   const TFigure& F = FigureModel;
   const QString Counts[] = {tr("No circles."), tr("One circle."), tr("Two circles."),
                             tr("Three circles.")};
@@ -461,6 +464,27 @@ QString TForm1::FigureDescription() const {
       break;
     }
   }
+  return Words.join(QLatin1Char(' '));
+}
+
+QString TForm1::FigureDescription() const {
+  QStringList Words{DesignedFigureDescription()};
+  const TFigure& F = FigureModel;
+  const auto Point = [](TPoint P) { return QStringLiteral("(%1, %2)").arg(P.X).arg(P.Y); };
+  if (ShownViews.Axes && F.CircleCount >= 2) {
+    const TSimilitude S = MakeSimilitude(F);
+    for (int K = 1; K <= 3; ++K) {
+      int A = 0, B = 0;
+      PairCircles(K, A, B);
+      if (S.Pairs[K].HasInternal)
+        Words.append(tr("Internal centre of circles %1 and %2 at %3.")
+                         .arg(A)
+                         .arg(B)
+                         .arg(Point(S.Pairs[K].Internal)));
+    }
+  }
+  if (ShownViews.Straightness && F.CircleCount == 3)
+    Words.append(StraightnessText(MeasureStraightness(F)) + QLatin1Char('.'));
   return Words.join(QLatin1Char(' '));
 }
 

@@ -71,7 +71,8 @@ public:
   void SetAnimating(bool Animating);
   [[nodiscard]] bool IsAnimating() const { return Animating; }
 
-  // The figure in words, as the surface's accessible description gives it.
+  // The figure in words, as the surface's accessible description gives it, with the internal
+  // centres and the straightness when those views are on.
   [[nodiscard]] QString FigureDescription() const;
 
   static const char* const InstructionText;
@@ -109,6 +110,7 @@ private:
   void Edited(const TFigure& Before, const QString& Step);
   // Tells assistive technology what the figure is now.
   void Describe();
+  [[nodiscard]] QString DesignedFigureDescription() const;
   void AnimationFrame(int Milliseconds);
   // The window's outer width as the random figure reads it: in pixels of the designed form.
   [[nodiscard]] int32_t OuterWidth() const;
@@ -116,8 +118,8 @@ private:
 
   TPaintBox* PaintBox1;
   TMemo* Memo1;
-  QPushButton* MakeRandBtn;
-  QPushButton* ResetBtn;
+  TButton* MakeRandBtn;
+  TButton* ResetBtn;
   TStaticText* StaticText1;
 
   TFigure FigureModel;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Languages.h"
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "Startup.h"
@@ -23,6 +24,7 @@ QStringList Arguments(int argc, char* argv[]) {
 int RunWithoutWindow(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication Application(argc, argv);
+  InstallTranslators(Application);
   const TCommand Command = ParseCommandLine(QCoreApplication::arguments());
   switch (Command.Action) {
   case TCommand::TAction::Help:
@@ -44,6 +46,7 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
   TStartupGuard Guard;
   QApplication Application(argc, argv);
   Guard.Started();
+  InstallTranslators(Application);
   QApplication::setApplicationDisplayName(TMainWindow::tr("Monge's Circle Theorem"));
   QApplication::setDesktopFileName(QStringLiteral("org.mongecircles.MongeCircles"));
 

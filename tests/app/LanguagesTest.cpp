@@ -1,0 +1,137 @@
+// The window in each of its languages: the words are translated, each fits where it is shown,
+// and a right-to-left desktop mirrors neither the form nor the figure.
+
+#include "Controls.h"
+#include "Languages.h"
+#include "MainForm.h"
+#include "MainWindow.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The window as a session in Language opens it; English again afterwards.
+class LanguageTest : public testing::TestWithParam<const char*> {
+protected:
+  void SetUp() override {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(QString::fromLatin1(GetParam())));
+    Window = std::make_unique<TMainWindow>(std::make_unique<TScriptedDialogs>());
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+  }
+  void TearDown() override {
+    Window.reset();
+    InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+  }
+  template <typename T> T* Control(const char* Name) { return Window->findChild<T*>(Name); }
+
+  std::unique_ptr<TMainWindow> Window;
+};
+
+TEST(Languages, GermanFrenchAndSpanishAreEmbedded) {
+  QStringList Languages = TranslatedLanguages();
+  Languages.sort();
+  EXPECT_EQ(Languages, (QStringList{"de", "es", "fr"}));
+}
+
+TEST(Languages, EnglishKeepsTheDesignedWords) {
+  InstallTranslators(*QCoreApplication::instance(), QLocale(QStringLiteral("en_GB")));
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  EXPECT_EQ(Window.windowTitle(), "Monge's Circle Theorem");
+  EXPECT_EQ(Window.findChild<TMemo*>("Memo1")->toPlainText(),
+            QString::fromUtf8(TForm1::InstructionText));
+  EXPECT_EQ(Window.findChild<TButton*>("ResetBtn")->text(), "Reset");
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+}
+
+TEST(Languages, GermanButtonsAndQtsOwnDialogWordsAreGerman) {
+  InstallTranslators(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
+  {
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    EXPECT_EQ(Window.findChild<TButton*>("ResetBtn")->text(), QString::fromUtf8("Zurücksetzen"));
+    EXPECT_EQ(Window.findChild<TButton*>("MakeRandBtn")->text(),
+              QString::fromUtf8("Zufällige Kreise"));
+    // The standard buttons of a question come from Qt's own translation.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+  }
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+}
+
+TEST_P(LanguageTest, EveryWordIsTranslatedAndFits) {
+  EXPECT_NE(Window->windowTitle(), "Monge's Circle Theorem");
+  auto* Memo1 = Control<TMemo>("Memo1");
+  EXPECT_NE(Memo1->toPlainText(), QString::fromUtf8(TForm1::InstructionText));
+  // The instructions fit the box in the designed font, not stepped down.
+  EXPECT_EQ(QFontInfo(Memo1->font()).family(), "Liberation Sans");
+  EXPECT_EQ(Memo1->font().pixelSize(), 16) << "the text needed a smaller font to fit";
+  EXPECT_TRUE(Memo1->ShowsAllText());
+  for (const char* Name : {"MakeRandBtn", "ResetBtn"}) {
+    auto* Button = Control<TButton>(Name);
+    EXPECT_TRUE(Button->ShowsWholeCaption()) << Name << ": " << Button->text().toStdString();
+    EXPECT_GE(Button->font().pixelSize(), 13) << Name << ": " << Button->text().toStdString();
+  }
+  // Every menu title shows in the bar, none pushed into an overflow button, and every item in
+  // its menu, which is as wide as its widest item.
+  QMenuBar* Bar = Window->menuBar();
+  EXPECT_LE(Bar->sizeHint().width(), Window->width());
+  for (QAction* Title : Bar->actions()) {
+    EXPECT_FALSE(Bar->actionGeometry(Title).isEmpty()) << Title->text().toStdString();
+    QMenu* Menu = Title->menu();
+    ASSERT_NE(Menu, nullptr);
+    Menu->ensurePolished();
+    for (QAction* Item : Menu->actions()) {
+      if (Item->isSeparator())
+        continue;
+      const QString Text = Item->text().remove(QLatin1Char('&'));
+      EXPECT_LE(Menu->fontMetrics().horizontalAdvance(Text), Menu->sizeHint().width())
+          << Text.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, testing::Values("de_DE", "fr_FR", "es_ES"),
+                         [](const auto& Info) { return std::string(Info.param).substr(0, 2); });
+
+// With the layout direction reversed (the -reverse option, or a right-to-left language) the
+// menus mirror, but the form keeps its designed places and the same strokes make the same figure.
+TEST(RightToLeft, TheFormAndTheFigureAreNotMirrored) {
+  const auto Strokes = [](Qt::LayoutDirection Direction) {
+    QApplication::setLayoutDirection(Direction);
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    Window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    auto* PaintBox1 = Window.findChild<TPaintBox*>("PaintBox1");
+    auto* Memo1 = Window.findChild<TMemo*>("Memo1");
+    EXPECT_EQ(PaintBox1->geometry().topLeft(), QPoint(344, 16));
+    EXPECT_EQ(Memo1->mapTo(&Window.Form(), QPoint(0, 0)), QPoint(24, 16));
+    const QPoint Drags[][2] = {{{100, 100}, {160, 100}}, {{300, 400}, {300, 430}},
+                               {{450, 150}, {450, 230}}, {{100, 100}, {140, 120}}};
+    for (const auto& [From, To] : Drags) {
+      QTest::mousePress(PaintBox1, Qt::LeftButton, {}, From);
+      QTest::mouseMove(PaintBox1, (From + To) / 2);
+      QTest::mouseMove(PaintBox1, To);
+      QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, To);
+    }
+    return Window.Form().Figure();
+  };
+  const TFigure LeftToRight = Strokes(Qt::LeftToRight);
+  const TFigure RightToLeft = Strokes(Qt::RightToLeft);
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_EQ(LeftToRight.CircleCount, 3);
+  EXPECT_TRUE(LeftToRight.HasRedLine());
+  EXPECT_TRUE(ShowsSameFigure(RightToLeft, LeftToRight));
+  for (int I = 1; I <= 3; ++I)
+    EXPECT_EQ(RightToLeft.Circles[I], LeftToRight.Circles[I]) << I;
+}
+
+} // namespace
