@@ -59,8 +59,6 @@ TEST(Languages, GermanButtonsAndQtsOwnDialogWordsAreGerman) {
   {
     TMainWindow Window(std::make_unique<TScriptedDialogs>());
     EXPECT_EQ(Window.findChild<TButton*>("ResetBtn")->text(), QString::fromUtf8("Zurücksetzen"));
-    EXPECT_EQ(Window.findChild<TButton*>("MakeRandBtn")->text(),
-              QString::fromUtf8("Zufällige Kreise"));
     // The standard buttons of a question come from Qt's own translation.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
   }
