@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Animation.h"
 #include "Figure.h"
 #include "FigureDrawing.h"
-#include "Animation.h"
 #include "RandomFigure.h"
 
 #include <QWidget>

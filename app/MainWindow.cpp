@@ -131,18 +131,20 @@ void TMainWindow::CreateMenus() {
   // The mathematics behind the theorem, each shown over the designed drawing; their keys are
   // none the surface or the zoom uses.
   struct TViewItem {
+    const char* Name;
     QString Text;
     Qt::Key Key;
     bool TViews::*Field;
   };
   const TViewItem ViewItems[] = {
-      {tr("&Internal Tangents"), Qt::Key_F6, &TViews::InternalTangents},
-      {tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
-      {tr("&Labels"), Qt::Key_F8, &TViews::Labels},
-      {tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+      {"InternalTangentsAction", tr("&Internal Tangents"), Qt::Key_F6, &TViews::InternalTangents},
+      {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
+      {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
+      {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
   };
   for (const TViewItem& Item : ViewItems) {
     QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
+    Action->setObjectName(QString::fromLatin1(Item.Name));
     Action->setCheckable(true);
     connect(Action, &QAction::toggled, this, [this, Field = Item.Field](bool On) {
       TViews Views = Form1->Views();
@@ -151,11 +153,9 @@ void TMainWindow::CreateMenus() {
     });
   }
   QAction* Animate = AddAction(View, tr("A&nimate"), QKeySequence(Qt::Key_F5));
+  Animate->setObjectName(QStringLiteral("AnimateAction"));
   Animate->setCheckable(true);
-  connect(Animate, &QAction::triggered, this, [this](bool On) {
-    Form1->EndKeyRun();
-    Form1->SetAnimating(On);
-  });
+  connect(Animate, &QAction::triggered, Form1, &TForm1::SetAnimating);
   connect(Form1, &TForm1::AnimatingChanged, Animate, &QAction::setChecked);
 
   QMenu* Help = menuBar()->addMenu(tr("&Help"));

@@ -306,8 +306,8 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   double From = 0;
   double To = 0;
   for (const QPointF& P : Corners) {
-    const double Angle = std::remainder(std::atan2(P.y() - C.y(), P.x() - C.x()) - Towards,
-                                        2 * M_PI);
+    const double Angle =
+        std::remainder(std::atan2(P.y() - C.y(), P.x() - C.x()) - Towards, 2 * M_PI);
     From = std::min(From, Angle);
     To = std::max(To, Angle);
   }

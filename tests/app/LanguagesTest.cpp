@@ -1,8 +1,8 @@
 // The window in each of its languages: the words are translated, each fits where it is shown,
 // and a right-to-left desktop mirrors neither the form nor the figure.
 
-#include "Controls.h"
 #include "Languages.h"
+#include "Controls.h"
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
@@ -112,8 +112,10 @@ TEST(RightToLeft, TheFormAndTheFigureAreNotMirrored) {
     auto* Memo1 = Window.findChild<TMemo*>("Memo1");
     EXPECT_EQ(PaintBox1->geometry().topLeft(), QPoint(344, 16));
     EXPECT_EQ(Memo1->mapTo(&Window.Form(), QPoint(0, 0)), QPoint(24, 16));
-    const QPoint Drags[][2] = {{{100, 100}, {160, 100}}, {{300, 400}, {300, 430}},
-                               {{450, 150}, {450, 230}}, {{100, 100}, {140, 120}}};
+    const QPoint Drags[][2] = {{{100, 100}, {160, 100}},
+                               {{300, 400}, {300, 430}},
+                               {{450, 150}, {450, 230}},
+                               {{100, 100}, {140, 120}}};
     for (const auto& [From, To] : Drags) {
       QTest::mousePress(PaintBox1, Qt::LeftButton, {}, From);
       QTest::mouseMove(PaintBox1, (From + To) / 2);
