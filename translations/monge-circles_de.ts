@@ -5,227 +5,227 @@
     <name>FigureExport</name>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Monge</translation>
     </message>
     <message>
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die äußeren Tangenten jedes Kreispaares schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Der Ordner „%2“ existiert nicht.</translation>
     </message>
     <message>
         <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Sie haben dort keine Schreibberechtigung.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist voll.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt.</translation>
     </message>
     <message>
         <source>Could not save “%1”: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>Could not save “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Could not save “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gespeichert werden: Die Figur konnte nicht gezeichnet werden.</translation>
     </message>
 </context>
 <context>
     <name>TDialogs</name>
     <message>
         <source>Figures (*.monge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren (*.monge)</translation>
     </message>
 </context>
 <context>
     <name>TFigureFile</name>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Objekt</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine Figurdatei (%2 Bytes; höchstens 1 MiB).</translation>
     </message>
     <message>
         <source>%1 is not a figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Figurdatei: %2.</translation>
     </message>
     <message>
         <source>%1 is not a valid figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gültige Figurdatei: %2.</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist leer</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr fehlt &quot;format&quot;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr &quot;format&quot; ist %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr fehlt &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; muss eine ganze Zahl sein, nicht %1</translation>
     </message>
     <message>
         <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einer neueren Version dieses Programms erstellt (Version %2); diese Version öffnet nur Version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; ist %1; Versionen beginnen bei 1</translation>
     </message>
     <message>
         <source>it has no &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr fehlt &quot;circles&quot;</translation>
     </message>
     <message>
         <source>&quot;circles&quot; must be a list, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;circles&quot; muss eine Liste sein, nicht %1</translation>
     </message>
     <message>
         <source>it has %1 circles; a figure has at most 3</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält %1 Kreise; eine Figur hat höchstens 3</translation>
     </message>
     <message>
         <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1 muss ein Objekt mit &quot;x&quot;, &quot;y&quot; und &quot;r&quot; sein, nicht %2</translation>
     </message>
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1 fehlt &quot;%2&quot;</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1: &quot;%2&quot; muss eine ganze Zahl sein, nicht %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1: &quot;%2&quot; ist %3, außerhalb des Bereichs %4</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a figure file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Figurdatei.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
-        <translation type="unfinished"></translation>
+        <translation>die Figur hat %1 Kreise</translation>
     </message>
     <message>
         <source>The figure cannot be saved: no file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Figur kann nicht gespeichert werden: Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>there is no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>im Ordner %1 fehlt die Schreibberechtigung</translation>
     </message>
 </context>
 <context>
     <name>TFigureViews</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Kreis</translation>
     </message>
     <message>
         <source>Move Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1 verschieben</translation>
     </message>
     <message>
         <source>Resize Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe von Kreis %1 ändern</translation>
     </message>
     <message>
         <source>Edit Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur bearbeiten</translation>
     </message>
     <message>
         <source>Given three circles of differing sizes
@@ -254,282 +254,291 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben seien drei verschieden große Kreise, von denen keiner ganz in einem anderen liegt. Dann schneiden sich die äußeren gemeinsamen Tangenten jedes Kreispaares in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
+
+1. Klicken Sie unten auf „Zufällige Kreise erzeugen“ oder
+2. klicken Sie im Feld links auf einen Punkt außerhalb der vorhandenen Kreise und ziehen Sie, um den Radius des Kreises festzulegen.
+
+Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
+
+Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Monge, eine Demonstration der Autoren von monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Monge</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Make random circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Kreise erzeugen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Webbrowser öffnen</translation>
     </message>
     <message>
         <source>Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Animieren</translation>
     </message>
     <message>
         <source>Make Random Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Kreise erzeugen</translation>
     </message>
     <message>
         <source>No circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kreise.</translation>
     </message>
     <message>
         <source>One circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Kreis.</translation>
     </message>
     <message>
         <source>Two circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Kreise.</translation>
     </message>
     <message>
         <source>Three circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Kreise.</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>limettengrün</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>himmelblau</translation>
     </message>
     <message>
         <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis %1, %2: Mittelpunkt %3, %4, Radius %5.</translation>
     </message>
     <message>
         <source>Red line through %1, %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Linie durch %1, %2 und %3.</translation>
     </message>
     <message>
         <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine rote Linie: Die Kreise %1 und %2 sind gleich groß.</translation>
     </message>
     <message>
         <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine rote Linie: Kreis %1 liegt in Kreis %2.</translation>
     </message>
     <message>
         <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2 schneiden sich nicht.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche, keine Kreise</translation>
     </message>
     <message>
         <source>Drawing surface, one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche, ein Kreis</translation>
     </message>
     <message>
         <source>Drawing surface, two circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche, zwei Kreise</translation>
     </message>
     <message>
         <source>Drawing surface, three circles and the red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche, drei Kreise und die rote Linie</translation>
     </message>
     <message>
         <source>Drawing surface, three circles, no red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche, drei Kreise, keine rote Linie</translation>
     </message>
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inneres Ähnlichkeitszentrum der Kreise %1 und %2 bei %3.</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öffnen…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Copy Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur &amp;kopieren</translation>
     </message>
     <message>
         <source>Make Random &amp;Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Kreise &amp;erzeugen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;llbild</translation>
     </message>
     <message>
         <source>&amp;Internal Tangents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innere Tangenten</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlichkeitszentren und -&amp;achsen</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beschriftungen</translation>
     </message>
     <message>
         <source>&amp;Straightness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geradheit</translation>
     </message>
     <message>
         <source>A&amp;nimate</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>The &amp;Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Der &amp;Satz</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>About Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Über „Satz von Monge“</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Satz von Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Eine interaktive Demonstration: Die äußeren gemeinsamen Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.&lt;/p&gt;&lt;p&gt;Von den Autoren von monge-circles. Freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Monge</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG- oder PDF-Datei.</translation>
     </message>
 </context>
 </TS>

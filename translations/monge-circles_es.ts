@@ -5,227 +5,227 @@
     <name>FigureExport</name>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Teorema de Monge</translation>
     </message>
     <message>
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tangentes exteriores de cada par de círculos se cortan en un punto, y los tres puntos están en una misma recta.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: la carpeta «%2» no existe.</translation>
     </message>
     <message>
         <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: no tiene permiso para escribir ahí.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: el disco es de solo lectura.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: el disco está lleno.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: el archivo es mayor de lo que permiten este disco o esta cuenta.</translation>
     </message>
     <message>
         <source>Could not save “%1”: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: es una carpeta.</translation>
     </message>
     <message>
         <source>Could not save “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1».</translation>
     </message>
     <message>
         <source>Could not save “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: %2.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar «%1»: no se pudo dibujar la figura.</translation>
     </message>
 </context>
 <context>
     <name>TDialogs</name>
     <message>
         <source>Figures (*.monge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuras (*.monge)</translation>
     </message>
 </context>
 <context>
     <name>TFigureFile</name>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un objeto</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nada</translation>
     </message>
     <message>
         <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es demasiado grande para ser un archivo de figura (%2 bytes; como máximo 1 MiB).</translation>
     </message>
     <message>
         <source>%1 is not a figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de figura: %2.</translation>
     </message>
     <message>
         <source>%1 is not a valid figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo de figura válido: %2.</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
         <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene &quot;format&quot;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; debe ser un número entero, no %1</translation>
     </message>
     <message>
         <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se creó con una versión más reciente de este programa (versión %2); esta versión solo abre la versión %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; es %1; las versiones empiezan en 1</translation>
     </message>
     <message>
         <source>it has no &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene &quot;circles&quot;</translation>
     </message>
     <message>
         <source>&quot;circles&quot; must be a list, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;circles&quot; debe ser una lista, no %1</translation>
     </message>
     <message>
         <source>it has %1 circles; a figure has at most 3</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 círculos; una figura tiene como máximo 3</translation>
     </message>
     <message>
         <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el círculo %1 debe ser un objeto con &quot;x&quot;, &quot;y&quot; y &quot;r&quot;, no %2</translation>
     </message>
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el círculo %1 no tiene &quot;%2&quot;</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo %1: &quot;%2&quot; debe ser un número entero, no %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
-        <translation type="unfinished"></translation>
+        <translation>círculo %1: &quot;%2&quot; es %3, fuera del intervalo %4</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a figure file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta, no un archivo de figura.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
-        <translation type="unfinished"></translation>
+        <translation>la figura tiene %1 círculos</translation>
     </message>
     <message>
         <source>The figure cannot be saved: no file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar la figura: no se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar %1: %2.</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>there is no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
     </message>
 </context>
 <context>
     <name>TFigureViews</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo círculo</translation>
     </message>
     <message>
         <source>Move Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover círculo %1</translation>
     </message>
     <message>
         <source>Resize Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño del círculo %1</translation>
     </message>
     <message>
         <source>Edit Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar figura</translation>
     </message>
     <message>
         <source>Given three circles of differing sizes
@@ -254,282 +254,307 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados tres círculos de distinto tamaño,
+ninguno de ellos del todo dentro de otro,
+las tangentes exteriores comunes de
+cada par de círculos se cortan en tres
+puntos que están en una misma recta.
+
+Para ilustrarlo, hay dos formas de crear
+los círculos:
+
+1. Pulse el botón «Crear círculos
+aleatorios» de abajo, o
+2. Haga clic en un punto del campo de la
+izquierda que no esté dentro de un
+círculo ya existente y arrastre para fijar
+el radio de cada círculo.
+
+Las tangentes de cada par de círculos se
+dibujan automáticamente. Cuando estén
+los tres círculos, se prolongan los pares
+de tangentes y se unen sus puntos de
+corte (la línea roja).
+
+Haga clic en el centro de un círculo y
+arrastre para moverlo. Haga clic en la
+circunferencia y arrastre para cambiar
+su tamaño.</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Teorema de Monge, una demostración de los autores de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Teorema de Monge</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Make random circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear círculos aleatorios</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir %1 en el navegador web</translation>
     </message>
     <message>
         <source>Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar</translation>
     </message>
     <message>
         <source>Make Random Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear círculos aleatorios</translation>
     </message>
     <message>
         <source>No circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún círculo.</translation>
     </message>
     <message>
         <source>One circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un círculo.</translation>
     </message>
     <message>
         <source>Two circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos círculos.</translation>
     </message>
     <message>
         <source>Three circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres círculos.</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>verde lima</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul cielo</translation>
     </message>
     <message>
         <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo %1, %2: centro %3, %4, radio %5.</translation>
     </message>
     <message>
         <source>Red line through %1, %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea roja que pasa por %1, %2 y %3.</translation>
     </message>
     <message>
         <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin línea roja: los círculos %1 y %2 tienen el mismo tamaño.</translation>
     </message>
     <message>
         <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin línea roja: el círculo %1 está dentro del círculo %2.</translation>
     </message>
     <message>
         <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin línea roja: las tangentes de los círculos %1 y %2 no se cortan.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de dibujo, sin círculos</translation>
     </message>
     <message>
         <source>Drawing surface, one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de dibujo, un círculo</translation>
     </message>
     <message>
         <source>Drawing surface, two circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de dibujo, dos círculos</translation>
     </message>
     <message>
         <source>Drawing surface, three circles and the red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de dibujo, tres círculos y la línea roja</translation>
     </message>
     <message>
         <source>Drawing surface, three circles, no red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie de dibujo, tres círculos, sin línea roja</translation>
     </message>
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro de homotecia interior de los círculos %1 y %2 en %3.</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Copy Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar figura</translation>
     </message>
     <message>
         <source>Make Random &amp;Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear círculos &amp;aleatorios</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;establecer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la &amp;ventana</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>&amp;Internal Tangents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentes &amp;interiores</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centros y ejes</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiquetas</translation>
     </message>
     <message>
         <source>&amp;Straightness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rectitud</translation>
     </message>
     <message>
         <source>A&amp;nimate</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>The &amp;Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>El &amp;teorema</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>About Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del Teorema de Monge</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Teorema de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Una demostración interactiva: las tangentes exteriores comunes de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.&lt;/p&gt;&lt;p&gt;De los autores de monge-circles. Software libre bajo la licencia MIT.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de &amp;Qt</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Teorema de Monge</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede exportar %1: elija un archivo PNG, SVG o PDF.</translation>
     </message>
 </context>
 </TS>

@@ -5,227 +5,227 @@
     <name>FigureExport</name>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Théorème de Monge</translation>
     </message>
     <message>
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tangentes extérieures de chaque paire de cercles se coupent en un point, et les trois points sont alignés.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n’existe pas.</translation>
     </message>
     <message>
         <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: vous n’avez pas le droit d’écrire à cet endroit.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk can only be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est en lecture seule.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le fichier dépasse la taille permise par ce disque ou ce compte.</translation>
     </message>
     <message>
         <source>Could not save “%1”: it is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: c’est un dossier.</translation>
     </message>
     <message>
         <source>Could not save “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Could not save “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: la figure n’a pas pu être dessinée.</translation>
     </message>
 </context>
 <context>
     <name>TDialogs</name>
     <message>
         <source>Figures (*.monge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Figures (*.monge)</translation>
     </message>
 </context>
 <context>
     <name>TFigureFile</name>
     <message>
         <source>the text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>une liste</translation>
     </message>
     <message>
         <source>an object</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>rien</translation>
     </message>
     <message>
         <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est trop volumineux pour être un fichier de figure (%2 octets&#xa0;; 1 Mio au plus).</translation>
     </message>
     <message>
         <source>%1 is not a figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de figure&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a valid figure file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de figure valide&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>il est vide</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de &quot;format&quot;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>son &quot;format&quot; est %1, et non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; doit être un nombre entier, et non %1</translation>
     </message>
     <message>
         <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été créé par une version plus récente de ce programme (version %2)&#xa0;; cette version n’ouvre que la version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;version&quot; vaut %1&#xa0;; les versions commencent à 1</translation>
     </message>
     <message>
         <source>it has no &quot;circles&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de &quot;circles&quot;</translation>
     </message>
     <message>
         <source>&quot;circles&quot; must be a list, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;circles&quot; doit être une liste, et non %1</translation>
     </message>
     <message>
         <source>it has %1 circles; a figure has at most 3</source>
-        <translation type="unfinished"></translation>
+        <translation>il a %1 cercles&#xa0;; une figure en a 3 au plus</translation>
     </message>
     <message>
         <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le cercle %1 doit être un objet avec &quot;x&quot;, &quot;y&quot; et &quot;r&quot;, et non %2</translation>
     </message>
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le cercle %1 n’a pas de &quot;%2&quot;</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; doit être un nombre entier, et non %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
-        <translation type="unfinished"></translation>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, hors de l’intervalle %4</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas.</translation>
     </message>
     <message>
         <source>%1 is a folder, not a figure file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, et non un fichier de figure.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
-        <translation type="unfinished"></translation>
+        <translation>la figure a %1 cercles</translation>
     </message>
     <message>
         <source>The figure cannot be saved: no file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figure ne peut pas être enregistrée&#xa0;: aucun nom de fichier n’a été donné.</translation>
     </message>
     <message>
         <source>%1 cannot be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier</translation>
     </message>
     <message>
         <source>there is no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écriture dans le dossier %1 n’est pas autorisée</translation>
     </message>
 </context>
 <context>
     <name>TFigureViews</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;px</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart à la droite&#xa0;: %1 au tracé, %2 exact</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>New Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau cercle</translation>
     </message>
     <message>
         <source>Move Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement du cercle %1</translation>
     </message>
     <message>
         <source>Resize Circle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionnement du cercle %1</translation>
     </message>
     <message>
         <source>Edit Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de la figure</translation>
     </message>
     <message>
         <source>Given three circles of differing sizes
@@ -254,282 +254,291 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étant donné trois cercles de tailles différentes, dont aucun n’est entièrement à l’intérieur d’un autre, les tangentes extérieures communes de chaque paire de cercles se coupent en trois points alignés.
+
+Pour l’illustrer, il y a deux façons de créer les cercles&#xa0;:
+
+1. Cliquez sur le bouton «&#xa0;Cercles&#xa0;aléatoires&#xa0;» ci-dessous, ou
+2. Cliquez en un point de la zone de gauche, hors des cercles existants, et faites glisser pour définir le rayon de chaque cercle.
+
+Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois les trois cercles définis, les paires de tangentes sont prolongées et leurs points d’intersection reliés (la droite rouge).
+
+Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Théorème de Monge, une illustration par les auteurs de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Théorème de Monge</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’emploi</translation>
     </message>
     <message>
         <source>Make random circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercles aléatoires</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir %1 dans le navigateur web</translation>
     </message>
     <message>
         <source>Animate</source>
-        <translation type="unfinished"></translation>
+        <translation>Animation</translation>
     </message>
     <message>
         <source>Make Random Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercles aléatoires</translation>
     </message>
     <message>
         <source>No circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun cercle.</translation>
     </message>
     <message>
         <source>One circle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cercle.</translation>
     </message>
     <message>
         <source>Two circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cercles.</translation>
     </message>
     <message>
         <source>Three circles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois cercles.</translation>
     </message>
     <message>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <source>lime</source>
-        <translation type="unfinished"></translation>
+        <translation>vert citron</translation>
     </message>
     <message>
         <source>sky blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu ciel</translation>
     </message>
     <message>
         <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cercle %1, %2&#xa0;: centre %3, %4, rayon %5.</translation>
     </message>
     <message>
         <source>Red line through %1, %2 and %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite rouge passant par %1, %2 et %3.</translation>
     </message>
     <message>
         <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de droite rouge&#xa0;: les cercles %1 et %2 ont la même taille.</translation>
     </message>
     <message>
         <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de droite rouge&#xa0;: le cercle %1 est à l’intérieur du cercle %2.</translation>
     </message>
     <message>
         <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de droite rouge&#xa0;: les tangentes des cercles %1 et %2 ne se coupent pas.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface de dessin, aucun cercle</translation>
     </message>
     <message>
         <source>Drawing surface, one circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface de dessin, un cercle</translation>
     </message>
     <message>
         <source>Drawing surface, two circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface de dessin, deux cercles</translation>
     </message>
     <message>
         <source>Drawing surface, three circles and the red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface de dessin, trois cercles et la droite rouge</translation>
     </message>
     <message>
         <source>Drawing surface, three circles, no red line</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface de dessin, trois cercles, pas de droite rouge</translation>
     </message>
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de similitude intérieur des cercles %1 et %2 en %3.</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Copy Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier la figure</translation>
     </message>
     <message>
         <source>Make Random &amp;Circles</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des &amp;cercles aléatoires</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réi&amp;nitialiser</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;vant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+0</translation>
     </message>
     <message>
         <source>&amp;Fit to Window</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juster à la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+9</translation>
     </message>
     <message>
         <source>F&amp;ull Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>&amp;Internal Tangents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentes &amp;intérieures</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
-        <translation type="unfinished"></translation>
+        <translation>Centres et a&amp;xes</translation>
     </message>
     <message>
         <source>&amp;Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Éti&amp;quettes</translation>
     </message>
     <message>
         <source>&amp;Straightness</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alignement</translation>
     </message>
     <message>
         <source>A&amp;nimate</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>The &amp;Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Le &amp;théorème</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>About Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du théorème de Monge</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Théorème de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Une illustration interactive&#xa0;: les tangentes extérieures communes de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.&lt;/p&gt;&lt;p&gt;Par les auteurs de monge-circles. Logiciel libre sous licence MIT.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;Qt</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Monge&apos;s Circle Theorem</source>
-        <translation type="unfinished"></translation>
+        <translation>Théorème de Monge</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle figure</translation>
     </message>
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG ou PDF.</translation>
     </message>
 </context>
 </TS>
