@@ -176,6 +176,9 @@ TForm1::TForm1(QWidget* Parent)
   setTabOrder(Memo1, ResetBtn);
   setTabOrder(ResetBtn, MakeRandBtn);
   setTabOrder(MakeRandBtn, PaintBox1);
+  // The window opens with the focus in the instructions, as it did before the surface took
+  // focus at all.
+  Memo1->setFocus(Qt::OtherFocusReason);
   // A right-to-left desktop mirrors the menus, but not the designed form or the figure.
   setLayoutDirection(Qt::LeftToRight);
   Describe();
@@ -585,8 +588,14 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
 }
 
 void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
-  // The frame shows keyboard focus: after Tab, not after a click.
-  KeyboardFocusShown = HasFocus && Reason != Qt::MouseFocusReason;
+  // The frame shows keyboard focus: after Tab or Shift+Tab, not after a click. Focus that comes
+  // back with the window, or from a closed menu, keeps the frame as it was.
+  if (!HasFocus)
+    KeyboardFocusShown = KeyboardFocusShown &&
+                         (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason);
+  else if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
+    KeyboardFocusShown = Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason ||
+                         Reason == Qt::ShortcutFocusReason;
   if (!HasFocus)
     EndKeyRun();
   PaintBox1->update();

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "FigureFixture.h"
+#include "FigureViews.h"
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
@@ -90,6 +91,32 @@ TEST_F(KeyboardTest, ARunOfKeysOnOneCircleIsOneUndoStep) {
   Keys({Qt::Key_1, Qt::Key_Up});
   Form->findChild<QPushButton*>("ResetBtn")->setFocus();
   EXPECT_EQ(Window.History().UndoCount(), 1);
+}
+
+// The surface's focus frame: the grey dots along its top, just inside the black edge.
+bool ShowsFocusFrame(TPaintBox* Surface) {
+  const QImage Image = Surface->grab().toImage();
+  int Dots = 0;
+  for (int X = 10; X < 300; ++X)
+    Dots += Image.pixelColor(X, kFocusInset) == FocusColor;
+  return Dots > 50;
+}
+
+TEST_F(KeyboardTest, TheFocusFrameShowsAfterTheKeyboardOnly) {
+  EXPECT_EQ(QApplication::focusWidget(), Form->findChild<TMemo*>("Memo1"))
+      << "the window opens with the focus in the instructions";
+  EXPECT_FALSE(ShowsFocusFrame(PaintBox1));
+  PaintBox1->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(ShowsFocusFrame(PaintBox1)) << "after a click";
+  Keys({Qt::Key_Right});
+  EXPECT_TRUE(ShowsFocusFrame(PaintBox1)) << "after a key on the surface";
+  Form->findChild<TMemo*>("Memo1")->setFocus(Qt::MouseFocusReason);
+  EXPECT_FALSE(ShowsFocusFrame(PaintBox1)) << "without the focus";
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(ShowsFocusFrame(PaintBox1)) << "after Tab";
+  PaintBox1->clearFocus();
+  PaintBox1->setFocus(Qt::ActiveWindowFocusReason);
+  EXPECT_FALSE(ShowsFocusFrame(PaintBox1)) << "Tab, then focus elsewhere, then the window's";
 }
 
 TEST_F(KeyboardTest, EnterAndReturnPressAFocusedButton) {

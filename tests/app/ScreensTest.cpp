@@ -5,6 +5,7 @@
 #include "FigureFixture.h"
 #include "MainForm.h"
 #include "MainWindow.h"
+#include "Palettes.h"
 #include "Pixels.h"
 #include "ScriptedDialogs.h"
 #include "Theme.h"
@@ -21,32 +22,6 @@
 #include <map>
 
 namespace {
-
-QPalette DarkPalette() {
-  QPalette P;
-  const QColor Window(0x35, 0x35, 0x35), Base(0x2a, 0x2a, 0x2a), Accent(0x2a, 0x82, 0xda);
-  for (const auto Role : {QPalette::Window, QPalette::Button})
-    P.setColor(Role, Window);
-  P.setColor(QPalette::Base, Base);
-  P.setColor(QPalette::AlternateBase, Window);
-  for (const auto Role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                          QPalette::BrightText, QPalette::HighlightedText})
-    P.setColor(Role, Qt::white);
-  P.setColor(QPalette::Link, Accent);
-  P.setColor(QPalette::Highlight, Accent);
-  return P;
-}
-
-QPalette HighContrastPalette(bool WhiteOnBlack) {
-  const QColor Front = WhiteOnBlack ? Qt::white : Qt::black;
-  const QColor Back = WhiteOnBlack ? Qt::black : Qt::white;
-  QPalette P(Front, Back, Back, Back, Back, Front, Front, Back, Back);
-  P.setColor(QPalette::ButtonText, Front);
-  P.setColor(QPalette::Link, WhiteOnBlack ? QColor(Qt::yellow) : QColor(Qt::blue));
-  P.setColor(QPalette::Highlight, Front);
-  P.setColor(QPalette::HighlightedText, Back);
-  return P;
-}
 
 // The contrast of a rendered text: between the colour behind it (the most common one in the
 // picture) and the glyph pixel farthest from it. At 16 pixels a glyph's stems reach the full

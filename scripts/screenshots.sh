@@ -1,0 +1,107 @@
+#!/bin/sh
+# The README's screenshots, taken of the real program on a virtual X display, each from
+# docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
+# scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
+# (projector.png), every view of the mathematics switched on (views.png) and a German session
+# (german.png). With --every-view it also takes each view alone and all of them together, at
+# 100 % and at 200 %, into OUTDIR/views/.
+#
+#   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
+#
+# Needs Xvfb, xdotool and ImageMagick's import; builds what it runs in the dev preset.
+set -eu
+every_view=no
+if [ "${1:-}" = --every-view ]; then
+  every_view=yes
+  shift
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/docs}
+mkdir -p "$out"
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "screenshots: $tool is not installed (see scripts/packages.txt)" >&2
+    exit 1
+  }
+done
+cmake --preset dev -S "$root" >/dev/null
+cmake --build "$root/build/dev" --target monge-circles themed_app >/dev/null
+program="$root/build/dev/app/monge-circles"
+themed="$root/build/dev/tests/app/themed_app"
+figure="$root/docs/example.monge"
+
+private=$(mktemp -d)
+chmod 700 "$private"
+mkdir -m 700 "$private/runtime" "$private/home"
+xvfb=""
+app=""
+stop() {
+  for pid in $app $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  app=""
+  xvfb=""
+}
+trap 'stop; rm -rf "$private"' EXIT
+trap 'exit 1' INT TERM
+
+# shoot FILE SCREEN WHAT KEYS [VAR=VALUE...] PROGRAM [ARGUMENTS...]: starts PROGRAM on a display
+# of SCREEN (WxH), presses KEYS (xdotool key names, space-separated) in its window, and saves
+# WHAT (window or screen) to FILE. The key "fill" stretches the window over the whole screen, as
+# a window manager maximises it (the virtual display has none).
+shoot() {
+  file=$1 screen=$2 what=$3 keys=$4
+  shift 4
+  rm -f "$private/display"
+  mkfifo "$private/display"
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$private/display" \
+    >"$private/xvfb.log" 2>&1 &
+  xvfb=$!
+  display=$(head -n 1 "$private/display")
+  env -i PATH=/usr/bin:/bin HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$@" >"$private/app.log" 2>&1 &
+  app=$!
+  window=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name . | head -n 1)
+  DISPLAY=":$display" xdotool windowfocus --sync "$window" mousemove 0 0
+  sleep 1
+  for key in $keys; do
+    if [ "$key" = fill ]; then
+      DISPLAY=":$display" xdotool windowmove "$window" 0 0 \
+        windowsize "$window" "${screen%x*}" "${screen#*x}"
+    else
+      DISPLAY=":$display" xdotool key --window "$window" "$key"
+    fi
+    sleep 0.3
+  done
+  sleep 1
+  if [ "$what" = screen ]; then
+    DISPLAY=":$display" import -window root "$file"
+  else
+    DISPLAY=":$display" import -window "$window" "$file"
+  fi
+  stop
+  echo "$file"
+}
+
+views="F6 F7 F8 F9"
+shoot "$out/screenshot.png" 1280x800 window "" "$program" "$figure"
+shoot "$out/dark.png" 1280x800 window "" "$themed" dark "$figure"
+shoot "$out/scaled-200.png" 2560x1600 window "" QT_SCALE_FACTOR=2 "$program" "$figure"
+shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
+shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
+shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
+
+if [ "$every_view" = yes ]; then
+  mkdir -p "$out/views"
+  for scale in 1 2; do
+    screen=1280x800
+    [ "$scale" = 1 ] || screen=2560x1600
+    for view in F6 F7 F8 F9 all; do
+      keys=$view
+      [ "$view" = all ] && keys=$views
+      shoot "$out/views/$view-$((scale * 100)).png" "$screen" window "$keys" \
+        QT_SCALE_FACTOR="$scale" "$program" "$figure"
+    done
+  done
+fi
