@@ -13,9 +13,10 @@
 
 namespace {
 
-QString Tr(const char* Text) {
-  return QCoreApplication::translate("TCommandLine", Text);
-}
+// The context of the command line's words for the translations.
+struct TCommandLine {
+  Q_DECLARE_TR_FUNCTIONS(TCommandLine)
+};
 
 void SayError(const QString& Message) {
   std::fprintf(stderr, "monge-circles: %s\n", qPrintable(Message));
@@ -41,26 +42,29 @@ TCommand WrongUsage(const QString& Reason) {
 TCommand ParseCommandLine(const QStringList& Arguments) {
   QCommandLineParser Parser;
   Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  Parser.setApplicationDescription(
-      Tr("Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
-         "in a point, and the three points lie on one line.\n\n"
-         "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
-         "missing or not a valid figure; 3 OUT cannot be written."));
+  Parser.setApplicationDescription(TCommandLine::tr(
+      "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
+      "in a point, and the three points lie on one line.\n\n"
+      "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
+      "missing or not a valid figure; 3 OUT cannot be written."));
   const QCommandLineOption Help = Parser.addHelpOption();
   const QCommandLineOption Version = Parser.addVersionOption();
-  const QCommandLineOption Export(QStringList{QStringLiteral("export")},
-                                  Tr("Write OUT (.png, .svg or .pdf) from FILE or from --random "
-                                     "and exit, without a window."),
-                                  Tr("OUT"));
-  const QCommandLineOption Scale(QStringList{QStringLiteral("scale")},
-                                 Tr("Pixels per surface pixel of a PNG export, 1 to 4 (default "
-                                    "1)."),
-                                 Tr("N"));
+  const QCommandLineOption Export(
+      QStringList{QStringLiteral("export")},
+      TCommandLine::tr("Write OUT (.png, .svg or .pdf) from FILE or from --random "
+                       "and exit, without a window."),
+      TCommandLine::tr("OUT"));
+  const QCommandLineOption Scale(
+      QStringList{QStringLiteral("scale")},
+      TCommandLine::tr("Pixels per surface pixel of a PNG export, 1 to 4 (default "
+                       "1)."),
+      TCommandLine::tr("N"));
   const QCommandLineOption Random(QStringList{QStringLiteral("random")},
-                                  Tr("Start from a random figure instead of FILE."));
-  const QCommandLineOption Seed(QStringList{QStringLiteral("seed")},
-                                Tr("Seed of --random: the same seed gives the same figure."),
-                                Tr("N"));
+                                  TCommandLine::tr("Start from a random figure instead of FILE."));
+  const QCommandLineOption Seed(
+      QStringList{QStringLiteral("seed")},
+      TCommandLine::tr("Seed of --random: the same seed gives the same figure."),
+      TCommandLine::tr("N"));
   for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed})
     Parser.addOption(*Option);
   for (const char* Name : QtValueOptions) {
@@ -73,7 +77,9 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     Option.setFlags(QCommandLineOption::HiddenFromHelp);
     Parser.addOption(Option);
   }
-  Parser.addPositionalArgument(Tr("FILE"), Tr("A figure file (.monge) to open."), Tr("[FILE]"));
+  Parser.addPositionalArgument(TCommandLine::tr("FILE"),
+                               TCommandLine::tr("A figure file (.monge) to open."),
+                               TCommandLine::tr("[FILE]"));
 
   if (!Parser.parse(Arguments))
     return WrongUsage(Parser.errorText());
@@ -92,25 +98,26 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
 
   const QStringList Files = Parser.positionalArguments();
   if (Files.size() > 1)
-    return WrongUsage(Tr("one FILE at most, not %1").arg(Files.size()));
+    return WrongUsage(TCommandLine::tr("one FILE at most, not %1").arg(Files.size()));
   C.File = Files.value(0);
   C.Random = Parser.isSet(Random);
   if (C.Random && !C.File.isEmpty())
-    return WrongUsage(Tr("give FILE or --random, not both"));
+    return WrongUsage(TCommandLine::tr("give FILE or --random, not both"));
   if (Parser.isSet(Seed)) {
     if (!C.Random)
-      return WrongUsage(Tr("--seed goes with --random"));
+      return WrongUsage(TCommandLine::tr("--seed goes with --random"));
     bool Ok = false;
     const qulonglong N = Parser.value(Seed).toULongLong(&Ok);
     if (!Ok || N > UINT32_MAX)
-      return WrongUsage(Tr("--seed must be a whole number from 0 to 4294967295, not \"%1\"")
-                            .arg(Parser.value(Seed)));
+      return WrongUsage(
+          TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, not \"%1\"")
+              .arg(Parser.value(Seed)));
     C.Seed = static_cast<uint32_t>(N);
   }
 
   if (!Parser.isSet(Export)) {
     if (Parser.isSet(Scale))
-      return WrongUsage(Tr("--scale goes with --export to a PNG file"));
+      return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
     return C;
   }
   C.Action = TCommand::TAction::Export;
@@ -118,16 +125,18 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   C.Kind = ExportKindFromFileName(C.Out);
   if (C.Kind == TExportKind::None)
     return WrongUsage(
-        Tr("cannot export to \"%1\": its name must end in .png, .svg or .pdf").arg(C.Out));
+        TCommandLine::tr("cannot export to \"%1\": its name must end in .png, .svg or .pdf")
+            .arg(C.Out));
   if (C.File.isEmpty() && !C.Random)
-    return WrongUsage(Tr("--export needs a FILE or --random to export"));
+    return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
   if (Parser.isSet(Scale)) {
     if (C.Kind != TExportKind::Png)
-      return WrongUsage(Tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
+      return WrongUsage(
+          TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
     bool Ok = false;
     C.Scale = Parser.value(Scale).toInt(&Ok);
     if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
-      return WrongUsage(Tr("--scale must be a whole number from %1 to %2, not \"%3\"")
+      return WrongUsage(TCommandLine::tr("--scale must be a whole number from %1 to %2, not \"%3\"")
                             .arg(kMinExportScale)
                             .arg(kMaxExportScale)
                             .arg(Parser.value(Scale)));
@@ -159,7 +168,7 @@ int RunExport(const TCommand& Command) {
       FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
   QString Error;
   if (Bytes.isEmpty() || !WriteExport(Command.Out, Bytes, Error)) {
-    SayError(Error.isEmpty() ? Tr("%1 could not be drawn").arg(Command.Out) : Error);
+    SayError(Error.isEmpty() ? TCommandLine::tr("%1 could not be drawn").arg(Command.Out) : Error);
     return kExitCannotWrite;
   }
   return kExitDone;

@@ -19,11 +19,11 @@ QString FigureFilter() {
 class TDesktopDialogs : public TDialogs {
 public:
   QString OpenFileName(QWidget* Parent) override {
-    return QFileDialog::getOpenFileName(Parent, Tr("Open Figure"), Folder(), FigureFilter());
+    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder(), FigureFilter());
   }
 
   QString SaveFileName(QWidget* Parent, const QString& Suggested) override {
-    return QFileDialog::getSaveFileName(Parent, Tr("Save Figure"),
+    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"),
                                         Suggested.isEmpty() ? Folder() : Suggested, FigureFilter());
   }
 
@@ -35,16 +35,16 @@ public:
       const char* Suffix;
     };
     const TFilter Filters[] = {
-        {Tr("PNG image (*.png)"), TExportKind::Png, 1, "png"},
-        {Tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2, "png"},
-        {Tr("SVG drawing (*.svg)"), TExportKind::Svg, 1, "svg"},
-        {Tr("PDF document (*.pdf)"), TExportKind::Pdf, 1, "pdf"},
+        {tr("PNG image (*.png)"), TExportKind::Png, 1, "png"},
+        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2, "png"},
+        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1, "svg"},
+        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1, "pdf"},
     };
     QStringList Texts;
     for (const TFilter& F : Filters)
       Texts.append(F.Text);
     QString Chosen = Texts.first();
-    const QString Path = QFileDialog::getSaveFileName(Parent, Tr("Export Figure"), Suggested,
+    const QString Path = QFileDialog::getSaveFileName(Parent, tr("Export Figure"), Suggested,
                                                       Texts.join(QStringLiteral(";;")), &Chosen);
     if (Path.isEmpty())
       return std::nullopt;
@@ -61,8 +61,8 @@ public:
   }
 
   TAnswer AskSaveChanges(QWidget* Parent, const QString& Name) override {
-    QMessageBox Box(QMessageBox::Warning, Tr("Save Changes?"),
-                    Tr("The figure %1 has changed. Save the changes?").arg(Name),
+    QMessageBox Box(QMessageBox::Warning, tr("Save Changes?"),
+                    tr("The figure %1 has changed. Save the changes?").arg(Name),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent);
     Box.setDefaultButton(QMessageBox::Save);
     switch (Box.exec()) {
@@ -82,18 +82,18 @@ public:
   bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, QString& Error) override {
     QPrinter Printer(QPrinter::HighResolution);
     QPrintDialog Dialog(&Printer, Parent);
-    Dialog.setWindowTitle(Tr("Print Figure"));
+    Dialog.setWindowTitle(tr("Print Figure"));
     if (Dialog.exec() != QDialog::Accepted)
       return false;
     if (!PrintFigure(Printer, Figure, Views)) {
-      Error = Tr("The figure could not be printed on %1.").arg(Printer.printerName());
+      Error = tr("The figure could not be printed on %1.").arg(Printer.printerName());
       return false;
     }
     return true;
   }
 
 private:
-  static QString Tr(const char* Text) { return QCoreApplication::translate("TDialogs", Text); }
+  Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
   static QString Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   }

@@ -18,9 +18,10 @@ struct THeld {
 QList<THeld>* HeldMessages = nullptr;
 QtMessageHandler PassOn = nullptr;
 
-QString Tr(const char* Text) {
-  return QCoreApplication::translate("TStartupGuard", Text);
-}
+// The context of the start-up messages for the translations.
+struct TStartupMessages {
+  Q_DECLARE_TR_FUNCTIONS(TStartupMessages)
+};
 
 } // namespace
 
@@ -92,21 +93,25 @@ QString TStartupGuard::Explanation(const QStringList& Said) {
   }
   const QString Program = QStringLiteral("monge-circles: ");
   if (MissingPlugin.startsWith(QLatin1String("wayland")))
-    return Program + Tr("this is a Wayland session and Qt's Wayland platform plugin is not "
-                        "installed: install the package qt6-wayland, or run the program with "
-                        "QT_QPA_PLATFORM=xcb");
+    return Program + TStartupMessages::tr(
+                         "this is a Wayland session and Qt's Wayland platform plugin is not "
+                         "installed: install the package qt6-wayland, or run the program with "
+                         "QT_QPA_PLATFORM=xcb");
   if (!MissingPlugin.isEmpty())
-    return Program + Tr("there is no display platform \"%1\" (set by QT_QPA_PLATFORM or "
-                        "-platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose "
-                        "one of them")
-                         .arg(MissingPlugin, Plugins.isEmpty() ? Tr("none") : Plugins);
+    return Program +
+           TStartupMessages::tr(
+               "there is no display platform \"%1\" (set by QT_QPA_PLATFORM or "
+               "-platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose "
+               "one of them")
+               .arg(MissingPlugin, Plugins.isEmpty() ? TStartupMessages::tr("none") : Plugins);
   if (DisplayFailed)
-    return Program + Tr("cannot open the X display \"%1\" (DISPLAY); start the program from a "
-                        "desktop session, or without a screen on a virtual display: xvfb-run "
-                        "monge-circles")
+    return Program + TStartupMessages::tr(
+                         "cannot open the X display \"%1\" (DISPLAY); start the program from a "
+                         "desktop session, or without a screen on a virtual display: xvfb-run "
+                         "monge-circles")
                          .arg(Display);
   return Program +
-         Tr("no display platform could be started (%1)")
+         TStartupMessages::tr("no display platform could be started (%1)")
              .arg(Said.isEmpty() ? QString() : Said.last().section(QLatin1Char('\n'), 0, 0));
 }
 
@@ -115,6 +120,7 @@ QString NoDisplayMessage() {
   if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"))
     return {};
   return QStringLiteral("monge-circles: ") +
-         Tr("no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a "
-            "desktop session, or without a screen on a virtual display: xvfb-run monge-circles");
+         TStartupMessages::tr(
+             "no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a "
+             "desktop session, or without a screen on a virtual display: xvfb-run monge-circles");
 }
