@@ -5,6 +5,7 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -70,10 +71,17 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationVersion(QStringLiteral(MONGE_VERSION));
   const TCommand Command = ParseCommandLine(Arguments(argc, argv));
   switch (Command.Action) {
-  case TCommand::TAction::WrongUsage:
-    std::fprintf(stderr, "monge-circles: %s (see monge-circles --help)\n",
-                 qPrintable(Command.Text));
+  case TCommand::TAction::WrongUsage: {
+    // Read again with the translations in place, so that the message is in the user's language.
+    QCoreApplication Application(argc, argv);
+    InstallTranslators(Application);
+    const TCommand Again = ParseCommandLine(QCoreApplication::arguments());
+    std::fprintf(stderr, "monge-circles: %s\n",
+                 qPrintable(QCoreApplication::translate("TCommandLine",
+                                                        "%1 (see monge-circles --help)")
+                                .arg(Again.Text)));
     return kExitUsage;
+  }
   case TCommand::TAction::Window:
     return RunWindow(argc, argv, Command);
   default:

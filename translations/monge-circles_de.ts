@@ -132,6 +132,10 @@ Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is
         <source>%1 could not be drawn</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (see monge-circles --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

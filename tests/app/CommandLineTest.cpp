@@ -111,9 +111,15 @@ protected:
     int Status = -1;
     QByteArray Out, Err;
   };
-  TRun Run(const QStringList& Arguments) {
+  TRun Run(const QStringList& Arguments, const QString& Language = QString()) {
     QProcess P;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+    if (!Language.isEmpty()) {
+      Env.insert(QStringLiteral("LANGUAGE"), Language.left(2));
+      Env.insert(QStringLiteral("LANG"), Language + QStringLiteral(".UTF-8"));
+      Env.remove(QStringLiteral("LC_ALL"));
+      Env.remove(QStringLiteral("LC_MESSAGES"));
+    }
     for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       Env.remove(QString::fromLatin1(Name));
     // A session's runtime folder, as a desktop login gives one.
@@ -129,6 +135,22 @@ protected:
   QTemporaryDir Folder;
   QTemporaryDir Runtime;
 };
+
+// The help and the complaints about a wrong command line come in the session's language.
+TEST_F(ProgramTest, SpeaksTheSessionsLanguage) {
+  const TRun Help = Run({"--help"}, "de_DE");
+  EXPECT_EQ(Help.Status, 0);
+  EXPECT_TRUE(Help.Out.contains("--export")) << Help.Out.toStdString();
+  EXPECT_FALSE(Help.Out.contains("Write OUT")) << Help.Out.toStdString();
+  const TRun Wrong = Run({"--scale", "9", "--random", "--export", In("a.png")}, "de_DE");
+  EXPECT_EQ(Wrong.Status, 1);
+  EXPECT_TRUE(Wrong.Err.startsWith("monge-circles: ")) << Wrong.Err.toStdString();
+  EXPECT_TRUE(Wrong.Err.contains("--scale")) << Wrong.Err.toStdString();
+  EXPECT_TRUE(Wrong.Err.contains("siehe monge-circles --help")) << Wrong.Err.toStdString();
+  EXPECT_FALSE(Wrong.Err.contains("whole number")) << Wrong.Err.toStdString();
+  const TRun English = Run({"--scale", "9", "--random", "--export", In("a.png")}, "en_GB");
+  EXPECT_TRUE(English.Err.contains("whole number from 1 to 4")) << English.Err.toStdString();
+}
 
 TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
   {

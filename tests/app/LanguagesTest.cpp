@@ -3,16 +3,20 @@
 
 #include "Languages.h"
 #include "Controls.h"
+#include "Dialogs.h"
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,31 @@ TEST(Languages, GermanButtonsAndQtsOwnDialogWordsAreGerman) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
   }
   InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+}
+
+// The desktop's own question before a changed figure goes, in German words throughout: ours and
+// Qt's buttons.
+TEST(Languages, TheSaveQuestionIsGerman) {
+  InstallTranslators(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
+  QString Text, Title;
+  QStringList Buttons;
+  QTimer::singleShot(0, [&] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    Text = Box->text();
+    Title = Box->windowTitle();
+    for (QAbstractButton* Button : Box->buttons())
+      Buttons << Button->text().remove(QLatin1Char('&'));
+    Box->reject();
+  });
+  const auto Answer = MakeDesktopDialogs()->AskSaveChanges(nullptr, QStringLiteral("a.monge"));
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+  EXPECT_EQ(Answer, TDialogs::TAnswer::Cancel);
+  EXPECT_TRUE(Text.contains("a.monge")) << Text.toStdString();
+  EXPECT_FALSE(Text.contains("has changed")) << Text.toStdString();
+  EXPECT_NE(Title, "Save Changes?");
+  Buttons.sort();
+  EXPECT_EQ(Buttons, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
 }
 
 TEST_P(LanguageTest, EveryWordIsTranslatedAndFits) {

@@ -1,6 +1,7 @@
 // A seeded storm of real input on the real X11 platform: the program runs as its own process and
 // receives presses and releases of all three mouse buttons, drags, double clicks, the wheel and
-// the keyboard through the X server's test extension, anywhere on its window and outside it.
+// the keyboard (typing, the surface's keys, the views and the animation) through the X server's
+// test extension, anywhere on its window and outside it.
 // Undo, redo, new, save and open arrive by their shortcuts, their questions answered at random
 // by the program's test build. After every burst the process must be alive, must have printed no Qt
 // warning and no broken figure, and must still answer: a click on "Make random circles" changes the
@@ -406,7 +407,11 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
       return Inside(Form);
     }
   };
-  const KeySym Letters[] = {XK_a, XK_b, XK_e, XK_m, XK_o, XK_z, XK_1, XK_space, XK_period};
+  // Typing, the surface's keys, and the views and the animation, which keep to the form's size.
+  const KeySym Letters[] = {XK_a,  XK_b,    XK_e,     XK_m,       XK_o,         XK_z,
+                            XK_1,  XK_2,    XK_3,     XK_space,   XK_period,    XK_Left,
+                            XK_Up, XK_plus, XK_minus, XK_Page_Up, XK_Page_Down, XK_Insert,
+                            XK_F5, XK_F6,   XK_F7,    XK_F8,      XK_F9};
 
   const long Burst = 100;
   const auto Started = TClock::now();
