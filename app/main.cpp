@@ -76,10 +76,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication Application(argc, argv);
     InstallTranslators(Application);
     const TCommand Again = ParseCommandLine(QCoreApplication::arguments());
-    std::fprintf(stderr, "monge-circles: %s\n",
-                 qPrintable(QCoreApplication::translate("TCommandLine",
-                                                        "%1 (see monge-circles --help)")
-                                .arg(Again.Text)));
+    std::fprintf(
+        stderr, "monge-circles: %s\n",
+        qPrintable(QCoreApplication::translate("TCommandLine", "%1 (see monge-circles --help)")
+                       .arg(Again.Text)));
     return kExitUsage;
   }
   case TCommand::TAction::Window:

@@ -12,37 +12,6 @@
 
 namespace {
 
-// Clips the segment A-B to Box (Liang-Barsky); false when no part of it lies inside. T0 is how
-// far along A-B, as a fraction, the clipped segment begins.
-bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
-  const double Dx = B.x() - A.x();
-  const double Dy = B.y() - A.y();
-  double T1 = 1;
-  T0 = 0;
-  const std::pair<double, double> Edges[] = {{-Dx, A.x() - Box.left()},
-                                             {Dx, Box.right() - A.x()},
-                                             {-Dy, A.y() - Box.top()},
-                                             {Dy, Box.bottom() - A.y()}};
-  for (const auto& [P, Q] : Edges) {
-    if (P == 0) {
-      if (Q < 0)
-        return false;
-      continue;
-    }
-    const double T = Q / P;
-    if (P < 0)
-      T0 = std::max(T0, T);
-    else
-      T1 = std::min(T1, T);
-    if (T0 > T1)
-      return false;
-  }
-  const QPointF Start = A;
-  A = Start + T0 * QPointF(Dx, Dy);
-  B = Start + T1 * QPointF(Dx, Dy);
-  return true;
-}
-
 // The part of the polygon inside Box (Sutherland-Hodgman, one edge of the box at a time).
 QPolygonF ClipPolygon(QPolygonF Polygon, const QRectF& Box) {
   // How far inside edge Edge of the box a point lies; negative outside it.
@@ -134,6 +103,35 @@ QFont CanvasFont() {
 }
 
 } // namespace
+
+bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
+  const double Dx = B.x() - A.x();
+  const double Dy = B.y() - A.y();
+  double T1 = 1;
+  T0 = 0;
+  const std::pair<double, double> Edges[] = {{-Dx, A.x() - Box.left()},
+                                             {Dx, Box.right() - A.x()},
+                                             {-Dy, A.y() - Box.top()},
+                                             {Dy, Box.bottom() - A.y()}};
+  for (const auto& [P, Q] : Edges) {
+    if (P == 0) {
+      if (Q < 0)
+        return false;
+      continue;
+    }
+    const double T = Q / P;
+    if (P < 0)
+      T0 = std::max(T0, T);
+    else
+      T1 = std::min(T1, T);
+    if (T0 > T1)
+      return false;
+  }
+  const QPointF Start = A;
+  A = Start + T0 * QPointF(Dx, Dy);
+  B = Start + T1 * QPointF(Dx, Dy);
+  return true;
+}
 
 TCanvas::TCanvas(QPainter& Painter, QSize Surface)
     : Painter(Painter), Surface(Surface), Font(CanvasFont()), FontColor(Qt::black) {

@@ -48,6 +48,10 @@ class QString;
 
 enum class TPenStyle { Solid, Dash, Dot };
 
+// Clips the segment A-B to Box (Liang-Barsky); false when no part of it lies inside. T0 is how
+// far along A-B, as a fraction, the clipped segment begins.
+bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0);
+
 inline constexpr int kTextMarginX = 3;
 inline constexpr int kTextMarginY = 1;
 

@@ -52,31 +52,13 @@ TPoint CarryPastSurface(TPoint P, int64_t Dx, int64_t Dy, QSize Surface) {
   return P;
 }
 
-// Whether the segment A-B passes through the box grown by Grow pixels each way (Liang-Barsky).
-bool SegmentMeetsBox(TLine L, TBox Box, long double Grow) {
-  const long double Ax = L.P1.X, Ay = L.P1.Y;
-  const long double Dx = static_cast<long double>(L.P2.X) - Ax;
-  const long double Dy = static_cast<long double>(L.P2.Y) - Ay;
-  long double T0 = 0, T1 = 1;
-  const std::array<std::array<long double, 2>, 4> Edges = {{{-Dx, Ax - (Box.X1 - Grow)},
-                                                            {Dx, (Box.X2 + Grow) - Ax},
-                                                            {-Dy, Ay - (Box.Y1 - Grow)},
-                                                            {Dy, (Box.Y2 + Grow) - Ay}}};
-  for (const auto& [P, Q] : Edges) {
-    if (P == 0) {
-      if (Q < 0)
-        return false;
-      continue;
-    }
-    const long double T = Q / P;
-    if (P < 0)
-      T0 = std::max(T0, T);
-    else
-      T1 = std::min(T1, T);
-    if (T0 > T1)
-      return false;
-  }
-  return true;
+// Whether the segment passes through the box grown by Grow pixels each way.
+bool SegmentMeetsBox(TLine L, TBox Box, double Grow) {
+  QPointF A(L.P1.X, L.P1.Y), B(L.P2.X, L.P2.Y);
+  double T0 = 0;
+  return ClipSegment(
+      A, B, QRectF(QPointF(Box.X1 - Grow, Box.Y1 - Grow), QPointF(Box.X2 + Grow, Box.Y2 + Grow)),
+      T0);
 }
 
 // Whether the circle's rim passes through the box: its nearest point lies inside the rim and

@@ -26,36 +26,10 @@ cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release" --target monge-circles >/dev/null
 program="$root/build/release/app/monge-circles"
 
-private=$(mktemp -d)
-chmod 700 "$private"
-mkdir -m 700 "$private/runtime" "$private/home"
-xvfb=""
-app=""
-cleanup() {
-  for pid in $app $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$private"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-mkfifo "$private/display"
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$private/display" \
-  >"$private/xvfb.log" 2>&1 &
-xvfb=$!
-display=$(head -n 1 "$private/display")
-[ -n "$display" ] || {
-  cat "$private/xvfb.log" >&2
-  echo "measure-animation-cpu: Xvfb did not start" >&2
-  exit 1
-}
+. "$root/scripts/virtual-display.sh"
+start_display 1280x1024
 export DISPLAY=":$display"
-
-env -i PATH=/usr/bin:/bin HOME="$private/home" LANG=C.UTF-8 DISPLAY="$DISPLAY" \
-  XDG_RUNTIME_DIR="$private/runtime" QT_QPA_PLATFORM=xcb "$program" --random --seed 7 \
-  >"$private/app.log" 2>&1 &
+LANG=C.UTF-8 in_session "$program" --random --seed 7 >"$private/app.log" 2>&1 &
 app=$!
 window=$(xdotool search --sync --onlyvisible --pid "$app" --name "Monge" | head -n 1)
 xdotool windowfocus --sync "$window"

@@ -29,36 +29,11 @@ reference="$build/bench/empty_window"
 timer="$build/bench/startup_timer"
 
 # Both programs see the same private, empty home and runtime folder, and the system's fonts.
-private=$(mktemp -d)
-chmod 700 "$private"
-mkdir -m 700 "$private/runtime" "$private/home"
-xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  rm -rf "$private"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Xvfb picks a free display and writes its number once it takes connections; -noreset keeps
-# it from starting over each time its last client leaves.
-mkfifo "$private/display"
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$private/display" \
-  >"$private/xvfb.log" 2>&1 &
-xvfb=$!
-display=$(head -n 1 "$private/display")
-[ -n "$display" ] || {
-  cat "$private/xvfb.log" >&2
-  echo "measure-startup: Xvfb did not start" >&2
-  exit 1
-}
+. "$root/scripts/virtual-display.sh"
+start_display 1280x1024
 
 run() {
-  env -i PATH=/usr/bin:/bin HOME="$private/home" LANG="${LANG:-C.UTF-8}" DISPLAY=":$display" \
-    XDG_RUNTIME_DIR="$private/runtime" QT_QPA_PLATFORM=xcb "$timer" "$@"
+  (in_session "$timer" "$@")
 }
 
 # Not counted: loads both programs and their libraries into the page cache and lets fontconfig

@@ -30,21 +30,7 @@ program="$root/build/dev/app/monge-circles"
 themed="$root/build/dev/tests/app/themed_app"
 figure="$root/docs/example.monge"
 
-private=$(mktemp -d)
-chmod 700 "$private"
-mkdir -m 700 "$private/runtime" "$private/home"
-xvfb=""
-app=""
-stop() {
-  for pid in $app $xvfb; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  app=""
-  xvfb=""
-}
-trap 'stop; rm -rf "$private"' EXIT
-trap 'exit 1' INT TERM
+. "$root/scripts/virtual-display.sh"
 
 # shoot FILE SCREEN WHAT KEYS [VAR=VALUE...] PROGRAM [ARGUMENTS...]: starts PROGRAM on a display
 # of SCREEN (WxH), presses KEYS (xdotool key names, space-separated) in its window, and saves
@@ -53,14 +39,8 @@ trap 'exit 1' INT TERM
 shoot() {
   file=$1 screen=$2 what=$3 keys=$4
   shift 4
-  rm -f "$private/display"
-  mkfifo "$private/display"
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$private/display" \
-    >"$private/xvfb.log" 2>&1 &
-  xvfb=$!
-  display=$(head -n 1 "$private/display")
-  env -i PATH=/usr/bin:/bin HOME="$private/home" XDG_RUNTIME_DIR="$private/runtime" \
-    DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$@" >"$private/app.log" 2>&1 &
+  start_display "$screen"
+  LANG=C.UTF-8 in_session "$@" >"$private/app.log" 2>&1 &
   app=$!
   window=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name . | head -n 1)
   DISPLAY=":$display" xdotool windowfocus --sync "$window" mousemove 0 0
@@ -80,7 +60,7 @@ shoot() {
   else
     DISPLAY=":$display" import -window "$window" "$file"
   fi
-  stop
+  stop_processes
   echo "$file"
 }
 

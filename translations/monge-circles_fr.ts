@@ -54,134 +54,132 @@
         <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
+
+Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent ou n’est pas une figure valide&#xa0;; 3 SORTIE ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit SORTIE (.png, .svg ou .pdf) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SORTIE</translation>
     </message>
     <message>
         <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels par pixel de la surface pour un export PNG, de 1 à 4 (1 par défaut).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Part d’une figure aléatoire au lieu de FICHIER.</translation>
     </message>
     <message>
         <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graine de --random&#xa0;: la même graine donne la même figure.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER</translation>
     </message>
     <message>
         <source>A figure file (.monge) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de figure (.monge) à ouvrir.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[FICHIER]</translation>
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un FICHIER au plus, et non %1</translation>
     </message>
     <message>
         <source>give FILE or --random, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>donnez FICHIER ou --random, pas les deux</translation>
     </message>
     <message>
         <source>--seed goes with --random</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed s’utilise avec --random</translation>
     </message>
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--scale goes with --export to a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale s’utilise avec --export vers un fichier PNG</translation>
     </message>
     <message>
         <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
-        <translation type="unfinished"></translation>
+        <translation>--export demande un FICHIER ou --random à exporter</translation>
     </message>
     <message>
         <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG et PDF sont dessinés en vectoriel</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale doit être un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>%1 could not be drawn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (see monge-circles --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être dessiné</translation>
     </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
     <message>
         <source>Open Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une figure</translation>
     </message>
     <message>
         <source>Save Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la figure</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>PNG image at twice the size (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG en taille double (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la figure</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The figure %1 has changed. Save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La figure «&#xa0;%1&#xa0;» a été modifiée. Enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Print Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la figure</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La figure n’a pas pu être imprimée sur %1.</translation>
     </message>
 </context>
 <context>
@@ -681,27 +679,27 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <name>TStartupMessages</name>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>ceci est une session Wayland et le module de plateforme Wayland de Qt n’est pas installé&#xa0;: installez le paquet qt6-wayland, ou lancez le programme avec QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’existe pas de plateforme d’affichage «&#xa0;%1&#xa0;» (demandée par QT_QPA_PLATFORM ou -platform)&#xa0;; celles qui sont installées sont&#xa0;: %2&#xa0;; supprimez QT_QPA_PLATFORM ou choisissez l’une d’elles</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">aucun</translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;» (DISPLAY)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles</translation>
     </message>
     <message>
         <source>no display platform could be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune plateforme d’affichage n’a pu être démarrée (%1)</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage trouvé (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 // the editing operations make.
 
 #include "Animation.h"
+#include "FigureAssertions.h"
 #include "FigureFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,25 +33,6 @@ void operator delete(void* P, std::size_t) noexcept {
 }
 
 namespace {
-
-testing::AssertionResult SameFigure(const TFigure& A, const TFigure& B) {
-  std::ostringstream Differences;
-  for (int I = 1; I <= 3; ++I)
-    if (A.Circles[I] != B.Circles[I])
-      Differences << " circle " << I;
-  if (A.CircleCount != B.CircleCount)
-    Differences << " count";
-  for (int I = 1; I <= 6; ++I)
-    if (A.TangentLines[I] != B.TangentLines[I])
-      Differences << " line " << I;
-  if (A.RedLine1 != B.RedLine1 || A.RedLine2 != B.RedLine2)
-    Differences << " red line";
-  if (A.DragIndex != B.DragIndex || A.MovingCenter != B.MovingCenter)
-    Differences << " drag fields";
-  if (Differences.str().empty())
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "differ in" << Differences.str();
-}
 
 // Small, middling and large circles, one exactly as wide as the surface, one wider, and one
 // whose centre starts far off the surface.
