@@ -17,6 +17,8 @@ QString FigureFilter() {
 }
 
 class TDesktopDialogs : public TDialogs {
+  Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
+
 public:
   QString OpenFileName(QWidget* Parent) override {
     return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder(), FigureFilter());
@@ -93,7 +95,6 @@ public:
   }
 
 private:
-  Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
   static QString Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   }

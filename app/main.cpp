@@ -40,8 +40,11 @@ int RunWithoutWindow(int argc, char* argv[]) {
 }
 
 int RunWindow(int argc, char* argv[], const TCommand& Command) {
-  if (const QString Message = NoDisplayMessage(); !Message.isEmpty()) {
-    std::fprintf(stderr, "%s\n", qPrintable(Message));
+  if (!NoDisplayMessage().isEmpty()) {
+    // Said in the user's language, which needs an application but no display.
+    QCoreApplication Words(argc, argv);
+    InstallTranslators(Words);
+    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
     return kExitUsage;
   }
   TStartupGuard Guard;

@@ -54,134 +54,136 @@
         <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt oder ist keine gültige Figur; 3 AUSGABE kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt AUSGABE (.png, .svg oder .pdf) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSGABE</translation>
     </message>
     <message>
         <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG-Export, 1 bis 4 (Standard: 1).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt mit einer zufälligen Figur statt mit DATEI.</translation>
     </message>
     <message>
         <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert für --random: Derselbe Startwert ergibt dieselbe Figur.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI</translation>
     </message>
     <message>
         <source>A figure file (.monge) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine zu öffnende Figurdatei (.monge).</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[DATEI]</translation>
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens eine DATEI, nicht %1</translation>
     </message>
     <message>
         <source>give FILE or --random, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI oder --random angeben, nicht beides</translation>
     </message>
     <message>
         <source>--seed goes with --random</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed gilt nur zusammen mit --random</translation>
     </message>
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--scale goes with --export to a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale gilt nur zusammen mit --export in eine PNG-Datei</translation>
     </message>
     <message>
         <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nach &quot;%1&quot; nicht möglich: Der Name muss auf .png, .svg oder .pdf enden</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
-        <translation type="unfinished"></translation>
+        <translation>--export braucht zum Exportieren eine DATEI oder --random</translation>
     </message>
     <message>
         <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale gilt nur für PNG-Dateien; SVG und PDF werden als Vektorgrafik gezeichnet</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>%1 (see monge-circles --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe monge-circles --help)</translation>
     </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
     <message>
         <source>Open Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur öffnen</translation>
     </message>
     <message>
         <source>Save Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>PNG image at twice the size (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur exportieren</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern?</translation>
     </message>
     <message>
         <source>The figure %1 has changed. Save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Figur %1 wurde geändert. Sollen die Änderungen gespeichert werden?</translation>
     </message>
     <message>
         <source>Print Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur drucken</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -681,27 +683,27 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <name>TStartupMessages</name>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist eine Wayland-Sitzung, und das Wayland-Plattform-Plugin von Qt ist nicht installiert: Installieren Sie das Paket qt6-wayland oder starten Sie das Programm mit QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Anzeigeplattform &quot;%1&quot; (gesetzt durch QT_QPA_PLATFORM oder -platform); installiert sind: %2; entfernen Sie QT_QPA_PLATFORM oder wählen Sie eine davon</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>das X-Display &quot;%1&quot; (DISPLAY) kann nicht geöffnet werden; starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles</translation>
     </message>
     <message>
         <source>no display platform could be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es konnte keine Anzeigeplattform gestartet werden (%1)</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Display gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles</translation>
     </message>
 </context>
 </TS>

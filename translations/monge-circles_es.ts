@@ -54,134 +54,136 @@
         <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
+
+Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe o no es una figura válida; 3, no se puede escribir SALIDA.</translation>
     </message>
     <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe SALIDA (.png, .svg o .pdf) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
         <source>OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>SALIDA</translation>
     </message>
     <message>
         <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles por cada píxel de la superficie en una exportación PNG, de 1 a 4 (valor predeterminado: 1).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza con una figura aleatoria en lugar de ARCHIVO.</translation>
     </message>
     <message>
         <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semilla de --random: la misma semilla da la misma figura.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>A figure file (.monge) to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de figura (.monge) que abrir.</translation>
     </message>
     <message>
         <source>[FILE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ARCHIVO]</translation>
     </message>
     <message>
         <source>one FILE at most, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>como máximo un ARCHIVO, no %1</translation>
     </message>
     <message>
         <source>give FILE or --random, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique ARCHIVO o --random, no ambos</translation>
     </message>
     <message>
         <source>--seed goes with --random</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed solo se usa junto con --random</translation>
     </message>
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
     </message>
     <message>
         <source>--scale goes with --export to a PNG file</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale solo se usa junto con --export a un archivo PNG</translation>
     </message>
     <message>
         <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede exportar a «%1»: su nombre debe terminar en .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
-        <translation type="unfinished"></translation>
+        <translation>--export necesita un ARCHIVO o --random que exportar</translation>
     </message>
     <message>
         <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale es para archivos PNG; los SVG y PDF se dibujan como gráficos vectoriales</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--scale debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
         <source>%1 could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo dibujar %1</translation>
     </message>
     <message>
         <source>%1 (see monge-circles --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (véase monge-circles --help)</translation>
     </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
     <message>
         <source>Open Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir figura</translation>
     </message>
     <message>
         <source>Save Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar figura</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>PNG image at twice the size (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG al doble de tamaño (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar figura</translation>
     </message>
     <message>
         <source>Save Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios?</translation>
     </message>
     <message>
         <source>The figure %1 has changed. Save the changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>La figura «%1» ha cambiado. ¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Print Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir figura</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la figura en %1.</translation>
     </message>
 </context>
 <context>
@@ -697,27 +699,27 @@ su tamaño.</translation>
     <name>TStartupMessages</name>
     <message>
         <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation type="unfinished"></translation>
+        <translation>esta es una sesión Wayland y el complemento de plataforma Wayland de Qt no está instalado: instale el paquete qt6-wayland o ejecute el programa con QT_QPA_PLATFORM=xcb</translation>
     </message>
     <message>
         <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe la plataforma gráfica «%1» (indicada con QT_QPA_PLATFORM o -platform); las instaladas son: %2; deje QT_QPA_PLATFORM sin definir o elija una de ellas</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguna</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla X «%1» (DISPLAY); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles</translation>
     </message>
     <message>
         <source>no display platform could be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar ninguna plataforma gráfica (%1)</translation>
     </message>
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles</translation>
     </message>
 </context>
 </TS>

@@ -134,6 +134,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>%1 could not be drawn</source>
         <translation>%1 n’a pas pu être dessiné</translation>
     </message>
+    <message>
+        <source>%1 (see monge-circles --help)</source>
+        <translation>%1 (voir monge-circles --help)</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
