@@ -35,17 +35,20 @@ bench:
 # for PAINT_FUZZ_SECONDS each (a quarter of FUZZ_SECONDS unless set, at least 1). New inputs go to build/fuzz-corpus and
 # build/paint-fuzz-corpus and build/file-fuzz-corpus; an input that breaks something, or runs longer than FUZZ_TIMEOUT
 # seconds, goes to build/fuzz-artifacts and stops the run with an error.
+# System libraries keep some allocations for the life of the process (fontconfig's configuration
+# among them, once the drawing has shown text); the leak check at exit passes over those.
+FUZZ_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@mkdir -p build/fuzz-corpus build/paint-fuzz-corpus build/fuzz-artifacts
-	@./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	@$(FUZZ_ENV) ./build/fuzz/fuzz/figure_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/ build/fuzz-corpus fuzz/corpus
-	@./build/fuzz/fuzz/paint_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	@$(FUZZ_ENV) ./build/fuzz/fuzz/paint_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/paint- \
 	  build/paint-fuzz-corpus fuzz/paint-corpus
 	@mkdir -p build/file-fuzz-corpus
-	@./build/fuzz/fuzz/file/file_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	@$(FUZZ_ENV) ./build/fuzz/fuzz/file/file_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/file- \
 	  -dict=fuzz/file/figure-file.dict build/file-fuzz-corpus fuzz/file/corpus
 

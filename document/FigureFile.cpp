@@ -11,6 +11,7 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -82,9 +83,13 @@ private:
   void ReadString(QString* Decoded) {
     ++At;
     QByteArray Plain; // the UTF-8 between escapes
+    // Decoded as QJsonDocument decodes it: a byte-order mark at the start is a character of the
+    // key, where QString::fromUtf8 would drop it.
     const auto Flush = [&Plain, Decoded] {
       if (Decoded)
-        Decoded->append(QString::fromUtf8(Plain));
+        Decoded->append(QString(
+            QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                .decode(Plain)));
       Plain.clear();
     };
     while (!Ended() && *At != '"') {

@@ -116,6 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{
             "CoordinateAList", WithCircles(R"({"x": [160], "y": 1, "r": 5})"), {"\"x\"", "list"}},
         TBadFile{"Fraction", WithCircles(R"({"x": 1.5, "y": 1, "r": 5})"), {"whole number", "1.5"}},
+        // A key that differs from "x" only by a leading byte-order mark is another key: its
+        // whole number must not stand in for x's fraction.
+        TBadFile{"FractionBesideAKeyWithAByteOrderMark",
+                 WithCircles("{\"x\": 1.5, \"y\": 1, \"r\": 5, \"\xEF\xBB\xBFx\": 9}"),
+                 {"whole number", "1.5"}},
         TBadFile{"Exponent", WithCircles(R"({"x": 1e3, "y": 1, "r": 5})"), {"whole number", "1e3"}},
         TBadFile{
             "PointZero", WithCircles(R"({"x": 160.0, "y": 1, "r": 5})"), {"whole number", "160.0"}},
