@@ -60,8 +60,10 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
 
 TMainWindow::~TMainWindow() {
   // The form outlives the history while QWidget deletes its children: its last edit (a run of
-  // keys ended by the focus going) has nowhere to go.
+  // keys ended by the focus going) has nowhere to go. And the history, clearing itself as it
+  // goes, reports a change of its clean state to a window whose file name is gone already.
   disconnect(Form1, nullptr, this, nullptr);
+  FigureHistory->UndoStack().disconnect(this);
 }
 
 QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut) {
