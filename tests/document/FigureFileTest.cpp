@@ -1,7 +1,7 @@
 // Reading figure files: what is accepted, what is refused and how the refusal reads.
 
 #include "FigureFile.h"
-#include "FigureComparison.h"
+#include "FigureAssertions.h"
 #include "FigureFixture.h"
 
 #include <QFile>

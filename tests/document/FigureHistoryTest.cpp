@@ -1,7 +1,7 @@
 // The undo history: whole figures back exactly, a bound of 1,000 steps, and the modified state.
 
 #include "FigureHistory.h"
-#include "FigureComparison.h"
+#include "FigureAssertions.h"
 #include "FigureFixture.h"
 
 #include <gtest/gtest.h>

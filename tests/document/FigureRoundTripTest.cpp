@@ -2,7 +2,7 @@
 // integer, wherever each pair was recomputed after its circles last changed (as after every
 // finished edit and every random figure).
 
-#include "FigureComparison.h"
+#include "FigureAssertions.h"
 #include "FigureFile.h"
 #include "FigureFixture.h"
 #include "FigureInvariants.h"
