@@ -7,6 +7,7 @@
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
+#include "WidgetTest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -145,12 +146,8 @@ TEST(RightToLeft, TheFormAndTheFigureAreNotMirrored) {
                                {{300, 400}, {300, 430}},
                                {{450, 150}, {450, 230}},
                                {{100, 100}, {140, 120}}};
-    for (const auto& [From, To] : Drags) {
-      QTest::mousePress(PaintBox1, Qt::LeftButton, {}, From);
-      QTest::mouseMove(PaintBox1, (From + To) / 2);
-      QTest::mouseMove(PaintBox1, To);
-      QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, To);
-    }
+    for (const auto& [From, To] : Drags)
+      DragOn(PaintBox1, From, To);
     return Window.Form().Figure();
   };
   const TFigure LeftToRight = Strokes(Qt::LeftToRight);

@@ -11,18 +11,8 @@ class MouseEditingTest : public WindowTest {
 protected:
   const TFigure& F = Form.Figure();
 
-  void Drag(QPoint From, QPoint To) {
-    QTest::mousePress(PaintBox1, Qt::LeftButton, {}, From);
-    QTest::mouseMove(PaintBox1, (From + To) / 2);
-    QTest::mouseMove(PaintBox1, To);
-    QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, To);
-  }
-
-  void DrawThreeCircles() {
-    Drag({167, 405}, {247, 405});
-    Drag({200, 211}, {215, 211});
-    Drag({311, 461}, {347, 461});
-  }
+  void Drag(QPoint From, QPoint To) { DragOn(PaintBox1, From, To); }
+  void DrawThreeCircles() { ::DrawThreeCircles(PaintBox1); }
 };
 
 TEST_F(MouseEditingTest, DrawingThreeCirclesBuildsTheRedLine) {

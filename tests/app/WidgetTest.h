@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ inline constexpr TDesignedControl DesignedControls[] = {
     {"MakeRandBtn", {24, 560, 193, 25}}, {"ResetBtn", {240, 560, 91, 25}},
     {"StaticText1", {0, 613, 937, 22}},
 };
+
+// A press, two moves and a release of the left button on the surface, as a hand drags.
+inline void DragOn(QWidget* Surface, QPoint From, QPoint To) {
+  QTest::mousePress(Surface, Qt::LeftButton, {}, From);
+  QTest::mouseMove(Surface, (From + To) / 2);
+  QTest::mouseMove(Surface, To);
+  QTest::mouseRelease(Surface, Qt::LeftButton, {}, To);
+}
+
+// Three circles dragged out, whose tangents and red line all show.
+inline void DrawThreeCircles(QWidget* Surface) {
+  DragOn(Surface, {167, 405}, {247, 405});
+  DragOn(Surface, {200, 211}, {215, 211});
+  DragOn(Surface, {311, 461}, {347, 461});
+}
 
 // A shown main window and its controls, found by name as a user's tools would.
 class WindowTest : public testing::Test {
