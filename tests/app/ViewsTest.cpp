@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,6 +66,16 @@ TEST_F(ViewsTest, EachViewDrawsOverTheDesignedDrawingAndGoesAgain) {
     EXPECT_EQ(Surface(), Designed) << Case.Action << " leaves a trace";
   }
   EXPECT_EQ(Window.History().UndoCount(), Steps) << "a view is no edit of the figure";
+}
+
+// What leaves the window is what it shows, views included.
+TEST_F(ViewsTest, ACopyShowsTheViewsThatAreOn) {
+  for (const char* Name :
+       {"InternalTangentsAction", "AxesAction", "LabelsAction", "StraightnessAction"})
+    Action(Name)->trigger();
+  Window.CopyFigure();
+  const QImage Copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(Copied, Surface().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ViewsTest, ShortcutsAreTheirOwn) {
