@@ -2,8 +2,9 @@
 
 // Integer plane geometry: points, directed segments and circles in pixels of the drawing
 // surface (x to the right, y downward), and the ruler-and-compass constructions up to the
-// external and internal common tangents of two circles. Angles, slopes and intercepts are extended-precision
-// floats; every result is brought back to integers by Round, Trunc or Div (Conversions.h).
+// external and internal common tangents of two circles. Angles, slopes and intercepts are
+// extended-precision floats; every result is brought back to integers by Round, Trunc or Div
+// (Conversions.h).
 //
 // Two angle conventions occur:
 //  - screen: angle = atan2(P2.Y - P1.Y, P2.X - P1.X); growing angles turn clockwise on screen;
