@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by the measurement and screenshot scripts: a private, empty home and runtime folder for
 # the programs they start, and virtual X displays of their own.
 #
