@@ -92,9 +92,10 @@ TEST_F(ViewsTest, ShortcutsAreTheirOwn) {
         EXPECT_TRUE(Seen.insert(First.toCombined()).second)
             << Keys.toString().toStdString() << " twice";
         if (First.keyboardModifiers() == Qt::NoModifier ||
-            First.keyboardModifiers() == Qt::ShiftModifier)
+            First.keyboardModifiers() == Qt::ShiftModifier) {
           EXPECT_FALSE(SurfaceKeys.count(First.key()))
               << Item->text().toStdString() << " takes a key of the surface";
+        }
       }
   for (const char* Name : {"InternalTangentsAction", "AxesAction", "LabelsAction",
                            "StraightnessAction", "AnimateAction"})
