@@ -113,7 +113,13 @@ std::string CircleLabelText(int Index, TCircle C) {
 }
 
 std::string PointLabelText(TPoint P) {
-  return "(" + std::to_string(P.X) + ", " + std::to_string(P.Y) + ")";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely about a string literal + std::string.
+  std::string Text = "(";
+  Text += std::to_string(P.X);
+  Text += ", ";
+  Text += std::to_string(P.Y);
+  Text += ")";
+  return Text;
 }
 
 namespace {

@@ -24,11 +24,12 @@ constexpr int PairB[] = {0, 2, 3, 3};
 std::string Text(long Value) {
   return std::to_string(Value);
 }
+// Appended piece by piece: GCC 12 at -O3 warns falsely about a string literal + std::string.
 std::string Text(TPoint P) {
-  return "(" + Text(P.X) + ", " + Text(P.Y) + ")";
+  return std::string("(") + Text(P.X) + ", " + Text(P.Y) + ")";
 }
 std::string Text(TCircle C) {
-  return "(" + Text(C.X) + ", " + Text(C.Y) + ", r " + Text(C.R) + ")";
+  return std::string("(") + Text(C.X) + ", " + Text(C.Y) + ", r " + Text(C.R) + ")";
 }
 std::string Pixels(long double Value) {
   char Buffer[64];
@@ -214,10 +215,10 @@ std::string FigureText(const TFigure& F) {
   const auto Line = [](TLine L) { return Text(L.P1) + "-" + Text(L.P2); };
   std::string Out = "CircleCount " + Text(F.CircleCount) + ", circles";
   for (int I = 1; I <= 3; ++I)
-    Out += " " + Text(F.Circles[I]);
+    Out.append(" ").append(Text(F.Circles[I]));
   Out += ", lines";
   for (int I = 1; I <= 6; ++I)
-    Out += " " + Line(F.TangentLines[I]);
+    Out.append(" ").append(Line(F.TangentLines[I]));
   Out += ", red " + Line(F.RedLine1) + " " + Line(F.RedLine2) + ", DragIndex " + Text(F.DragIndex) +
          (F.MovingCenter ? ", moving a centre" : "");
   return Out;
