@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "FigureFixture.h"
 #include "MainForm.h"
+#include "X11Test.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,18 +13,15 @@
 
 namespace {
 
-class RealWindowTest : public testing::Test {
+class RealWindowTest : public RealFormTest {
 protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != "xcb")
-      GTEST_SKIP() << "needs an X11 display, not " << QGuiApplication::platformName().toStdString();
-    Form.move(40, 30);
-    Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    RealFormTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
   }
 
-  TForm1 Form;
   TPaintBox* PaintBox1 = nullptr;
 };
 

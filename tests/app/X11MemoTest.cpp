@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 #include "MainForm.h"
+#include "X11Test.h"
 
 #include <QClipboard>
 #include <QDrag>
@@ -17,14 +18,12 @@
 
 namespace {
 
-class RealInstructionsTest : public testing::Test {
+class RealInstructionsTest : public RealFormTest {
 protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != "xcb")
-      GTEST_SKIP() << "needs an X11 display, not " << QGuiApplication::platformName().toStdString();
-    Form.move(40, 30);
-    Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    RealFormTest::SetUp();
+    if (IsSkipped() || HasFatalFailure())
+      return;
     Memo1 = Form.findChild<TMemo*>("Memo1");
     ASSERT_NE(Memo1, nullptr);
     Text = Memo1->toPlainText();
@@ -41,7 +40,6 @@ protected:
     return Memo1->cursorRect(Cursor).center();
   }
 
-  TForm1 Form;
   TMemo* Memo1 = nullptr;
   QString Text;
 };

@@ -8,6 +8,7 @@
 #include "MainForm.h"
 #include "MainWindow.h"
 #include "ScriptedDialogs.h"
+#include "X11Test.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,10 +21,7 @@ namespace {
 
 class RealScreenTest : public testing::Test {
 protected:
-  void SetUp() override {
-    if (QGuiApplication::platformName() != "xcb")
-      GTEST_SKIP() << "needs an X11 display, not " << QGuiApplication::platformName().toStdString();
-  }
+  void SetUp() override { MONGE_SKIP_UNLESS_X11(); }
 };
 
 TEST_F(RealScreenTest, TheWindowOpensInsideTheAvailableArea) {
