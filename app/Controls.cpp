@@ -126,6 +126,20 @@ void TStaticText::keyPressEvent(QKeyEvent* Event) {
   }
 }
 
+namespace {
+
+// Steps Control's font down a pixel at a time until Fits() holds. Below 6 pixels nothing is
+// readable any more; the text is then cut rather than shrunk.
+template <typename TFits> void ShrinkFontUntil(QWidget* Control, TFits Fits) {
+  QFont Font = Control->font();
+  while (!Fits() && Font.pixelSize() > 6) {
+    Font.setPixelSize(Font.pixelSize() - 1);
+    Control->setFont(Font);
+  }
+}
+
+} // namespace
+
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {}
 
 void TMemo::SetFullFont(const QFont& Font) {
@@ -144,16 +158,11 @@ void TMemo::resizeEvent(QResizeEvent* Event) {
 }
 
 void TMemo::FitText() {
-  QFont Font = FullFont;
-  setFont(Font);
+  setFont(FullFont);
   // Until its first resize is delivered the box has no real size: it fits when it gets one.
   if (testAttribute(Qt::WA_PendingResizeEvent))
     return;
-  // Below 6 pixels nothing is readable any more; the text is then cut rather than shrunk.
-  while (!ShowsAllText() && Font.pixelSize() > 6) {
-    Font.setPixelSize(Font.pixelSize() - 1);
-    setFont(Font);
-  }
+  ShrinkFontUntil(this, [this] { return ShowsAllText(); });
 }
 
 namespace {
@@ -212,12 +221,8 @@ void TButton::resizeEvent(QResizeEvent* Event) {
 }
 
 void TButton::FitCaption() {
-  QFont Font = FullFont;
-  setFont(Font);
-  while (!ShowsWholeCaption() && Font.pixelSize() > 6) {
-    Font.setPixelSize(Font.pixelSize() - 1);
-    setFont(Font);
-  }
+  setFont(FullFont);
+  ShrinkFontUntil(this, [this] { return ShowsWholeCaption(); });
 }
 
 void TButton::keyPressEvent(QKeyEvent* Event) {
