@@ -89,6 +89,11 @@ private:
   std::function<void(int)> Frame;
 };
 
+// "(x, y)", as the labels write a point.
+QString Point(TPoint P) {
+  return QString::fromStdString(PointLabelText(P));
+}
+
 } // namespace
 
 // Trailing spaces and the double spaces after two full stops belong to the text.
@@ -285,11 +290,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::SetFigure(const TFigure& Figure) {
-  if (Animating) {
-    Animation->stop();
-    Animating = false;
-    emit AnimatingChanged(false);
-  }
+  StopAnimation();
   const bool WasDragging = IsDragging();
   FigureModel = Figure;
   InGesture = false;
@@ -324,28 +325,38 @@ void TForm1::FinishEdit() {
   SetAnimating(false);
 }
 
+bool TForm1::IsAnimating() const {
+  return Animation && Animation->state() == QAbstractAnimation::Running;
+}
+
+bool TForm1::StopAnimation() {
+  if (!IsAnimating())
+    return false;
+  Animation->stop();
+  emit AnimatingChanged(false);
+  return true;
+}
+
 void TForm1::SetAnimating(bool On) {
-  if (On == Animating)
+  if (!On) {
+    if (StopAnimation())
+      Edited(AnimationStart, tr("Animate"));
     return;
-  if (On) {
-    EndKeyRun();
-    if (FigureModel.CircleCount == 0 || IsDragging()) {
-      // Nothing to move: the menu item's check mark goes back off.
-      emit AnimatingChanged(false);
-      return;
-    }
-    Animating = true;
-    AnimationStart = FigureModel;
-    Drift = std::make_unique<TDrift>(FigureModel, static_cast<uint32_t>(Random(INT32_MAX)));
-    if (!Animation)
-      Animation = new TDriftAnimation(this, [this](int Ms) { AnimationFrame(Ms); });
-    Animation->start();
-  } else {
-    Animation->stop();
-    Animating = false;
-    Edited(AnimationStart, tr("Animate"));
   }
-  emit AnimatingChanged(Animating);
+  if (IsAnimating())
+    return;
+  EndKeyRun();
+  if (FigureModel.CircleCount == 0 || IsDragging()) {
+    // Nothing to move: the menu item's check mark goes back off.
+    emit AnimatingChanged(false);
+    return;
+  }
+  AnimationStart = FigureModel;
+  Drift = std::make_unique<TDrift>(FigureModel, static_cast<uint32_t>(Random(INT32_MAX)));
+  if (!Animation)
+    Animation = new TDriftAnimation(this, [this](int Ms) { AnimationFrame(Ms); });
+  Animation->start();
+  emit AnimatingChanged(true);
 }
 
 void TForm1::AnimationFrame(int Milliseconds) {
@@ -441,7 +452,6 @@ QString TForm1::DesignedFigureDescription() const {
   if (F.CircleCount < 3)
     return Words.join(QLatin1Char(' '));
   if (F.HasRedLine()) {
-    const auto Point = [](TPoint P) { return QStringLiteral("(%1, %2)").arg(P.X).arg(P.Y); };
     Words.append(tr("Red line through %1, %2 and %3.")
                      .arg(Point(F.RedLine1.P1), Point(F.RedLine1.P2), Point(F.RedLine2.P2)));
     return Words.join(QLatin1Char(' '));
@@ -473,7 +483,6 @@ QString TForm1::DesignedFigureDescription() const {
 QString TForm1::FigureDescription() const {
   QStringList Words{DesignedFigureDescription()};
   const TFigure& F = FigureModel;
-  const auto Point = [](TPoint P) { return QStringLiteral("(%1, %2)").arg(P.X).arg(P.Y); };
   if (ShownViews.Axes && F.CircleCount >= 2) {
     const TSimilitude S = MakeSimilitude(F);
     for (int K = 1; K <= 3; ++K) {
@@ -513,7 +522,7 @@ void TForm1::Describe() {
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
-  if (Animating) {
+  if (IsAnimating()) {
     // Any key on the surface stops the animation, and does nothing else.
     SetAnimating(false);
     Event->accept();
@@ -590,12 +599,10 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
 void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
   // The frame shows keyboard focus: after Tab or Shift+Tab, not after a click. Focus that comes
   // back with the window, or from a closed menu, keeps the frame as it was.
-  if (!HasFocus)
-    KeyboardFocusShown = KeyboardFocusShown &&
-                         (Reason == Qt::ActiveWindowFocusReason || Reason == Qt::PopupFocusReason);
-  else if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
-    KeyboardFocusShown = Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason ||
-                         Reason == Qt::ShortcutFocusReason;
+  if (Reason != Qt::ActiveWindowFocusReason && Reason != Qt::PopupFocusReason)
+    KeyboardFocusShown =
+        HasFocus && (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason ||
+                     Reason == Qt::ShortcutFocusReason);
   if (!HasFocus)
     EndKeyRun();
   PaintBox1->update();

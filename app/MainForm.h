@@ -69,7 +69,7 @@ public:
   // The circles drifting by themselves along seeded paths, every frame through the same figure
   // operations as a drag; any press or key on the surface stops it. A whole run is one edit.
   void SetAnimating(bool Animating);
-  [[nodiscard]] bool IsAnimating() const { return Animating; }
+  [[nodiscard]] bool IsAnimating() const;
 
   // The figure in words, as the surface's accessible description gives it, with the internal
   // centres and the straightness when those views are on.
@@ -112,6 +112,8 @@ private:
   void Describe();
   [[nodiscard]] QString DesignedFigureDescription() const;
   void AnimationFrame(int Milliseconds);
+  // Stops the animation without making it an edit; false when it was not running.
+  bool StopAnimation();
   // The window's outer width as the random figure reads it: in pixels of the designed form.
   [[nodiscard]] int32_t OuterWidth() const;
   [[nodiscard]] int Scaled(int DesignedPixels) const;
@@ -137,7 +139,6 @@ private:
   // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
   bool KeyboardFocusShown = false;
   // The animation: the figure it started from, the paths, and the toolkit's timer driving it.
-  bool Animating = false;
   TFigure AnimationStart;
   std::unique_ptr<TDrift> Drift;
   QAbstractAnimation* Animation = nullptr;

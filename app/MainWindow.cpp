@@ -187,7 +187,7 @@ void TMainWindow::UpdateTitle() {
     setWindowTitle(Program);
     setWindowModified(false);
   } else {
-    setWindowTitle(tr("%1[*] — %2").arg(QFileInfo(Path).fileName(), Program));
+    setWindowTitle(tr("%1[*] — %2").arg(DisplayName(), Program));
     setWindowModified(FigureHistory->IsModified());
   }
 }
