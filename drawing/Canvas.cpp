@@ -133,6 +133,15 @@ bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
   return true;
 }
 
+bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow) {
+  const double Nearest = std::hypot(std::clamp(Centre.x(), Box.left(), Box.right()) - Centre.x(),
+                                    std::clamp(Centre.y(), Box.top(), Box.bottom()) - Centre.y());
+  const double Farthest =
+      std::hypot(std::max(std::abs(Centre.x() - Box.left()), std::abs(Centre.x() - Box.right())),
+                 std::max(std::abs(Centre.y() - Box.top()), std::abs(Centre.y() - Box.bottom())));
+  return Nearest <= R + Grow && Farthest >= R - Grow;
+}
+
 TCanvas::TCanvas(QPainter& Painter, QSize Surface)
     : Painter(Painter), Surface(Surface), Font(CanvasFont()), FontColor(Qt::black) {
   Painter.setRenderHint(QPainter::Antialiasing);
@@ -289,12 +298,7 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   const QPointF C = Box.center();
   const QPointF Corners[] = {Near.topLeft(), Near.topRight(), Near.bottomLeft(),
                              Near.bottomRight()};
-  const double Nearest = std::hypot(std::clamp(C.x(), Near.left(), Near.right()) - C.x(),
-                                    std::clamp(C.y(), Near.top(), Near.bottom()) - C.y());
-  double Farthest = 0;
-  for (const QPointF& P : Corners)
-    Farthest = std::max(Farthest, std::hypot(P.x() - C.x(), P.y() - C.y()));
-  if (R < Nearest || R > Farthest)
+  if (!RimMeetsBox(C, R, Near))
     return;
   // The centre lies more than three diagonals away, so the surface spans less than a right
   // angle as seen from it: the arc runs between the corners' smallest and largest angle from

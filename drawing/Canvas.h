@@ -51,6 +51,9 @@ enum class TPenStyle { Solid, Dash, Dot };
 // Clips the segment A-B to Box (Liang-Barsky); false when no part of it lies inside. T0 is how
 // far along A-B, as a fraction, the clipped segment begins.
 bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0);
+// Whether the rim of the circle about Centre with radius R passes within Grow of Box: the box's
+// nearest point lies inside the rim, its farthest outside.
+bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow = 0);
 
 inline constexpr int kTextMarginX = 3;
 inline constexpr int kTextMarginY = 1;

@@ -61,21 +61,6 @@ bool SegmentMeetsBox(TLine L, TBox Box, double Grow) {
       T0);
 }
 
-// Whether the circle's rim passes through the box: its nearest point lies inside the rim and
-// its farthest outside.
-bool RimMeetsBox(TCircle C, TBox Box) {
-  const auto Square = [](long double V) { return V * V; };
-  const long double Nx = std::clamp<long double>(C.X, Box.X1, Box.X2);
-  const long double Ny = std::clamp<long double>(C.Y, Box.Y1, Box.Y2);
-  const long double Fx = std::max(std::abs(C.X - static_cast<long double>(Box.X1)),
-                                  std::abs(C.X - static_cast<long double>(Box.X2)));
-  const long double Fy = std::max(std::abs(C.Y - static_cast<long double>(Box.Y1)),
-                                  std::abs(C.Y - static_cast<long double>(Box.Y2)));
-  const long double R = C.R;
-  return Square(Nx - C.X) + Square(Ny - C.Y) <= Square(R + 1) &&
-         Square(Fx) + Square(Fy) >= Square(std::max<long double>(R - 1, 0));
-}
-
 // Everything the surface shows that a box laid over it could hide.
 struct TDrawnThings {
   std::vector<TCircle> Rims;
@@ -117,7 +102,8 @@ TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, con
 int CountCovered(TBox Box, const TDrawnThings& Drawn) {
   int Covered = 0;
   for (const TCircle& C : Drawn.Rims)
-    Covered += RimMeetsBox(C, Box);
+    Covered += RimMeetsBox(QPointF(C.X, C.Y), C.R,
+                           QRectF(QPointF(Box.X1, Box.Y1), QPointF(Box.X2, Box.Y2)), 1);
   for (const TLine& L : Drawn.Lines)
     Covered += L != UnsetLine && L.P1 != L.P2 && SegmentMeetsBox(L, Box, 1);
   for (const TBox& B : Drawn.Boxes)
