@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "FigureFile.h"
-#include "RandomFigure.h"
+#include "document/FigureFile.h"
+#include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

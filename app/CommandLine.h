@@ -9,7 +9,7 @@
 // OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only.
 // Qt's own options (-platform, -reverse, -style and the like) are let through to Qt.
 
-#include "FigureExport.h"
+#include "drawing/FigureExport.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // The controls Qt has no direct stand-in for: a drawing surface that reports its paint and mouse
 // events, a clickable one-line label, and a text box that stays safe on every platform.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
-#include "FigurePrinting.h"
+#include "app/FigurePrinting.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -4,8 +4,8 @@
 // event storms answer them without a dialog on screen. The desktop's own dialogs are created
 // only when first asked for.
 
-#include "FigureDrawing.h"
-#include "FigureExport.h"
+#include "drawing/FigureDrawing.h"
+#include "drawing/FigureExport.h"
 
 #include <QString>
 

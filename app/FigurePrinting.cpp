@@ -1,6 +1,6 @@
-#include "FigurePrinting.h"
+#include "app/FigurePrinting.h"
 
-#include "FigureExport.h"
+#include "drawing/FigureExport.h"
 
 #include <QPainter>
 #include <QPrinter>

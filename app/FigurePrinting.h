@@ -3,7 +3,7 @@
 // The figure on paper: as large as the printable area allows, centred, square, and drawn in
 // vectors by the same routine as the surface and the exports.
 
-#include "FigureDrawing.h"
+#include "drawing/FigureDrawing.h"
 
 #include <QRectF>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "Languages.h"
+#include "app/Languages.h"
 
 #include <QCoreApplication>
 #include <QDir>

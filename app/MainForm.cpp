@@ -1,11 +1,11 @@
-#include "MainForm.h"
+#include "app/MainForm.h"
 
-#include "Canvas.h"
-#include "Controls.h"
-#include "FigureDrawing.h"
-#include "FigureViews.h"
-#include "RandomFigure.h"
-#include "Theme.h"
+#include "app/Controls.h"
+#include "app/Theme.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
+#include "figure/RandomFigure.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Animation.h"
-#include "Figure.h"
-#include "FigureDrawing.h"
-#include "RandomFigure.h"
+#include "drawing/FigureDrawing.h"
+#include "figure/Animation.h"
+#include "figure/Figure.h"
+#include "figure/RandomFigure.h"
 
 #include <QWidget>
 

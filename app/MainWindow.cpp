@@ -1,9 +1,9 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
-#include "Controls.h"
-#include "FigureExport.h"
-#include "FigureFile.h"
-#include "MainForm.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "document/FigureFile.h"
+#include "drawing/FigureExport.h"
 
 #include <QAction>
 #include <QApplication>

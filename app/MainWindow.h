@@ -4,8 +4,8 @@
 // and its undo history, and carries the figure out of the program and back: files, export, copy,
 // print, and dropped files.
 
-#include "Dialogs.h"
-#include "FigureHistory.h"
+#include "app/Dialogs.h"
+#include "document/FigureHistory.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "Languages.h"
-#include "MainForm.h"
-#include "MainWindow.h"
-#include "Startup.h"
+#include "app/CommandLine.h"
+#include "app/Languages.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>

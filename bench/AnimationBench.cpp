@@ -1,8 +1,8 @@
 // One frame of the drift on a three-circle figure: three centre drags, each recomputing two
 // pairs and the red line.
 
-#include "Animation.h"
-#include "FigureFixture.h"
+#include "figure/Animation.h"
+#include "tests/support/FigureFixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The paths a user feels: the geometry of one pair, a drag step, a full paint, a random
 // figure, a mouse move on the real window, and the window's start.
 
-#include "Canvas.h"
-#include "Controls.h"
-#include "Figure.h"
-#include "FigureDrawing.h"
-#include "FigureFixture.h"
-#include "MainForm.h"
-#include "RandomFigure.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "figure/Figure.h"
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

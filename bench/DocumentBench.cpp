@@ -1,9 +1,9 @@
 // Figure files and the undo history: opening a file (from its bytes and from the disk, the
 // figure rebuilt), saving one, one undo or redo, and what the history holds at its bound.
 
-#include "FigureFile.h"
-#include "FigureFixture.h"
-#include "FigureHistory.h"
+#include "document/FigureFile.h"
+#include "document/FigureHistory.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QTemporaryDir>
 

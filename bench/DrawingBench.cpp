@@ -1,9 +1,9 @@
 // One paint of a three-circle figure with every view on, and with the window's own marks over
 // it, at device pixel ratios 1 and 2; and one of a huge circle.
 
-#include "Canvas.h"
-#include "FigureDrawing.h"
-#include "FigureFixture.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QImage>
 #include <QPainter>

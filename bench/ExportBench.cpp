@@ -1,8 +1,8 @@
 // Exports of a three-circle figure with its red line: a PNG at twice the surface's pixels, an
 // SVG and a PDF, each the whole way to the file's bytes.
 
-#include "FigureExport.h"
-#include "FigureFixture.h"
+#include "drawing/FigureExport.h"
+#include "tests/support/FigureFixture.h"
 
 #include <benchmark/benchmark.h>
 

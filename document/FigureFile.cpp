@@ -1,4 +1,4 @@
-#include "FigureFile.h"
+#include "document/FigureFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

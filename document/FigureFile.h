@@ -16,7 +16,7 @@
 // later version can add some; a key given twice counts with its last value. Numbers must be
 // written as JSON integers (digits with an optional minus sign): 1.0 and 1e3 are refused, -0 is 0.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <QByteArray>
 #include <QString>

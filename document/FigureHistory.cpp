@@ -1,4 +1,4 @@
-#include "FigureHistory.h"
+#include "document/FigureHistory.h"
 
 #include <QUndoCommand>
 

@@ -4,7 +4,7 @@
 // so undoing puts back exactly what was there: the circles (stale entries included), the count,
 // every line, the red line, DragIndex and MovingCenter.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <QString>
 #include <QUndoStack>

@@ -33,7 +33,7 @@
 // kTextMarginY down on each side; TextOut covers exactly those pixels from its top-left corner,
 // filled with the brush unless it is clear, with the text inside the margin in the font colour.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <QColor>
 #include <QFont>

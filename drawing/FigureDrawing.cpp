@@ -1,8 +1,8 @@
-#include "FigureDrawing.h"
+#include "drawing/FigureDrawing.h"
 
-#include "Canvas.h"
-#include "Figure.h"
-#include "FigureViews.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureViews.h"
+#include "figure/Figure.h"
 
 #include <cstdint>
 #include <limits>

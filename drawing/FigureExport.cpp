@@ -1,8 +1,8 @@
-#include "FigureExport.h"
+#include "drawing/FigureExport.h"
 
-#include "Canvas.h"
-#include "Conversions.h"
-#include "Figure.h"
+#include "drawing/Canvas.h"
+#include "figure/Figure.h"
+#include "geometry/Conversions.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 // show. One surface pixel is one unit everywhere: a PNG pixel at scale 1, an SVG user unit, a PDF
 // point. The same figure always gives the same bytes: no date, path or file name goes inside.
 
-#include "FigureDrawing.h"
+#include "drawing/FigureDrawing.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "FigureViews.h"
+#include "drawing/FigureViews.h"
 
-#include "Canvas.h"
-#include "Figure.h"
+#include "drawing/Canvas.h"
+#include "figure/Figure.h"
 
 #include <QCoreApplication>
 #include <QLocale>

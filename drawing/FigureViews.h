@@ -4,9 +4,9 @@
 // selected circle and keyboard focus. DrawFigure calls DrawViews last, so that the designed
 // drawing lies untouched underneath whatever a view adds.
 
-#include "FigureDrawing.h"
-#include "LabelLayout.h"
-#include "Similitude.h"
+#include "drawing/FigureDrawing.h"
+#include "figure/LabelLayout.h"
+#include "figure/Similitude.h"
 
 #include <QColor>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "Animation.h"
+#include "figure/Animation.h"
 
 #include <algorithm>
 #include <cmath>

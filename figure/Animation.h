@@ -4,7 +4,7 @@
 // surface while the radii stay, and every frame reaches the figure through the same operations
 // as a drag of each centre in turn, so that the theorem is shown on figures the mouse could make.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // pair, and the red line through the three points where the tangent pairs meet. Also the
 // decisions of mouse and keyboard editing, so that all of it runs and is tested without a window.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <array>
 #include <cassert>

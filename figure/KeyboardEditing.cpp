@@ -1,4 +1,4 @@
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <algorithm>
 

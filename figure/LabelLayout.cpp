@@ -1,4 +1,4 @@
-#include "LabelLayout.h"
+#include "figure/LabelLayout.h"
 
 #include <algorithm>
 #include <limits>

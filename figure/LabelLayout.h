@@ -4,7 +4,7 @@
 // that must stay in view (a centre dot, a meeting-point marker). The caller measures the texts in
 // its font; the layout only moves boxes.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <functional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "RandomFigure.h"
+#include "figure/RandomFigure.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // "Make random circles": three random circles of falling size whose whole construction, the
 // tangents and the red line included, fits on the drawing surface.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <cstdint>
 #include <functional>

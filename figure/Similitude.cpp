@@ -1,4 +1,4 @@
-#include "Similitude.h"
+#include "figure/Similitude.h"
 
 #include <cmath>
 #include <cstdio>

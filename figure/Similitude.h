@@ -6,7 +6,7 @@
 // lie on the red line; each external centre also lies on one line with the internal centres of
 // the other two pairs, which makes four axes of similitude in all.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <array>
 #include <string>

@@ -2,8 +2,8 @@
 // operation that may have changed the figure, FigureFault's rules. Built as a libFuzzer target,
 // and as a replay of the seed corpus.
 
-#include "FigureInvariants.h"
 #include "FigureScript.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <cstddef>
 #include <cstdint>

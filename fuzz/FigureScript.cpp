@@ -1,7 +1,7 @@
 #include "FigureScript.h"
 
-#include "FigureInvariants.h"
-#include "RandomFigure.h"
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -27,7 +27,7 @@
 // else, whose bytes add up to a multiple of 256, runs the loop for them; elsewhere they get the
 // attempts of 'R'.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <cstddef>
 #include <cstdint>

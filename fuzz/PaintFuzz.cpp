@@ -11,10 +11,10 @@
 //                     at point k, and the red line runs through the three in that order
 // After a 'Q' the figure is no longer one the editing makes, so FigureFault no longer applies.
 
-#include "Canvas.h"
-#include "FigureDrawing.h"
-#include "FigureInvariants.h"
 #include "FigureScript.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <QGuiApplication>
 #include <QImage>

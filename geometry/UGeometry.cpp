@@ -1,4 +1,4 @@
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <algorithm>
 #include <cmath>

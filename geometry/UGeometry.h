@@ -16,7 +16,7 @@
 // that range (nearly parallel lines), and it reports a point that does not fit in 32 bits as a
 // construction that does not exist; it accepts any 32-bit segment as input.
 
-#include "Conversions.h"
+#include "geometry/Conversions.h"
 
 #include <cstdint>
 

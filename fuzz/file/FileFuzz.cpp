@@ -3,8 +3,8 @@
 // as the same figure again; or it is refused with a message naming the file. Built as a
 // libFuzzer target, and as a replay of the seed corpus.
 
-#include "FigureFile.h"
-#include "FigureInvariants.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The command line: what each use asks for, and the program's exit statuses when it runs without
 // a display.
 
-#include "CommandLine.h"
-#include "FigureFile.h"
-#include "FigureFixture.h"
+#include "app/CommandLine.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QFile>
 #include <QImage>

@@ -4,12 +4,12 @@
 // 4,000 pixels wide. After every event the figure must still be sound. STORM_EVENTS sets the
 // number of events (for a longer soak), STORM_SEED the seed.
 
-#include "Controls.h"
-#include "FigureInvariants.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "StormDialogs.h"
-#include "UrlRecorder.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "tests/support/FigureInvariants.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>

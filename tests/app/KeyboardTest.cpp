@@ -1,13 +1,13 @@
 // The figure from the keyboard and for a screen reader: keys on the surface, one undo step per
 // run of keys, Enter on buttons, and the accessible tree with the figure in words.
 
-#include "Controls.h"
-#include "FigureFixture.h"
-#include "FigureViews.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "ScriptedDialogs.h"
-#include "UrlRecorder.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "drawing/FigureViews.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,13 +1,13 @@
 // The window in each of its languages: the words are translated, each fits where it is shown,
 // and a right-to-left desktop mirrors neither the form nor the figure.
 
-#include "Languages.h"
-#include "Controls.h"
-#include "Dialogs.h"
-#include "MainForm.h"
-#include "MainWindow.h"
+#include "app/Languages.h"
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
+#include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

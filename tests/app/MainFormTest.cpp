@@ -1,9 +1,9 @@
 // The main window: layout, texts, fonts, tab order, docking, Reset and the footer link.
 
-#include "FigureDrawing.h"
-#include "FigureFixture.h"
-#include "UrlRecorder.h"
 #include "WidgetTest.h"
+#include "drawing/FigureDrawing.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QFontInfo>

@@ -1,14 +1,14 @@
 // The main window: menus, the form below them, the caption, undo, files, export and copy, and the
 // questions before a changed figure goes, all answered by a script.
 
-#include "MainWindow.h"
-#include "Controls.h"
-#include "FigureFile.h"
-#include "FigureFixture.h"
-#include "MainForm.h"
-#include "Pixels.h"
+#include "app/MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QAction>
 #include <QClipboard>

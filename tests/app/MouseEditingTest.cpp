@@ -1,7 +1,7 @@
 // Mouse editing driven through the drawing surface, as a user's presses, moves and releases.
 
-#include "FigureDrawing.h"
 #include "WidgetTest.h"
+#include "drawing/FigureDrawing.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The exported PNG against the window's own surface, and the figure printed: fitted to the
 // printable area, centred, square, one page of the paper asked for.
 
-#include "FigureExport.h"
-#include "FigureFixture.h"
-#include "FigurePrinting.h"
 #include "WidgetTest.h"
+#include "app/FigurePrinting.h"
+#include "drawing/FigureExport.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QFile>
 #include <QPageLayout>

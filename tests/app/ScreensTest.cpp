@@ -1,15 +1,15 @@
 // The window on other screens and themes: readable text in light, dark and high-contrast
 // palettes, zoom that scales the whole form and keeps the figure, and a footer that fits.
 
-#include "Controls.h"
-#include "FigureFixture.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "Palettes.h"
-#include "Pixels.h"
 #include "ScriptedDialogs.h"
-#include "Theme.h"
 #include "WidgetTest.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "app/Theme.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -3,7 +3,7 @@
 // Answers the main window's questions from a script instead of dialogs on screen, and records
 // what was asked and shown: for the window tests and the event storms.
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QStringList>
 

@@ -4,10 +4,10 @@
 // looks for, and the figure checked after every input event. Once shown it prints where its
 // controls are on the screen, then runs until it is ended.
 
-#include "FigureInvariants.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "StormDialogs.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <QApplication>
 #include <QDesktopServices>

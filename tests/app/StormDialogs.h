@@ -4,7 +4,7 @@
 // opens take a file saved there before (or one that is not a figure), every question gets any of
 // its answers. Seeded, so a storm can be run again.
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <QDir>
 #include <QFile>

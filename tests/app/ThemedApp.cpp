@@ -3,9 +3,9 @@
 //
 //   themed_app dark|black-on-white|white-on-black [FILE]
 
-#include "Languages.h"
-#include "MainWindow.h"
 #include "Palettes.h"
+#include "app/Languages.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 

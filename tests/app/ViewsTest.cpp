@@ -1,12 +1,12 @@
 // The View menu's mathematics in the window: each view switched on and off over the designed
 // drawing, the figure in words with the views, and the animation as one edit.
 
-#include "Controls.h"
-#include "FigureFixture.h"
-#include "FigureInvariants.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "ScriptedDialogs.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 // Helpers for tests of the window on Qt's offscreen platform.
 
-#include "Controls.h"
-#include "MainForm.h"
-#include "Pixels.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "tests/support/Pixels.h"
 
 #include <QImage>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 // The two cursor moves of mouse editing, in a real X11 window (run under xvfb-run).
 
-#include "Controls.h"
-#include "FigureFixture.h"
-#include "MainForm.h"
 #include "X11Test.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The instructions box in a real X11 window (run under xvfb-run): what X11 hands over on a
 // paste, and drags, are what the offscreen platform never shows.
 
-#include "Controls.h"
-#include "MainForm.h"
 #include "X11Test.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
 
 #include <QClipboard>
 #include <QDrag>

@@ -3,12 +3,12 @@
 // zoomed out when that is smaller than the window, and the mouse rules' cursor moves follow the
 // zoom.
 
-#include "Controls.h"
-#include "FigureFixture.h"
-#include "MainForm.h"
-#include "MainWindow.h"
 #include "ScriptedDialogs.h"
 #include "X11Test.h"
+#include "app/Controls.h"
+#include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QCursor>
 #include <QGuiApplication>

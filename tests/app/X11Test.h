@@ -2,7 +2,7 @@
 
 // Tests that need the real X11 platform (CTest runs them under xvfb-run) skip elsewhere.
 
-#include "MainForm.h"
+#include "app/MainForm.h"
 
 #include <QGuiApplication>
 #include <QTest>

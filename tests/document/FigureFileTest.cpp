@@ -1,8 +1,8 @@
 // Reading figure files: what is accepted, what is refused and how the refusal reads.
 
-#include "FigureFile.h"
-#include "FigureAssertions.h"
-#include "FigureFixture.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

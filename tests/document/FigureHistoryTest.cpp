@@ -1,8 +1,8 @@
 // The undo history: whole figures back exactly, a bound of 1,000 steps, and the modified state.
 
-#include "FigureHistory.h"
-#include "FigureAssertions.h"
-#include "FigureFixture.h"
+#include "document/FigureHistory.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

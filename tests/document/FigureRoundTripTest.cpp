@@ -2,11 +2,11 @@
 // integer, wherever each pair was recomputed after its circles last changed (as after every
 // finished edit and every random figure).
 
-#include "FigureAssertions.h"
-#include "FigureFile.h"
-#include "FigureFixture.h"
-#include "FigureInvariants.h"
-#include "RandomFigure.h"
+#include "document/FigureFile.h"
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 // Saving replaces the file only as a whole: a save that fails leaves the old file byte for byte
 // and says why, naming the file.
 
-#include "FigureFile.h"
-#include "FigureFixture.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureFixture.h"
 
 #include <QDir>
 #include <QFile>

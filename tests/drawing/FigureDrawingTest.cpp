@@ -1,9 +1,9 @@
 // The drawn figure, checked at known pixels of the surface.
 
-#include "FigureDrawing.h"
-#include "Canvas.h"
-#include "FigureFixture.h"
-#include "Pixels.h"
+#include "drawing/FigureDrawing.h"
+#include "drawing/Canvas.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // The exported figure: its sizes, the same bytes every time, the SVG against the PNG, the PDF's
 // structure, the clipboard's formats, and writes that fail without losing a file.
 
-#include "FigureExport.h"
-#include "FigureFixture.h"
-#include "Pixels.h"
+#include "drawing/FigureExport.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QClipboard>
 #include <QDateTime>

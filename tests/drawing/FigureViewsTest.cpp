@@ -1,10 +1,10 @@
 // The views drawn over the figure, and the window's own marks: each draws only when asked, only
 // on its own geometry, and in its own colour where that geometry says.
 
-#include "FigureViews.h"
-#include "Canvas.h"
-#include "FigureFixture.h"
-#include "Pixels.h"
+#include "drawing/FigureViews.h"
+#include "drawing/Canvas.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,11 +2,11 @@
 // each at every zoom, as the window paints it (the painter scaled by the zoom before the canvas
 // is made). Its black edges and 1-pixel lines along the axes cover whole device pixels.
 
-#include "Canvas.h"
-#include "FigureDrawing.h"
-#include "FigureFixture.h"
-#include "FigureViews.h"
-#include "Pixels.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // The drift: smooth, on the surface, the same for a seed and a time, and every frame a figure
 // the editing operations make.
 
-#include "Animation.h"
-#include "FigureAssertions.h"
-#include "FigureFixture.h"
+#include "figure/Animation.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The decisions of mouse editing, without a window.
 
-#include "FigureFixture.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The rules of FigureInvariants.h: every figure the program makes keeps them, pairs left behind
 // by a press included, and figures broken by hand, one rule each, are caught.
 
-#include "FigureInvariants.h"
-#include "FigureFixture.h"
-#include "RandomFigure.h"
+#include "tests/support/FigureInvariants.h"
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

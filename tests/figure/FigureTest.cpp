@@ -1,6 +1,6 @@
 // The figure model: its state at creation and after reset, the pairs, and the red line.
 
-#include "FigureFixture.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

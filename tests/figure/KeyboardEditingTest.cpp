@@ -1,7 +1,7 @@
 // Keyboard editing: the keys leave exactly the figures the mouse leaves, within the same ranges.
 
-#include "FigureAssertions.h"
-#include "FigureFixture.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

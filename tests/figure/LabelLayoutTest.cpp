@@ -1,9 +1,9 @@
 // Label placement: where one label goes, what blocks it, and whole figures whose labels must
 // neither cover each other nor a dot.
 
-#include "LabelLayout.h"
-#include "FigureFixture.h"
-#include "RandomFigure.h"
+#include "figure/LabelLayout.h"
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

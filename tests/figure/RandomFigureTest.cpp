@@ -1,6 +1,6 @@
 // "Make random circles": the draws, the tests an attempt must pass, and the bound on attempts.
 
-#include "RandomFigure.h"
+#include "figure/RandomFigure.h"
 
 #include <gtest/gtest.h>
 

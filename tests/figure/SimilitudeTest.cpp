@@ -1,8 +1,8 @@
 // Centres of similitude, the four axes through them, and how straight the red line is.
 
-#include "Similitude.h"
-#include "Collinearity.h"
-#include "FigureFixture.h"
+#include "figure/Similitude.h"
+#include "tests/support/Collinearity.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Records, conversions and the segment operations.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <gtest/gtest.h>
 

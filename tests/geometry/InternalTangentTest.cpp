@@ -1,7 +1,7 @@
 // Internal common tangents: worked example, the circles that have none, and seeded invariants.
 
-#include "Collinearity.h"
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
+#include "tests/support/Collinearity.h"
 
 #include <gtest/gtest.h>
 

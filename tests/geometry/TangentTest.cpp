@@ -1,7 +1,7 @@
 // External common tangents: worked example, seeded invariants and extreme inputs.
 
-#include "Collinearity.h"
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
+#include "tests/support/Collinearity.h"
 
 #include <gtest/gtest.h>
 

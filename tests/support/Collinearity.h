@@ -5,7 +5,7 @@
 // constructions moves their meeting point a long way; such pairs are left out, and so are points
 // far off the surface.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <cmath>
 #include <cstdlib>

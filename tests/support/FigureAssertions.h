@@ -2,7 +2,7 @@
 
 // Figures compared field by field in tests, naming the first field that differs.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <gtest/gtest.h>
 

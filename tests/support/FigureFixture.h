@@ -2,7 +2,7 @@
 
 // The one way tests, benchmarks and the fuzz harness set up a figure from its circles.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <initializer_list>
 #include <vector>

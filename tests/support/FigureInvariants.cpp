@@ -1,6 +1,6 @@
-#include "FigureInvariants.h"
+#include "tests/support/FigureInvariants.h"
 
-#include "Collinearity.h"
+#include "tests/support/Collinearity.h"
 
 #include <algorithm>
 #include <cmath>

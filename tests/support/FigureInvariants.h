@@ -13,7 +13,7 @@
 // judged only on pairs whose lines equal what their circles construct now (started at their
 // meeting point once the red line was built); a lagging pair is held to the structural rules.
 
-#include "Figure.h"
+#include "figure/Figure.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // Reading colours off rendered images: exact pixels, antialiased ones within a tolerance, and
 // counts of pixels of a kind.
 
-#include "UGeometry.h"
+#include "geometry/UGeometry.h"
 
 #include <QColor>
 #include <QImage>
