@@ -1,0 +1,29 @@
+#!/bin/sh
+# clang-tidy's bug-prone and performance checks over the product's sources (the layers and the
+# program; not the tests), on the compile commands of a configured build. Any finding fails.
+#   scripts/run-tidy.sh [BUILD_DIR]        (default build/dev)
+# bugprone-easily-swappable-parameters is left out: it flags the designed signatures, such as
+# AngledLine(L, Q, Length, Offset), whose order is fixed.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build/dev}
+[ -f "$build/compile_commands.json" ] || {
+  echo "run-tidy: no $build/compile_commands.json; configure the build first" >&2
+  exit 1
+}
+checks='-*,bugprone-*,-bugprone-easily-swappable-parameters,performance-*'
+files=$(git ls-files 'geometry/*.cpp' 'figure/*.cpp' 'format/*.cpp' 'scene/*.cpp' \
+  'document/*.cpp' 'drawing/*.cpp' 'app/*.cpp')
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# shellcheck disable=SC2086
+printf '%s\n' $files | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
+  -checks="$checks" -warnings-as-errors='*' \
+  -header-filter="$(pwd)/(geometry|figure|format|scene|document|drawing|app)/" >"$log" 2>&1 ||
+  status=$?
+if [ "${status:-0}" -ne 0 ]; then
+  grep -E 'warning:|error:' "$log" >&2 || cat "$log" >&2
+  echo "run-tidy: clang-tidy found the above" >&2
+  exit 1
+fi
+echo "clang-tidy (bugprone-*, performance-*) finds nothing in the product"
