@@ -5,11 +5,13 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -17,10 +19,6 @@ namespace {
 struct TCommandLine {
   Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };
-
-void SayError(const QString& Message) {
-  std::fprintf(stderr, "monge-circles: %s\n", qPrintable(Message));
-}
 
 // Qt's options of every program, which QGuiApplication takes for itself: with a value, and
 // without.
@@ -35,6 +33,58 @@ TCommand WrongUsage(const QString& Reason) {
   C.Action = TCommand::TAction::WrongUsage;
   C.Text = Reason;
   return C;
+}
+
+QString NameOf(const QString& Path) {
+  return QDir::toNativeSeparators(Path);
+}
+
+// An option's name without its dashes and its value: "x" for "-x", "--x" and "--x=…".
+QString BareName(const QString& Argument) {
+  QString Name = Argument.section(QLatin1Char('='), 0, 0);
+  if (Name.startsWith(QLatin1String("--")))
+    return Name.mid(2);
+  return Name.startsWith(QLatin1Char('-')) ? Name.mid(1) : Name;
+}
+
+QStringList Names(std::initializer_list<const char*> Own, const auto& QtNames) {
+  QStringList List;
+  for (const char* Name : Own)
+    List.append(QString::fromLatin1(Name));
+  for (const char* Name : QtNames)
+    List.append(QString::fromLatin1(Name));
+  return List;
+}
+
+// Why the parser gave up, in the words of the other messages. Qt says which option it did not
+// know; a missing value can only be the last argument's, an unexpected one is written with "=".
+QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Arguments) {
+  QStringList Options;
+  for (qsizetype I = 1; I < Arguments.size() && Arguments[I] != QLatin1String("--"); ++I)
+    if (Arguments[I].startsWith(QLatin1Char('-')))
+      Options.append(Arguments[I]);
+  if (const QStringList Unknown = Parser.unknownOptionNames(); !Unknown.isEmpty()) {
+    const auto Typed = std::find_if(Options.cbegin(), Options.cend(), [&](const QString& A) {
+      return BareName(A) == Unknown.first();
+    });
+    return TCommandLine::tr("unknown option \u201c%1\u201d")
+        .arg(Typed != Options.cend() ? Typed->section(QLatin1Char('='), 0, 0)
+                                     : QLatin1String("--") + Unknown.first());
+  }
+  const QStringList Flags =
+      Names({"h", "help", "help-all", "v", "version", "random"}, QtFlagOptions);
+  for (const QString& A : Options)
+    if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
+      return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
+  const QStringList Valued = Names({"export", "scale", "seed"}, QtValueOptions);
+  if (!Options.isEmpty() && Options.last() == Arguments.last() &&
+      Valued.contains(BareName(Options.last())))
+    return TCommandLine::tr("%1 needs a value").arg(Options.last());
+  // Whatever else Qt may refuse, in its own words.
+  QString Text = Parser.errorText();
+  if (Text.endsWith(QLatin1Char('.')))
+    Text.chop(1);
+  return Text;
 }
 
 } // namespace
@@ -82,7 +132,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
                                TCommandLine::tr("[FILE]"));
 
   if (!Parser.parse(Arguments))
-    return WrongUsage(Parser.errorText());
+    return WrongUsage(ParseFailure(Parser, Arguments));
   TCommand C;
   if (Parser.isSet(Help)) {
     C.Action = TCommand::TAction::Help;
@@ -109,9 +159,9 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     bool Ok = false;
     const qulonglong N = Parser.value(Seed).toULongLong(&Ok);
     if (!Ok || N > UINT32_MAX)
-      return WrongUsage(
-          TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, not \"%1\"")
-              .arg(Parser.value(Seed)));
+      return WrongUsage(TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, "
+                                         "not \u201c%1\u201d")
+                            .arg(Parser.value(Seed)));
     C.Seed = static_cast<uint32_t>(N);
   }
 
@@ -125,8 +175,8 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   C.Kind = ExportKindFromFileName(C.Out);
   if (C.Kind == TExportKind::None)
     return WrongUsage(
-        TCommandLine::tr("cannot export to \"%1\": its name must end in .png, .svg or .pdf")
-            .arg(C.Out));
+        TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, .svg or .pdf")
+            .arg(NameOf(C.Out)));
   if (C.File.isEmpty() && !C.Random)
     return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
   if (Parser.isSet(Scale)) {
@@ -136,10 +186,11 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     bool Ok = false;
     C.Scale = Parser.value(Scale).toInt(&Ok);
     if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
-      return WrongUsage(TCommandLine::tr("--scale must be a whole number from %1 to %2, not \"%3\"")
-                            .arg(kMinExportScale)
-                            .arg(kMaxExportScale)
-                            .arg(Parser.value(Scale)));
+      return WrongUsage(
+          TCommandLine::tr("--scale must be a whole number from %1 to %2, not \u201c%3\u201d")
+              .arg(kMinExportScale)
+              .arg(kMaxExportScale)
+              .arg(Parser.value(Scale)));
   }
   return C;
 }
@@ -168,8 +219,39 @@ int RunExport(const TCommand& Command) {
       FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
   QString Error;
   if (Bytes.isEmpty() || !WriteExport(Command.Out, Bytes, Error)) {
-    SayError(Error.isEmpty() ? TCommandLine::tr("%1 could not be drawn").arg(Command.Out) : Error);
+    SayError(Error.isEmpty()
+                 ? TCommandLine::tr("cannot write \u201c%1\u201d: the figure could not be drawn.")
+                       .arg(NameOf(Command.Out))
+                 : Error);
     return kExitCannotWrite;
   }
   return kExitDone;
+}
+
+QString VisibleText(const QString& Text) {
+  QString Visible;
+  Visible.reserve(Text.size());
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    const char16_t C = Text[I].unicode();
+    if (C < 0x20)
+      Visible.append(QChar(static_cast<char16_t>(u'\x2400' + C))); // ␀ to ␟
+    else if (C == 0x7F)
+      Visible.append(QChar(u'\x2421')); // ␡
+    else if (C >= 0x80 && C < 0xA0)
+      Visible.append(QChar::ReplacementCharacter);
+    else if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+      Visible.append(Text[I]);
+      Visible.append(Text[++I]);
+    } else if (QChar::isSurrogate(C))
+      Visible.append(QChar::ReplacementCharacter);
+    else
+      Visible.append(Text[I]);
+  }
+  return Visible;
+}
+
+void SayError(const QString& Message) {
+  const QByteArray Line =
+      VisibleText(QStringLiteral("monge-circles: ") + Message).toLocal8Bit() + '\n';
+  std::fwrite(Line.constData(), 1, static_cast<std::size_t>(Line.size()), stderr);
 }

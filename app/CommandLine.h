@@ -50,3 +50,11 @@ struct TCommand {
 // Writes the export a command asks for and says what went wrong on standard error; returns the
 // exit status. Needs a QGuiApplication (any platform, the offscreen one will do).
 [[nodiscard]] int RunExport(const TCommand& Command);
+
+// Text as one line a terminal shows as it is: each control character (a NUL or a line break
+// from inside a file, an escape sequence) becomes its visible picture, a lone surrogate the
+// replacement character.
+[[nodiscard]] QString VisibleText(const QString& Text);
+
+// Writes "monge-circles: Message" whole, as one visible line, to standard error.
+void SayError(const QString& Message);

@@ -44,7 +44,7 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
     // Said in the user's language, which needs an application but no display.
     QCoreApplication Words(argc, argv);
     InstallTranslators(Words);
-    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
+    SayError(NoDisplayMessage());
     return kExitUsage;
   }
   TStartupGuard Guard;
@@ -79,10 +79,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication Application(argc, argv);
     InstallTranslators(Application);
     const TCommand Again = ParseCommandLine(QCoreApplication::arguments());
-    std::fprintf(
-        stderr, "monge-circles: %s\n",
-        qPrintable(QCoreApplication::translate("TCommandLine", "%1 (see monge-circles --help)")
-                       .arg(Again.Text)));
+    SayError(QCoreApplication::translate("TCommandLine", "%1 (see monge-circles --help).")
+                 .arg(Again.Text));
     return kExitUsage;
   }
   case TCommand::TAction::Window:

@@ -5,6 +5,7 @@
 #include "document/FigureFile.h"
 #include "tests/support/FigureFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -68,32 +69,62 @@ TEST(CommandLine, ReadsEachUse) {
   EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
 }
 
+// Each reason is one clause in the messages' style, to which the program adds its name, the
+// pointer to the help and the full stop; it names what is wrong.
 TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
-  const QStringList Cases[] = {
-      {"--bogus"},
-      {"a.monge", "b.monge"},
-      {"a.monge", "--random"},
-      {"--seed", "3"},
-      {"--random", "--seed", "-1"},
-      {"--random", "--seed", "4294967296"},
-      {"--random", "--seed", "x"},
-      {"a.monge", "--export", "a.gif"},
-      {"a.monge", "--export", "a"},
-      {"--export", "a.png"},
-      {"a.monge", "--export", "a.png", "--scale", "5"},
-      {"a.monge", "--export", "a.png", "--scale", "0"},
-      {"a.monge", "--export", "a.png", "--scale", "1.5"},
-      {"a.monge", "--export", "a.svg", "--scale", "2"},
-      {"a.monge", "--export", "a.pdf", "--scale", "1"},
-      {"a.monge", "--scale", "2"},
-      {"a.monge", "--export"},
+  struct Case {
+    QStringList Arguments;
+    const char* Names;
   };
-  for (const QStringList& Arguments : Cases) {
-    const TCommand Command = Parse(Arguments);
-    EXPECT_EQ(Command.Action, TAction::WrongUsage) << Arguments.join(' ').toStdString();
-    EXPECT_FALSE(Command.Text.isEmpty());
-    EXPECT_FALSE(Command.Text.trimmed().contains('\n')) << Command.Text.toStdString();
+  const Case Cases[] = {
+      {{"--bogus"}, "unknown option \u201c--bogus\u201d"},
+      {{"-bogus=1", "a.monge"}, "unknown option \u201c-bogus\u201d"},
+      {{"a.monge", "b.monge"}, "one FILE at most"},
+      {{"a.monge", "--random"}, "--random"},
+      {{"--seed", "3"}, "--seed"},
+      {{"--random", "--seed", "-1"}, "\u201c-1\u201d"},
+      {{"--random", "--seed", "4294967296"}, "\u201c4294967296\u201d"},
+      {{"--random", "--seed", "x"}, "\u201cx\u201d"},
+      {{"--random=yes"}, "--random takes no value"},
+      {{"a.monge", "--export", "a.gif"}, "\u201ca.gif\u201d"},
+      {{"a.monge", "--export", "a"}, "\u201ca\u201d"},
+      {{"--export", "a.png"}, "--export"},
+      {{"a.monge", "--export", "a.png", "--scale", "5"}, "\u201c5\u201d"},
+      {{"a.monge", "--export", "a.png", "--scale", "0"}, "\u201c0\u201d"},
+      {{"a.monge", "--export", "a.png", "--scale", "1.5"}, "\u201c1.5\u201d"},
+      {{"a.monge", "--export", "a.svg", "--scale", "2"}, "--scale"},
+      {{"a.monge", "--export", "a.pdf", "--scale", "1"}, "--scale"},
+      {{"a.monge", "--scale", "2"}, "--scale"},
+      {{"a.monge", "--export"}, "--export needs a value"},
+      {{"-platform"}, "-platform needs a value"},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = Parse(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Command.Action, TAction::WrongUsage) << What;
+    const std::string Text = Command.Text.toStdString();
+    EXPECT_TRUE(Command.Text.contains(QString::fromUtf8(C.Names))) << What << ": " << Text;
+    EXPECT_FALSE(Command.Text.contains('\n')) << Text;
+    EXPECT_FALSE(Command.Text.contains('\'') || Command.Text.contains('"')) << Text;
+    EXPECT_FALSE(Command.Text.endsWith('.')) << Text;
+    EXPECT_FALSE(Command.Text.front().isUpper() && !Command.Text.startsWith("FILE")) << Text;
   }
+}
+
+TEST(CommandLine, MessagesShowEveryCharacterAndNoControl) {
+  const struct {
+    QString Text;
+    const char* Shown;
+  } Cases[] = {
+      {QString::fromUtf8("caf\u00e9 \u2260 \U0001F600"), "caf\u00e9 \u2260 \U0001F600"},
+      {QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), "a\u2400b"},
+      {QStringLiteral("one\ntwo\r"), "one\u240atwo\u240d"},
+      {QStringLiteral("\x1b[31mred\x7f"), "\u241b[31mred\u2421"},
+      {QString(QChar(u'\x9b')) + QStringLiteral("2J"), "\ufffd2J"},
+      {QString(QChar(u'\xdcff')) + QChar(u'\xd83d') + QStringLiteral("x"), "\ufffd\ufffdx"},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(VisibleText(C.Text), QString::fromUtf8(C.Shown)) << C.Shown;
 }
 
 TEST(CommandLine, TheSameSeedGivesTheSameFigure) {
@@ -112,6 +143,15 @@ protected:
     QByteArray Out, Err;
   };
   TRun Run(const QStringList& Arguments, const QString& Language = QString()) {
+    return Start(QStringLiteral(MONGE_PROGRAM), Arguments, Language);
+  }
+  QString In(const QString& Name) const { return Folder.filePath(Name); }
+
+  QTemporaryDir Folder;
+  QTemporaryDir Runtime;
+
+private:
+  TRun Start(const QString& Program, const QStringList& Arguments, const QString& Language) {
     QProcess P;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     if (!Language.isEmpty()) {
@@ -125,15 +165,11 @@ protected:
     // A session's runtime folder, as a desktop login gives one.
     Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
     P.setProcessEnvironment(Env);
-    P.start(QStringLiteral(MONGE_PROGRAM), Arguments);
+    P.start(Program, Arguments);
     EXPECT_TRUE(P.waitForFinished(30000));
     return {P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1, P.readAllStandardOutput(),
             P.readAllStandardError()};
   }
-  QString In(const QString& Name) const { return Folder.filePath(Name); }
-
-  QTemporaryDir Folder;
-  QTemporaryDir Runtime;
 };
 
 // The help and the complaints about a wrong command line come in the session's language.
@@ -185,13 +221,16 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
     EXPECT_EQ(R.Status, C.Status) << What << "\n" << R.Err.toStdString();
     if (C.Status != 0) {
       EXPECT_EQ(R.Err.count('\n'), 1) << What << ": one line\n" << R.Err.toStdString();
+      EXPECT_TRUE(R.Err.startsWith("monge-circles: ")) << R.Err.toStdString();
+      EXPECT_TRUE(R.Err.endsWith(".\n")) << R.Err.toStdString();
+      EXPECT_FALSE(R.Err.contains(". (") || R.Err.contains("..")) << R.Err.toStdString();
     }
     if (C.Written) {
       EXPECT_TRUE(QFile::exists(In(C.Written))) << What;
     }
   }
-  EXPECT_FALSE(QFile::exists(In("m.png")));
-  EXPECT_FALSE(QFile::exists(In("b.png")));
+  for (const char* Name : {"m.png", "b.png"})
+    EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
   EXPECT_TRUE(Run({"--help"}).Out.contains("--export"));
   EXPECT_TRUE(Run({"--version"}).Out.startsWith("monge-circles 1."));
@@ -202,6 +241,34 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
   QFile A(In("s1.png")), B(In("s2.png"));
   ASSERT_TRUE(A.open(QIODevice::ReadOnly) && B.open(QIODevice::ReadOnly));
   EXPECT_EQ(A.readAll(), B.readAll());
+}
+
+// The usage message, whole: the program's name, one clause, the way to the help, one full stop.
+TEST_F(ProgramTest, WrongUsageKeepsTheMessagesStyle) {
+  EXPECT_EQ(Run({"--bogus"}).Err,
+            "monge-circles: unknown option \u201c--bogus\u201d (see monge-circles --help).\n");
+  const TRun German = Run({"--bogus"}, "de_DE");
+  EXPECT_EQ(German.Status, 1);
+  EXPECT_TRUE(German.Err.contains("\u201e--bogus\u201c")) << German.Err.toStdString();
+  EXPECT_FALSE(German.Err.contains("unknown")) << German.Err.toStdString();
+}
+
+// What a file holds reaches the terminal whole and harmless: a NUL does not cut the line, an
+// escape sequence is shown, not obeyed.
+TEST_F(ProgramTest, AMessageIsPrintedWhole) {
+  QFile F(In("nul.monge"));
+  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  F.write(R"({"format": "mo\u0000zq\u001b[2J", "version": 1, "circles": []})");
+  F.close();
+  const TRun R = Run({In("nul.monge"), "--export", In("n.png")});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_TRUE(R.Err.contains("zq")) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.endsWith(".\n")) << R.Err.toStdString();
+  EXPECT_FALSE(R.Err.contains('\0') || R.Err.contains('\x1b')) << R.Err.toStdString();
+  const TRun Name = Run({In("a\nb\x1b[2J.monge"), "--export", In("n.png")});
+  EXPECT_EQ(Name.Status, 2);
+  EXPECT_EQ(Name.Err.count('\n'), 1) << Name.Err.toStdString();
+  EXPECT_FALSE(Name.Err.contains('\x1b')) << Name.Err.toStdString();
 }
 
 } // namespace
