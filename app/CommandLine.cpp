@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 
@@ -27,6 +28,54 @@ const char* const QtValueOptions[] = {
     "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
     "style",           "stylesheet",         "display",       "geometry"};
 const char* const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+
+// The program's options.
+struct TOptions {
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed;
+};
+
+TOptions SetUpParser(QCommandLineParser& Parser) {
+  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  Parser.setApplicationDescription(TCommandLine::tr(
+      "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
+      "in a point, and the three points lie on one line.\n\n"
+      "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
+      "missing or not a valid figure; 3 OUT cannot be written."));
+  const QCommandLineOption Help = Parser.addHelpOption();
+  const QCommandLineOption Version = Parser.addVersionOption();
+  const QCommandLineOption Export(
+      QStringList{QStringLiteral("export")},
+      TCommandLine::tr("Write OUT (.png, .svg or .pdf) from FILE or from --random "
+                       "and exit, without a window."),
+      TCommandLine::tr("OUT"));
+  const QCommandLineOption Scale(
+      QStringList{QStringLiteral("scale")},
+      TCommandLine::tr("Pixels per surface pixel of a PNG export, 1 to 4 (default "
+                       "1)."),
+      TCommandLine::tr("N"));
+  const QCommandLineOption Random(QStringList{QStringLiteral("random")},
+                                  TCommandLine::tr("Start from a random figure instead of FILE."));
+  const QCommandLineOption Seed(
+      QStringList{QStringLiteral("seed")},
+      TCommandLine::tr("Seed of --random: the same seed gives the same figure."),
+      TCommandLine::tr("N"));
+  for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed})
+    Parser.addOption(*Option);
+  for (const char* Name : QtValueOptions) {
+    QCommandLineOption Option(QString::fromLatin1(Name), QString(), QStringLiteral("value"));
+    Option.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOption(Option);
+  }
+  for (const char* Name : QtFlagOptions) {
+    QCommandLineOption Option(QString::fromLatin1(Name));
+    Option.setFlags(QCommandLineOption::HiddenFromHelp);
+    Parser.addOption(Option);
+  }
+  Parser.addPositionalArgument(TCommandLine::tr("FILE"),
+                               TCommandLine::tr("A figure file (.monge) to open."),
+                               TCommandLine::tr("[FILE]"));
+  return {Help, Version, Export, Scale, Random, Seed};
+}
 
 TCommand WrongUsage(const QString& Reason) {
   TCommand C;
@@ -91,106 +140,71 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
 
 TCommand ParseCommandLine(const QStringList& Arguments) {
   QCommandLineParser Parser;
-  Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  Parser.setApplicationDescription(TCommandLine::tr(
-      "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
-      "in a point, and the three points lie on one line.\n\n"
-      "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
-      "missing or not a valid figure; 3 OUT cannot be written."));
-  const QCommandLineOption Help = Parser.addHelpOption();
-  const QCommandLineOption Version = Parser.addVersionOption();
-  const QCommandLineOption Export(
-      QStringList{QStringLiteral("export")},
-      TCommandLine::tr("Write OUT (.png, .svg or .pdf) from FILE or from --random "
-                       "and exit, without a window."),
-      TCommandLine::tr("OUT"));
-  const QCommandLineOption Scale(
-      QStringList{QStringLiteral("scale")},
-      TCommandLine::tr("Pixels per surface pixel of a PNG export, 1 to 4 (default "
-                       "1)."),
-      TCommandLine::tr("N"));
-  const QCommandLineOption Random(QStringList{QStringLiteral("random")},
-                                  TCommandLine::tr("Start from a random figure instead of FILE."));
-  const QCommandLineOption Seed(
-      QStringList{QStringLiteral("seed")},
-      TCommandLine::tr("Seed of --random: the same seed gives the same figure."),
-      TCommandLine::tr("N"));
-  for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed})
-    Parser.addOption(*Option);
-  for (const char* Name : QtValueOptions) {
-    QCommandLineOption Option(QString::fromLatin1(Name), QString(), QStringLiteral("value"));
-    Option.setFlags(QCommandLineOption::HiddenFromHelp);
-    Parser.addOption(Option);
-  }
-  for (const char* Name : QtFlagOptions) {
-    QCommandLineOption Option(QString::fromLatin1(Name));
-    Option.setFlags(QCommandLineOption::HiddenFromHelp);
-    Parser.addOption(Option);
-  }
-  Parser.addPositionalArgument(TCommandLine::tr("FILE"),
-                               TCommandLine::tr("A figure file (.monge) to open."),
-                               TCommandLine::tr("[FILE]"));
-
+  const TOptions O = SetUpParser(Parser);
   if (!Parser.parse(Arguments))
     return WrongUsage(ParseFailure(Parser, Arguments));
   TCommand C;
-  if (Parser.isSet(Help)) {
+  if (Parser.isSet(O.Help)) {
     C.Action = TCommand::TAction::Help;
     C.Text = Parser.helpText();
     return C;
   }
-  if (Parser.isSet(Version)) {
+  if (Parser.isSet(QStringLiteral("help-all"))) {
+    C.Action = TCommand::TAction::HelpAll;
+    return C;
+  }
+  if (Parser.isSet(O.Version)) {
     C.Action = TCommand::TAction::Version;
     C.Text = QCoreApplication::applicationName() + QLatin1Char(' ') +
              QCoreApplication::applicationVersion();
     return C;
   }
+  C.Platform = Parser.value(QStringLiteral("platform"));
 
   const QStringList Files = Parser.positionalArguments();
   if (Files.size() > 1)
     return WrongUsage(TCommandLine::tr("one FILE at most, not %1").arg(Files.size()));
   C.File = Files.value(0);
-  C.Random = Parser.isSet(Random);
+  C.Random = Parser.isSet(O.Random);
   if (C.Random && !C.File.isEmpty())
     return WrongUsage(TCommandLine::tr("give FILE or --random, not both"));
-  if (Parser.isSet(Seed)) {
+  if (Parser.isSet(O.Seed)) {
     if (!C.Random)
       return WrongUsage(TCommandLine::tr("--seed goes with --random"));
     bool Ok = false;
-    const qulonglong N = Parser.value(Seed).toULongLong(&Ok);
+    const qulonglong N = Parser.value(O.Seed).toULongLong(&Ok);
     if (!Ok || N > UINT32_MAX)
       return WrongUsage(TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, "
                                          "not \u201c%1\u201d")
-                            .arg(Parser.value(Seed)));
+                            .arg(Parser.value(O.Seed)));
     C.Seed = static_cast<uint32_t>(N);
   }
 
-  if (!Parser.isSet(Export)) {
-    if (Parser.isSet(Scale))
-      return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
-    return C;
-  }
-  C.Action = TCommand::TAction::Export;
-  C.Out = Parser.value(Export);
-  C.Kind = ExportKindFromFileName(C.Out);
-  if (C.Kind == TExportKind::None)
-    return WrongUsage(
-        TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, .svg or .pdf")
-            .arg(NameOf(C.Out)));
-  if (C.File.isEmpty() && !C.Random)
-    return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
-  if (Parser.isSet(Scale)) {
-    if (C.Kind != TExportKind::Png)
+  if (Parser.isSet(O.Export)) {
+    C.Action = TCommand::TAction::Export;
+    C.Out = Parser.value(O.Export);
+    C.Kind = ExportKindFromFileName(C.Out);
+    if (C.Kind == TExportKind::None)
       return WrongUsage(
-          TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
-    bool Ok = false;
-    C.Scale = Parser.value(Scale).toInt(&Ok);
-    if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
-      return WrongUsage(
-          TCommandLine::tr("--scale must be a whole number from %1 to %2, not \u201c%3\u201d")
-              .arg(kMinExportScale)
-              .arg(kMaxExportScale)
-              .arg(Parser.value(Scale)));
+          TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, .svg or .pdf")
+              .arg(NameOf(C.Out)));
+    if (C.File.isEmpty() && !C.Random)
+      return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
+    if (Parser.isSet(O.Scale)) {
+      if (C.Kind != TExportKind::Png)
+        return WrongUsage(
+            TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
+      bool Ok = false;
+      C.Scale = Parser.value(O.Scale).toInt(&Ok);
+      if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
+        return WrongUsage(
+            TCommandLine::tr("--scale must be a whole number from %1 to %2, not \u201c%3\u201d")
+                .arg(kMinExportScale)
+                .arg(kMaxExportScale)
+                .arg(Parser.value(O.Scale)));
+    }
+  } else if (Parser.isSet(O.Scale)) {
+    return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
   }
   return C;
 }
@@ -201,6 +215,8 @@ TFigure RandomFigure(uint32_t Seed) {
   MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
   return F;
 }
+
+namespace {
 
 int RunExport(const TCommand& Command) {
   TFigure Figure;
@@ -226,6 +242,33 @@ int RunExport(const TCommand& Command) {
     return kExitCannotWrite;
   }
   return kExitDone;
+}
+
+} // namespace
+
+int RunWithoutWindow(const TCommand& Command) {
+  switch (Command.Action) {
+  case TCommand::TAction::Help:
+  case TCommand::TAction::Version:
+    std::printf("%s\n", qPrintable(Command.Text.trimmed()));
+    return kExitDone;
+  case TCommand::TAction::Export:
+    return RunExport(Command);
+  case TCommand::TAction::WrongUsage:
+    SayError(TCommandLine::tr("%1 (see monge-circles --help).").arg(Command.Text));
+    return kExitUsage;
+  default:
+    return kExitUsage;
+  }
+}
+
+void ShowFullHelp() {
+  QCommandLineParser Parser;
+  SetUpParser(Parser);
+  // Qt prints the help with its own options and exits.
+  Parser.process(
+      QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+  std::exit(kExitDone);
 }
 
 QString VisibleText(const QString& Text) {

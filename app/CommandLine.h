@@ -5,9 +5,10 @@
 //   monge-circles --random [--seed N]             the window, with a random figure
 //   monge-circles FILE --export OUT [--scale N]   OUT from FILE, without a window or display
 //   monge-circles --random [--seed N] --export OUT [--scale N]
-//   monge-circles --help | --version
-// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only.
-// Qt's own options (-platform, -reverse, -style and the like) are let through to Qt.
+//   monge-circles --help | --help-all | --version
+// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Qt's
+// own options (-platform, -reverse, -style and the like) are let through to Qt when the window
+// opens; without a window they are not used.
 
 #include "drawing/FigureExport.h"
 
@@ -29,7 +30,7 @@ enum TExitStatus : int {
 };
 
 struct TCommand {
-  enum class TAction { Window, Export, Help, Version, WrongUsage };
+  enum class TAction { Window, Export, Help, HelpAll, Version, WrongUsage };
   TAction Action = TAction::Window;
   QString File;
   bool Random = false;
@@ -37,6 +38,8 @@ struct TCommand {
   QString Out;
   TExportKind Kind = TExportKind::None;
   int Scale = 1;
+  // The platform -platform names for the window, or empty.
+  QString Platform;
   // The help or version text, or the one-line reason for WrongUsage.
   QString Text;
 };
@@ -47,9 +50,15 @@ struct TCommand {
 // The figure --random asks for: the button's generator at the designed width, from Seed.
 [[nodiscard]] TFigure RandomFigure(uint32_t Seed);
 
-// Writes the export a command asks for and says what went wrong on standard error; returns the
-// exit status. Needs a QGuiApplication (any platform, the offscreen one will do).
-[[nodiscard]] int RunExport(const TCommand& Command);
+// Carries out a command that needs no window (all but Window and HelpAll): prints the help or
+// the version, says why the command is wrong, or writes the export; returns the exit status.
+// Needs a QGuiApplication (any platform, the offscreen one will do) with the translators in
+// place.
+[[nodiscard]] int RunWithoutWindow(const TCommand& Command);
+
+// Prints the help with Qt's own options and ends the program with status 0. Qt lists its options
+// only while a QGuiApplication exists.
+[[noreturn]] void ShowFullHelp();
 
 // Text as one line a terminal shows as it is: each control character (a NUL or a line break
 // from inside a file, an escape sequence) becomes its visible picture, a lone surrogate the

@@ -48,12 +48,20 @@ TEST(CommandLine, ReadsEachUse) {
       {{"--help"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"-h"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"--version"}, TAction::Version, "", false, TExportKind::None, 1},
+      {{"--help-all"}, TAction::HelpAll, "", false, TExportKind::None, 1},
+      {{"--help", "--help-all"}, TAction::Help, "", false, TExportKind::None, 1},
       // Qt's own options are Qt's business.
       {{"-reverse", "-platform", "xcb", "a.monge"},
        TAction::Window,
        "a.monge",
        false,
        TExportKind::None,
+       1},
+      {{"--random", "--export", "r.png", "-platform", "xcb"},
+       TAction::Export,
+       "",
+       true,
+       TExportKind::Png,
        1},
   };
   for (const Case& C : Cases) {
@@ -66,6 +74,7 @@ TEST(CommandLine, ReadsEachUse) {
     EXPECT_EQ(Command.Scale, C.Scale) << What;
   }
   EXPECT_EQ(Parse({"--random", "--seed", "4294967295"}).Seed, 4294967295u);
+  EXPECT_EQ(Parse({"-platform", "vnc"}).Platform, "vnc");
   EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
 }
 
@@ -149,6 +158,8 @@ protected:
 
   QTemporaryDir Folder;
   QTemporaryDir Runtime;
+  // The display the program is given; none when empty.
+  QString Display;
 
 private:
   TRun Start(const QString& Program, const QStringList& Arguments, const QString& Language) {
@@ -162,6 +173,8 @@ private:
     }
     for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       Env.remove(QString::fromLatin1(Name));
+    if (!Display.isEmpty())
+      Env.insert(QStringLiteral("DISPLAY"), Display);
     // A session's runtime folder, as a desktop login gives one.
     Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
     P.setProcessEnvironment(Env);
@@ -214,6 +227,14 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{In("missing.monge"), "--export", In("m.png")}, 2, nullptr},
       {{In("bad.monge"), "--export", In("b.png")}, 2, nullptr},
       {{In("one.monge"), "--export", In("no folder/x.png")}, 3, nullptr},
+      // Nothing is shown, so Qt's platform options do not matter; they never abort the program.
+      {{"--random", "--seed", "1", "--export", In("p1.png"), "-platform", "xcb"}, 0, "p1.png"},
+      {{"--random", "--seed", "1", "--export", In("p2.svg"), "-platform", "bogus"}, 0, "p2.svg"},
+      {{"-platform=bogus", "-style", "nosuch", "--random", "--export", In("p3.pdf")}, 0, "p3.pdf"},
+      {{"--help", "-platform", "bogus"}, 0, nullptr},
+      {{"--version", "-platform", "xcb"}, 0, nullptr},
+      {{"--help-all", "-platform", "xcb"}, 0, nullptr},
+      {{"--bogus", "-platform", "bogus"}, 1, nullptr},
   };
   for (const Case& C : Cases) {
     const TRun R = Run(C.Arguments);
@@ -251,6 +272,18 @@ TEST_F(ProgramTest, WrongUsageKeepsTheMessagesStyle) {
   EXPECT_EQ(German.Status, 1);
   EXPECT_TRUE(German.Err.contains("\u201e--bogus\u201c")) << German.Err.toStdString();
   EXPECT_FALSE(German.Err.contains("unknown")) << German.Err.toStdString();
+}
+
+// The full help lists Qt's own options as well, and needs no display, reachable or not.
+TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
+  for (const char* Screen : {"", ":98"}) {
+    Display = QString::fromLatin1(Screen);
+    const TRun Help = Run({"--help-all"});
+    EXPECT_EQ(Help.Status, 0) << Screen << Help.Err.toStdString();
+    EXPECT_TRUE(Help.Out.contains("--export")) << Help.Out.toStdString();
+    EXPECT_TRUE(Help.Out.contains("platform <")) << Help.Out.toStdString();
+    EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
+  }
 }
 
 // What a file holds reaches the terminal whole and harmless: a NUL does not cut the line, an

@@ -33,6 +33,8 @@ expect() {
 expect "no display at all" "xvfb-run monge-circles"
 expect "a display that cannot be reached" 'cannot open the X display “:98”' DISPLAY=:98
 expect "a platform that does not exist" 'no display platform “nosuch”' QT_QPA_PLATFORM=nosuch
+expect "-platform naming one that does not exist" 'no display platform “nosuch”' -- -platform nosuch
+expect "-platform xcb without a display" "no display found" -- -platform xcb
 if ls /usr/lib/*/qt6/plugins/platforms/libqwayland* >/dev/null 2>&1; then
   echo "skipped: a Wayland session without the Wayland plugin (the plugin is installed here)"
 else
