@@ -29,7 +29,7 @@ const char* const QtValueOptions[] = {
     "style",           "stylesheet",         "display",       "geometry"};
 const char* const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
-// The program's options.
+// The program's options, each of which may be given once.
 struct TOptions {
   QCommandLineOption Help, Version, Export, Scale, Random, Seed;
 };
@@ -159,11 +159,20 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
              QCoreApplication::applicationVersion();
     return C;
   }
+  // A second value would silently win over the first: the user meant one of them.
+  const QStringList Given = Parser.optionNames();
+  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed}) {
+    const QString& Name = Option->names().constFirst();
+    if (Given.count(Name) > 1)
+      return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
+  }
   C.Platform = Parser.value(QStringLiteral("platform"));
 
   const QStringList Files = Parser.positionalArguments();
   if (Files.size() > 1)
     return WrongUsage(TCommandLine::tr("one FILE at most, not %1").arg(Files.size()));
+  if (Files.size() == 1 && Files.first().isEmpty())
+    return WrongUsage(TCommandLine::tr("FILE is an empty name"));
   C.File = Files.value(0);
   C.Random = Parser.isSet(O.Random);
   if (C.Random && !C.File.isEmpty())

@@ -6,9 +6,9 @@
 //   monge-circles FILE --export OUT [--scale N]   OUT from FILE, without a window or display
 //   monge-circles --random [--seed N] --export OUT [--scale N]
 //   monge-circles --help | --help-all | --version
-// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Qt's
-// own options (-platform, -reverse, -style and the like) are let through to Qt when the window
-// opens; without a window they are not used.
+// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Each
+// option is given once at most. Qt's own options (-platform, -reverse, -style and the like) are
+// let through to Qt when the window opens; without a window they are not used.
 
 #include "drawing/FigureExport.h"
 

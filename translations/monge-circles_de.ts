@@ -150,6 +150,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <source>%1 (see monge-circles --help).</source>
         <translation>%1 (siehe monge-circles --help).</translation>
     </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>DATEI ist ein leerer Name</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

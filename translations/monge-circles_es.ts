@@ -150,6 +150,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <source>%1 (see monge-circles --help).</source>
         <translation>%1 (véase monge-circles --help).</translation>
     </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>ARCHIVO es un nombre vacío</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

@@ -150,6 +150,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>%1 (see monge-circles --help).</source>
         <translation>%1 (voir monge-circles --help).</translation>
     </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 ne peut être donné qu’une seule fois</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>FICHIER est un nom vide</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

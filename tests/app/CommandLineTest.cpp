@@ -89,6 +89,7 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"--bogus"}, "unknown option \u201c--bogus\u201d"},
       {{"-bogus=1", "a.monge"}, "unknown option \u201c-bogus\u201d"},
       {{"a.monge", "b.monge"}, "one FILE at most"},
+      {{""}, "FILE"},
       {{"a.monge", "--random"}, "--random"},
       {{"--seed", "3"}, "--seed"},
       {{"--random", "--seed", "-1"}, "\u201c-1\u201d"},
@@ -106,6 +107,12 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"a.monge", "--scale", "2"}, "--scale"},
       {{"a.monge", "--export"}, "--export needs a value"},
       {{"-platform"}, "-platform needs a value"},
+      // Given twice, one value would silently win over the other.
+      {{"--random", "--export", "a.png", "--export", "b.svg"}, "--export"},
+      {{"--random", "--export=a.png", "--export", "a.png"}, "--export"},
+      {{"a.monge", "--export", "a.png", "--scale", "2", "--scale", "3"}, "--scale"},
+      {{"--random", "--seed", "1", "--seed", "1"}, "--seed"},
+      {{"--random", "--random"}, "--random"},
   };
   for (const Case& C : Cases) {
     const TCommand Command = Parse(C.Arguments);
@@ -235,6 +242,11 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{"--version", "-platform", "xcb"}, 0, nullptr},
       {{"--help-all", "-platform", "xcb"}, 0, nullptr},
       {{"--bogus", "-platform", "bogus"}, 1, nullptr},
+      // An option given twice writes nothing.
+      {{"--random", "--export", In("t1.png"), "--export", In("t2.svg")}, 1, nullptr},
+      {{In("one.monge"), "--export", In("t3.png"), "--scale", "2", "--scale", "3"}, 1, nullptr},
+      {{"--random", "--seed", "1", "--seed", "2", "--export", In("t4.png")}, 1, nullptr},
+      {{In("one.monge"), In("one.monge"), "--export", In("t5.png")}, 1, nullptr},
   };
   for (const Case& C : Cases) {
     const TRun R = Run(C.Arguments);
@@ -250,7 +262,7 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       EXPECT_TRUE(QFile::exists(In(C.Written))) << What;
     }
   }
-  for (const char* Name : {"m.png", "b.png"})
+  for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png"})
     EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
   EXPECT_TRUE(Run({"--help"}).Out.contains("--export"));
@@ -268,10 +280,16 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
 TEST_F(ProgramTest, WrongUsageKeepsTheMessagesStyle) {
   EXPECT_EQ(Run({"--bogus"}).Err,
             "monge-circles: unknown option \u201c--bogus\u201d (see monge-circles --help).\n");
+  EXPECT_EQ(Run({"--random", "--export", In("a.png"), "--export", In("b.png")}).Err,
+            "monge-circles: --export may be given only once (see monge-circles --help).\n");
   const TRun German = Run({"--bogus"}, "de_DE");
   EXPECT_EQ(German.Status, 1);
   EXPECT_TRUE(German.Err.contains("\u201e--bogus\u201c")) << German.Err.toStdString();
   EXPECT_FALSE(German.Err.contains("unknown")) << German.Err.toStdString();
+  const TRun Twice = Run({"--random", "--seed", "1", "--seed", "2"}, "de_DE");
+  EXPECT_EQ(Twice.Status, 1);
+  EXPECT_TRUE(Twice.Err.contains("--seed")) << Twice.Err.toStdString();
+  EXPECT_FALSE(Twice.Err.contains("only once")) << Twice.Err.toStdString();
 }
 
 // The full help lists Qt's own options as well, and needs no display, reachable or not.
