@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,10 @@ namespace {
 struct TCommandLine {
   Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };
+
+// Stands for each byte sequence of an argument that is not UTF-8; a UTF-8 decoder never
+// produces a lone surrogate, so the mark cannot come from a name that is valid.
+constexpr char16_t kUndecodable = u'\xDCFF';
 
 // Qt's options of every program, which QGuiApplication takes for itself: with a value, and
 // without.
@@ -84,8 +89,20 @@ TCommand WrongUsage(const QString& Reason) {
   return C;
 }
 
+TCommand Refused(int Status, const QString& Reason) {
+  TCommand C;
+  C.Action = TCommand::TAction::Refused;
+  C.Status = Status;
+  C.Text = Reason;
+  return C;
+}
+
 QString NameOf(const QString& Path) {
   return QDir::toNativeSeparators(Path);
+}
+
+bool IsUtf8Name(const QString& Name) {
+  return !Name.contains(QChar(kUndecodable));
 }
 
 // An option's name without its dashes and its value: "x" for "-x", "--x" and "--x=…".
@@ -137,6 +154,20 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
 }
 
 } // namespace
+
+QStringList DecodeArguments(int argc, const char* const argv[]) {
+  QStringList Arguments;
+  for (int I = 0; I < argc; ++I) {
+    // A name may start with a byte-order mark like any other character: it is kept.
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString Argument = Decoder.decode(QByteArrayView(argv[I]));
+    if (Decoder.hasError())
+      Argument.replace(QChar::ReplacementCharacter, QChar(kUndecodable));
+    Arguments.append(Argument);
+  }
+  return Arguments;
+}
 
 TCommand ParseCommandLine(const QStringList& Arguments) {
   QCommandLineParser Parser;
@@ -215,6 +246,17 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   } else if (Parser.isSet(O.Scale)) {
     return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
   }
+
+  // Such a name would reach the disk as another name: refused whole rather than half carried.
+  if (!IsUtf8Name(C.File))
+    return Refused(kExitBadFile,
+                   TCommandLine::tr("cannot open \u201c%1\u201d: the file name is not valid UTF-8.")
+                       .arg(NameOf(C.File)));
+  if (!IsUtf8Name(C.Out))
+    return Refused(
+        kExitCannotWrite,
+        TCommandLine::tr("cannot write \u201c%1\u201d: the file name is not valid UTF-8.")
+            .arg(NameOf(C.Out)));
   return C;
 }
 
@@ -263,6 +305,9 @@ int RunWithoutWindow(const TCommand& Command) {
     return kExitDone;
   case TCommand::TAction::Export:
     return RunExport(Command);
+  case TCommand::TAction::Refused:
+    SayError(Command.Text);
+    return Command.Status;
   case TCommand::TAction::WrongUsage:
     SayError(TCommandLine::tr("%1 (see monge-circles --help).").arg(Command.Text));
     return kExitUsage;

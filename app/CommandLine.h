@@ -23,14 +23,15 @@ enum TExitStatus : int {
   kExitDone = 0,
   // Wrong usage, or no display to open a window on.
   kExitUsage = 1,
-  // FILE is missing or is not a valid figure.
+  // FILE is missing, is not a valid figure, or its name cannot be used.
   kExitBadFile = 2,
-  // OUT cannot be written.
+  // OUT cannot be written: the disk refuses it, or its name cannot be used.
   kExitCannotWrite = 3,
 };
 
 struct TCommand {
-  enum class TAction { Window, Export, Help, HelpAll, Version, WrongUsage };
+  // Refused: the command is well formed, but FILE or OUT cannot be used (Status says which).
+  enum class TAction { Window, Export, Help, HelpAll, Version, WrongUsage, Refused };
   TAction Action = TAction::Window;
   QString File;
   bool Random = false;
@@ -40,20 +41,27 @@ struct TCommand {
   int Scale = 1;
   // The platform -platform names for the window, or empty.
   QString Platform;
-  // The help or version text, or the one-line reason for WrongUsage.
+  // The help or version text, or the one-line reason for WrongUsage and Refused.
   QString Text;
+  // The exit status of Refused.
+  int Status = kExitDone;
 };
 
-// Reads Arguments (the program's name first, as argv has it).
+// argv as the parser reads it. Qt names files in UTF-8, so an argument whose bytes are not UTF-8
+// cannot name its file; it keeps a mark (a lone surrogate for each sequence that does not
+// decode) that no UTF-8 argument can produce, so that such a name is refused, not mistaken.
+[[nodiscard]] QStringList DecodeArguments(int argc, const char* const argv[]);
+
+// Reads Arguments (the program's name first, as argv has it), as DecodeArguments gives them.
 [[nodiscard]] TCommand ParseCommandLine(const QStringList& Arguments);
 
 // The figure --random asks for: the button's generator at the designed width, from Seed.
 [[nodiscard]] TFigure RandomFigure(uint32_t Seed);
 
 // Carries out a command that needs no window (all but Window and HelpAll): prints the help or
-// the version, says why the command is wrong, or writes the export; returns the exit status.
-// Needs a QGuiApplication (any platform, the offscreen one will do) with the translators in
-// place.
+// the version, says why the command is wrong or refused, or writes the export; returns the
+// exit status. Needs a QGuiApplication (any platform, the offscreen one will do) with the
+// translators in place.
 [[nodiscard]] int RunWithoutWindow(const TCommand& Command);
 
 // Prints the help with Qt's own options and ends the program with status 0. Qt lists its options
@@ -61,8 +69,8 @@ struct TCommand {
 [[noreturn]] void ShowFullHelp();
 
 // Text as one line a terminal shows as it is: each control character (a NUL or a line break
-// from inside a file, an escape sequence) becomes its visible picture, a lone surrogate the
-// replacement character.
+// from inside a file, an escape sequence) becomes its visible picture, a mark of a name that is
+// not UTF-8 becomes the replacement character.
 [[nodiscard]] QString VisibleText(const QString& Text);
 
 // Writes "monge-circles: Message" whole, as one visible line, to standard error.

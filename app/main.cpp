@@ -13,13 +13,6 @@
 
 namespace {
 
-QStringList Arguments(int argc, char* argv[]) {
-  QStringList List;
-  for (int I = 0; I < argc; ++I)
-    List.append(QString::fromLocal8Bit(argv[I]));
-  return List;
-}
-
 // Help, the version, exports and complaints need no display: they run on Qt's offscreen
 // platform. Qt's own options are not handed to Qt here, since a platform they name (one that
 // does not exist, a display that cannot be reached) would end the program before it said a word.
@@ -72,10 +65,10 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("monge-circles"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MONGE_VERSION));
-  // Read before Qt takes its own options out of argv.
-  const QStringList List = Arguments(argc, argv);
-  const TCommand Command = ParseCommandLine(List);
+  // Decoded once, before Qt takes its own options out of argv.
+  const QStringList Arguments = DecodeArguments(argc, argv);
+  const TCommand Command = ParseCommandLine(Arguments);
   if (Command.Action == TCommand::TAction::Window)
     return RunWindow(argc, argv, Command);
-  return RunCommand(argv[0], List);
+  return RunCommand(argv[0], Arguments);
 }

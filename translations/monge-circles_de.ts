@@ -158,6 +158,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <source>FILE is an empty name</source>
         <translation>DATEI ist ein leerer Name</translation>
     </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geöffnet werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geschrieben werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

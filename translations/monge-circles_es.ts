@@ -158,6 +158,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <source>FILE is an empty name</source>
         <translation>ARCHIVO es un nombre vacío</translation>
     </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede abrir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede escribir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

@@ -158,6 +158,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>FILE is an empty name</source>
         <translation>FICHIER est un nom vide</translation>
     </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

@@ -13,6 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 using TAction = TCommand::TAction;
@@ -127,6 +133,48 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
   }
 }
 
+// Raw argv bytes, as a shell passes them.
+TCommand ParseBytes(std::initializer_list<const char*> Arguments) {
+  std::vector<const char*> Argv{"monge-circles"};
+  Argv.insert(Argv.end(), Arguments);
+  return ParseCommandLine(DecodeArguments(static_cast<int>(Argv.size()), Argv.data()));
+}
+
+TEST(CommandLine, ANameThatIsNotUtf8IsRefusedNotChanged) {
+  struct Case {
+    std::initializer_list<const char*> Arguments;
+    int Status;
+    const char* Says;
+  };
+  const Case Cases[] = {
+      {{"fig\xff.monge", "--export", "out.png"}, 2, "cannot open \u201cfig\ufffd.monge\u201d"},
+      {{"fig\xff.monge"}, 2, "cannot open \u201cfig\ufffd.monge\u201d"},
+      {{"fig.monge", "--export", "out\xff.png"}, 3, "cannot write \u201cout\ufffd.png\u201d"},
+      {{"fig.monge", "--export=out\xc3.png"}, 3, "cannot write \u201cout\ufffd.png\u201d"},
+      // A surrogate written out in UTF-8 is not UTF-8 either.
+      {{"--random", "--export", "\xed\xa0\x80.svg"}, 3, "cannot write \u201c"},
+      {{"fig\xfe.monge", "--export", "out\xff.png"}, 2, "cannot open"},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = ParseBytes(C.Arguments);
+    EXPECT_EQ(Command.Action, TAction::Refused) << *C.Arguments.begin();
+    EXPECT_EQ(Command.Status, C.Status) << *C.Arguments.begin();
+    const QString Shown = VisibleText(Command.Text);
+    EXPECT_TRUE(Shown.startsWith(QString::fromUtf8(C.Says))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.endsWith(": the file name is not valid UTF-8.")) << Shown.toStdString();
+  }
+  // Usage comes first: the command is wrong whatever its names.
+  EXPECT_EQ(ParseBytes({"fig\xff.monge", "--random"}).Action, TAction::WrongUsage);
+  // Valid UTF-8 is carried whole: the replacement character itself, a leading byte-order mark.
+  const TCommand Replacement = ParseBytes({"fig.monge", "--export", "out\xef\xbf\xbd.png"});
+  EXPECT_EQ(Replacement.Action, TAction::Export);
+  EXPECT_EQ(Replacement.Out, QString::fromUtf8("out\ufffd.png"));
+  const TCommand Marked = ParseBytes({"\xef\xbb\xbf\xc3\xa9t\xc3\xa9.monge"});
+  EXPECT_EQ(Marked.Action, TAction::Window);
+  // (QString::fromUtf8 would drop that mark, and so open another file.)
+  EXPECT_EQ(Marked.File, QChar(u'\xfeff') + QString::fromUtf8("\u00e9t\u00e9.monge"));
+}
+
 TEST(CommandLine, MessagesShowEveryCharacterAndNoControl) {
   const struct {
     QString Text;
@@ -161,6 +209,28 @@ protected:
   TRun Run(const QStringList& Arguments, const QString& Language = QString()) {
     return Start(QStringLiteral(MONGE_PROGRAM), Arguments, Language);
   }
+  // With arguments that are raw bytes, which a QStringList cannot hold: a shell expands them
+  // from octal escapes.
+  TRun RunBytes(const QList<QByteArray>& Arguments) {
+    QStringList Shell{QStringLiteral("-c"),
+                      QStringLiteral("p=$1; shift\n"
+                                     "for a do shift; v=$(printf '%b.' \"$a\"); set -- \"$@\" "
+                                     "\"${v%.}\"; done\n"
+                                     "exec \"$p\" \"$@\""),
+                      QStringLiteral("sh"), QStringLiteral(MONGE_PROGRAM)};
+    for (const QByteArray& Argument : Arguments) {
+      QString Escaped;
+      for (const char Byte : Argument) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        Escaped += Code < 0x20 || Code >= 0x7f || Byte == '\\'
+                       ? QStringLiteral("\\0%1").arg(Code, 3, 8, QLatin1Char('0'))
+                       : QString(QLatin1Char(Byte));
+      }
+      Shell.append(Escaped);
+    }
+    return Start(QStringLiteral("/bin/sh"), Shell, QString());
+  }
+  QByteArray Path(const char* Name) const { return QFile::encodeName(Folder.path()) + '/' + Name; }
   QString In(const QString& Name) const { return Folder.filePath(Name); }
 
   QTemporaryDir Folder;
@@ -302,6 +372,68 @@ TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
     EXPECT_TRUE(Help.Out.contains("platform <")) << Help.Out.toStdString();
     EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
   }
+}
+
+// Qt carries file names in UTF-8: one that is not cannot reach the disk as itself, and is
+// refused with the status of its part (FILE 2, OUT 3) before anything is read or written.
+TEST_F(ProgramTest, ANameThatIsNotUtf8IsRefused) {
+  const QByteArray Figure = FigureFileBytes(MakeFigure({{160, 260, 110}}, TLines::Built));
+  for (const char* Name : {"fig\xff.monge", "fig.monge"}) {
+    const int Fd = ::open(Path(Name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Fd, 0) << Name;
+    ASSERT_EQ(::write(Fd, Figure.constData(), static_cast<size_t>(Figure.size())), Figure.size());
+    ::close(Fd);
+  }
+  const auto Entries = [this] {
+    return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  };
+  const QStringList Before = Entries();
+  const struct {
+    QList<QByteArray> Arguments;
+    int Status;
+    const char* Says;
+  } Cases[] = {
+      {{Path("fig\xff.monge"), "--export", Path("out.png")}, 2, "cannot open"},
+      {{Path("fig\xff.monge")}, 2, "cannot open"}, // the window, refused before it needs a display
+      {{Path("fig.monge"), "--export", Path("out\xff.png")}, 3, "cannot write"},
+      {{Path("fig.monge"), "--export=" + Path("out\xff.svg")}, 3, "cannot write"},
+      {{"--random", "--export", Path("\xc3(.pdf")}, 3, "cannot write"},
+  };
+  for (const auto& C : Cases) {
+    const TRun R = RunBytes(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(R.Status, C.Status) << What << "\n" << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.startsWith(QByteArray("monge-circles: ") + C.Says + " \u201c"))
+        << R.Err.toStdString();
+    // The undecodable byte is shown as the replacement character.
+    EXPECT_TRUE(R.Err.contains("\ufffd")) << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.endsWith("\u201d: the file name is not valid UTF-8.\n"))
+        << R.Err.toStdString();
+    EXPECT_EQ(R.Err.count('\n'), 1) << R.Err.toStdString();
+    EXPECT_EQ(Entries(), Before) << What;
+  }
+  // A name that is UTF-8 reaches the disk as it was typed, a leading byte-order mark included.
+  for (const char* Name : {"\xef\xbb\xbf"
+                           "bom.monge",
+                           "mark\xef\xbf\xbd.monge"}) {
+    const int Fd = ::open(Path(Name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Fd, 0) << Name;
+    ASSERT_EQ(::write(Fd, Figure.constData(), static_cast<size_t>(Figure.size())), Figure.size());
+    ::close(Fd);
+  }
+  const TRun Bom = RunBytes({Path("\xef\xbb\xbf"
+                                  "bom.monge"),
+                             "--export",
+                             Path("\xef\xbb\xbf"
+                                  "bom.png")});
+  EXPECT_EQ(Bom.Status, 0) << Bom.Err.toStdString();
+  EXPECT_EQ(::access(Path("\xef\xbb\xbf"
+                          "bom.png")
+                         .constData(),
+                     F_OK),
+            0);
+  EXPECT_FALSE(QFile::exists(In("bom.png")));
+  EXPECT_EQ(RunBytes({Path("mark\xef\xbf\xbd.monge"), "--export", Path("mark.svg")}).Status, 0);
 }
 
 // What a file holds reaches the terminal whole and harmless: a NUL does not cut the line, an
