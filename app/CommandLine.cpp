@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "document/FigureFile.h"
+#include "document/FileIdentity.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
@@ -270,6 +271,12 @@ TFigure RandomFigure(uint32_t Seed) {
 namespace {
 
 int RunExport(const TCommand& Command) {
+  // The export is drawn from FILE and then put in OUT's place: the figure would be gone.
+  if (!Command.Random && IsSameFile(Command.File, Command.Out)) {
+    SayError(TCommandLine::tr("cannot write \u201c%1\u201d: it is the figure being read.")
+                 .arg(NameOf(Command.Out)));
+    return kExitCannotWrite;
+  }
   TFigure Figure;
   if (Command.Random) {
     Figure = RandomFigure(Command.Seed.value_or(

@@ -25,7 +25,7 @@ enum TExitStatus : int {
   kExitUsage = 1,
   // FILE is missing, is not a valid figure, or its name cannot be used.
   kExitBadFile = 2,
-  // OUT cannot be written: the disk refuses it, or its name cannot be used.
+  // OUT cannot be written: the disk refuses it, it is FILE itself, or its name cannot be used.
   kExitCannotWrite = 3,
 };
 

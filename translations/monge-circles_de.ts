@@ -166,6 +166,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <source>cannot write “%1”: the file name is not valid UTF-8.</source>
         <translation>„%1“ kann nicht geschrieben werden: der Dateiname ist kein gültiges UTF-8.</translation>
     </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

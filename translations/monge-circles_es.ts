@@ -166,6 +166,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <source>cannot write “%1”: the file name is not valid UTF-8.</source>
         <translation>no se puede escribir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
     </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

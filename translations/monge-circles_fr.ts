@@ -166,6 +166,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>cannot write “%1”: the file name is not valid UTF-8.</source>
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
     </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>

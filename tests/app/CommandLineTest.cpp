@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -372,6 +373,43 @@ TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
     EXPECT_TRUE(Help.Out.contains("platform <")) << Help.Out.toStdString();
     EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
   }
+}
+
+TEST_F(ProgramTest, AnExportNeverReplacesTheFigureItIsMadeFrom) {
+  const QByteArray Figure =
+      FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built));
+  for (const char* Name : {"fig.svg", "fig.png", "fig.pdf"}) {
+    QFile F(In(Name));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Figure);
+  }
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(In("fig.svg"), In("link.svg")));
+  ASSERT_TRUE(QFile::link(In("fig.png"), In("link.png")));
+  ASSERT_EQ(::link(Path("fig.pdf").constData(), Path("hard.pdf").constData()), 0);
+  const struct {
+    const char* File;
+    const char* Out;
+  } Cases[] = {
+      {"fig.svg", "fig.svg"},   {"fig.png", "fig.png"},        {"fig.pdf", "fig.pdf"},
+      {"fig.svg", "link.svg"},  {"link.png", "fig.png"},       {"fig.pdf", "hard.pdf"},
+      {"link.svg", "link.svg"}, {"fig.png", "sub/../fig.png"},
+  };
+  for (const auto& C : Cases) {
+    const TRun R = Run({In(C.File), "--export", In(C.Out)});
+    EXPECT_EQ(R.Status, 3) << C.File << " " << C.Out;
+    EXPECT_EQ(R.Err, "monge-circles: cannot write \u201c" + QFile::encodeName(In(C.Out)) +
+                         "\u201d: it is the figure being read.\n");
+    for (const char* Name : {"fig.svg", "fig.png", "fig.pdf"}) {
+      QFile F(In(Name));
+      ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+      EXPECT_EQ(F.readAll(), Figure) << Name << " after " << C.File << " " << C.Out;
+    }
+    EXPECT_TRUE(QFileInfo(In("link.svg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(In("link.png")).isSymLink());
+  }
+  // Another file of the same name elsewhere is no reason to refuse.
+  EXPECT_EQ(Run({In("fig.svg"), "--export", In("sub/fig.svg")}).Status, 0);
 }
 
 // Qt carries file names in UTF-8: one that is not cannot reach the disk as itself, and is
