@@ -45,8 +45,10 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
   Parser.setApplicationDescription(TCommandLine::tr(
       "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
       "in a point, and the three points lie on one line.\n\n"
-      "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
-      "missing or not a valid figure; 3 OUT cannot be written."));
+      "Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad "
+      "value), or no display to open a window on; 2 FILE is missing or not a valid figure, or "
+      "its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not "
+      "valid UTF-8."));
   const QCommandLineOption Help = Parser.addHelpOption();
   const QCommandLineOption Version = Parser.addVersionOption();
   const QCommandLineOption Export(

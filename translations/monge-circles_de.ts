@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
-
-Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt oder ist keine gültige Figur; 3 AUSGABE kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Schreibt AUSGABE (.png, .svg oder .pdf) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
@@ -169,6 +161,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>cannot write “%1”: it is the figure being read.</source>
         <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
-
-Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe o no es una figura válida; 3, no se puede escribir SALIDA.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Escribe SALIDA (.png, .svg o .pdf) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
@@ -169,6 +161,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>cannot write “%1”: it is the figure being read.</source>
         <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
+
+Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
     </message>
 </context>
 <context>

@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
-
-Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent ou n’est pas une figure valide&#xa0;; 3 SORTIE ne peut pas être écrit.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Écrit SORTIE (.png, .svg ou .pdf) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
     </message>
@@ -169,6 +161,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     <message>
         <source>cannot write “%1”: it is the figure being read.</source>
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
+
+Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
     </message>
 </context>
 <context>
