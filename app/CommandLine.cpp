@@ -1,15 +1,20 @@
 #include "app/CommandLine.h"
 
 #include "document/FigureFile.h"
+#include "document/FileIdentity.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -18,9 +23,9 @@ struct TCommandLine {
   Q_DECLARE_TR_FUNCTIONS(TCommandLine)
 };
 
-void SayError(const QString& Message) {
-  std::fprintf(stderr, "monge-circles: %s\n", qPrintable(Message));
-}
+// Stands for each byte sequence of an argument that is not UTF-8; a UTF-8 decoder never
+// produces a lone surrogate, so the mark cannot come from a name that is valid.
+constexpr char16_t kUndecodable = u'\xDCFF';
 
 // Qt's options of every program, which QGuiApplication takes for itself: with a value, and
 // without.
@@ -30,23 +35,20 @@ const char* const QtValueOptions[] = {
     "style",           "stylesheet",         "display",       "geometry"};
 const char* const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
 
-TCommand WrongUsage(const QString& Reason) {
-  TCommand C;
-  C.Action = TCommand::TAction::WrongUsage;
-  C.Text = Reason;
-  return C;
-}
+// The program's options, each of which may be given once.
+struct TOptions {
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed;
+};
 
-} // namespace
-
-TCommand ParseCommandLine(const QStringList& Arguments) {
-  QCommandLineParser Parser;
+TOptions SetUpParser(QCommandLineParser& Parser) {
   Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   Parser.setApplicationDescription(TCommandLine::tr(
       "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
       "in a point, and the three points lie on one line.\n\n"
-      "Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is "
-      "missing or not a valid figure; 3 OUT cannot be written."));
+      "Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad "
+      "value), or no display to open a window on; 2 FILE is missing or not a valid figure, or "
+      "its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not "
+      "valid UTF-8."));
   const QCommandLineOption Help = Parser.addHelpOption();
   const QCommandLineOption Version = Parser.addVersionOption();
   const QCommandLineOption Export(
@@ -80,67 +82,184 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
                                TCommandLine::tr("A figure file (.monge) to open."),
                                TCommandLine::tr("[FILE]"));
+  return {Help, Version, Export, Scale, Random, Seed};
+}
 
-  if (!Parser.parse(Arguments))
-    return WrongUsage(Parser.errorText());
+TCommand WrongUsage(const QString& Reason) {
   TCommand C;
-  if (Parser.isSet(Help)) {
+  C.Action = TCommand::TAction::WrongUsage;
+  C.Text = Reason;
+  return C;
+}
+
+TCommand Refused(int Status, const QString& Reason) {
+  TCommand C;
+  C.Action = TCommand::TAction::Refused;
+  C.Status = Status;
+  C.Text = Reason;
+  return C;
+}
+
+QString NameOf(const QString& Path) {
+  return QDir::toNativeSeparators(Path);
+}
+
+bool IsUtf8Name(const QString& Name) {
+  return !Name.contains(QChar(kUndecodable));
+}
+
+// An option's name without its dashes and its value: "x" for "-x", "--x" and "--x=…".
+QString BareName(const QString& Argument) {
+  QString Name = Argument.section(QLatin1Char('='), 0, 0);
+  if (Name.startsWith(QLatin1String("--")))
+    return Name.mid(2);
+  return Name.startsWith(QLatin1Char('-')) ? Name.mid(1) : Name;
+}
+
+QStringList Names(std::initializer_list<const char*> Own, const auto& QtNames) {
+  QStringList List;
+  for (const char* Name : Own)
+    List.append(QString::fromLatin1(Name));
+  for (const char* Name : QtNames)
+    List.append(QString::fromLatin1(Name));
+  return List;
+}
+
+// Why the parser gave up, in the words of the other messages. Qt says which option it did not
+// know; a missing value can only be the last argument's, an unexpected one is written with "=".
+QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Arguments) {
+  QStringList Options;
+  for (qsizetype I = 1; I < Arguments.size() && Arguments[I] != QLatin1String("--"); ++I)
+    if (Arguments[I].startsWith(QLatin1Char('-')))
+      Options.append(Arguments[I]);
+  if (const QStringList Unknown = Parser.unknownOptionNames(); !Unknown.isEmpty()) {
+    const auto Typed = std::find_if(Options.cbegin(), Options.cend(), [&](const QString& A) {
+      return BareName(A) == Unknown.first();
+    });
+    return TCommandLine::tr("unknown option \u201c%1\u201d")
+        .arg(Typed != Options.cend() ? Typed->section(QLatin1Char('='), 0, 0)
+                                     : QLatin1String("--") + Unknown.first());
+  }
+  const QStringList Flags =
+      Names({"h", "help", "help-all", "v", "version", "random"}, QtFlagOptions);
+  for (const QString& A : Options)
+    if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
+      return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
+  const QStringList Valued = Names({"export", "scale", "seed"}, QtValueOptions);
+  if (!Options.isEmpty() && Options.last() == Arguments.last() &&
+      Valued.contains(BareName(Options.last())))
+    return TCommandLine::tr("%1 needs a value").arg(Options.last());
+  // Whatever else Qt may refuse, in its own words.
+  QString Text = Parser.errorText();
+  if (Text.endsWith(QLatin1Char('.')))
+    Text.chop(1);
+  return Text;
+}
+
+} // namespace
+
+QStringList DecodeArguments(int argc, const char* const argv[]) {
+  QStringList Arguments;
+  for (int I = 0; I < argc; ++I) {
+    // A name may start with a byte-order mark like any other character: it is kept.
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString Argument = Decoder.decode(QByteArrayView(argv[I]));
+    if (Decoder.hasError())
+      Argument.replace(QChar::ReplacementCharacter, QChar(kUndecodable));
+    Arguments.append(Argument);
+  }
+  return Arguments;
+}
+
+TCommand ParseCommandLine(const QStringList& Arguments) {
+  QCommandLineParser Parser;
+  const TOptions O = SetUpParser(Parser);
+  if (!Parser.parse(Arguments))
+    return WrongUsage(ParseFailure(Parser, Arguments));
+  TCommand C;
+  if (Parser.isSet(O.Help)) {
     C.Action = TCommand::TAction::Help;
     C.Text = Parser.helpText();
     return C;
   }
-  if (Parser.isSet(Version)) {
+  if (Parser.isSet(QStringLiteral("help-all"))) {
+    C.Action = TCommand::TAction::HelpAll;
+    return C;
+  }
+  if (Parser.isSet(O.Version)) {
     C.Action = TCommand::TAction::Version;
     C.Text = QCoreApplication::applicationName() + QLatin1Char(' ') +
              QCoreApplication::applicationVersion();
     return C;
   }
+  // A second value would silently win over the first: the user meant one of them.
+  const QStringList Given = Parser.optionNames();
+  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed}) {
+    const QString& Name = Option->names().constFirst();
+    if (Given.count(Name) > 1)
+      return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
+  }
+  C.Platform = Parser.value(QStringLiteral("platform"));
 
   const QStringList Files = Parser.positionalArguments();
   if (Files.size() > 1)
     return WrongUsage(TCommandLine::tr("one FILE at most, not %1").arg(Files.size()));
+  if (Files.size() == 1 && Files.first().isEmpty())
+    return WrongUsage(TCommandLine::tr("FILE is an empty name"));
   C.File = Files.value(0);
-  C.Random = Parser.isSet(Random);
+  C.Random = Parser.isSet(O.Random);
   if (C.Random && !C.File.isEmpty())
     return WrongUsage(TCommandLine::tr("give FILE or --random, not both"));
-  if (Parser.isSet(Seed)) {
+  if (Parser.isSet(O.Seed)) {
     if (!C.Random)
       return WrongUsage(TCommandLine::tr("--seed goes with --random"));
     bool Ok = false;
-    const qulonglong N = Parser.value(Seed).toULongLong(&Ok);
+    const qulonglong N = Parser.value(O.Seed).toULongLong(&Ok);
     if (!Ok || N > UINT32_MAX)
-      return WrongUsage(
-          TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, not \"%1\"")
-              .arg(Parser.value(Seed)));
+      return WrongUsage(TCommandLine::tr("--seed must be a whole number from 0 to 4294967295, "
+                                         "not \u201c%1\u201d")
+                            .arg(Parser.value(O.Seed)));
     C.Seed = static_cast<uint32_t>(N);
   }
 
-  if (!Parser.isSet(Export)) {
-    if (Parser.isSet(Scale))
-      return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
-    return C;
-  }
-  C.Action = TCommand::TAction::Export;
-  C.Out = Parser.value(Export);
-  C.Kind = ExportKindFromFileName(C.Out);
-  if (C.Kind == TExportKind::None)
-    return WrongUsage(
-        TCommandLine::tr("cannot export to \"%1\": its name must end in .png, .svg or .pdf")
-            .arg(C.Out));
-  if (C.File.isEmpty() && !C.Random)
-    return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
-  if (Parser.isSet(Scale)) {
-    if (C.Kind != TExportKind::Png)
+  if (Parser.isSet(O.Export)) {
+    C.Action = TCommand::TAction::Export;
+    C.Out = Parser.value(O.Export);
+    C.Kind = ExportKindFromFileName(C.Out);
+    if (C.Kind == TExportKind::None)
       return WrongUsage(
-          TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
-    bool Ok = false;
-    C.Scale = Parser.value(Scale).toInt(&Ok);
-    if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
-      return WrongUsage(TCommandLine::tr("--scale must be a whole number from %1 to %2, not \"%3\"")
-                            .arg(kMinExportScale)
-                            .arg(kMaxExportScale)
-                            .arg(Parser.value(Scale)));
+          TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, .svg or .pdf")
+              .arg(NameOf(C.Out)));
+    if (C.File.isEmpty() && !C.Random)
+      return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
+    if (Parser.isSet(O.Scale)) {
+      if (C.Kind != TExportKind::Png)
+        return WrongUsage(
+            TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
+      bool Ok = false;
+      C.Scale = Parser.value(O.Scale).toInt(&Ok);
+      if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
+        return WrongUsage(
+            TCommandLine::tr("--scale must be a whole number from %1 to %2, not \u201c%3\u201d")
+                .arg(kMinExportScale)
+                .arg(kMaxExportScale)
+                .arg(Parser.value(O.Scale)));
+    }
+  } else if (Parser.isSet(O.Scale)) {
+    return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
   }
+
+  // Such a name would reach the disk as another name: refused whole rather than half carried.
+  if (!IsUtf8Name(C.File))
+    return Refused(kExitBadFile,
+                   TCommandLine::tr("cannot open \u201c%1\u201d: the file name is not valid UTF-8.")
+                       .arg(NameOf(C.File)));
+  if (!IsUtf8Name(C.Out))
+    return Refused(
+        kExitCannotWrite,
+        TCommandLine::tr("cannot write \u201c%1\u201d: the file name is not valid UTF-8.")
+            .arg(NameOf(C.Out)));
   return C;
 }
 
@@ -151,7 +270,15 @@ TFigure RandomFigure(uint32_t Seed) {
   return F;
 }
 
+namespace {
+
 int RunExport(const TCommand& Command) {
+  // The export is drawn from FILE and then put in OUT's place: the figure would be gone.
+  if (!Command.Random && IsSameFile(Command.File, Command.Out)) {
+    SayError(TCommandLine::tr("cannot write \u201c%1\u201d: it is the figure being read.")
+                 .arg(NameOf(Command.Out)));
+    return kExitCannotWrite;
+  }
   TFigure Figure;
   if (Command.Random) {
     Figure = RandomFigure(Command.Seed.value_or(
@@ -168,8 +295,69 @@ int RunExport(const TCommand& Command) {
       FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
   QString Error;
   if (Bytes.isEmpty() || !WriteExport(Command.Out, Bytes, Error)) {
-    SayError(Error.isEmpty() ? TCommandLine::tr("%1 could not be drawn").arg(Command.Out) : Error);
+    SayError(Error.isEmpty()
+                 ? TCommandLine::tr("cannot write \u201c%1\u201d: the figure could not be drawn.")
+                       .arg(NameOf(Command.Out))
+                 : Error);
     return kExitCannotWrite;
   }
   return kExitDone;
+}
+
+} // namespace
+
+int RunWithoutWindow(const TCommand& Command) {
+  switch (Command.Action) {
+  case TCommand::TAction::Help:
+  case TCommand::TAction::Version:
+    std::printf("%s\n", qPrintable(Command.Text.trimmed()));
+    return kExitDone;
+  case TCommand::TAction::Export:
+    return RunExport(Command);
+  case TCommand::TAction::Refused:
+    SayError(Command.Text);
+    return Command.Status;
+  case TCommand::TAction::WrongUsage:
+    SayError(TCommandLine::tr("%1 (see monge-circles --help).").arg(Command.Text));
+    return kExitUsage;
+  default:
+    return kExitUsage;
+  }
+}
+
+void ShowFullHelp() {
+  QCommandLineParser Parser;
+  SetUpParser(Parser);
+  // Qt prints the help with its own options and exits.
+  Parser.process(
+      QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
+  std::exit(kExitDone);
+}
+
+QString VisibleText(const QString& Text) {
+  QString Visible;
+  Visible.reserve(Text.size());
+  for (qsizetype I = 0; I < Text.size(); ++I) {
+    const char16_t C = Text[I].unicode();
+    if (C < 0x20)
+      Visible.append(QChar(static_cast<char16_t>(u'\x2400' + C))); // ␀ to ␟
+    else if (C == 0x7F)
+      Visible.append(QChar(u'\x2421')); // ␡
+    else if (C >= 0x80 && C < 0xA0)
+      Visible.append(QChar::ReplacementCharacter);
+    else if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
+      Visible.append(Text[I]);
+      Visible.append(Text[++I]);
+    } else if (QChar::isSurrogate(C))
+      Visible.append(QChar::ReplacementCharacter);
+    else
+      Visible.append(Text[I]);
+  }
+  return Visible;
+}
+
+void SayError(const QString& Message) {
+  const QByteArray Line =
+      VisibleText(QStringLiteral("monge-circles: ") + Message).toLocal8Bit() + '\n';
+  std::fwrite(Line.constData(), 1, static_cast<std::size_t>(Line.size()), stderr);
 }

@@ -5,9 +5,10 @@
 //   monge-circles --random [--seed N]             the window, with a random figure
 //   monge-circles FILE --export OUT [--scale N]   OUT from FILE, without a window or display
 //   monge-circles --random [--seed N] --export OUT [--scale N]
-//   monge-circles --help | --version
-// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only.
-// Qt's own options (-platform, -reverse, -style and the like) are let through to Qt.
+//   monge-circles --help | --help-all | --version
+// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Each
+// option is given once at most. Qt's own options (-platform, -reverse, -style and the like) are
+// let through to Qt when the window opens; without a window they are not used.
 
 #include "drawing/FigureExport.h"
 
@@ -22,14 +23,15 @@ enum TExitStatus : int {
   kExitDone = 0,
   // Wrong usage, or no display to open a window on.
   kExitUsage = 1,
-  // FILE is missing or is not a valid figure.
+  // FILE is missing, is not a valid figure, or its name cannot be used.
   kExitBadFile = 2,
-  // OUT cannot be written.
+  // OUT cannot be written: the disk refuses it, it is FILE itself, or its name cannot be used.
   kExitCannotWrite = 3,
 };
 
 struct TCommand {
-  enum class TAction { Window, Export, Help, Version, WrongUsage };
+  // Refused: the command is well formed, but FILE or OUT cannot be used (Status says which).
+  enum class TAction { Window, Export, Help, HelpAll, Version, WrongUsage, Refused };
   TAction Action = TAction::Window;
   QString File;
   bool Random = false;
@@ -37,16 +39,39 @@ struct TCommand {
   QString Out;
   TExportKind Kind = TExportKind::None;
   int Scale = 1;
-  // The help or version text, or the one-line reason for WrongUsage.
+  // The platform -platform names for the window, or empty.
+  QString Platform;
+  // The help or version text, or the one-line reason for WrongUsage and Refused.
   QString Text;
+  // The exit status of Refused.
+  int Status = kExitDone;
 };
 
-// Reads Arguments (the program's name first, as argv has it).
+// argv as the parser reads it. Qt names files in UTF-8, so an argument whose bytes are not UTF-8
+// cannot name its file; it keeps a mark (a lone surrogate for each sequence that does not
+// decode) that no UTF-8 argument can produce, so that such a name is refused, not mistaken.
+[[nodiscard]] QStringList DecodeArguments(int argc, const char* const argv[]);
+
+// Reads Arguments (the program's name first, as argv has it), as DecodeArguments gives them.
 [[nodiscard]] TCommand ParseCommandLine(const QStringList& Arguments);
 
 // The figure --random asks for: the button's generator at the designed width, from Seed.
 [[nodiscard]] TFigure RandomFigure(uint32_t Seed);
 
-// Writes the export a command asks for and says what went wrong on standard error; returns the
-// exit status. Needs a QGuiApplication (any platform, the offscreen one will do).
-[[nodiscard]] int RunExport(const TCommand& Command);
+// Carries out a command that needs no window (all but Window and HelpAll): prints the help or
+// the version, says why the command is wrong or refused, or writes the export; returns the
+// exit status. Needs a QGuiApplication (any platform, the offscreen one will do) with the
+// translators in place.
+[[nodiscard]] int RunWithoutWindow(const TCommand& Command);
+
+// Prints the help with Qt's own options and ends the program with status 0. Qt lists its options
+// only while a QGuiApplication exists.
+[[noreturn]] void ShowFullHelp();
+
+// Text as one line a terminal shows as it is: each control character (a NUL or a line break
+// from inside a file, an escape sequence) becomes its visible picture, a mark of a name that is
+// not UTF-8 becomes the replacement character.
+[[nodiscard]] QString VisibleText(const QString& Text);
+
+// Writes "monge-circles: Message" whole, as one visible line, to standard error.
+void SayError(const QString& Message);

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include "app/CommandLine.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -22,6 +24,12 @@ QtMessageHandler PassOn = nullptr;
 struct TStartupMessages {
   Q_DECLARE_TR_FUNCTIONS(TStartupMessages)
 };
+
+QString NoDisplayText() {
+  return TStartupMessages::tr(
+      "no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a "
+      "desktop session, or without a screen on a virtual display: xvfb-run monge-circles.");
+}
 
 } // namespace
 
@@ -65,7 +73,7 @@ void TStartupGuard::Hold(QtMsgType Type, const QMessageLogContext& Context,
   for (const THeld& M : *HeldMessages)
     Said.append(M.Message);
   Said.append(Message);
-  std::fprintf(stderr, "%s\n", qPrintable(Explanation(Said)));
+  SayError(Explanation(Said));
   std::fflush(stderr);
   std::_Exit(EXIT_FAILURE);
 }
@@ -91,36 +99,32 @@ QString TStartupGuard::Explanation(const QStringList& Said) {
         Plugins = M.captured(1);
     }
   }
-  const QString Program = QStringLiteral("monge-circles: ");
   if (MissingPlugin.startsWith(QLatin1String("wayland")))
-    return Program + TStartupMessages::tr(
-                         "this is a Wayland session and Qt's Wayland platform plugin is not "
-                         "installed: install the package qt6-wayland, or run the program with "
-                         "QT_QPA_PLATFORM=xcb");
+    return TStartupMessages::tr(
+        "this is a Wayland session and Qt's Wayland platform plugin is not installed: install "
+        "the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.");
   if (!MissingPlugin.isEmpty())
-    return Program +
-           TStartupMessages::tr(
-               "there is no display platform \"%1\" (set by QT_QPA_PLATFORM or "
-               "-platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose "
-               "one of them")
-               .arg(MissingPlugin, Plugins.isEmpty() ? TStartupMessages::tr("none") : Plugins);
+    return TStartupMessages::tr(
+               "there is no display platform \u201c%1\u201d (set by QT_QPA_PLATFORM or "
+               "-platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of "
+               "them.")
+        .arg(MissingPlugin, Plugins.isEmpty() ? TStartupMessages::tr("none") : Plugins);
+  // xcb asked for (by QT_QPA_PLATFORM or -platform) with no DISPLAY set.
+  if (DisplayFailed && Display.isEmpty())
+    return NoDisplayText();
   if (DisplayFailed)
-    return Program + TStartupMessages::tr(
-                         "cannot open the X display \"%1\" (DISPLAY); start the program from a "
-                         "desktop session, or without a screen on a virtual display: xvfb-run "
-                         "monge-circles")
-                         .arg(Display);
-  return Program +
-         TStartupMessages::tr("no display platform could be started (%1)")
-             .arg(Said.isEmpty() ? QString() : Said.last().section(QLatin1Char('\n'), 0, 0));
+    return TStartupMessages::tr(
+               "cannot open the X display \u201c%1\u201d (DISPLAY); start the program from a "
+               "desktop session, or without a screen on a virtual display: xvfb-run "
+               "monge-circles.")
+        .arg(Display);
+  return TStartupMessages::tr("no display platform could be started (%1).")
+      .arg(Said.isEmpty() ? QString() : Said.last().section(QLatin1Char('\n'), 0, 0));
 }
 
 QString NoDisplayMessage() {
   const auto Set = [](const char* Name) { return !qEnvironmentVariableIsEmpty(Name); };
   if (Set("QT_QPA_PLATFORM") || Set("DISPLAY") || Set("WAYLAND_DISPLAY"))
     return {};
-  return QStringLiteral("monge-circles: ") +
-         TStartupMessages::tr(
-             "no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a "
-             "desktop session, or without a screen on a virtual display: xvfb-run monge-circles");
+  return NoDisplayText();
 }

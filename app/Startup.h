@@ -19,8 +19,8 @@ public:
   // Passes on what Qt said while starting and lets its messages through from now on.
   void Started();
 
-  // The line to print when Qt gave up, from what it said before: a platform plugin it could not
-  // find, a display it could not open, the plugins it has.
+  // The message to print (after the program's name) when Qt gave up, from what it said before:
+  // a platform plugin it could not find, a display it could not open, the plugins it has.
   [[nodiscard]] static QString Explanation(const QStringList& Said);
 
 private:
@@ -28,5 +28,6 @@ private:
   QtMessageHandler Previous = nullptr;
 };
 
-// One line saying why the window cannot open when no display is set at all; empty when one is.
+// The message (to print after the program's name) saying why the window cannot open when no
+// display is set at all; empty when one is.
 [[nodiscard]] QString NoDisplayMessage();

@@ -10,41 +10,34 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdio>
 
 namespace {
 
-QStringList Arguments(int argc, char* argv[]) {
-  QStringList List;
-  for (int I = 0; I < argc; ++I)
-    List.append(QString::fromLocal8Bit(argv[I]));
-  return List;
-}
-
-// Help, the version and exports need no display: they run on Qt's offscreen platform.
-int RunWithoutWindow(int argc, char* argv[]) {
+// Help, the version, exports and complaints need no display: they run on Qt's offscreen
+// platform. Qt's own options are not handed to Qt here, since a platform they name (one that
+// does not exist, a display that cannot be reached) would end the program before it said a word.
+int RunCommand(char* Program, const QStringList& Arguments) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication Application(argc, argv);
+  int Count = 1;
+  char* ProgramOnly[] = {Program, nullptr};
+  QGuiApplication Application(Count, ProgramOnly);
   InstallTranslators(Application);
-  const TCommand Command = ParseCommandLine(QCoreApplication::arguments());
-  switch (Command.Action) {
-  case TCommand::TAction::Help:
-  case TCommand::TAction::Version:
-    std::printf("%s\n", qPrintable(Command.Text.trimmed()));
-    return kExitDone;
-  case TCommand::TAction::Export:
-    return RunExport(Command);
-  default:
-    return kExitUsage;
-  }
+  // Read again with the translations in place, so that the words are in the user's language.
+  const TCommand Command = ParseCommandLine(Arguments);
+  if (Command.Action == TCommand::TAction::HelpAll)
+    ShowFullHelp();
+  return RunWithoutWindow(Command);
 }
 
 int RunWindow(int argc, char* argv[], const TCommand& Command) {
-  if (!NoDisplayMessage().isEmpty()) {
+  // With -platform, Qt is asked for a platform that may need no display at all.
+  if (Command.Platform.isEmpty() && !NoDisplayMessage().isEmpty()) {
     // Said in the user's language, which needs an application but no display.
-    QCoreApplication Words(argc, argv);
+    int Count = 1;
+    char* ProgramOnly[] = {argv[0], nullptr};
+    QCoreApplication Words(Count, ProgramOnly);
     InstallTranslators(Words);
-    std::fprintf(stderr, "%s\n", qPrintable(NoDisplayMessage()));
+    SayError(NoDisplayMessage());
     return kExitUsage;
   }
   TStartupGuard Guard;
@@ -72,22 +65,10 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("monge-circles"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MONGE_VERSION));
-  const TCommand Command = ParseCommandLine(Arguments(argc, argv));
-  switch (Command.Action) {
-  case TCommand::TAction::WrongUsage: {
-    // Read again with the translations in place, so that the message is in the user's language.
-    QCoreApplication Application(argc, argv);
-    InstallTranslators(Application);
-    const TCommand Again = ParseCommandLine(QCoreApplication::arguments());
-    std::fprintf(
-        stderr, "monge-circles: %s\n",
-        qPrintable(QCoreApplication::translate("TCommandLine", "%1 (see monge-circles --help)")
-                       .arg(Again.Text)));
-    return kExitUsage;
-  }
-  case TCommand::TAction::Window:
+  // Decoded once, before Qt takes its own options out of argv.
+  const QStringList Arguments = DecodeArguments(argc, argv);
+  const TCommand Command = ParseCommandLine(Arguments);
+  if (Command.Action == TCommand::TAction::Window)
     return RunWindow(argc, argv, Command);
-  default:
-    return RunWithoutWindow(argc, argv);
-  }
+  return RunCommand(argv[0], Arguments);
 }

@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
-
-Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt oder ist keine gültige Figur; 3 AUSGABE kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Schreibt AUSGABE (.png, .svg oder .pdf) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
@@ -107,16 +99,8 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>--seed gilt nur zusammen mit --random</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>--scale goes with --export to a PNG file</source>
         <translation>--scale gilt nur zusammen mit --export in eine PNG-Datei</translation>
-    </message>
-    <message>
-        <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation>Export nach &quot;%1&quot; nicht möglich: Der Name muss auf .png, .svg oder .pdf enden</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
@@ -127,16 +111,64 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>--scale gilt nur für PNG-Dateien; SVG und PDF werden als Vektorgrafik gezeichnet</translation>
     </message>
     <message>
-        <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
-        <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht &quot;%3&quot;</translation>
+        <source>unknown option “%1”</source>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <source>%1 could not be drawn</source>
-        <translation>%1 konnte nicht gezeichnet werden</translation>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert an</translation>
     </message>
     <message>
-        <source>%1 (see monge-circles --help)</source>
-        <translation>%1 (siehe monge-circles --help)</translation>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
+        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg und .pdf sind möglich</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
+        <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>„%1“ kann nicht geschrieben werden: die Figur ließ sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (siehe monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>DATEI ist ein leerer Name</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geöffnet werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geschrieben werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>
@@ -682,28 +714,28 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
 <context>
     <name>TStartupMessages</name>
     <message>
-        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation>dies ist eine Wayland-Sitzung, und das Wayland-Plattform-Plugin von Qt ist nicht installiert: Installieren Sie das Paket qt6-wayland oder starten Sie das Programm mit QT_QPA_PLATFORM=xcb</translation>
-    </message>
-    <message>
-        <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation>es gibt keine Anzeigeplattform &quot;%1&quot; (gesetzt durch QT_QPA_PLATFORM oder -platform); installiert sind: %2; entfernen Sie QT_QPA_PLATFORM oder wählen Sie eine davon</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>keine</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>das X-Display &quot;%1&quot; (DISPLAY) kann nicht geöffnet werden; starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles</translation>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>kein Display gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
     </message>
     <message>
-        <source>no display platform could be started (%1)</source>
-        <translation>es konnte keine Anzeigeplattform gestartet werden (%1)</translation>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>dies ist eine Wayland-Sitzung, und das Wayland-Plattform-Plugin von Qt ist nicht installiert: installieren Sie das Paket qt6-wayland oder starten Sie das Programm mit QT_QPA_PLATFORM=xcb.</translation>
     </message>
     <message>
-        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>kein Display gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles</translation>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>es gibt keine Anzeigeplattform „%1“ (gesetzt durch QT_QPA_PLATFORM oder -platform); installiert sind: %2; entfernen Sie QT_QPA_PLATFORM oder wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>das X-Display „%1“ (DISPLAY) kann nicht geöffnet werden; starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>es konnte keine Anzeigeplattform gestartet werden (%1).</translation>
     </message>
 </context>
 </TS>

@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
-
-Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe o no es una figura válida; 3, no se puede escribir SALIDA.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Escribe SALIDA (.png, .svg o .pdf) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
@@ -107,16 +99,8 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>--seed solo se usa junto con --random</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
-    </message>
-    <message>
         <source>--scale goes with --export to a PNG file</source>
         <translation>--scale solo se usa junto con --export a un archivo PNG</translation>
-    </message>
-    <message>
-        <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation>no se puede exportar a «%1»: su nombre debe terminar en .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
@@ -127,16 +111,64 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>--scale es para archivos PNG; los SVG y PDF se dibujan como gráficos vectoriales</translation>
     </message>
     <message>
-        <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>unknown option “%1”</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
+        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
         <translation>--scale debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
-        <source>%1 could not be drawn</source>
-        <translation>no se pudo dibujar %1</translation>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>no se puede escribir «%1»: no se pudo dibujar la figura.</translation>
     </message>
     <message>
-        <source>%1 (see monge-circles --help)</source>
-        <translation>%1 (véase monge-circles --help)</translation>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (véase monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>ARCHIVO es un nombre vacío</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede abrir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede escribir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
+
+Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
     </message>
 </context>
 <context>
@@ -698,28 +730,28 @@ su tamaño.</translation>
 <context>
     <name>TStartupMessages</name>
     <message>
-        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation>esta es una sesión Wayland y el complemento de plataforma Wayland de Qt no está instalado: instale el paquete qt6-wayland o ejecute el programa con QT_QPA_PLATFORM=xcb</translation>
-    </message>
-    <message>
-        <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation>no existe la plataforma gráfica «%1» (indicada con QT_QPA_PLATFORM o -platform); las instaladas son: %2; deje QT_QPA_PLATFORM sin definir o elija una de ellas</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>no se puede abrir la pantalla X «%1» (DISPLAY); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles</translation>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
     </message>
     <message>
-        <source>no display platform could be started (%1)</source>
-        <translation>no se pudo iniciar ninguna plataforma gráfica (%1)</translation>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>esta es una sesión Wayland y el complemento de plataforma Wayland de Qt no está instalado: instale el paquete qt6-wayland o ejecute el programa con QT_QPA_PLATFORM=xcb.</translation>
     </message>
     <message>
-        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles</translation>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>no existe la plataforma gráfica «%1» (indicada con QT_QPA_PLATFORM o -platform); las instaladas son: %2; deje QT_QPA_PLATFORM sin definir o elija una de ellas.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>no se puede abrir la pantalla X «%1» (DISPLAY); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>no se pudo iniciar ninguna plataforma gráfica (%1).</translation>
     </message>
 </context>
 </TS>

@@ -51,14 +51,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage, or no display to open a window on; 2 FILE is missing or not a valid figure; 3 OUT cannot be written.</source>
-        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
-
-Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent ou n’est pas une figure valide&#xa0;; 3 SORTIE ne peut pas être écrit.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
         <translation>Écrit SORTIE (.png, .svg ou .pdf) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
     </message>
@@ -107,16 +99,8 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>--seed s’utilise avec --random</translation>
     </message>
     <message>
-        <source>--seed must be a whole number from 0 to 4294967295, not &quot;%1&quot;</source>
-        <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>--scale goes with --export to a PNG file</source>
         <translation>--scale s’utilise avec --export vers un fichier PNG</translation>
-    </message>
-    <message>
-        <source>cannot export to &quot;%1&quot;: its name must end in .png, .svg or .pdf</source>
-        <translation>impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>--export needs a FILE or --random to export</source>
@@ -127,16 +111,64 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG et PDF sont dessinés en vectoriel</translation>
     </message>
     <message>
-        <source>--scale must be a whole number from %1 to %2, not &quot;%3&quot;</source>
+        <source>unknown option “%1”</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n’accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
         <translation>--scale doit être un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
-        <source>%1 could not be drawn</source>
-        <translation>%1 n’a pas pu être dessiné</translation>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la figure n’a pas pu être dessinée.</translation>
     </message>
     <message>
-        <source>%1 (see monge-circles --help)</source>
-        <translation>%1 (voir monge-circles --help)</translation>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (voir monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 ne peut être donné qu’une seule fois</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>FICHIER est un nom vide</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
+
+Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
     </message>
 </context>
 <context>
@@ -682,28 +714,28 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
 <context>
     <name>TStartupMessages</name>
     <message>
-        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb</source>
-        <translation>ceci est une session Wayland et le module de plateforme Wayland de Qt n’est pas installé&#xa0;: installez le paquet qt6-wayland, ou lancez le programme avec QT_QPA_PLATFORM=xcb</translation>
-    </message>
-    <message>
-        <source>there is no display platform &quot;%1&quot; (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them</source>
-        <translation>il n’existe pas de plateforme d’affichage «&#xa0;%1&#xa0;» (demandée par QT_QPA_PLATFORM ou -platform)&#xa0;; celles qui sont installées sont&#xa0;: %2&#xa0;; supprimez QT_QPA_PLATFORM ou choisissez l’une d’elles</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <source>cannot open the X display &quot;%1&quot; (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;» (DISPLAY)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles</translation>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>aucun affichage trouvé (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles.</translation>
     </message>
     <message>
-        <source>no display platform could be started (%1)</source>
-        <translation>aucune plateforme d’affichage n’a pu être démarrée (%1)</translation>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>ceci est une session Wayland et le module de plateforme Wayland de Qt n’est pas installé&#xa0;: installez le paquet qt6-wayland, ou lancez le programme avec QT_QPA_PLATFORM=xcb.</translation>
     </message>
     <message>
-        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles</source>
-        <translation>aucun affichage trouvé (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles</translation>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>il n’existe pas de plateforme d’affichage «&#xa0;%1&#xa0;» (demandée par QT_QPA_PLATFORM ou -platform)&#xa0;; celles qui sont installées sont&#xa0;: %2&#xa0;; supprimez QT_QPA_PLATFORM ou choisissez l’une d’elles.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;» (DISPLAY)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>aucune plateforme d’affichage n’a pu être démarrée (%1).</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,20 @@
 #include "document/FigureFile.h"
 #include "tests/support/FigureFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -47,12 +55,20 @@ TEST(CommandLine, ReadsEachUse) {
       {{"--help"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"-h"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"--version"}, TAction::Version, "", false, TExportKind::None, 1},
+      {{"--help-all"}, TAction::HelpAll, "", false, TExportKind::None, 1},
+      {{"--help", "--help-all"}, TAction::Help, "", false, TExportKind::None, 1},
       // Qt's own options are Qt's business.
       {{"-reverse", "-platform", "xcb", "a.monge"},
        TAction::Window,
        "a.monge",
        false,
        TExportKind::None,
+       1},
+      {{"--random", "--export", "r.png", "-platform", "xcb"},
+       TAction::Export,
+       "",
+       true,
+       TExportKind::Png,
        1},
   };
   for (const Case& C : Cases) {
@@ -65,35 +81,115 @@ TEST(CommandLine, ReadsEachUse) {
     EXPECT_EQ(Command.Scale, C.Scale) << What;
   }
   EXPECT_EQ(Parse({"--random", "--seed", "4294967295"}).Seed, 4294967295u);
+  EXPECT_EQ(Parse({"-platform", "vnc"}).Platform, "vnc");
   EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
 }
 
+// Each reason is one clause in the messages' style, to which the program adds its name, the
+// pointer to the help and the full stop; it names what is wrong.
 TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
-  const QStringList Cases[] = {
-      {"--bogus"},
-      {"a.monge", "b.monge"},
-      {"a.monge", "--random"},
-      {"--seed", "3"},
-      {"--random", "--seed", "-1"},
-      {"--random", "--seed", "4294967296"},
-      {"--random", "--seed", "x"},
-      {"a.monge", "--export", "a.gif"},
-      {"a.monge", "--export", "a"},
-      {"--export", "a.png"},
-      {"a.monge", "--export", "a.png", "--scale", "5"},
-      {"a.monge", "--export", "a.png", "--scale", "0"},
-      {"a.monge", "--export", "a.png", "--scale", "1.5"},
-      {"a.monge", "--export", "a.svg", "--scale", "2"},
-      {"a.monge", "--export", "a.pdf", "--scale", "1"},
-      {"a.monge", "--scale", "2"},
-      {"a.monge", "--export"},
+  struct Case {
+    QStringList Arguments;
+    const char* Names;
   };
-  for (const QStringList& Arguments : Cases) {
-    const TCommand Command = Parse(Arguments);
-    EXPECT_EQ(Command.Action, TAction::WrongUsage) << Arguments.join(' ').toStdString();
-    EXPECT_FALSE(Command.Text.isEmpty());
-    EXPECT_FALSE(Command.Text.trimmed().contains('\n')) << Command.Text.toStdString();
+  const Case Cases[] = {
+      {{"--bogus"}, "unknown option \u201c--bogus\u201d"},
+      {{"-bogus=1", "a.monge"}, "unknown option \u201c-bogus\u201d"},
+      {{"a.monge", "b.monge"}, "one FILE at most"},
+      {{""}, "FILE"},
+      {{"a.monge", "--random"}, "--random"},
+      {{"--seed", "3"}, "--seed"},
+      {{"--random", "--seed", "-1"}, "\u201c-1\u201d"},
+      {{"--random", "--seed", "4294967296"}, "\u201c4294967296\u201d"},
+      {{"--random", "--seed", "x"}, "\u201cx\u201d"},
+      {{"--random=yes"}, "--random takes no value"},
+      {{"a.monge", "--export", "a.gif"}, "\u201ca.gif\u201d"},
+      {{"a.monge", "--export", "a"}, "\u201ca\u201d"},
+      {{"--export", "a.png"}, "--export"},
+      {{"a.monge", "--export", "a.png", "--scale", "5"}, "\u201c5\u201d"},
+      {{"a.monge", "--export", "a.png", "--scale", "0"}, "\u201c0\u201d"},
+      {{"a.monge", "--export", "a.png", "--scale", "1.5"}, "\u201c1.5\u201d"},
+      {{"a.monge", "--export", "a.svg", "--scale", "2"}, "--scale"},
+      {{"a.monge", "--export", "a.pdf", "--scale", "1"}, "--scale"},
+      {{"a.monge", "--scale", "2"}, "--scale"},
+      {{"a.monge", "--export"}, "--export needs a value"},
+      {{"-platform"}, "-platform needs a value"},
+      // Given twice, one value would silently win over the other.
+      {{"--random", "--export", "a.png", "--export", "b.svg"}, "--export"},
+      {{"--random", "--export=a.png", "--export", "a.png"}, "--export"},
+      {{"a.monge", "--export", "a.png", "--scale", "2", "--scale", "3"}, "--scale"},
+      {{"--random", "--seed", "1", "--seed", "1"}, "--seed"},
+      {{"--random", "--random"}, "--random"},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = Parse(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Command.Action, TAction::WrongUsage) << What;
+    const std::string Text = Command.Text.toStdString();
+    EXPECT_TRUE(Command.Text.contains(QString::fromUtf8(C.Names))) << What << ": " << Text;
+    EXPECT_FALSE(Command.Text.contains('\n')) << Text;
+    EXPECT_FALSE(Command.Text.contains('\'') || Command.Text.contains('"')) << Text;
+    EXPECT_FALSE(Command.Text.endsWith('.')) << Text;
+    EXPECT_FALSE(Command.Text.front().isUpper() && !Command.Text.startsWith("FILE")) << Text;
   }
+}
+
+// Raw argv bytes, as a shell passes them.
+TCommand ParseBytes(std::initializer_list<const char*> Arguments) {
+  std::vector<const char*> Argv{"monge-circles"};
+  Argv.insert(Argv.end(), Arguments);
+  return ParseCommandLine(DecodeArguments(static_cast<int>(Argv.size()), Argv.data()));
+}
+
+TEST(CommandLine, ANameThatIsNotUtf8IsRefusedNotChanged) {
+  struct Case {
+    std::initializer_list<const char*> Arguments;
+    int Status;
+    const char* Says;
+  };
+  const Case Cases[] = {
+      {{"fig\xff.monge", "--export", "out.png"}, 2, "cannot open \u201cfig\ufffd.monge\u201d"},
+      {{"fig\xff.monge"}, 2, "cannot open \u201cfig\ufffd.monge\u201d"},
+      {{"fig.monge", "--export", "out\xff.png"}, 3, "cannot write \u201cout\ufffd.png\u201d"},
+      {{"fig.monge", "--export=out\xc3.png"}, 3, "cannot write \u201cout\ufffd.png\u201d"},
+      // A surrogate written out in UTF-8 is not UTF-8 either.
+      {{"--random", "--export", "\xed\xa0\x80.svg"}, 3, "cannot write \u201c"},
+      {{"fig\xfe.monge", "--export", "out\xff.png"}, 2, "cannot open"},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = ParseBytes(C.Arguments);
+    EXPECT_EQ(Command.Action, TAction::Refused) << *C.Arguments.begin();
+    EXPECT_EQ(Command.Status, C.Status) << *C.Arguments.begin();
+    const QString Shown = VisibleText(Command.Text);
+    EXPECT_TRUE(Shown.startsWith(QString::fromUtf8(C.Says))) << Shown.toStdString();
+    EXPECT_TRUE(Shown.endsWith(": the file name is not valid UTF-8.")) << Shown.toStdString();
+  }
+  // Usage comes first: the command is wrong whatever its names.
+  EXPECT_EQ(ParseBytes({"fig\xff.monge", "--random"}).Action, TAction::WrongUsage);
+  // Valid UTF-8 is carried whole: the replacement character itself, a leading byte-order mark.
+  const TCommand Replacement = ParseBytes({"fig.monge", "--export", "out\xef\xbf\xbd.png"});
+  EXPECT_EQ(Replacement.Action, TAction::Export);
+  EXPECT_EQ(Replacement.Out, QString::fromUtf8("out\ufffd.png"));
+  const TCommand Marked = ParseBytes({"\xef\xbb\xbf\xc3\xa9t\xc3\xa9.monge"});
+  EXPECT_EQ(Marked.Action, TAction::Window);
+  // (QString::fromUtf8 would drop that mark, and so open another file.)
+  EXPECT_EQ(Marked.File, QChar(u'\xfeff') + QString::fromUtf8("\u00e9t\u00e9.monge"));
+}
+
+TEST(CommandLine, MessagesShowEveryCharacterAndNoControl) {
+  const struct {
+    QString Text;
+    const char* Shown;
+  } Cases[] = {
+      {QString::fromUtf8("caf\u00e9 \u2260 \U0001F600"), "caf\u00e9 \u2260 \U0001F600"},
+      {QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"), "a\u2400b"},
+      {QStringLiteral("one\ntwo\r"), "one\u240atwo\u240d"},
+      {QStringLiteral("\x1b[31mred\x7f"), "\u241b[31mred\u2421"},
+      {QString(QChar(u'\x9b')) + QStringLiteral("2J"), "\ufffd2J"},
+      {QString(QChar(u'\xdcff')) + QChar(u'\xd83d') + QStringLiteral("x"), "\ufffd\ufffdx"},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(VisibleText(C.Text), QString::fromUtf8(C.Shown)) << C.Shown;
 }
 
 TEST(CommandLine, TheSameSeedGivesTheSameFigure) {
@@ -112,6 +208,39 @@ protected:
     QByteArray Out, Err;
   };
   TRun Run(const QStringList& Arguments, const QString& Language = QString()) {
+    return Start(QStringLiteral(MONGE_PROGRAM), Arguments, Language);
+  }
+  // With arguments that are raw bytes, which a QStringList cannot hold: a shell expands them
+  // from octal escapes.
+  TRun RunBytes(const QList<QByteArray>& Arguments) {
+    QStringList Shell{QStringLiteral("-c"),
+                      QStringLiteral("p=$1; shift\n"
+                                     "for a do shift; v=$(printf '%b.' \"$a\"); set -- \"$@\" "
+                                     "\"${v%.}\"; done\n"
+                                     "exec \"$p\" \"$@\""),
+                      QStringLiteral("sh"), QStringLiteral(MONGE_PROGRAM)};
+    for (const QByteArray& Argument : Arguments) {
+      QString Escaped;
+      for (const char Byte : Argument) {
+        const auto Code = static_cast<unsigned char>(Byte);
+        Escaped += Code < 0x20 || Code >= 0x7f || Byte == '\\'
+                       ? QStringLiteral("\\0%1").arg(Code, 3, 8, QLatin1Char('0'))
+                       : QString(QLatin1Char(Byte));
+      }
+      Shell.append(Escaped);
+    }
+    return Start(QStringLiteral("/bin/sh"), Shell, QString());
+  }
+  QByteArray Path(const char* Name) const { return QFile::encodeName(Folder.path()) + '/' + Name; }
+  QString In(const QString& Name) const { return Folder.filePath(Name); }
+
+  QTemporaryDir Folder;
+  QTemporaryDir Runtime;
+  // The display the program is given; none when empty.
+  QString Display;
+
+private:
+  TRun Start(const QString& Program, const QStringList& Arguments, const QString& Language) {
     QProcess P;
     QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
     if (!Language.isEmpty()) {
@@ -122,18 +251,16 @@ protected:
     }
     for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       Env.remove(QString::fromLatin1(Name));
+    if (!Display.isEmpty())
+      Env.insert(QStringLiteral("DISPLAY"), Display);
     // A session's runtime folder, as a desktop login gives one.
     Env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
     P.setProcessEnvironment(Env);
-    P.start(QStringLiteral(MONGE_PROGRAM), Arguments);
+    P.start(Program, Arguments);
     EXPECT_TRUE(P.waitForFinished(30000));
     return {P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -1, P.readAllStandardOutput(),
             P.readAllStandardError()};
   }
-  QString In(const QString& Name) const { return Folder.filePath(Name); }
-
-  QTemporaryDir Folder;
-  QTemporaryDir Runtime;
 };
 
 // The help and the complaints about a wrong command line come in the session's language.
@@ -178,6 +305,19 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{In("missing.monge"), "--export", In("m.png")}, 2, nullptr},
       {{In("bad.monge"), "--export", In("b.png")}, 2, nullptr},
       {{In("one.monge"), "--export", In("no folder/x.png")}, 3, nullptr},
+      // Nothing is shown, so Qt's platform options do not matter; they never abort the program.
+      {{"--random", "--seed", "1", "--export", In("p1.png"), "-platform", "xcb"}, 0, "p1.png"},
+      {{"--random", "--seed", "1", "--export", In("p2.svg"), "-platform", "bogus"}, 0, "p2.svg"},
+      {{"-platform=bogus", "-style", "nosuch", "--random", "--export", In("p3.pdf")}, 0, "p3.pdf"},
+      {{"--help", "-platform", "bogus"}, 0, nullptr},
+      {{"--version", "-platform", "xcb"}, 0, nullptr},
+      {{"--help-all", "-platform", "xcb"}, 0, nullptr},
+      {{"--bogus", "-platform", "bogus"}, 1, nullptr},
+      // An option given twice writes nothing.
+      {{"--random", "--export", In("t1.png"), "--export", In("t2.svg")}, 1, nullptr},
+      {{In("one.monge"), "--export", In("t3.png"), "--scale", "2", "--scale", "3"}, 1, nullptr},
+      {{"--random", "--seed", "1", "--seed", "2", "--export", In("t4.png")}, 1, nullptr},
+      {{In("one.monge"), In("one.monge"), "--export", In("t5.png")}, 1, nullptr},
   };
   for (const Case& C : Cases) {
     const TRun R = Run(C.Arguments);
@@ -185,13 +325,16 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
     EXPECT_EQ(R.Status, C.Status) << What << "\n" << R.Err.toStdString();
     if (C.Status != 0) {
       EXPECT_EQ(R.Err.count('\n'), 1) << What << ": one line\n" << R.Err.toStdString();
+      EXPECT_TRUE(R.Err.startsWith("monge-circles: ")) << R.Err.toStdString();
+      EXPECT_TRUE(R.Err.endsWith(".\n")) << R.Err.toStdString();
+      EXPECT_FALSE(R.Err.contains(". (") || R.Err.contains("..")) << R.Err.toStdString();
     }
     if (C.Written) {
       EXPECT_TRUE(QFile::exists(In(C.Written))) << What;
     }
   }
-  EXPECT_FALSE(QFile::exists(In("m.png")));
-  EXPECT_FALSE(QFile::exists(In("b.png")));
+  for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png"})
+    EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
   EXPECT_TRUE(Run({"--help"}).Out.contains("--export"));
   EXPECT_TRUE(Run({"--version"}).Out.startsWith("monge-circles 1."));
@@ -202,6 +345,151 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
   QFile A(In("s1.png")), B(In("s2.png"));
   ASSERT_TRUE(A.open(QIODevice::ReadOnly) && B.open(QIODevice::ReadOnly));
   EXPECT_EQ(A.readAll(), B.readAll());
+}
+
+// The usage message, whole: the program's name, one clause, the way to the help, one full stop.
+TEST_F(ProgramTest, WrongUsageKeepsTheMessagesStyle) {
+  EXPECT_EQ(Run({"--bogus"}).Err,
+            "monge-circles: unknown option \u201c--bogus\u201d (see monge-circles --help).\n");
+  EXPECT_EQ(Run({"--random", "--export", In("a.png"), "--export", In("b.png")}).Err,
+            "monge-circles: --export may be given only once (see monge-circles --help).\n");
+  const TRun German = Run({"--bogus"}, "de_DE");
+  EXPECT_EQ(German.Status, 1);
+  EXPECT_TRUE(German.Err.contains("\u201e--bogus\u201c")) << German.Err.toStdString();
+  EXPECT_FALSE(German.Err.contains("unknown")) << German.Err.toStdString();
+  const TRun Twice = Run({"--random", "--seed", "1", "--seed", "2"}, "de_DE");
+  EXPECT_EQ(Twice.Status, 1);
+  EXPECT_TRUE(Twice.Err.contains("--seed")) << Twice.Err.toStdString();
+  EXPECT_FALSE(Twice.Err.contains("only once")) << Twice.Err.toStdString();
+}
+
+// The full help lists Qt's own options as well, and needs no display, reachable or not.
+TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
+  for (const char* Screen : {"", ":98"}) {
+    Display = QString::fromLatin1(Screen);
+    const TRun Help = Run({"--help-all"});
+    EXPECT_EQ(Help.Status, 0) << Screen << Help.Err.toStdString();
+    EXPECT_TRUE(Help.Out.contains("--export")) << Help.Out.toStdString();
+    EXPECT_TRUE(Help.Out.contains("platform <")) << Help.Out.toStdString();
+    EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
+  }
+}
+
+TEST_F(ProgramTest, AnExportNeverReplacesTheFigureItIsMadeFrom) {
+  const QByteArray Figure =
+      FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built));
+  for (const char* Name : {"fig.svg", "fig.png", "fig.pdf"}) {
+    QFile F(In(Name));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Figure);
+  }
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("sub"));
+  ASSERT_TRUE(QFile::link(In("fig.svg"), In("link.svg")));
+  ASSERT_TRUE(QFile::link(In("fig.png"), In("link.png")));
+  ASSERT_EQ(::link(Path("fig.pdf").constData(), Path("hard.pdf").constData()), 0);
+  const struct {
+    const char* File;
+    const char* Out;
+  } Cases[] = {
+      {"fig.svg", "fig.svg"},   {"fig.png", "fig.png"},        {"fig.pdf", "fig.pdf"},
+      {"fig.svg", "link.svg"},  {"link.png", "fig.png"},       {"fig.pdf", "hard.pdf"},
+      {"link.svg", "link.svg"}, {"fig.png", "sub/../fig.png"},
+  };
+  for (const auto& C : Cases) {
+    const TRun R = Run({In(C.File), "--export", In(C.Out)});
+    EXPECT_EQ(R.Status, 3) << C.File << " " << C.Out;
+    EXPECT_EQ(R.Err, "monge-circles: cannot write \u201c" + QFile::encodeName(In(C.Out)) +
+                         "\u201d: it is the figure being read.\n");
+    for (const char* Name : {"fig.svg", "fig.png", "fig.pdf"}) {
+      QFile F(In(Name));
+      ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+      EXPECT_EQ(F.readAll(), Figure) << Name << " after " << C.File << " " << C.Out;
+    }
+    EXPECT_TRUE(QFileInfo(In("link.svg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(In("link.png")).isSymLink());
+  }
+  // Another file of the same name elsewhere is no reason to refuse.
+  EXPECT_EQ(Run({In("fig.svg"), "--export", In("sub/fig.svg")}).Status, 0);
+}
+
+// Qt carries file names in UTF-8: one that is not cannot reach the disk as itself, and is
+// refused with the status of its part (FILE 2, OUT 3) before anything is read or written.
+TEST_F(ProgramTest, ANameThatIsNotUtf8IsRefused) {
+  const QByteArray Figure = FigureFileBytes(MakeFigure({{160, 260, 110}}, TLines::Built));
+  for (const char* Name : {"fig\xff.monge", "fig.monge"}) {
+    const int Fd = ::open(Path(Name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Fd, 0) << Name;
+    ASSERT_EQ(::write(Fd, Figure.constData(), static_cast<size_t>(Figure.size())), Figure.size());
+    ::close(Fd);
+  }
+  const auto Entries = [this] {
+    return QDir(Folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  };
+  const QStringList Before = Entries();
+  const struct {
+    QList<QByteArray> Arguments;
+    int Status;
+    const char* Says;
+  } Cases[] = {
+      {{Path("fig\xff.monge"), "--export", Path("out.png")}, 2, "cannot open"},
+      {{Path("fig\xff.monge")}, 2, "cannot open"}, // the window, refused before it needs a display
+      {{Path("fig.monge"), "--export", Path("out\xff.png")}, 3, "cannot write"},
+      {{Path("fig.monge"), "--export=" + Path("out\xff.svg")}, 3, "cannot write"},
+      {{"--random", "--export", Path("\xc3(.pdf")}, 3, "cannot write"},
+  };
+  for (const auto& C : Cases) {
+    const TRun R = RunBytes(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(R.Status, C.Status) << What << "\n" << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.startsWith(QByteArray("monge-circles: ") + C.Says + " \u201c"))
+        << R.Err.toStdString();
+    // The undecodable byte is shown as the replacement character.
+    EXPECT_TRUE(R.Err.contains("\ufffd")) << R.Err.toStdString();
+    EXPECT_TRUE(R.Err.endsWith("\u201d: the file name is not valid UTF-8.\n"))
+        << R.Err.toStdString();
+    EXPECT_EQ(R.Err.count('\n'), 1) << R.Err.toStdString();
+    EXPECT_EQ(Entries(), Before) << What;
+  }
+  // A name that is UTF-8 reaches the disk as it was typed, a leading byte-order mark included.
+  for (const char* Name : {"\xef\xbb\xbf"
+                           "bom.monge",
+                           "mark\xef\xbf\xbd.monge"}) {
+    const int Fd = ::open(Path(Name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Fd, 0) << Name;
+    ASSERT_EQ(::write(Fd, Figure.constData(), static_cast<size_t>(Figure.size())), Figure.size());
+    ::close(Fd);
+  }
+  const TRun Bom = RunBytes({Path("\xef\xbb\xbf"
+                                  "bom.monge"),
+                             "--export",
+                             Path("\xef\xbb\xbf"
+                                  "bom.png")});
+  EXPECT_EQ(Bom.Status, 0) << Bom.Err.toStdString();
+  EXPECT_EQ(::access(Path("\xef\xbb\xbf"
+                          "bom.png")
+                         .constData(),
+                     F_OK),
+            0);
+  EXPECT_FALSE(QFile::exists(In("bom.png")));
+  EXPECT_EQ(RunBytes({Path("mark\xef\xbf\xbd.monge"), "--export", Path("mark.svg")}).Status, 0);
+}
+
+// What a file holds reaches the terminal whole and harmless: a NUL does not cut the line, an
+// escape sequence is shown, not obeyed.
+TEST_F(ProgramTest, AMessageIsPrintedWhole) {
+  QFile F(In("nul.monge"));
+  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  F.write(R"({"format": "mo\u0000zq\u001b[2J", "version": 1, "circles": []})");
+  F.close();
+  const TRun R = Run({In("nul.monge"), "--export", In("n.png")});
+  EXPECT_EQ(R.Status, 2);
+  EXPECT_TRUE(R.Err.contains("zq")) << R.Err.toStdString();
+  EXPECT_TRUE(R.Err.endsWith(".\n")) << R.Err.toStdString();
+  EXPECT_FALSE(R.Err.contains('\0') || R.Err.contains('\x1b')) << R.Err.toStdString();
+  const TRun Name = Run({In("a\nb\x1b[2J.monge"), "--export", In("n.png")});
+  EXPECT_EQ(Name.Status, 2);
+  EXPECT_EQ(Name.Err.count('\n'), 1) << Name.Err.toStdString();
+  EXPECT_FALSE(Name.Err.contains('\x1b')) << Name.Err.toStdString();
 }
 
 } // namespace
