@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
@@ -15,6 +17,16 @@ namespace {
 QString FigureFilter() {
   return QCoreApplication::translate("TDialogs", "Figures (*.monge)");
 }
+
+// A message box titled with the program's name alone: the desktop adds that name to a title
+// without it, which would name the program twice.
+class TMessage : public QMessageBox {
+public:
+  TMessage(QWidget* Parent, Icon Kind, const QString& Text, const QString& Detail)
+      : QMessageBox(Kind, QGuiApplication::applicationDisplayName(), Text, NoButton, Parent) {
+    setInformativeText(Detail);
+  }
+};
 
 class TDesktopDialogs : public TDialogs {
   Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
@@ -62,10 +74,25 @@ public:
     return std::nullopt;
   }
 
-  TAnswer AskSaveChanges(QWidget* Parent, const QString& Name) override {
-    QMessageBox Box(QMessageBox::Warning, tr("Save Changes?"),
-                    tr("The figure %1 has changed. Save the changes?").arg(Name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent);
+  TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) override {
+    QString Text;
+    switch (Occasion) {
+    case TOccasion::Closing:
+      Text = tr("Save the changes to “%1” before closing?");
+      break;
+    case TOccasion::Opening:
+      Text = tr("Save the changes to “%1” before opening another figure?");
+      break;
+    case TOccasion::New:
+      Text = tr("Save the changes to “%1” before starting a new figure?");
+      break;
+    }
+    TMessage Box(Parent, QMessageBox::Warning, Text.arg(Name),
+                 tr("If you don't save them, your changes will be lost."));
+    Box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    Box.button(QMessageBox::Save)->setText(tr("&Save"));
+    Box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    Box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     Box.setDefaultButton(QMessageBox::Save);
     switch (Box.exec()) {
     case QMessageBox::Save:
@@ -78,7 +105,9 @@ public:
   }
 
   void ShowError(QWidget* Parent, const QString& Message) override {
-    QMessageBox::warning(Parent, QCoreApplication::applicationName(), Message);
+    TMessage Box(Parent, QMessageBox::Warning, Message, QString());
+    Box.setStandardButtons(QMessageBox::Ok);
+    Box.exec();
   }
 
   bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, QString& Error) override {

@@ -20,6 +20,8 @@ public:
   virtual ~TDialogs() = default;
 
   enum class TAnswer { Save, Discard, Cancel };
+  // What takes the figure's place once it has gone: the question says so.
+  enum class TOccasion { Closing, Opening, New };
 
   struct TExportChoice {
     QString Path;
@@ -34,7 +36,7 @@ public:
   // Where and as what to export the figure.
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) = 0;
   // Whether to save the changes to the figure called Name before it goes.
-  virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name) = 0;
+  virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
   // Shows the print dialog and prints the figure; false when nothing was printed.
   virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,

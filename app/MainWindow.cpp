@@ -80,7 +80,11 @@ void TMainWindow::CreateMenus() {
           &TMainWindow::OpenFigure);
   connect(AddAction(File, tr("&Save"), QKeySequence::Save), &QAction::triggered, this,
           [this] { SaveFigure(); });
-  connect(AddAction(File, tr("Save &As…"), QKeySequence::SaveAs), &QAction::triggered, this,
+  // Ctrl+Shift+S where the desktop's standard keys have none for Save As.
+  const QKeySequence SaveAsKey = QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                                     ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                     : QKeySequence(QKeySequence::SaveAs);
+  connect(AddAction(File, tr("Save &As…"), SaveAsKey), &QAction::triggered, this,
           [this] { SaveFigureAs(); });
   File->addSeparator();
   connect(AddAction(File, tr("&Export…"), QKeySequence(tr("Ctrl+E"))), &QAction::triggered, this,
@@ -226,10 +230,14 @@ void TMainWindow::RedoEdit() {
     FigureHistory->Redo();
 }
 
-bool TMainWindow::MayDiscardFigure() {
-  if (Form1->Figure().CircleCount == 0 || !FigureHistory->IsModified())
+bool TMainWindow::HasUnsavedFigure() const {
+  return Path.isEmpty() ? Form1->Figure().CircleCount > 0 : FigureHistory->IsModified();
+}
+
+bool TMainWindow::MayDiscardFigure(TDialogs::TOccasion Occasion) {
+  if (!HasUnsavedFigure())
     return true;
-  switch (Dialogs->AskSaveChanges(this, DisplayName())) {
+  switch (Dialogs->AskSaveChanges(this, DisplayName(), Occasion)) {
   case TDialogs::TAnswer::Save:
     return SaveFigure();
   case TDialogs::TAnswer::Discard:
@@ -242,7 +250,7 @@ bool TMainWindow::MayDiscardFigure() {
 
 void TMainWindow::NewFigure() {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::New))
     return;
   const TFigure Before = Form1->Figure();
   TFigure Empty = Before;
@@ -271,7 +279,7 @@ bool TMainWindow::OpenFile(const QString& FileName) {
 
 void TMainWindow::OpenFigure() {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Opening))
     return;
   if (const QString FileName = Dialogs->OpenFileName(this); !FileName.isEmpty())
     OpenFile(FileName);
@@ -420,7 +428,7 @@ void TMainWindow::showEvent(QShowEvent* Event) {
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Closing))
     Event->ignore();
   else
     Event->accept();
@@ -454,7 +462,7 @@ void TMainWindow::dropEvent(QDropEvent* Event) {
   if (FileName.isEmpty())
     return;
   Event->acceptProposedAction();
-  if (!Form1->IsDragging() && MayDiscardFigure())
+  if (!Form1->IsDragging() && MayDiscardFigure(TDialogs::TOccasion::Opening))
     OpenFile(FileName);
 }
 

@@ -66,9 +66,12 @@ protected:
 private:
   void CreateMenus();
   QAction* AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut);
-  // True when the figure may go: it has no circle, is unchanged since last saved or opened, or
-  // the user chose to save it (and it was saved) or to discard it.
-  bool MayDiscardFigure();
+  // True when the figure holds what the user would miss: edits since its file was opened or
+  // saved, or any circle while it has no file.
+  [[nodiscard]] bool HasUnsavedFigure() const;
+  // True when the figure may go for Occasion: nothing in it is unsaved, or the user chose to save
+  // it (and it was saved) or to discard it.
+  bool MayDiscardFigure(TDialogs::TOccasion Occasion);
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();

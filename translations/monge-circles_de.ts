@@ -170,20 +170,40 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>Figur exportieren</translation>
     </message>
     <message>
-        <source>Save Changes?</source>
-        <translation>Änderungen speichern?</translation>
-    </message>
-    <message>
-        <source>The figure %1 has changed. Save the changes?</source>
-        <translation>Die Figur %1 wurde geändert. Sollen die Änderungen gespeichert werden?</translation>
-    </message>
-    <message>
         <source>Print Figure</source>
         <translation>Figur drucken</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
         <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>Änderungen an „%1“ speichern, bevor eine andere Figur geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>Änderungen an „%1“ speichern, bevor eine neue Figur begonnen wird?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Wenn Sie nicht speichern, gehen Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

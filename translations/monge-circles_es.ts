@@ -170,20 +170,40 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>Exportar figura</translation>
     </message>
     <message>
-        <source>Save Changes?</source>
-        <translation>¿Guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>The figure %1 has changed. Save the changes?</source>
-        <translation>La figura «%1» ha cambiado. ¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>Print Figure</source>
         <translation>Imprimir figura</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
         <translation>No se pudo imprimir la figura en %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de abrir otra figura?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de empezar una figura nueva?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si no los guarda, se perderán los cambios.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>

@@ -170,20 +170,40 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>Exporter la figure</translation>
     </message>
     <message>
-        <source>Save Changes?</source>
-        <translation>Enregistrer les modifications&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The figure %1 has changed. Save the changes?</source>
-        <translation>La figure «&#xa0;%1&#xa0;» a été modifiée. Enregistrer les modifications&#xa0;?</translation>
-    </message>
-    <message>
         <source>Print Figure</source>
         <translation>Imprimer la figure</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
         <translation>La figure n’a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant d’ouvrir une autre figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de commencer une nouvelle figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si vous n’enregistrez pas, vos modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>

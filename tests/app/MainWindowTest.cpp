@@ -5,12 +5,15 @@
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
 #include "app/Controls.h"
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
@@ -18,12 +21,17 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,7 +91,11 @@ TEST_F(MainWindowTest, MenusCarryTheStandardShortcuts) {
   };
   for (const Case& C :
        {Case{"New", QKeySequence::New}, Case{"Open…", QKeySequence::Open},
-        Case{"Save", QKeySequence::Save}, Case{"Save As…", QKeySequence::SaveAs},
+        Case{"Save", QKeySequence::Save},
+        // Save As has a key even where the desktop's standard keys give it none.
+        Case{"Save As…", QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                             ? QKeySequence(QStringLiteral("Ctrl+Shift+S"))
+                             : QKeySequence(QKeySequence::SaveAs)},
         Case{"Export…", QKeySequence(QStringLiteral("Ctrl+E"))},
         Case{"Print…", QKeySequence::Print}, Case{"Quit", QKeySequence::Quit},
         Case{"Undo", QKeySequence::Undo}, Case{"Redo", QKeySequence::Redo},
@@ -227,7 +239,8 @@ TEST_F(MainWindowTest, AFailedSaveSaysWhyAndKeepsTheFigureModified) {
   EXPECT_TRUE(Window.History().IsModified());
 }
 
-// New, Open, closing and dropping a file all ask first when a changed figure would go.
+// New, Open, Quit, closing and dropping a file all ask first when a changed figure would go,
+// and the question says what would take its place.
 TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
   WriteFile("other.monge", FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built)));
   struct Case {
@@ -241,6 +254,7 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
          Dialogs->OpenNames = {File("other.monge")};
          Window.OpenFigure();
        }},
+      {"quit", [this] { Action("Quit")->trigger(); }},
       {"close", [this] { Window.close(); }},
       {"drop", [this] { DropOn(PaintBox1, File("other.monge")); }},
   };
@@ -257,7 +271,11 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
       Dialogs->Answers = {Answer};
       Dialogs->SaveNames = {File(QStringLiteral("saved-%1.monge").arg(C.What))};
       C.Do();
-      EXPECT_TRUE(Dialogs->Asked.contains("save changes to Untitled"))
+      const QString Occasion = C.What == std::string("new")    ? "new"
+                               : C.What == std::string("open") ? "opening"
+                               : C.What == std::string("drop") ? "opening"
+                                                               : "closing";
+      EXPECT_TRUE(Dialogs->Asked.contains("save changes to Untitled before " + Occasion))
           << Dialogs->Asked.join(", ").toStdString();
       if (Answer == TDialogs::TAnswer::Cancel) {
         EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Drawn));
@@ -276,6 +294,92 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
   Dialogs->Asked.clear();
   Window.NewFigure();
   EXPECT_TRUE(Dialogs->Asked.isEmpty());
+}
+
+// Modified means asked: whatever the figure's history, a figure whose going would lose anything
+// is asked about, and one whose going loses nothing is not.
+TEST_F(MainWindowTest, ModifiedMeansAsked) {
+  const TFigure One = MakeFigure({{100, 100, 40}}, TLines::Built);
+  WriteFile("one.monge", FigureFileBytes(One));
+  WriteFile("other.monge", FigureFileBytes(MakeFigure({{300, 300, 50}}, TLines::Built)));
+  struct State {
+    const char* What;
+    std::function<void()> Make;
+    bool Asks;
+  };
+  const State States[] = {
+      {"untitled with circles", [this] { DrawThreeCircles(); }, true},
+      {"untitled with circles drawn and reset",
+       [this] {
+         DrawThreeCircles();
+         Action("Reset")->trigger();
+       },
+       false},
+      {"a file as opened", [] {}, false},
+      {"a file whose circles were reset", [this] { Action("Reset")->trigger(); }, true},
+      {"a file moved and moved back by undo",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Window.UndoEdit();
+       },
+       false},
+      {"a file undone past its opening state",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Dialogs->SaveNames = {File("one.monge")};
+         Window.SaveFigure();
+         Window.UndoEdit();
+       },
+       true},
+      {"a file edited and saved",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Window.SaveFigure();
+       },
+       false},
+  };
+  struct Act {
+    const char* What;
+    const char* Occasion;
+    std::function<void()> Do;
+  };
+  const Act Acts[] = {
+      {"new", "new", [this] { Window.NewFigure(); }},
+      {"open", "opening",
+       [this] {
+         Dialogs->OpenNames = {File("other.monge")};
+         Window.OpenFigure();
+       }},
+      {"quit", "closing", [this] { Action("Quit")->trigger(); }},
+      {"close", "closing", [this] { Window.close(); }},
+      {"drop", "opening", [this] { DropOn(PaintBox1, File("other.monge")); }},
+  };
+  for (const State& S : States)
+    for (const Act& A : Acts) {
+      SCOPED_TRACE(testing::Message() << S.What << ", " << A.What);
+      Window.show();
+      Dialogs->Answers = {TDialogs::TAnswer::Discard};
+      Window.NewFigure();
+      WriteFile("one.monge", FigureFileBytes(One));
+      if (!std::string(S.What).starts_with("untitled")) {
+        ASSERT_TRUE(Window.OpenFile(File("one.monge")));
+      }
+      S.Make();
+      Dialogs->Asked.clear();
+      Dialogs->Answers.clear();
+      A.Do();
+      const QString Question =
+          QStringLiteral("save changes to %1 before %2")
+              .arg(Window.FilePath().isEmpty() ? "Untitled" : "one.monge", A.Occasion);
+      if (S.Asks) {
+        EXPECT_EQ(Dialogs->Asked.filter("save changes").join(", ").toStdString(),
+                  Question.toStdString());
+        EXPECT_TRUE(Window.isVisible()) << "cancelled";
+      } else {
+        EXPECT_TRUE(Dialogs->Asked.filter("save changes").isEmpty())
+            << Dialogs->Asked.join(", ").toStdString();
+      }
+    }
 }
 
 TEST_F(MainWindowTest, AFigureFileDroppedAnywhereOpens) {
@@ -330,6 +434,123 @@ TEST_F(MainWindowTest, CopyFigurePutsImageDrawingAndFigureOnTheClipboard) {
   ASSERT_TRUE(Read.Ok) << Read.Error.toStdString();
   EXPECT_TRUE(ShowsSameFigure(Read.Figure, Form->Figure()));
   EXPECT_EQ(Data->text().toUtf8(), Json);
+}
+
+// The desktop's own dialogs, on screen: run with a script that answers whatever modal dialog
+// comes up.
+class DesktopDialogsTest : public testing::Test {
+protected:
+  DesktopDialogsTest() : Dialogs(MakeDesktopDialogs()) {
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Monge's Circle Theorem"));
+  }
+  ~DesktopDialogsTest() override {
+    InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+    QGuiApplication::setApplicationDisplayName(QString());
+  }
+
+  // Hands the next modal dialog to Answer once it shows; Answer closes it. Given up at the end of
+  // the test.
+  void WhenShown(std::function<void(QWidget*)> Answer) {
+    auto* Poll = new QTimer(&Scope);
+    Poll->callOnTimeout([Poll, Answer = std::move(Answer)] {
+      if (QWidget* Dialog = QApplication::activeModalWidget()) {
+        Poll->deleteLater();
+        Poll->stop();
+        Answer(Dialog);
+      }
+    });
+    Poll->start(10);
+  }
+
+  struct TSeen {
+    QString Title;
+    QString Text;
+    QStringList Buttons;
+  };
+  // Reads the message box that shows next and presses its button Press (by text), or Escape.
+  void ReadBox(TSeen& Seen, const QString& Press = {}) {
+    WhenShown([&Seen, Press](QWidget* Dialog) {
+      auto* Box = qobject_cast<QMessageBox*>(Dialog);
+      ASSERT_NE(Box, nullptr);
+      Seen.Title = Box->windowTitle();
+      Seen.Text = Box->text();
+      for (QAbstractButton* Button : Box->buttons()) {
+        Seen.Buttons.append(Button->text());
+        if (Button->text() == Press)
+          Button->click();
+      }
+      if (Press.isEmpty())
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+  }
+
+  std::unique_ptr<TDialogs> Dialogs;
+  QObject Scope;
+};
+
+TEST_F(DesktopDialogsTest, TheSaveQuestionFitsTheOccasion) {
+  struct Case {
+    TDialogs::TOccasion Occasion;
+    const char* Text;
+    const char* Press;
+    TDialogs::TAnswer Answer;
+  };
+  for (const Case& C : {
+           Case{TDialogs::TOccasion::Closing, "Save the changes to “Untitled” before closing?", "",
+                TDialogs::TAnswer::Cancel},
+           Case{TDialogs::TOccasion::Opening,
+                "Save the changes to “Untitled” before opening another figure?", "&Discard",
+                TDialogs::TAnswer::Discard},
+           Case{TDialogs::TOccasion::New,
+                "Save the changes to “Untitled” before starting a new figure?", "&Save",
+                TDialogs::TAnswer::Save},
+       }) {
+    TSeen Seen;
+    ReadBox(Seen, QString::fromUtf8(C.Press));
+    EXPECT_EQ(Dialogs->AskSaveChanges(nullptr, "Untitled", C.Occasion), C.Answer) << C.Text;
+    EXPECT_EQ(Seen.Text.toStdString(), C.Text);
+    EXPECT_EQ(Seen.Title, "Monge's Circle Theorem") << "the desktop adds nothing to it";
+    Seen.Buttons.sort();
+    EXPECT_EQ(Seen.Buttons, (QStringList{"&Cancel", "&Discard", "&Save"}));
+  }
+}
+
+// Every question's buttons can be pressed by a key of their own, in every language.
+TEST_F(DesktopDialogsTest, EveryQuestionHasAnAccessKeyPerButton) {
+  const std::function<void(TDialogs&)> Questions[] = {
+      [](TDialogs& D) { D.AskSaveChanges(nullptr, "fig.monge", TDialogs::TOccasion::Closing); },
+  };
+  QStringList English;
+  for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(QString::fromLatin1(Language)));
+    for (size_t I = 0; I < std::size(Questions); ++I) {
+      TSeen Seen;
+      ReadBox(Seen);
+      Questions[I](*Dialogs);
+      SCOPED_TRACE(testing::Message() << Language << ": " << Seen.Text.toStdString());
+      EXPECT_TRUE(Seen.Text.contains("fig.monge"));
+      if (English.size() < static_cast<qsizetype>(std::size(Questions)))
+        English.append(Seen.Text);
+      else
+        EXPECT_NE(Seen.Text, English[static_cast<qsizetype>(I)]) << "not translated";
+      EXPECT_GE(Seen.Buttons.size(), 2);
+      QSet<QKeySequence> Keys;
+      for (const QString& Button : Seen.Buttons) {
+        const QKeySequence Key = QKeySequence::mnemonic(Button);
+        EXPECT_FALSE(Key.isEmpty()) << Button.toStdString();
+        EXPECT_FALSE(Keys.contains(Key)) << Button.toStdString();
+        Keys.insert(Key);
+      }
+    }
+  }
+}
+
+TEST_F(DesktopDialogsTest, AnErrorNamesTheProgramOnce) {
+  TSeen Seen;
+  ReadBox(Seen);
+  Dialogs->ShowError(nullptr, "Cannot open “fig.monge”: it is empty.");
+  EXPECT_EQ(Seen.Title, "Monge's Circle Theorem");
+  EXPECT_EQ(Seen.Text, "Cannot open “fig.monge”: it is empty.");
 }
 
 } // namespace

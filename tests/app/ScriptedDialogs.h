@@ -19,7 +19,7 @@ public:
   std::deque<TAnswer> Answers;
   bool PrintSucceeds = false;
 
-  // What the window asked and said.
+  // What the window asked and said: "save changes to NAME before closing", ...
   QStringList Asked;
   QStringList Errors;
   int Prints = 0;
@@ -28,19 +28,13 @@ public:
   QString SaveFileName(QWidget*, const QString&) override { return Next(SaveNames, "save"); }
   std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
     Asked.append(QStringLiteral("export"));
-    if (ExportChoices.empty())
-      return std::nullopt;
-    TExportChoice C = ExportChoices.front();
-    ExportChoices.pop_front();
-    return C;
+    return Next(ExportChoices, std::optional<TExportChoice>());
   }
-  TAnswer AskSaveChanges(QWidget*, const QString& Name) override {
-    Asked.append(QStringLiteral("save changes to ") + Name);
-    if (Answers.empty())
-      return TAnswer::Cancel;
-    const TAnswer A = Answers.front();
-    Answers.pop_front();
-    return A;
+  TAnswer AskSaveChanges(QWidget*, const QString& Name, TOccasion Occasion) override {
+    static const char* const Occasions[] = {"closing", "opening", "new"};
+    Asked.append(QStringLiteral("save changes to %1 before %2")
+                     .arg(Name, QLatin1String(Occasions[static_cast<int>(Occasion)])));
+    return Next(Answers, TAnswer::Cancel);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override {
@@ -51,10 +45,13 @@ public:
 private:
   QString Next(std::deque<QString>& Queue, const char* What) {
     Asked.append(QString::fromLatin1(What));
+    return Next(Queue, QString());
+  }
+  template <typename T, typename U> static U Next(std::deque<T>& Queue, U Otherwise) {
     if (Queue.empty())
-      return {};
-    const QString Name = Queue.front();
+      return Otherwise;
+    U Front = Queue.front();
     Queue.pop_front();
-    return Name;
+    return Front;
   }
 };

@@ -36,7 +36,7 @@ public:
   std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
     return std::nullopt;
   }
-  TAnswer AskSaveChanges(QWidget*, const QString&) override {
+  TAnswer AskSaveChanges(QWidget*, const QString&, TOccasion) override {
     return static_cast<TAnswer>(Pick(0, 2));
   }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
