@@ -3,6 +3,7 @@
 #include "app/FigurePrinting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -46,13 +47,12 @@ public:
       QString Text;
       TExportKind Kind;
       int Scale;
-      const char* Suffix;
     };
     const TFilter Filters[] = {
-        {tr("PNG image (*.png)"), TExportKind::Png, 1, "png"},
-        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2, "png"},
-        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1, "svg"},
-        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1, "pdf"},
+        {tr("PNG image (*.png)"), TExportKind::Png, 1},
+        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2},
+        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1},
+        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1},
     };
     QStringList Texts;
     for (const TFilter& F : Filters)
@@ -63,14 +63,8 @@ public:
     if (Path.isEmpty())
       return std::nullopt;
     for (const TFilter& F : Filters)
-      if (F.Text == Chosen) {
-        // A name that says PNG, SVG or PDF gets what it says, so that no file's contents belie
-        // its name; any other name gets the chosen type and its extension.
-        const TExportKind ByName = ExportKindFromFileName(Path);
-        if (ByName == TExportKind::None)
-          return TExportChoice{Path + QLatin1Char('.') + QLatin1String(F.Suffix), F.Kind, F.Scale};
-        return TExportChoice{Path, ByName, ByName == F.Kind ? F.Scale : 1};
-      }
+      if (F.Text == Chosen)
+        return TExportChoice{Path, F.Kind, F.Scale};
     return std::nullopt;
   }
 
@@ -102,6 +96,21 @@ public:
     default:
       return TAnswer::Cancel;
     }
+  }
+
+  bool AskReplace(QWidget* Parent, const QString& Path) override {
+    const QFileInfo File(Path);
+    TMessage Box(Parent, QMessageBox::Warning,
+                 tr("“%1” already exists. Do you want to replace it?").arg(File.fileName()),
+                 tr("A file of that name is already in “%1”. Replacing it writes over what it "
+                    "holds.")
+                     .arg(QDir::toNativeSeparators(File.absolutePath())));
+    QPushButton* Replace = Box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton* Cancel = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Cancel);
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    return Box.clickedButton() == Replace;
   }
 
   void ShowError(QWidget* Parent, const QString& Message) override {

@@ -24,6 +24,7 @@ public:
   enum class TOccasion { Closing, Opening, New };
 
   struct TExportChoice {
+    // The name as typed; the window adds an extension where it has none.
     QString Path;
     TExportKind Kind = TExportKind::None;
     int Scale = 1;
@@ -33,10 +34,12 @@ public:
   virtual QString OpenFileName(QWidget* Parent) = 0;
   // Where to save the figure, starting from Suggested, or empty.
   virtual QString SaveFileName(QWidget* Parent, const QString& Suggested) = 0;
-  // Where and as what to export the figure.
+  // Where and as what to export the figure, starting from Suggested.
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) = 0;
   // Whether to save the changes to the figure called Name before it goes.
   virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;
+  // Whether to replace the file Path, which exists.
+  virtual bool AskReplace(QWidget* Parent, const QString& Path) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
   // Shows the print dialog and prints the figure; false when nothing was printed.
   virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,

@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/Controls.h"
+#include "app/FileNaming.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
+#include "document/FileIdentity.h"
 #include "drawing/FigureExport.h"
 
 #include <QAction>
@@ -303,32 +305,60 @@ bool TMainWindow::SaveFigure() {
 }
 
 bool TMainWindow::SaveFigureAs() {
-  QString FileName = Dialogs->SaveFileName(this, Path);
-  if (FileName.isEmpty())
-    return false;
-  // A name typed without an extension gets the figure files' own.
-  if (QFileInfo(FileName).suffix().isEmpty())
-    FileName += QLatin1Char('.') + QLatin1String(kFigureFileSuffix);
-  return SaveFile(FileName);
+  QString Suggested = Path;
+  for (;;) {
+    const TFinalName Final =
+        FinalFileName(Dialogs->SaveFileName(this, Suggested), QLatin1String(kFigureFileSuffix),
+                      {QLatin1String(kFigureFileSuffix)},
+                      [](const QString& File) { return QFileInfo::exists(File); });
+    if (Final.Path.isEmpty())
+      return false;
+    // Declining to replace goes back to the dialog, as the dialog's own question does.
+    if (!Final.AskReplace || Dialogs->AskReplace(this, Final.Path))
+      return SaveFile(Final.Path);
+    Suggested = Final.Path;
+  }
 }
 
 void TMainWindow::ExportFigure() {
   Form1->FinishEdit();
-  const QString Suggested = Path.isEmpty()
-                                ? QString()
-                                : QFileInfo(Path).path() + QLatin1Char('/') +
-                                      QFileInfo(Path).completeBaseName() + QStringLiteral(".png");
-  const auto Choice = Dialogs->ExportChoice(this, Suggested);
-  if (!Choice)
+  QString Suggested = Path.isEmpty()
+                          ? QString()
+                          : QFileInfo(Path).path() + QLatin1Char('/') +
+                                QFileInfo(Path).completeBaseName() + QStringLiteral(".png");
+  for (;;) {
+    const auto Choice = Dialogs->ExportChoice(this, Suggested);
+    if (!Choice || Choice->Path.isEmpty())
+      return;
+    // A name that says PNG, SVG or PDF gets what it says, so that no file's contents belie its
+    // name; any other name gets the chosen type and its extension.
+    const QString Suffix = Choice->Kind == TExportKind::Svg   ? QStringLiteral("svg")
+                           : Choice->Kind == TExportKind::Pdf ? QStringLiteral("pdf")
+                                                              : QStringLiteral("png");
+    const TFinalName Final = FinalFileName(
+        Choice->Path, Suffix, {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
+        [](const QString& File) { return QFileInfo::exists(File); });
+    if (IsSameFile(Final.Path, Path)) {
+      Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
+                                   .arg(QFileInfo(Final.Path).fileName()));
+      return;
+    }
+    if (Final.AskReplace && !Dialogs->AskReplace(this, Final.Path)) {
+      Suggested = Final.Path;
+      continue;
+    }
+    const TExportKind Kind = ExportKindFromFileName(Final.Path);
+    const QByteArray Bytes =
+        FigureExport(Kind, Form1->Figure(), Kind == Choice->Kind ? Choice->Scale : 1,
+                     DefaultFigureTitle(), Form1->Views());
+    QString Error;
+    if (Bytes.isEmpty())
+      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
+                                   .arg(QFileInfo(Final.Path).fileName()));
+    else if (!WriteExport(Final.Path, Bytes, Error))
+      Dialogs->ShowError(this, Error);
     return;
-  const QByteArray Bytes = FigureExport(Choice->Kind, Form1->Figure(), Choice->Scale,
-                                        DefaultFigureTitle(), Form1->Views());
-  QString Error;
-  if (Bytes.isEmpty())
-    Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
-                                 .arg(QFileInfo(Choice->Path).fileName()));
-  else if (!WriteExport(Choice->Path, Bytes, Error))
-    Dialogs->ShowError(this, Error);
+  }
 }
 
 void TMainWindow::PrintFigure() {

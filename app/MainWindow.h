@@ -32,6 +32,7 @@ public:
   // On failure the error is shown and nothing changes. Asks nothing first.
   bool OpenFile(const QString& FileName);
   // Saves the figure to FileName; on failure the error is shown and the figure stays modified.
+  // Asks nothing first.
   bool SaveFile(const QString& FileName);
   // Starts with Figure as one edit of an empty figure, as a random figure made at start.
   void StartWith(const TFigure& Figure, const QString& Step);

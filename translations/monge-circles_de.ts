@@ -205,6 +205,18 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>In „%1“ gibt es bereits eine Datei dieses Namens. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -697,6 +709,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG- oder PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Export nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,18 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Ya hay un archivo con ese nombre en «%1». Al reemplazarlo se sobrescribirá su contenido.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -713,6 +725,10 @@ su tamaño.</translation>
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>No se puede exportar %1: elija un archivo PNG, SVG o PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
     </message>
 </context>
 <context>

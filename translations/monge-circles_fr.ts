@@ -205,6 +205,18 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Un fichier de ce nom se trouve déjà dans «&#xa0;%1&#xa0;». Le remplacer écrase son contenu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -697,6 +709,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG ou PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,88 @@ TEST_F(MainWindowTest, ModifiedMeansAsked) {
     }
 }
 
+// A name typed without the extension is checked by the dialog as typed; the window adds the
+// extension, and asks before replacing the file that then names.
+TEST_F(MainWindowTest, ATypedNameWithoutItsExtensionIsAskedAboutBeforeReplacing) {
+  const QByteArray Precious = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
+  WriteFile("precious.monge", Precious);
+  DrawThreeCircles();
+  const auto Contents = [this](const QString& Name) {
+    QFile F(File(Name));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  };
+
+  // Declined: back to the dialog, which is then cancelled; nothing written.
+  Dialogs->SaveNames = {File("precious")};
+  Dialogs->Replaces = {false};
+  EXPECT_FALSE(Window.SaveFigureAs());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"save", "replace precious.monge", "save"}));
+  EXPECT_EQ(Dialogs->Started.last(), File("precious.monge")) << "the dialog offers the name";
+  EXPECT_EQ(Contents("precious.monge"), Precious);
+  EXPECT_TRUE(Window.FilePath().isEmpty());
+
+  Dialogs->Asked.clear();
+  Dialogs->SaveNames = {File("precious")};
+  Dialogs->Replaces = {true};
+  EXPECT_TRUE(Window.SaveFigureAs());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"save", "replace precious.monge"}));
+  EXPECT_EQ(Contents("precious.monge"), FigureFileBytes(Form->Figure()));
+
+  // The same for an export named without its type's extension.
+  const QByteArray Picture = "not to be lost";
+  WriteFile("pic.png", Picture);
+  Dialogs->Asked.clear();
+  Dialogs->ExportChoices = {{File("pic"), TExportKind::Png, 1}};
+  Dialogs->Replaces = {false};
+  Window.ExportFigure();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"export", "replace pic.png", "export"}));
+  EXPECT_EQ(Contents("pic.png"), Picture);
+  Dialogs->ExportChoices = {{File("pic"), TExportKind::Png, 2}};
+  Dialogs->Replaces = {true};
+  Window.ExportFigure();
+  EXPECT_EQ(QImage::fromData(Contents("pic.png")).size(), QSize(1138, 1138));
+  // A name the dialog asked about itself is not asked about twice.
+  Dialogs->Asked.clear();
+  Dialogs->ExportChoices = {{File("pic.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"export"}));
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+}
+
+// An export never replaces the figure file it is made from, however the name leads there.
+TEST_F(MainWindowTest, AnExportOntoTheOpenFiguresOwnFileIsRefused) {
+  const QByteArray Figure = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
+  WriteFile("fig.svg", Figure);
+  ASSERT_TRUE(QFile::link(File("fig.svg"), File("link.png")));
+  ASSERT_TRUE(Window.OpenFile(File("fig.svg")));
+  for (const TDialogs::TExportChoice& Choice :
+       {TDialogs::TExportChoice{File("fig.svg"), TExportKind::Svg, 1},
+        TDialogs::TExportChoice{File("fig"), TExportKind::Svg, 1},
+        TDialogs::TExportChoice{Folder.path() + "/./fig.svg", TExportKind::Png, 1},
+        TDialogs::TExportChoice{File("link.png"), TExportKind::Png, 1}}) {
+    SCOPED_TRACE(Choice.Path.toStdString());
+    Dialogs->Errors.clear();
+    Dialogs->Asked.clear();
+    Dialogs->ExportChoices = {Choice};
+    Window.ExportFigure();
+    ASSERT_EQ(Dialogs->Errors.size(), 1);
+    EXPECT_EQ(Dialogs->Errors[0].toStdString(),
+              "Cannot export to “" + QFileInfo(Choice.Path).fileName().toStdString() +
+                  (QFileInfo(Choice.Path).suffix().isEmpty() ? ".svg" : "") +
+                  "”: it is the open figure's own file.");
+    EXPECT_FALSE(Dialogs->Asked.contains("replace fig.svg")) << "refused, not offered";
+    QFile F(File("fig.svg"));
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    EXPECT_EQ(F.readAll(), Figure);
+  }
+  // Beside it is fine.
+  Dialogs->Errors.clear();
+  Dialogs->ExportChoices = {{File("fig.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(File("fig.png")));
+}
+
 TEST_F(MainWindowTest, AFigureFileDroppedAnywhereOpens) {
   const TFigure One = MakeFigure({{100, 100, 40}}, TLines::Built);
   WriteFile("one.monge", FigureFileBytes(One));
@@ -519,6 +601,7 @@ TEST_F(DesktopDialogsTest, TheSaveQuestionFitsTheOccasion) {
 TEST_F(DesktopDialogsTest, EveryQuestionHasAnAccessKeyPerButton) {
   const std::function<void(TDialogs&)> Questions[] = {
       [](TDialogs& D) { D.AskSaveChanges(nullptr, "fig.monge", TDialogs::TOccasion::Closing); },
+      [](TDialogs& D) { D.AskReplace(nullptr, "/tmp/fig.monge"); },
   };
   QStringList English;
   for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {

@@ -5,6 +5,7 @@
 
 #include "app/Dialogs.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <deque>
@@ -17,16 +18,23 @@ public:
   std::deque<QString> SaveNames;
   std::deque<TExportChoice> ExportChoices;
   std::deque<TAnswer> Answers;
+  std::deque<bool> Replaces;
   bool PrintSucceeds = false;
 
-  // What the window asked and said: "save changes to NAME before closing", ...
+  // What the window asked and said: "save changes to NAME before closing", "replace NAME", ...
   QStringList Asked;
   QStringList Errors;
+  // Where each save or export dialog started.
+  QStringList Started;
   int Prints = 0;
 
   QString OpenFileName(QWidget*) override { return Next(OpenNames, "open"); }
-  QString SaveFileName(QWidget*, const QString&) override { return Next(SaveNames, "save"); }
-  std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
+  QString SaveFileName(QWidget*, const QString& Suggested) override {
+    Started.append(Suggested);
+    return Next(SaveNames, "save");
+  }
+  std::optional<TExportChoice> ExportChoice(QWidget*, const QString& Suggested) override {
+    Started.append(Suggested);
     Asked.append(QStringLiteral("export"));
     return Next(ExportChoices, std::optional<TExportChoice>());
   }
@@ -35,6 +43,10 @@ public:
     Asked.append(QStringLiteral("save changes to %1 before %2")
                      .arg(Name, QLatin1String(Occasions[static_cast<int>(Occasion)])));
     return Next(Answers, TAnswer::Cancel);
+  }
+  bool AskReplace(QWidget*, const QString& Path) override {
+    Asked.append(QStringLiteral("replace ") + QFileInfo(Path).fileName());
+    return Next(Replaces, false);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override {

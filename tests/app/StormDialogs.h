@@ -31,7 +31,10 @@ public:
   QString SaveFileName(QWidget*, const QString&) override {
     if (Pick(0, 5) == 0)
       return {};
-    return Folder.filePath(QStringLiteral("storm-%1.monge").arg(Pick(1, 4)));
+    // Now and then without the extension, which the window adds.
+    return Folder.filePath(QStringLiteral("storm-%1%2")
+                               .arg(Pick(1, 4))
+                               .arg(Pick(0, 1) ? QStringLiteral(".monge") : QString()));
   }
   std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
     return std::nullopt;
@@ -39,6 +42,7 @@ public:
   TAnswer AskSaveChanges(QWidget*, const QString&, TOccasion) override {
     return static_cast<TAnswer>(Pick(0, 2));
   }
+  bool AskReplace(QWidget*, const QString&) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
 
