@@ -113,6 +113,38 @@ public:
     return Box.clickedButton() == Replace;
   }
 
+  TChangedAnswer AskSaveOverChanged(QWidget* Parent, const QString& Name,
+                                    bool LosesEdits) override {
+    TMessage Box(Parent, QMessageBox::Warning, ChangedText(Name),
+                 LosesEdits ? tr("Overwrite it with this figure, or reload it and lose your "
+                                 "unsaved changes?")
+                            : tr("Overwrite it with this figure, or reload it?"));
+    QPushButton* Overwrite = Box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::ActionRole);
+    QPushButton* Cancel = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Cancel);
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    if (Box.clickedButton() == Overwrite)
+      return TChangedAnswer::Overwrite;
+    if (Box.clickedButton() == Reload)
+      return TChangedAnswer::Reload;
+    return TChangedAnswer::Cancel;
+  }
+
+  bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) override {
+    TMessage Box(Parent, QMessageBox::Question, ChangedText(Name),
+                 LosesEdits ? tr("Reload it? Your unsaved changes will be lost.")
+                            : tr("Reload it to show the figure it now holds?"));
+    QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* Keep = Box.addButton(tr("&Keep Mine"), QMessageBox::RejectRole);
+    // Unsaved edits are not thrown away by a key pressed in haste.
+    Box.setDefaultButton(LosesEdits ? Keep : Reload);
+    Box.setEscapeButton(Keep);
+    Box.exec();
+    return Box.clickedButton() == Reload;
+  }
+
   void ShowError(QWidget* Parent, const QString& Message) override {
     TMessage Box(Parent, QMessageBox::Warning, Message, QString());
     Box.setStandardButtons(QMessageBox::Ok);
@@ -135,6 +167,9 @@ public:
 private:
   static QString Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
+  static QString ChangedText(const QString& Name) {
+    return tr("“%1” has been changed by another program since it was opened or saved.").arg(Name);
   }
 };
 

@@ -22,6 +22,8 @@ public:
   enum class TAnswer { Save, Discard, Cancel };
   // What takes the figure's place once it has gone: the question says so.
   enum class TOccasion { Closing, Opening, New };
+  // What to do with a file another program has changed, asked before saving over it.
+  enum class TChangedAnswer { Overwrite, Reload, Cancel };
 
   struct TExportChoice {
     // The name as typed; the window adds an extension where it has none.
@@ -40,6 +42,12 @@ public:
   virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;
   // Whether to replace the file Path, which exists.
   virtual bool AskReplace(QWidget* Parent, const QString& Path) = 0;
+  // Another program has changed the figure's file Name since it was opened or saved: overwrite
+  // it, or read it in its new state (losing the figure's unsaved edits, if it has LosesEdits)?
+  virtual TChangedAnswer AskSaveOverChanged(QWidget* Parent, const QString& Name,
+                                            bool LosesEdits) = 0;
+  // The same change noticed when the window comes to the front: true to read the file again.
+  virtual bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
   // Shows the print dialog and prints the figure; false when nothing was printed.
   virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,

@@ -259,6 +259,7 @@ void TMainWindow::NewFigure() {
   Empty.ResetFigure();
   Form1->SetFigure(Empty);
   Path.clear();
+  Stamp = {};
   if (!ShowsSameFigure(Before, Empty))
     Record(Before, Empty, tr("New"));
   UpdateTitle();
@@ -266,6 +267,8 @@ void TMainWindow::NewFigure() {
 
 bool TMainWindow::OpenFile(const QString& FileName) {
   Form1->FinishEdit();
+  // Stamped before it is read: a change in between shows as a change, never the other way.
+  const TFileStamp Opened = StampFile(FileName, kFigureFileMaxSize);
   const TReadResult Read = ReadFigureFile(FileName);
   if (!Read.Ok) {
     Dialogs->ShowError(this, Read.Error);
@@ -273,6 +276,8 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   }
   Form1->SetFigure(Read.Figure);
   Path = QFileInfo(FileName).absoluteFilePath();
+  Stamp = Opened;
+  AskedAbout = {};
   FigureHistory->Restart();
   UpdateEditActions();
   UpdateTitle();
@@ -295,13 +300,36 @@ bool TMainWindow::SaveFile(const QString& FileName) {
     return false;
   }
   Path = QFileInfo(FileName).absoluteFilePath();
+  Stamp = StampWritten(Path, FigureFileBytes(Form1->Figure()));
+  AskedAbout = {};
   FigureHistory->MarkSaved();
   UpdateTitle();
   return true;
 }
 
+bool TMainWindow::FileChangedOnDisk(TFileStamp& Now) const {
+  Now = StampFile(Path, kFigureFileMaxSize);
+  return ChangedSince(Stamp, Now);
+}
+
 bool TMainWindow::SaveFigure() {
-  return Path.isEmpty() ? SaveFigureAs() : SaveFile(Path);
+  if (Path.isEmpty())
+    return SaveFigureAs();
+  Form1->FinishEdit();
+  // Another program's change is never written over unasked; a file that has gone is saved again.
+  if (TFileStamp Now; FileChangedOnDisk(Now)) {
+    AskedAbout = Now;
+    switch (Dialogs->AskSaveOverChanged(this, DisplayName(), FigureHistory->IsModified())) {
+    case TDialogs::TChangedAnswer::Overwrite:
+      break;
+    case TDialogs::TChangedAnswer::Reload:
+      OpenFile(Path);
+      return false;
+    case TDialogs::TChangedAnswer::Cancel:
+      return false;
+    }
+  }
+  return SaveFile(Path);
 }
 
 bool TMainWindow::SaveFigureAs() {
@@ -359,6 +387,21 @@ void TMainWindow::ExportFigure() {
       Dialogs->ShowError(this, Error);
     return;
   }
+}
+
+void TMainWindow::CheckFileOnDisk() {
+  // Not over another dialog or a drag, and not again while its own question is up.
+  if (Path.isEmpty() || CheckingFile || QApplication::activeModalWidget() || Form1->IsDragging())
+    return;
+  TFileStamp Now;
+  if (!FileChangedOnDisk(Now) || Now == AskedAbout)
+    return;
+  AskedAbout = Now;
+  CheckingFile = true;
+  const bool Reload = Dialogs->AskReloadChanged(this, DisplayName(), FigureHistory->IsModified());
+  CheckingFile = false;
+  if (Reload)
+    OpenFile(Path);
 }
 
 void TMainWindow::PrintFigure() {
@@ -454,6 +497,13 @@ void TMainWindow::showEvent(QShowEvent* Event) {
     IconSet = true;
     QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
   }
+}
+
+void TMainWindow::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  // Asked once the activation is over, not in the middle of it.
+  if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, &TMainWindow::CheckFileOnDisk);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {

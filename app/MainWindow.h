@@ -6,6 +6,7 @@
 
 #include "app/Dialogs.h"
 #include "document/FigureHistory.h"
+#include "document/FileStamp.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -58,6 +59,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dragMoveEvent(QDragMoveEvent* Event) override;
@@ -73,6 +75,12 @@ private:
   // True when the figure may go for Occasion: nothing in it is unsaved, or the user chose to save
   // it (and it was saved) or to discard it.
   bool MayDiscardFigure(TDialogs::TOccasion Occasion);
+  // True when another program has changed the figure's file since it was opened or saved; Now is
+  // the file as it is.
+  [[nodiscard]] bool FileChangedOnDisk(TFileStamp& Now) const;
+  // Offers to read the figure's file again when another program has changed it, once for each
+  // change.
+  void CheckFileOnDisk();
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();
@@ -88,6 +96,10 @@ private:
   TForm1* Form1;
   std::unique_ptr<TFigureHistory> FigureHistory;
   QString Path;
+  // The figure's file as it was opened or last saved, and the change of it last asked about.
+  TFileStamp Stamp;
+  TFileStamp AskedAbout;
+  bool CheckingFile = false;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;

@@ -217,6 +217,38 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>Mit dieser Figur überschreiben, oder neu laden und die ungespeicherten Änderungen verlieren?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>Mit dieser Figur überschreiben, oder neu laden?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>Neu laden? Ihre ungespeicherten Änderungen gehen dabei verloren.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>Neu laden und die Figur zeigen, die die Datei jetzt enthält?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>„%1“ wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

@@ -217,6 +217,38 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo y perder los cambios sin guardar?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>¿Volver a cargarlo? Se perderán los cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>¿Volver a cargarlo para mostrar la figura que contiene ahora?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Conservar la mía</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

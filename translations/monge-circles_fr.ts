@@ -217,6 +217,38 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>L’écraser avec cette figure, ou le recharger et perdre vos modifications non enregistrées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>L’écraser avec cette figure, ou le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>Le recharger&#xa0;? Vos modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>Le recharger pour afficher la figure qu’il contient maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Garder la mienne</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -464,6 +465,154 @@ TEST_F(MainWindowTest, AnExportOntoTheOpenFiguresOwnFileIsRefused) {
   EXPECT_TRUE(QFile::exists(File("fig.png")));
 }
 
+// Another program's change to the figure's file is never written over unasked.
+class ChangedOnDiskTest : public MainWindowTest {
+protected:
+  ChangedOnDiskTest() {
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    EXPECT_TRUE(Window.OpenFile(File("fig.monge")));
+  }
+  QByteArray OnDisk() const {
+    QFile F(File("fig.monge"));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  }
+  // Another program writes its figure over ours, keeping the size and the time, as a coarse
+  // clock may.
+  void OtherProgramWrites() {
+    const QFileInfo Before(File("fig.monge"));
+    const QDateTime Time = Before.lastModified();
+    WriteFile("fig.monge", FigureFileBytes(Theirs));
+    ASSERT_EQ(QFileInfo(File("fig.monge")).size(), Before.size());
+    QFile F(File("fig.monge"));
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
+  }
+  // The window comes to the front again, as after working in the other program.
+  void Reactivate() {
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    // The question waits for the activation to end.
+    QApplication::processEvents();
+  }
+
+  const TFigure Ours = MakeFigure({{100, 100, 40}}, TLines::Built);
+  const TFigure Theirs = MakeFigure({{300, 300, 50}}, TLines::Built);
+};
+
+TEST_F(ChangedOnDiskTest, SaveAsksOverwriteReloadOrCancel) {
+  struct Case {
+    bool Edited;
+    TDialogs::TChangedAnswer Answer;
+  };
+  for (const Case C :
+       {Case{false, TDialogs::TChangedAnswer::Cancel},
+        Case{false, TDialogs::TChangedAnswer::Overwrite},
+        Case{false, TDialogs::TChangedAnswer::Reload}, Case{true, TDialogs::TChangedAnswer::Cancel},
+        Case{true, TDialogs::TChangedAnswer::Overwrite},
+        Case{true, TDialogs::TChangedAnswer::Reload}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "edited " << C.Edited << ", answer " << static_cast<int>(C.Answer));
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    ASSERT_TRUE(Window.OpenFile(File("fig.monge")));
+    if (C.Edited)
+      Drag({100, 100}, {150, 130});
+    const TFigure Shown = Form->Figure();
+    OtherProgramWrites();
+    Dialogs->Asked.clear();
+    Dialogs->ChangedAnswers = {C.Answer};
+    const bool Saved = Window.SaveFigure();
+    EXPECT_EQ(Dialogs->Asked.join(", ").toStdString(),
+              C.Edited ? "overwrite changed fig.monge, losing edits"
+                       : "overwrite changed fig.monge");
+    EXPECT_EQ(Saved, C.Answer == TDialogs::TChangedAnswer::Overwrite);
+    switch (C.Answer) {
+    case TDialogs::TChangedAnswer::Cancel:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+      EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Shown));
+      break;
+    case TDialogs::TChangedAnswer::Overwrite:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Shown));
+      EXPECT_FALSE(Window.isWindowModified());
+      break;
+    case TDialogs::TChangedAnswer::Reload:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+      EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Theirs));
+      EXPECT_EQ(Window.History().UndoCount(), 0) << "read as Open reads it: a new history";
+      EXPECT_FALSE(Window.isWindowModified());
+      break;
+    }
+  }
+}
+
+TEST_F(ChangedOnDiskTest, AFileThatIsGoneOrOnlyTouchedIsSavedWithoutAQuestion) {
+  struct Case {
+    const char* What;
+    std::function<void()> Do;
+  };
+  const Case Cases[] = {
+      {"deleted", [this] { QFile::remove(File("fig.monge")); }},
+      {"renamed away", [this] { QFile::rename(File("fig.monge"), File("moved.monge")); }},
+      {"touched",
+       [this] {
+         QFile F(File("fig.monge"));
+         ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                   QFileDevice::FileModificationTime));
+       }},
+      {"saved by us before", [this] { ASSERT_TRUE(Window.SaveFigure()); }},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    ASSERT_TRUE(Window.OpenFile(File("fig.monge")));
+    Drag({100, 100}, {150, 130});
+    C.Do();
+    Dialogs->Asked.clear();
+    EXPECT_TRUE(Window.SaveFigure());
+    EXPECT_TRUE(Dialogs->Asked.isEmpty()) << Dialogs->Asked.join(", ").toStdString();
+    EXPECT_EQ(OnDisk(), FigureFileBytes(Form->Figure()));
+  }
+}
+
+TEST_F(ChangedOnDiskTest, ComingToTheFrontOffersToReloadOncePerChange) {
+  Reactivate();
+  EXPECT_TRUE(Dialogs->Asked.isEmpty()) << "nothing changed yet";
+  OtherProgramWrites();
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"reload changed fig.monge"}));
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Ours)) << "kept mine";
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1) << "asked once for one change";
+
+  // Kept is not agreed to be written over: Save still asks.
+  Dialogs->Asked.clear();
+  EXPECT_FALSE(Window.SaveFigure());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"overwrite changed fig.monge"}));
+  EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+
+  // The next change is asked about again; with edits, the question says they go.
+  Drag({100, 100}, {150, 130});
+  WriteFile("fig.monge", FigureFileBytes(MakeFigure({{200, 200, 60}}, TLines::Built)));
+  Dialogs->Asked.clear();
+  Dialogs->Reloads = {true};
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"reload changed fig.monge, losing edits"}));
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), MakeFigure({{200, 200, 60}}, TLines::Built)));
+  EXPECT_EQ(Window.History().UndoCount(), 0);
+  EXPECT_FALSE(Window.isWindowModified());
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1) << "the reloaded file is the figure's now";
+
+  // A file gone is nothing to reload.
+  QFile::remove(File("fig.monge"));
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1);
+}
+
 TEST_F(MainWindowTest, AFigureFileDroppedAnywhereOpens) {
   const TFigure One = MakeFigure({{100, 100, 40}}, TLines::Built);
   WriteFile("one.monge", FigureFileBytes(One));
@@ -602,6 +751,10 @@ TEST_F(DesktopDialogsTest, EveryQuestionHasAnAccessKeyPerButton) {
   const std::function<void(TDialogs&)> Questions[] = {
       [](TDialogs& D) { D.AskSaveChanges(nullptr, "fig.monge", TDialogs::TOccasion::Closing); },
       [](TDialogs& D) { D.AskReplace(nullptr, "/tmp/fig.monge"); },
+      [](TDialogs& D) { D.AskSaveOverChanged(nullptr, "fig.monge", true); },
+      [](TDialogs& D) { D.AskSaveOverChanged(nullptr, "fig.monge", false); },
+      [](TDialogs& D) { D.AskReloadChanged(nullptr, "fig.monge", true); },
+      [](TDialogs& D) { D.AskReloadChanged(nullptr, "fig.monge", false); },
   };
   QStringList English;
   for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {

@@ -13,12 +13,14 @@
 
 class TScriptedDialogs : public TDialogs {
 public:
-  // What the next questions get; an empty queue answers "cancel".
+  // What the next questions get; an empty queue answers "cancel" (or "keep mine").
   std::deque<QString> OpenNames;
   std::deque<QString> SaveNames;
   std::deque<TExportChoice> ExportChoices;
   std::deque<TAnswer> Answers;
   std::deque<bool> Replaces;
+  std::deque<TChangedAnswer> ChangedAnswers;
+  std::deque<bool> Reloads;
   bool PrintSucceeds = false;
 
   // What the window asked and said: "save changes to NAME before closing", "replace NAME", ...
@@ -47,6 +49,16 @@ public:
   bool AskReplace(QWidget*, const QString& Path) override {
     Asked.append(QStringLiteral("replace ") + QFileInfo(Path).fileName());
     return Next(Replaces, false);
+  }
+  TChangedAnswer AskSaveOverChanged(QWidget*, const QString& Name, bool LosesEdits) override {
+    Asked.append(QStringLiteral("overwrite changed %1%2")
+                     .arg(Name, LosesEdits ? QStringLiteral(", losing edits") : QString()));
+    return Next(ChangedAnswers, TChangedAnswer::Cancel);
+  }
+  bool AskReloadChanged(QWidget*, const QString& Name, bool LosesEdits) override {
+    Asked.append(QStringLiteral("reload changed %1%2")
+                     .arg(Name, LosesEdits ? QStringLiteral(", losing edits") : QString()));
+    return Next(Reloads, false);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override {

@@ -43,6 +43,10 @@ public:
     return static_cast<TAnswer>(Pick(0, 2));
   }
   bool AskReplace(QWidget*, const QString&) override { return Pick(0, 1) == 1; }
+  TChangedAnswer AskSaveOverChanged(QWidget*, const QString&, bool) override {
+    return static_cast<TChangedAnswer>(Pick(0, 2));
+  }
+  bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
 
