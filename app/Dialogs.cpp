@@ -11,7 +11,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 
@@ -33,13 +32,12 @@ class TDesktopDialogs : public TDialogs {
   Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
 
 public:
-  QString OpenFileName(QWidget* Parent) override {
-    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder(), FigureFilter());
+  QString OpenFileName(QWidget* Parent, const QString& Folder) override {
+    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder, FigureFilter());
   }
 
   QString SaveFileName(QWidget* Parent, const QString& Suggested) override {
-    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"),
-                                        Suggested.isEmpty() ? Folder() : Suggested, FigureFilter());
+    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"), Suggested, FigureFilter());
   }
 
   std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) override {
@@ -165,9 +163,6 @@ public:
   }
 
 private:
-  static QString Folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  }
   static QString ChangedText(const QString& Name) {
     return tr("“%1” has been changed by another program since it was opened or saved.").arg(Name);
   }

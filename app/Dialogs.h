@@ -32,11 +32,11 @@ public:
     int Scale = 1;
   };
 
-  // A figure file to open, or empty.
-  virtual QString OpenFileName(QWidget* Parent) = 0;
-  // Where to save the figure, starting from Suggested, or empty.
+  // A figure file to open, starting in Folder, or empty.
+  virtual QString OpenFileName(QWidget* Parent, const QString& Folder) = 0;
+  // Where to save the figure, starting from Suggested (a file name or a folder), or empty.
   virtual QString SaveFileName(QWidget* Parent, const QString& Suggested) = 0;
-  // Where and as what to export the figure, starting from Suggested.
+  // Where and as what to export the figure, starting from Suggested (a file name or a folder).
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) = 0;
   // Whether to save the changes to the figure called Name before it goes.
   virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;

@@ -1,5 +1,6 @@
 #include "app/FileNaming.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 TFinalName FinalFileName(const QString& Typed, const QString& Suffix, const QStringList& Known,
@@ -15,4 +16,13 @@ TFinalName FinalFileName(const QString& Typed, const QString& Suffix, const QStr
     Base.chop(1);
   const QString Path = Base + QLatin1Char('.') + Suffix;
   return {Path, Exists(Path)};
+}
+
+QString StartFolder(const QString& FigureFile, const QString& LastFolder, const QString& Documents,
+                    const QString& Home, const TPathTest& IsFolder) {
+  const QString FigureFolder = FigureFile.isEmpty() ? QString() : QFileInfo(FigureFile).path();
+  for (const QString& Folder : {FigureFolder, LastFolder, Documents, Home})
+    if (!Folder.isEmpty() && IsFolder(Folder))
+      return Folder;
+  return QDir::rootPath();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-// What a file dialog's answer becomes: a rule of the names and of what is on disk, apart from any
-// dialog so that it can be tried without one.
+// What a file dialog's answer becomes, and where a file dialog opens: rules of the names and of
+// what is on disk, apart from any dialog so that they can be tried without one.
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// Whether a file is at Path.
+// Whether something is at Path: a file for FinalFileName, a folder for StartFolder.
 using TPathTest = std::function<bool(const QString& Path)>;
 
 struct TFinalName {
@@ -27,3 +27,10 @@ struct TFinalName {
 // left to the caller when the new name exists.
 [[nodiscard]] TFinalName FinalFileName(const QString& Typed, const QString& Suffix,
                                        const QStringList& Known, const TPathTest& Exists);
+
+// Where a file dialog opens: the folder of the figure's file, else the last folder used, else the
+// Documents folder, else home, the first of them that is a folder; the root when none is. A
+// folder that is not there would show in the dialog's name box.
+[[nodiscard]] QString StartFolder(const QString& FigureFile, const QString& LastFolder,
+                                  const QString& Documents, const QString& Home,
+                                  const TPathTest& IsFolder);

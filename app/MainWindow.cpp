@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -250,6 +252,12 @@ bool TMainWindow::MayDiscardFigure(TDialogs::TOccasion Occasion) {
   return false;
 }
 
+QString TMainWindow::DialogFolder() const {
+  return StartFolder(
+      Path, LastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+      QDir::homePath(), [](const QString& Folder) { return QFileInfo(Folder).isDir(); });
+}
+
 void TMainWindow::NewFigure() {
   Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::New))
@@ -278,6 +286,7 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   Path = QFileInfo(FileName).absoluteFilePath();
   Stamp = Opened;
   AskedAbout = {};
+  LastFolder = QFileInfo(Path).path();
   FigureHistory->Restart();
   UpdateEditActions();
   UpdateTitle();
@@ -288,7 +297,7 @@ void TMainWindow::OpenFigure() {
   Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Opening))
     return;
-  if (const QString FileName = Dialogs->OpenFileName(this); !FileName.isEmpty())
+  if (const QString FileName = Dialogs->OpenFileName(this, DialogFolder()); !FileName.isEmpty())
     OpenFile(FileName);
 }
 
@@ -302,6 +311,7 @@ bool TMainWindow::SaveFile(const QString& FileName) {
   Path = QFileInfo(FileName).absoluteFilePath();
   Stamp = StampWritten(Path, FigureFileBytes(Form1->Figure()));
   AskedAbout = {};
+  LastFolder = QFileInfo(Path).path();
   FigureHistory->MarkSaved();
   UpdateTitle();
   return true;
@@ -333,7 +343,8 @@ bool TMainWindow::SaveFigure() {
 }
 
 bool TMainWindow::SaveFigureAs() {
-  QString Suggested = Path;
+  const QString Folder = DialogFolder();
+  QString Suggested = Path.isEmpty() ? Folder : QDir(Folder).filePath(QFileInfo(Path).fileName());
   for (;;) {
     const TFinalName Final =
         FinalFileName(Dialogs->SaveFileName(this, Suggested), QLatin1String(kFigureFileSuffix),
@@ -350,10 +361,11 @@ bool TMainWindow::SaveFigureAs() {
 
 void TMainWindow::ExportFigure() {
   Form1->FinishEdit();
-  QString Suggested = Path.isEmpty()
-                          ? QString()
-                          : QFileInfo(Path).path() + QLatin1Char('/') +
-                                QFileInfo(Path).completeBaseName() + QStringLiteral(".png");
+  const QString Folder = DialogFolder();
+  QString Suggested =
+      Path.isEmpty()
+          ? Folder
+          : QDir(Folder).filePath(QFileInfo(Path).completeBaseName() + QStringLiteral(".png"));
   for (;;) {
     const auto Choice = Dialogs->ExportChoice(this, Suggested);
     if (!Choice || Choice->Path.isEmpty())
@@ -385,6 +397,8 @@ void TMainWindow::ExportFigure() {
                                    .arg(QFileInfo(Final.Path).fileName()));
     else if (!WriteExport(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);
+    else
+      LastFolder = QFileInfo(Final.Path).absolutePath();
     return;
   }
 }

@@ -75,6 +75,8 @@ private:
   // True when the figure may go for Occasion: nothing in it is unsaved, or the user chose to save
   // it (and it was saved) or to discard it.
   bool MayDiscardFigure(TDialogs::TOccasion Occasion);
+  // Where a file dialog opens; see StartFolder.
+  [[nodiscard]] QString DialogFolder() const;
   // True when another program has changed the figure's file since it was opened or saved; Now is
   // the file as it is.
   [[nodiscard]] bool FileChangedOnDisk(TFileStamp& Now) const;
@@ -100,6 +102,8 @@ private:
   TFileStamp Stamp;
   TFileStamp AskedAbout;
   bool CheckingFile = false;
+  // The folder of the last file opened, saved or exported.
+  QString LastFolder;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;

@@ -1,4 +1,5 @@
-// The name a save or export writes, and whether the replace question is still to be asked.
+// The name a save or export writes, and whether the replace question is still to be asked; where
+// the file dialogs open.
 
 #include "app/FileNaming.h"
 
@@ -49,6 +50,37 @@ TEST(FileNaming, TheWrittenNameAndWhetherToAsk) {
                       [&](const QString& Path) { return C.Present.contains(Path); });
     EXPECT_EQ(Final.Path.toStdString(), C.Final.Path.toStdString());
     EXPECT_EQ(Final.AskReplace, C.Final.AskReplace);
+  }
+}
+
+TEST(FileNaming, DialogsOpenInTheFirstFolderThatIsThere) {
+  struct Case {
+    const char* What;
+    const char* FigureFile;
+    const char* LastFolder;
+    QSet<QString> Present;
+    const char* Start;
+  };
+  const Case Cases[] = {
+      {"the figure's folder", "/w/fig.monge", "/last", {"/w", "/last", "/h/Documents", "/h"}, "/w"},
+      {"the figure's folder has gone",
+       "/w/fig.monge",
+       "/last",
+       {"/last", "/h/Documents", "/h"},
+       "/last"},
+      {"untitled", "", "/last", {"/last", "/h/Documents", "/h"}, "/last"},
+      {"nothing used yet", "", "", {"/h/Documents", "/h"}, "/h/Documents"},
+      {"the last folder has gone", "", "/last", {"/h/Documents", "/h"}, "/h/Documents"},
+      {"no Documents folder", "", "", {"/h"}, "/h"},
+      {"not even home", "", "", {}, "/"},
+  };
+  for (const Case& C : Cases) {
+    EXPECT_EQ(StartFolder(QString::fromUtf8(C.FigureFile), QString::fromUtf8(C.LastFolder),
+                          QStringLiteral("/h/Documents"), QStringLiteral("/h"),
+                          [&](const QString& Path) { return C.Present.contains(Path); })
+                  .toStdString(),
+              C.Start)
+        << C.What;
   }
 }
 

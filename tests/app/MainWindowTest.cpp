@@ -19,7 +19,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -613,6 +615,51 @@ TEST_F(ChangedOnDiskTest, ComingToTheFrontOffersToReloadOncePerChange) {
   EXPECT_EQ(Dialogs->Asked.size(), 1);
 }
 
+// The file dialogs open where the figure's file is, else where the last file went, else in
+// Documents or home, and never in a folder that is not there.
+TEST_F(MainWindowTest, FileDialogsOpenInTheFiguresFolderOrTheLastUsed) {
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("home/figures"));
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("elsewhere"));
+  const QByteArray Home = qgetenv("HOME");
+  const QByteArray ConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(File("home")));
+  qunsetenv("XDG_CONFIG_HOME");
+  const auto Started = [this](const std::function<void()>& Do) {
+    Dialogs->Started.clear();
+    Do();
+    return Dialogs->Started.value(0).toStdString();
+  };
+  const auto Open = [this] { Window.OpenFigure(); };
+  EXPECT_EQ(Started(Open), File("home").toStdString()) << "no Documents folder: home";
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("home/Documents"));
+  EXPECT_EQ(Started(Open), File("home/Documents").toStdString());
+
+  WriteFile("home/figures/fig.monge", FigureFileBytes(MakeFigure({{100, 100, 40}})));
+  ASSERT_TRUE(Window.OpenFile(File("home/figures/fig.monge")));
+  EXPECT_EQ(Started(Open), File("home/figures").toStdString());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }),
+            File("home/figures/fig.monge").toStdString());
+  EXPECT_EQ(Started([this] { Window.ExportFigure(); }), File("home/figures/fig.png").toStdString());
+
+  // Exported elsewhere, then a new figure: the last folder used.
+  Dialogs->ExportChoices = {{File("elsewhere/pic.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  Window.NewFigure();
+  EXPECT_EQ(Started(Open), File("elsewhere").toStdString());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }), File("elsewhere").toStdString());
+
+  // Folders that have gone are passed over.
+  ASSERT_TRUE(QDir(File("elsewhere")).removeRecursively());
+  EXPECT_EQ(Started(Open), File("home/Documents").toStdString());
+  ASSERT_TRUE(Window.OpenFile(File("home/figures/fig.monge")));
+  ASSERT_TRUE(QDir(File("home/figures")).removeRecursively());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }),
+            File("home/Documents/fig.monge").toStdString());
+  qputenv("HOME", Home);
+  if (!ConfigHome.isNull())
+    qputenv("XDG_CONFIG_HOME", ConfigHome);
+}
+
 TEST_F(MainWindowTest, AFigureFileDroppedAnywhereOpens) {
   const TFigure One = MakeFigure({{100, 100, 40}}, TLines::Built);
   WriteFile("one.monge", FigureFileBytes(One));
@@ -787,6 +834,43 @@ TEST_F(DesktopDialogsTest, AnErrorNamesTheProgramOnce) {
   Dialogs->ShowError(nullptr, "Cannot open “fig.monge”: it is empty.");
   EXPECT_EQ(Seen.Title, "Monge's Circle Theorem");
   EXPECT_EQ(Seen.Text, "Cannot open “fig.monge”: it is empty.");
+}
+
+// The real Open dialog starts in the figure's folder, with nothing in its name box; with no
+// figure's file, no folder used and no Documents folder, at home.
+TEST_F(DesktopDialogsTest, TheOpenDialogStartsInTheFiguresFolder) {
+  QTemporaryDir Home;
+  ASSERT_TRUE(QDir(Home.path()).mkpath("figures"));
+  {
+    QFile F(Home.filePath("figures/fig.monge"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(FigureFileBytes(MakeFigure({{100, 100, 40}})));
+  }
+  const QByteArray OldHome = qgetenv("HOME");
+  const QByteArray ConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(Home.path()));
+  qunsetenv("XDG_CONFIG_HOME");
+  TMainWindow Window;
+  const auto Opened = [this, &Window] {
+    QString Seen = "not shown";
+    WhenShown([&Seen](QWidget* Dialog) {
+      auto* Files = qobject_cast<QFileDialog*>(Dialog);
+      ASSERT_NE(Files, nullptr);
+      Seen = Files->directory().absolutePath() + " [" +
+             Files->findChild<QLineEdit*>("fileNameEdit")->text() + "]";
+      Files->reject();
+    });
+    Window.OpenFigure();
+    return Seen.toStdString();
+  };
+  const std::string AtHome = Opened();
+  ASSERT_TRUE(Window.OpenFile(Home.filePath("figures/fig.monge")));
+  const std::string AtFigure = Opened();
+  qputenv("HOME", OldHome);
+  if (!ConfigHome.isNull())
+    qputenv("XDG_CONFIG_HOME", ConfigHome);
+  EXPECT_EQ(AtHome, QDir(Home.path()).absolutePath().toStdString() + " []");
+  EXPECT_EQ(AtFigure, QDir(Home.filePath("figures")).absolutePath().toStdString() + " []");
 }
 
 } // namespace

@@ -26,11 +26,14 @@ public:
   // What the window asked and said: "save changes to NAME before closing", "replace NAME", ...
   QStringList Asked;
   QStringList Errors;
-  // Where each save or export dialog started.
+  // Where each file dialog started.
   QStringList Started;
   int Prints = 0;
 
-  QString OpenFileName(QWidget*) override { return Next(OpenNames, "open"); }
+  QString OpenFileName(QWidget*, const QString& Folder) override {
+    Started.append(Folder);
+    return Next(OpenNames, "open");
+  }
   QString SaveFileName(QWidget*, const QString& Suggested) override {
     Started.append(Suggested);
     return Next(SaveNames, "save");

@@ -22,7 +22,7 @@ public:
 
   int Errors = 0;
 
-  QString OpenFileName(QWidget*) override {
+  QString OpenFileName(QWidget*, const QString&) override {
     const QStringList Files = Folder.entryList({QStringLiteral("*.monge")}, QDir::Files);
     if (Files.isEmpty() || Pick(0, 5) == 0)
       return {};
