@@ -3,12 +3,14 @@
 #include "app/FigurePrinting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
+#include <QPushButton>
 
 namespace {
 
@@ -16,17 +18,26 @@ QString FigureFilter() {
   return QCoreApplication::translate("TDialogs", "Figures (*.monge)");
 }
 
+// A message box titled with the program's name alone: the desktop adds that name to a title
+// without it, which would name the program twice.
+class TMessage : public QMessageBox {
+public:
+  TMessage(QWidget* Parent, Icon Kind, const QString& Text, const QString& Detail)
+      : QMessageBox(Kind, QGuiApplication::applicationDisplayName(), Text, NoButton, Parent) {
+    setInformativeText(Detail);
+  }
+};
+
 class TDesktopDialogs : public TDialogs {
   Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
 
 public:
-  QString OpenFileName(QWidget* Parent) override {
-    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder(), FigureFilter());
+  QString OpenFileName(QWidget* Parent, const QString& Folder) override {
+    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder, FigureFilter());
   }
 
   QString SaveFileName(QWidget* Parent, const QString& Suggested) override {
-    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"),
-                                        Suggested.isEmpty() ? Folder() : Suggested, FigureFilter());
+    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"), Suggested, FigureFilter());
   }
 
   std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) override {
@@ -34,13 +45,12 @@ public:
       QString Text;
       TExportKind Kind;
       int Scale;
-      const char* Suffix;
     };
     const TFilter Filters[] = {
-        {tr("PNG image (*.png)"), TExportKind::Png, 1, "png"},
-        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2, "png"},
-        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1, "svg"},
-        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1, "pdf"},
+        {tr("PNG image (*.png)"), TExportKind::Png, 1},
+        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2},
+        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1},
+        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1},
     };
     QStringList Texts;
     for (const TFilter& F : Filters)
@@ -51,21 +61,30 @@ public:
     if (Path.isEmpty())
       return std::nullopt;
     for (const TFilter& F : Filters)
-      if (F.Text == Chosen) {
-        // A name that says PNG, SVG or PDF gets what it says, so that no file's contents belie
-        // its name; any other name gets the chosen type and its extension.
-        const TExportKind ByName = ExportKindFromFileName(Path);
-        if (ByName == TExportKind::None)
-          return TExportChoice{Path + QLatin1Char('.') + QLatin1String(F.Suffix), F.Kind, F.Scale};
-        return TExportChoice{Path, ByName, ByName == F.Kind ? F.Scale : 1};
-      }
+      if (F.Text == Chosen)
+        return TExportChoice{Path, F.Kind, F.Scale};
     return std::nullopt;
   }
 
-  TAnswer AskSaveChanges(QWidget* Parent, const QString& Name) override {
-    QMessageBox Box(QMessageBox::Warning, tr("Save Changes?"),
-                    tr("The figure %1 has changed. Save the changes?").arg(Name),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent);
+  TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) override {
+    QString Text;
+    switch (Occasion) {
+    case TOccasion::Closing:
+      Text = tr("Save the changes to “%1” before closing?");
+      break;
+    case TOccasion::Opening:
+      Text = tr("Save the changes to “%1” before opening another figure?");
+      break;
+    case TOccasion::New:
+      Text = tr("Save the changes to “%1” before starting a new figure?");
+      break;
+    }
+    TMessage Box(Parent, QMessageBox::Warning, Text.arg(Name),
+                 tr("If you don't save them, your changes will be lost."));
+    Box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    Box.button(QMessageBox::Save)->setText(tr("&Save"));
+    Box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    Box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     Box.setDefaultButton(QMessageBox::Save);
     switch (Box.exec()) {
     case QMessageBox::Save:
@@ -77,8 +96,57 @@ public:
     }
   }
 
+  bool AskReplace(QWidget* Parent, const QString& Path) override {
+    const QFileInfo File(Path);
+    TMessage Box(Parent, QMessageBox::Warning,
+                 tr("“%1” already exists. Do you want to replace it?").arg(File.fileName()),
+                 tr("A file of that name is already in “%1”. Replacing it writes over what it "
+                    "holds.")
+                     .arg(QDir::toNativeSeparators(File.absolutePath())));
+    QPushButton* Replace = Box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
+    QPushButton* Cancel = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Cancel);
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    return Box.clickedButton() == Replace;
+  }
+
+  TChangedAnswer AskSaveOverChanged(QWidget* Parent, const QString& Name,
+                                    bool LosesEdits) override {
+    TMessage Box(Parent, QMessageBox::Warning, ChangedText(Name),
+                 LosesEdits ? tr("Overwrite it with this figure, or reload it and lose your "
+                                 "unsaved changes?")
+                            : tr("Overwrite it with this figure, or reload it?"));
+    QPushButton* Overwrite = Box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::ActionRole);
+    QPushButton* Cancel = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Cancel);
+    Box.setEscapeButton(Cancel);
+    Box.exec();
+    if (Box.clickedButton() == Overwrite)
+      return TChangedAnswer::Overwrite;
+    if (Box.clickedButton() == Reload)
+      return TChangedAnswer::Reload;
+    return TChangedAnswer::Cancel;
+  }
+
+  bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) override {
+    TMessage Box(Parent, QMessageBox::Question, ChangedText(Name),
+                 LosesEdits ? tr("Reload it? Your unsaved changes will be lost.")
+                            : tr("Reload it to show the figure it now holds?"));
+    QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* Keep = Box.addButton(tr("&Keep Mine"), QMessageBox::RejectRole);
+    // Unsaved edits are not thrown away by a key pressed in haste.
+    Box.setDefaultButton(LosesEdits ? Keep : Reload);
+    Box.setEscapeButton(Keep);
+    Box.exec();
+    return Box.clickedButton() == Reload;
+  }
+
   void ShowError(QWidget* Parent, const QString& Message) override {
-    QMessageBox::warning(Parent, QCoreApplication::applicationName(), Message);
+    TMessage Box(Parent, QMessageBox::Warning, Message, QString());
+    Box.setStandardButtons(QMessageBox::Ok);
+    Box.exec();
   }
 
   bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, QString& Error) override {
@@ -95,8 +163,8 @@ public:
   }
 
 private:
-  static QString Folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  static QString ChangedText(const QString& Name) {
+    return tr("“%1” has been changed by another program since it was opened or saved.").arg(Name);
   }
 };
 

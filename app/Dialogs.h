@@ -20,21 +20,34 @@ public:
   virtual ~TDialogs() = default;
 
   enum class TAnswer { Save, Discard, Cancel };
+  // What takes the figure's place once it has gone: the question says so.
+  enum class TOccasion { Closing, Opening, New };
+  // What to do with a file another program has changed, asked before saving over it.
+  enum class TChangedAnswer { Overwrite, Reload, Cancel };
 
   struct TExportChoice {
+    // The name as typed; the window adds an extension where it has none.
     QString Path;
     TExportKind Kind = TExportKind::None;
     int Scale = 1;
   };
 
-  // A figure file to open, or empty.
-  virtual QString OpenFileName(QWidget* Parent) = 0;
-  // Where to save the figure, starting from Suggested, or empty.
+  // A figure file to open, starting in Folder, or empty.
+  virtual QString OpenFileName(QWidget* Parent, const QString& Folder) = 0;
+  // Where to save the figure, starting from Suggested (a file name or a folder), or empty.
   virtual QString SaveFileName(QWidget* Parent, const QString& Suggested) = 0;
-  // Where and as what to export the figure.
+  // Where and as what to export the figure, starting from Suggested (a file name or a folder).
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) = 0;
   // Whether to save the changes to the figure called Name before it goes.
-  virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name) = 0;
+  virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;
+  // Whether to replace the file Path, which exists.
+  virtual bool AskReplace(QWidget* Parent, const QString& Path) = 0;
+  // Another program has changed the figure's file Name since it was opened or saved: overwrite
+  // it, or read it in its new state (losing the figure's unsaved edits, if it has LosesEdits)?
+  virtual TChangedAnswer AskSaveOverChanged(QWidget* Parent, const QString& Name,
+                                            bool LosesEdits) = 0;
+  // The same change noticed when the window comes to the front: true to read the file again.
+  virtual bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
   // Shows the print dialog and prints the figure; false when nothing was printed.
   virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,

@@ -1,8 +1,10 @@
 #include "app/MainWindow.h"
 
 #include "app/Controls.h"
+#include "app/FileNaming.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
+#include "document/FileIdentity.h"
 #include "drawing/FigureExport.h"
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
@@ -17,6 +20,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -80,7 +84,11 @@ void TMainWindow::CreateMenus() {
           &TMainWindow::OpenFigure);
   connect(AddAction(File, tr("&Save"), QKeySequence::Save), &QAction::triggered, this,
           [this] { SaveFigure(); });
-  connect(AddAction(File, tr("Save &As…"), QKeySequence::SaveAs), &QAction::triggered, this,
+  // Ctrl+Shift+S where the desktop's standard keys have none for Save As.
+  const QKeySequence SaveAsKey = QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                                     ? QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+                                     : QKeySequence(QKeySequence::SaveAs);
+  connect(AddAction(File, tr("Save &As…"), SaveAsKey), &QAction::triggered, this,
           [this] { SaveFigureAs(); });
   File->addSeparator();
   connect(AddAction(File, tr("&Export…"), QKeySequence(tr("Ctrl+E"))), &QAction::triggered, this,
@@ -226,10 +234,14 @@ void TMainWindow::RedoEdit() {
     FigureHistory->Redo();
 }
 
-bool TMainWindow::MayDiscardFigure() {
-  if (Form1->Figure().CircleCount == 0 || !FigureHistory->IsModified())
+bool TMainWindow::HasUnsavedFigure() const {
+  return Path.isEmpty() ? Form1->Figure().CircleCount > 0 : FigureHistory->IsModified();
+}
+
+bool TMainWindow::MayDiscardFigure(TDialogs::TOccasion Occasion) {
+  if (!HasUnsavedFigure())
     return true;
-  switch (Dialogs->AskSaveChanges(this, DisplayName())) {
+  switch (Dialogs->AskSaveChanges(this, DisplayName(), Occasion)) {
   case TDialogs::TAnswer::Save:
     return SaveFigure();
   case TDialogs::TAnswer::Discard:
@@ -240,15 +252,22 @@ bool TMainWindow::MayDiscardFigure() {
   return false;
 }
 
+QString TMainWindow::DialogFolder() const {
+  return StartFolder(
+      Path, LastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+      QDir::homePath(), [](const QString& Folder) { return QFileInfo(Folder).isDir(); });
+}
+
 void TMainWindow::NewFigure() {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::New))
     return;
   const TFigure Before = Form1->Figure();
   TFigure Empty = Before;
   Empty.ResetFigure();
   Form1->SetFigure(Empty);
   Path.clear();
+  Stamp = {};
   if (!ShowsSameFigure(Before, Empty))
     Record(Before, Empty, tr("New"));
   UpdateTitle();
@@ -256,6 +275,8 @@ void TMainWindow::NewFigure() {
 
 bool TMainWindow::OpenFile(const QString& FileName) {
   Form1->FinishEdit();
+  // Stamped before it is read: a change in between shows as a change, never the other way.
+  const TFileStamp Opened = StampFile(FileName, kFigureFileMaxSize);
   const TReadResult Read = ReadFigureFile(FileName);
   if (!Read.Ok) {
     Dialogs->ShowError(this, Read.Error);
@@ -263,6 +284,9 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   }
   Form1->SetFigure(Read.Figure);
   Path = QFileInfo(FileName).absoluteFilePath();
+  Stamp = Opened;
+  AskedAbout = {};
+  LastFolder = QFileInfo(Path).path();
   FigureHistory->Restart();
   UpdateEditActions();
   UpdateTitle();
@@ -271,9 +295,9 @@ bool TMainWindow::OpenFile(const QString& FileName) {
 
 void TMainWindow::OpenFigure() {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Opening))
     return;
-  if (const QString FileName = Dialogs->OpenFileName(this); !FileName.isEmpty())
+  if (const QString FileName = Dialogs->OpenFileName(this, DialogFolder()); !FileName.isEmpty())
     OpenFile(FileName);
 }
 
@@ -285,42 +309,113 @@ bool TMainWindow::SaveFile(const QString& FileName) {
     return false;
   }
   Path = QFileInfo(FileName).absoluteFilePath();
+  Stamp = StampWritten(Path, FigureFileBytes(Form1->Figure()));
+  AskedAbout = {};
+  LastFolder = QFileInfo(Path).path();
   FigureHistory->MarkSaved();
   UpdateTitle();
   return true;
 }
 
+bool TMainWindow::FileChangedOnDisk(TFileStamp& Now) const {
+  Now = StampFile(Path, kFigureFileMaxSize);
+  return ChangedSince(Stamp, Now);
+}
+
 bool TMainWindow::SaveFigure() {
-  return Path.isEmpty() ? SaveFigureAs() : SaveFile(Path);
+  if (Path.isEmpty())
+    return SaveFigureAs();
+  Form1->FinishEdit();
+  // Another program's change is never written over unasked; a file that has gone is saved again.
+  if (TFileStamp Now; FileChangedOnDisk(Now)) {
+    AskedAbout = Now;
+    switch (Dialogs->AskSaveOverChanged(this, DisplayName(), FigureHistory->IsModified())) {
+    case TDialogs::TChangedAnswer::Overwrite:
+      break;
+    case TDialogs::TChangedAnswer::Reload:
+      OpenFile(Path);
+      return false;
+    case TDialogs::TChangedAnswer::Cancel:
+      return false;
+    }
+  }
+  return SaveFile(Path);
 }
 
 bool TMainWindow::SaveFigureAs() {
-  QString FileName = Dialogs->SaveFileName(this, Path);
-  if (FileName.isEmpty())
-    return false;
-  // A name typed without an extension gets the figure files' own.
-  if (QFileInfo(FileName).suffix().isEmpty())
-    FileName += QLatin1Char('.') + QLatin1String(kFigureFileSuffix);
-  return SaveFile(FileName);
+  const QString Folder = DialogFolder();
+  QString Suggested = Path.isEmpty() ? Folder : QDir(Folder).filePath(QFileInfo(Path).fileName());
+  for (;;) {
+    const TFinalName Final =
+        FinalFileName(Dialogs->SaveFileName(this, Suggested), QLatin1String(kFigureFileSuffix),
+                      {QLatin1String(kFigureFileSuffix)},
+                      [](const QString& File) { return QFileInfo::exists(File); });
+    if (Final.Path.isEmpty())
+      return false;
+    // Declining to replace goes back to the dialog, as the dialog's own question does.
+    if (!Final.AskReplace || Dialogs->AskReplace(this, Final.Path))
+      return SaveFile(Final.Path);
+    Suggested = Final.Path;
+  }
 }
 
 void TMainWindow::ExportFigure() {
   Form1->FinishEdit();
-  const QString Suggested = Path.isEmpty()
-                                ? QString()
-                                : QFileInfo(Path).path() + QLatin1Char('/') +
-                                      QFileInfo(Path).completeBaseName() + QStringLiteral(".png");
-  const auto Choice = Dialogs->ExportChoice(this, Suggested);
-  if (!Choice)
+  const QString Folder = DialogFolder();
+  QString Suggested =
+      Path.isEmpty()
+          ? Folder
+          : QDir(Folder).filePath(QFileInfo(Path).completeBaseName() + QStringLiteral(".png"));
+  for (;;) {
+    const auto Choice = Dialogs->ExportChoice(this, Suggested);
+    if (!Choice || Choice->Path.isEmpty())
+      return;
+    // A name that says PNG, SVG or PDF gets what it says, so that no file's contents belie its
+    // name; any other name gets the chosen type and its extension.
+    const QString Suffix = Choice->Kind == TExportKind::Svg   ? QStringLiteral("svg")
+                           : Choice->Kind == TExportKind::Pdf ? QStringLiteral("pdf")
+                                                              : QStringLiteral("png");
+    const TFinalName Final = FinalFileName(
+        Choice->Path, Suffix, {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
+        [](const QString& File) { return QFileInfo::exists(File); });
+    if (IsSameFile(Final.Path, Path)) {
+      Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
+                                   .arg(QFileInfo(Final.Path).fileName()));
+      return;
+    }
+    if (Final.AskReplace && !Dialogs->AskReplace(this, Final.Path)) {
+      Suggested = Final.Path;
+      continue;
+    }
+    const TExportKind Kind = ExportKindFromFileName(Final.Path);
+    const QByteArray Bytes =
+        FigureExport(Kind, Form1->Figure(), Kind == Choice->Kind ? Choice->Scale : 1,
+                     DefaultFigureTitle(), Form1->Views());
+    QString Error;
+    if (Bytes.isEmpty())
+      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
+                                   .arg(QFileInfo(Final.Path).fileName()));
+    else if (!WriteExport(Final.Path, Bytes, Error))
+      Dialogs->ShowError(this, Error);
+    else
+      LastFolder = QFileInfo(Final.Path).absolutePath();
     return;
-  const QByteArray Bytes = FigureExport(Choice->Kind, Form1->Figure(), Choice->Scale,
-                                        DefaultFigureTitle(), Form1->Views());
-  QString Error;
-  if (Bytes.isEmpty())
-    Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
-                                 .arg(QFileInfo(Choice->Path).fileName()));
-  else if (!WriteExport(Choice->Path, Bytes, Error))
-    Dialogs->ShowError(this, Error);
+  }
+}
+
+void TMainWindow::CheckFileOnDisk() {
+  // Not over another dialog or a drag, and not again while its own question is up.
+  if (Path.isEmpty() || CheckingFile || QApplication::activeModalWidget() || Form1->IsDragging())
+    return;
+  TFileStamp Now;
+  if (!FileChangedOnDisk(Now) || Now == AskedAbout)
+    return;
+  AskedAbout = Now;
+  CheckingFile = true;
+  const bool Reload = Dialogs->AskReloadChanged(this, DisplayName(), FigureHistory->IsModified());
+  CheckingFile = false;
+  if (Reload)
+    OpenFile(Path);
 }
 
 void TMainWindow::PrintFigure() {
@@ -418,9 +513,16 @@ void TMainWindow::showEvent(QShowEvent* Event) {
   }
 }
 
+void TMainWindow::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  // Asked once the activation is over, not in the middle of it.
+  if (Event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, &TMainWindow::CheckFileOnDisk);
+}
+
 void TMainWindow::closeEvent(QCloseEvent* Event) {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure())
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Closing))
     Event->ignore();
   else
     Event->accept();
@@ -454,7 +556,7 @@ void TMainWindow::dropEvent(QDropEvent* Event) {
   if (FileName.isEmpty())
     return;
   Event->acceptProposedAction();
-  if (!Form1->IsDragging() && MayDiscardFigure())
+  if (!Form1->IsDragging() && MayDiscardFigure(TDialogs::TOccasion::Opening))
     OpenFile(FileName);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/Dialogs.h"
 #include "document/FigureHistory.h"
+#include "document/FileStamp.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -32,6 +33,7 @@ public:
   // On failure the error is shown and nothing changes. Asks nothing first.
   bool OpenFile(const QString& FileName);
   // Saves the figure to FileName; on failure the error is shown and the figure stays modified.
+  // Asks nothing first.
   bool SaveFile(const QString& FileName);
   // Starts with Figure as one edit of an empty figure, as a random figure made at start.
   void StartWith(const TFigure& Figure, const QString& Step);
@@ -57,6 +59,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dragMoveEvent(QDragMoveEvent* Event) override;
@@ -66,9 +69,20 @@ protected:
 private:
   void CreateMenus();
   QAction* AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut);
-  // True when the figure may go: it has no circle, is unchanged since last saved or opened, or
-  // the user chose to save it (and it was saved) or to discard it.
-  bool MayDiscardFigure();
+  // True when the figure holds what the user would miss: edits since its file was opened or
+  // saved, or any circle while it has no file.
+  [[nodiscard]] bool HasUnsavedFigure() const;
+  // True when the figure may go for Occasion: nothing in it is unsaved, or the user chose to save
+  // it (and it was saved) or to discard it.
+  bool MayDiscardFigure(TDialogs::TOccasion Occasion);
+  // Where a file dialog opens; see StartFolder.
+  [[nodiscard]] QString DialogFolder() const;
+  // True when another program has changed the figure's file since it was opened or saved; Now is
+  // the file as it is.
+  [[nodiscard]] bool FileChangedOnDisk(TFileStamp& Now) const;
+  // Offers to read the figure's file again when another program has changed it, once for each
+  // change.
+  void CheckFileOnDisk();
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();
@@ -84,6 +98,12 @@ private:
   TForm1* Form1;
   std::unique_ptr<TFigureHistory> FigureHistory;
   QString Path;
+  // The figure's file as it was opened or last saved, and the change of it last asked about.
+  TFileStamp Stamp;
+  TFileStamp AskedAbout;
+  bool CheckingFile = false;
+  // The folder of the last file opened, saved or exported.
+  QString LastFolder;
   QAction* UndoAction = nullptr;
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;

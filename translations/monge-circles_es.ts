@@ -202,20 +202,84 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Exportar figura</translation>
     </message>
     <message>
-        <source>Save Changes?</source>
-        <translation>¿Guardar los cambios?</translation>
-    </message>
-    <message>
-        <source>The figure %1 has changed. Save the changes?</source>
-        <translation>La figura «%1» ha cambiado. ¿Desea guardar los cambios?</translation>
-    </message>
-    <message>
         <source>Print Figure</source>
         <translation>Imprimir figura</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
         <translation>No se pudo imprimir la figura en %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de abrir otra figura?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de empezar una figura nueva?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si no los guarda, se perderán los cambios.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Ya hay un archivo con ese nombre en «%1». Al reemplazarlo se sobrescribirá su contenido.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo y perder los cambios sin guardar?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>¿Volver a cargarlo? Se perderán los cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>¿Volver a cargarlo para mostrar la figura que contiene ahora?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Conservar la mía</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
     </message>
 </context>
 <context>
@@ -725,6 +789,10 @@ su tamaño.</translation>
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>No se puede exportar %1: elija un archivo PNG, SVG o PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
     </message>
 </context>
 <context>

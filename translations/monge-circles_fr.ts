@@ -202,20 +202,84 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>Exporter la figure</translation>
     </message>
     <message>
-        <source>Save Changes?</source>
-        <translation>Enregistrer les modifications&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The figure %1 has changed. Save the changes?</source>
-        <translation>La figure «&#xa0;%1&#xa0;» a été modifiée. Enregistrer les modifications&#xa0;?</translation>
-    </message>
-    <message>
         <source>Print Figure</source>
         <translation>Imprimer la figure</translation>
     </message>
     <message>
         <source>The figure could not be printed on %1.</source>
         <translation>La figure n’a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant d’ouvrir une autre figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de commencer une nouvelle figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si vous n’enregistrez pas, vos modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Un fichier de ce nom se trouve déjà dans «&#xa0;%1&#xa0;». Le remplacer écrase son contenu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>L’écraser avec cette figure, ou le recharger et perdre vos modifications non enregistrées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>L’écraser avec cette figure, ou le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>Le recharger&#xa0;? Vos modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>Le recharger pour afficher la figure qu’il contient maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Garder la mienne</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -709,6 +773,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG ou PDF.</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
     </message>
 </context>
 <context>

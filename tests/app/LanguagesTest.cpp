@@ -85,7 +85,8 @@ TEST(Languages, TheSaveQuestionIsGerman) {
       Buttons << Button->text().remove(QLatin1Char('&'));
     Box->reject();
   });
-  const auto Answer = MakeDesktopDialogs()->AskSaveChanges(nullptr, QStringLiteral("a.monge"));
+  const auto Answer = MakeDesktopDialogs()->AskSaveChanges(nullptr, QStringLiteral("a.monge"),
+                                                           TDialogs::TOccasion::Closing);
   InstallTranslators(*QCoreApplication::instance(), QLocale::c());
   EXPECT_EQ(Answer, TDialogs::TAnswer::Cancel);
   EXPECT_TRUE(Text.contains("a.monge")) << Text.toStdString();

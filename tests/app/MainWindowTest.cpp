@@ -5,25 +5,36 @@
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
 #include "app/Controls.h"
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,7 +94,11 @@ TEST_F(MainWindowTest, MenusCarryTheStandardShortcuts) {
   };
   for (const Case& C :
        {Case{"New", QKeySequence::New}, Case{"Open…", QKeySequence::Open},
-        Case{"Save", QKeySequence::Save}, Case{"Save As…", QKeySequence::SaveAs},
+        Case{"Save", QKeySequence::Save},
+        // Save As has a key even where the desktop's standard keys give it none.
+        Case{"Save As…", QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                             ? QKeySequence(QStringLiteral("Ctrl+Shift+S"))
+                             : QKeySequence(QKeySequence::SaveAs)},
         Case{"Export…", QKeySequence(QStringLiteral("Ctrl+E"))},
         Case{"Print…", QKeySequence::Print}, Case{"Quit", QKeySequence::Quit},
         Case{"Undo", QKeySequence::Undo}, Case{"Redo", QKeySequence::Redo},
@@ -227,7 +242,8 @@ TEST_F(MainWindowTest, AFailedSaveSaysWhyAndKeepsTheFigureModified) {
   EXPECT_TRUE(Window.History().IsModified());
 }
 
-// New, Open, closing and dropping a file all ask first when a changed figure would go.
+// New, Open, Quit, closing and dropping a file all ask first when a changed figure would go,
+// and the question says what would take its place.
 TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
   WriteFile("other.monge", FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built)));
   struct Case {
@@ -241,6 +257,7 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
          Dialogs->OpenNames = {File("other.monge")};
          Window.OpenFigure();
        }},
+      {"quit", [this] { Action("Quit")->trigger(); }},
       {"close", [this] { Window.close(); }},
       {"drop", [this] { DropOn(PaintBox1, File("other.monge")); }},
   };
@@ -257,7 +274,11 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
       Dialogs->Answers = {Answer};
       Dialogs->SaveNames = {File(QStringLiteral("saved-%1.monge").arg(C.What))};
       C.Do();
-      EXPECT_TRUE(Dialogs->Asked.contains("save changes to Untitled"))
+      const QString Occasion = C.What == std::string("new")    ? "new"
+                               : C.What == std::string("open") ? "opening"
+                               : C.What == std::string("drop") ? "opening"
+                                                               : "closing";
+      EXPECT_TRUE(Dialogs->Asked.contains("save changes to Untitled before " + Occasion))
           << Dialogs->Asked.join(", ").toStdString();
       if (Answer == TDialogs::TAnswer::Cancel) {
         EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Drawn));
@@ -276,6 +297,367 @@ TEST_F(MainWindowTest, AChangedFigureIsAskedAboutBeforeItGoes) {
   Dialogs->Asked.clear();
   Window.NewFigure();
   EXPECT_TRUE(Dialogs->Asked.isEmpty());
+}
+
+// Modified means asked: whatever the figure's history, a figure whose going would lose anything
+// is asked about, and one whose going loses nothing is not.
+TEST_F(MainWindowTest, ModifiedMeansAsked) {
+  const TFigure One = MakeFigure({{100, 100, 40}}, TLines::Built);
+  WriteFile("one.monge", FigureFileBytes(One));
+  WriteFile("other.monge", FigureFileBytes(MakeFigure({{300, 300, 50}}, TLines::Built)));
+  struct State {
+    const char* What;
+    std::function<void()> Make;
+    bool Asks;
+  };
+  const State States[] = {
+      {"untitled with circles", [this] { DrawThreeCircles(); }, true},
+      {"untitled with circles drawn and reset",
+       [this] {
+         DrawThreeCircles();
+         Action("Reset")->trigger();
+       },
+       false},
+      {"a file as opened", [] {}, false},
+      {"a file whose circles were reset", [this] { Action("Reset")->trigger(); }, true},
+      {"a file moved and moved back by undo",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Window.UndoEdit();
+       },
+       false},
+      {"a file undone past its opening state",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Dialogs->SaveNames = {File("one.monge")};
+         Window.SaveFigure();
+         Window.UndoEdit();
+       },
+       true},
+      {"a file edited and saved",
+       [this] {
+         Drag({100, 100}, {150, 130});
+         Window.SaveFigure();
+       },
+       false},
+  };
+  struct Act {
+    const char* What;
+    const char* Occasion;
+    std::function<void()> Do;
+  };
+  const Act Acts[] = {
+      {"new", "new", [this] { Window.NewFigure(); }},
+      {"open", "opening",
+       [this] {
+         Dialogs->OpenNames = {File("other.monge")};
+         Window.OpenFigure();
+       }},
+      {"quit", "closing", [this] { Action("Quit")->trigger(); }},
+      {"close", "closing", [this] { Window.close(); }},
+      {"drop", "opening", [this] { DropOn(PaintBox1, File("other.monge")); }},
+  };
+  for (const State& S : States)
+    for (const Act& A : Acts) {
+      SCOPED_TRACE(testing::Message() << S.What << ", " << A.What);
+      Window.show();
+      Dialogs->Answers = {TDialogs::TAnswer::Discard};
+      Window.NewFigure();
+      WriteFile("one.monge", FigureFileBytes(One));
+      if (!std::string(S.What).starts_with("untitled")) {
+        ASSERT_TRUE(Window.OpenFile(File("one.monge")));
+      }
+      S.Make();
+      Dialogs->Asked.clear();
+      Dialogs->Answers.clear();
+      A.Do();
+      const QString Question =
+          QStringLiteral("save changes to %1 before %2")
+              .arg(Window.FilePath().isEmpty() ? "Untitled" : "one.monge", A.Occasion);
+      if (S.Asks) {
+        EXPECT_EQ(Dialogs->Asked.filter("save changes").join(", ").toStdString(),
+                  Question.toStdString());
+        EXPECT_TRUE(Window.isVisible()) << "cancelled";
+      } else {
+        EXPECT_TRUE(Dialogs->Asked.filter("save changes").isEmpty())
+            << Dialogs->Asked.join(", ").toStdString();
+      }
+    }
+}
+
+// A name typed without the extension is checked by the dialog as typed; the window adds the
+// extension, and asks before replacing the file that then names.
+TEST_F(MainWindowTest, ATypedNameWithoutItsExtensionIsAskedAboutBeforeReplacing) {
+  const QByteArray Precious = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
+  WriteFile("precious.monge", Precious);
+  DrawThreeCircles();
+  const auto Contents = [this](const QString& Name) {
+    QFile F(File(Name));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  };
+
+  // Declined: back to the dialog, which is then cancelled; nothing written.
+  Dialogs->SaveNames = {File("precious")};
+  Dialogs->Replaces = {false};
+  EXPECT_FALSE(Window.SaveFigureAs());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"save", "replace precious.monge", "save"}));
+  EXPECT_EQ(Dialogs->Started.last(), File("precious.monge")) << "the dialog offers the name";
+  EXPECT_EQ(Contents("precious.monge"), Precious);
+  EXPECT_TRUE(Window.FilePath().isEmpty());
+
+  Dialogs->Asked.clear();
+  Dialogs->SaveNames = {File("precious")};
+  Dialogs->Replaces = {true};
+  EXPECT_TRUE(Window.SaveFigureAs());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"save", "replace precious.monge"}));
+  EXPECT_EQ(Contents("precious.monge"), FigureFileBytes(Form->Figure()));
+
+  // The same for an export named without its type's extension.
+  const QByteArray Picture = "not to be lost";
+  WriteFile("pic.png", Picture);
+  Dialogs->Asked.clear();
+  Dialogs->ExportChoices = {{File("pic"), TExportKind::Png, 1}};
+  Dialogs->Replaces = {false};
+  Window.ExportFigure();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"export", "replace pic.png", "export"}));
+  EXPECT_EQ(Contents("pic.png"), Picture);
+  Dialogs->ExportChoices = {{File("pic"), TExportKind::Png, 2}};
+  Dialogs->Replaces = {true};
+  Window.ExportFigure();
+  EXPECT_EQ(QImage::fromData(Contents("pic.png")).size(), QSize(1138, 1138));
+  // A name the dialog asked about itself is not asked about twice.
+  Dialogs->Asked.clear();
+  Dialogs->ExportChoices = {{File("pic.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"export"}));
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+}
+
+// An export never replaces the figure file it is made from, however the name leads there.
+TEST_F(MainWindowTest, AnExportOntoTheOpenFiguresOwnFileIsRefused) {
+  const QByteArray Figure = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
+  WriteFile("fig.svg", Figure);
+  ASSERT_TRUE(QFile::link(File("fig.svg"), File("link.png")));
+  ASSERT_TRUE(Window.OpenFile(File("fig.svg")));
+  for (const TDialogs::TExportChoice& Choice :
+       {TDialogs::TExportChoice{File("fig.svg"), TExportKind::Svg, 1},
+        TDialogs::TExportChoice{File("fig"), TExportKind::Svg, 1},
+        TDialogs::TExportChoice{Folder.path() + "/./fig.svg", TExportKind::Png, 1},
+        TDialogs::TExportChoice{File("link.png"), TExportKind::Png, 1}}) {
+    SCOPED_TRACE(Choice.Path.toStdString());
+    Dialogs->Errors.clear();
+    Dialogs->Asked.clear();
+    Dialogs->ExportChoices = {Choice};
+    Window.ExportFigure();
+    ASSERT_EQ(Dialogs->Errors.size(), 1);
+    EXPECT_EQ(Dialogs->Errors[0].toStdString(),
+              "Cannot export to “" + QFileInfo(Choice.Path).fileName().toStdString() +
+                  (QFileInfo(Choice.Path).suffix().isEmpty() ? ".svg" : "") +
+                  "”: it is the open figure's own file.");
+    EXPECT_FALSE(Dialogs->Asked.contains("replace fig.svg")) << "refused, not offered";
+    QFile F(File("fig.svg"));
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    EXPECT_EQ(F.readAll(), Figure);
+  }
+  // Beside it is fine.
+  Dialogs->Errors.clear();
+  Dialogs->ExportChoices = {{File("fig.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(File("fig.png")));
+}
+
+// Another program's change to the figure's file is never written over unasked.
+class ChangedOnDiskTest : public MainWindowTest {
+protected:
+  ChangedOnDiskTest() {
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    EXPECT_TRUE(Window.OpenFile(File("fig.monge")));
+  }
+  QByteArray OnDisk() const {
+    QFile F(File("fig.monge"));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  }
+  // Another program writes its figure over ours, keeping the size and the time, as a coarse
+  // clock may.
+  void OtherProgramWrites() {
+    const QFileInfo Before(File("fig.monge"));
+    const QDateTime Time = Before.lastModified();
+    WriteFile("fig.monge", FigureFileBytes(Theirs));
+    ASSERT_EQ(QFileInfo(File("fig.monge")).size(), Before.size());
+    QFile F(File("fig.monge"));
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(Time, QFileDevice::FileModificationTime));
+  }
+  // The window comes to the front again, as after working in the other program.
+  void Reactivate() {
+    QWidget Other;
+    Other.show();
+    Other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    // The question waits for the activation to end.
+    QApplication::processEvents();
+  }
+
+  const TFigure Ours = MakeFigure({{100, 100, 40}}, TLines::Built);
+  const TFigure Theirs = MakeFigure({{300, 300, 50}}, TLines::Built);
+};
+
+TEST_F(ChangedOnDiskTest, SaveAsksOverwriteReloadOrCancel) {
+  struct Case {
+    bool Edited;
+    TDialogs::TChangedAnswer Answer;
+  };
+  for (const Case C :
+       {Case{false, TDialogs::TChangedAnswer::Cancel},
+        Case{false, TDialogs::TChangedAnswer::Overwrite},
+        Case{false, TDialogs::TChangedAnswer::Reload}, Case{true, TDialogs::TChangedAnswer::Cancel},
+        Case{true, TDialogs::TChangedAnswer::Overwrite},
+        Case{true, TDialogs::TChangedAnswer::Reload}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "edited " << C.Edited << ", answer " << static_cast<int>(C.Answer));
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    ASSERT_TRUE(Window.OpenFile(File("fig.monge")));
+    if (C.Edited)
+      Drag({100, 100}, {150, 130});
+    const TFigure Shown = Form->Figure();
+    OtherProgramWrites();
+    Dialogs->Asked.clear();
+    Dialogs->ChangedAnswers = {C.Answer};
+    const bool Saved = Window.SaveFigure();
+    EXPECT_EQ(Dialogs->Asked.join(", ").toStdString(),
+              C.Edited ? "overwrite changed fig.monge, losing edits"
+                       : "overwrite changed fig.monge");
+    EXPECT_EQ(Saved, C.Answer == TDialogs::TChangedAnswer::Overwrite);
+    switch (C.Answer) {
+    case TDialogs::TChangedAnswer::Cancel:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+      EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Shown));
+      break;
+    case TDialogs::TChangedAnswer::Overwrite:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Shown));
+      EXPECT_FALSE(Window.isWindowModified());
+      break;
+    case TDialogs::TChangedAnswer::Reload:
+      EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+      EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Theirs));
+      EXPECT_EQ(Window.History().UndoCount(), 0) << "read as Open reads it: a new history";
+      EXPECT_FALSE(Window.isWindowModified());
+      break;
+    }
+  }
+}
+
+TEST_F(ChangedOnDiskTest, AFileThatIsGoneOrOnlyTouchedIsSavedWithoutAQuestion) {
+  struct Case {
+    const char* What;
+    std::function<void()> Do;
+  };
+  const Case Cases[] = {
+      {"deleted", [this] { QFile::remove(File("fig.monge")); }},
+      {"renamed away", [this] { QFile::rename(File("fig.monge"), File("moved.monge")); }},
+      {"touched",
+       [this] {
+         QFile F(File("fig.monge"));
+         ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                   QFileDevice::FileModificationTime));
+       }},
+      {"saved by us before", [this] { ASSERT_TRUE(Window.SaveFigure()); }},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.What);
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    ASSERT_TRUE(Window.OpenFile(File("fig.monge")));
+    Drag({100, 100}, {150, 130});
+    C.Do();
+    Dialogs->Asked.clear();
+    EXPECT_TRUE(Window.SaveFigure());
+    EXPECT_TRUE(Dialogs->Asked.isEmpty()) << Dialogs->Asked.join(", ").toStdString();
+    EXPECT_EQ(OnDisk(), FigureFileBytes(Form->Figure()));
+  }
+}
+
+TEST_F(ChangedOnDiskTest, ComingToTheFrontOffersToReloadOncePerChange) {
+  Reactivate();
+  EXPECT_TRUE(Dialogs->Asked.isEmpty()) << "nothing changed yet";
+  OtherProgramWrites();
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"reload changed fig.monge"}));
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Ours)) << "kept mine";
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1) << "asked once for one change";
+
+  // Kept is not agreed to be written over: Save still asks.
+  Dialogs->Asked.clear();
+  EXPECT_FALSE(Window.SaveFigure());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"overwrite changed fig.monge"}));
+  EXPECT_EQ(OnDisk(), FigureFileBytes(Theirs));
+
+  // The next change is asked about again; with edits, the question says they go.
+  Drag({100, 100}, {150, 130});
+  WriteFile("fig.monge", FigureFileBytes(MakeFigure({{200, 200, 60}}, TLines::Built)));
+  Dialogs->Asked.clear();
+  Dialogs->Reloads = {true};
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"reload changed fig.monge, losing edits"}));
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), MakeFigure({{200, 200, 60}}, TLines::Built)));
+  EXPECT_EQ(Window.History().UndoCount(), 0);
+  EXPECT_FALSE(Window.isWindowModified());
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1) << "the reloaded file is the figure's now";
+
+  // A file gone is nothing to reload.
+  QFile::remove(File("fig.monge"));
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 1);
+}
+
+// The file dialogs open where the figure's file is, else where the last file went, else in
+// Documents or home, and never in a folder that is not there.
+TEST_F(MainWindowTest, FileDialogsOpenInTheFiguresFolderOrTheLastUsed) {
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("home/figures"));
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("elsewhere"));
+  const QByteArray Home = qgetenv("HOME");
+  const QByteArray ConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(File("home")));
+  qunsetenv("XDG_CONFIG_HOME");
+  const auto Started = [this](const std::function<void()>& Do) {
+    Dialogs->Started.clear();
+    Do();
+    return Dialogs->Started.value(0).toStdString();
+  };
+  const auto Open = [this] { Window.OpenFigure(); };
+  EXPECT_EQ(Started(Open), File("home").toStdString()) << "no Documents folder: home";
+  ASSERT_TRUE(QDir(Folder.path()).mkpath("home/Documents"));
+  EXPECT_EQ(Started(Open), File("home/Documents").toStdString());
+
+  WriteFile("home/figures/fig.monge", FigureFileBytes(MakeFigure({{100, 100, 40}})));
+  ASSERT_TRUE(Window.OpenFile(File("home/figures/fig.monge")));
+  EXPECT_EQ(Started(Open), File("home/figures").toStdString());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }),
+            File("home/figures/fig.monge").toStdString());
+  EXPECT_EQ(Started([this] { Window.ExportFigure(); }), File("home/figures/fig.png").toStdString());
+
+  // Exported elsewhere, then a new figure: the last folder used.
+  Dialogs->ExportChoices = {{File("elsewhere/pic.png"), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  Window.NewFigure();
+  EXPECT_EQ(Started(Open), File("elsewhere").toStdString());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }), File("elsewhere").toStdString());
+
+  // Folders that have gone are passed over.
+  ASSERT_TRUE(QDir(File("elsewhere")).removeRecursively());
+  EXPECT_EQ(Started(Open), File("home/Documents").toStdString());
+  ASSERT_TRUE(Window.OpenFile(File("home/figures/fig.monge")));
+  ASSERT_TRUE(QDir(File("home/figures")).removeRecursively());
+  EXPECT_EQ(Started([this] { Window.SaveFigureAs(); }),
+            File("home/Documents/fig.monge").toStdString());
+  qputenv("HOME", Home);
+  if (!ConfigHome.isNull())
+    qputenv("XDG_CONFIG_HOME", ConfigHome);
 }
 
 TEST_F(MainWindowTest, AFigureFileDroppedAnywhereOpens) {
@@ -330,6 +712,165 @@ TEST_F(MainWindowTest, CopyFigurePutsImageDrawingAndFigureOnTheClipboard) {
   ASSERT_TRUE(Read.Ok) << Read.Error.toStdString();
   EXPECT_TRUE(ShowsSameFigure(Read.Figure, Form->Figure()));
   EXPECT_EQ(Data->text().toUtf8(), Json);
+}
+
+// The desktop's own dialogs, on screen: run with a script that answers whatever modal dialog
+// comes up.
+class DesktopDialogsTest : public testing::Test {
+protected:
+  DesktopDialogsTest() : Dialogs(MakeDesktopDialogs()) {
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Monge's Circle Theorem"));
+  }
+  ~DesktopDialogsTest() override {
+    InstallTranslators(*QCoreApplication::instance(), QLocale::c());
+    QGuiApplication::setApplicationDisplayName(QString());
+  }
+
+  // Hands the next modal dialog to Answer once it shows; Answer closes it. Given up at the end of
+  // the test.
+  void WhenShown(std::function<void(QWidget*)> Answer) {
+    auto* Poll = new QTimer(&Scope);
+    Poll->callOnTimeout([Poll, Answer = std::move(Answer)] {
+      if (QWidget* Dialog = QApplication::activeModalWidget()) {
+        Poll->deleteLater();
+        Poll->stop();
+        Answer(Dialog);
+      }
+    });
+    Poll->start(10);
+  }
+
+  struct TSeen {
+    QString Title;
+    QString Text;
+    QStringList Buttons;
+  };
+  // Reads the message box that shows next and presses its button Press (by text), or Escape.
+  void ReadBox(TSeen& Seen, const QString& Press = {}) {
+    WhenShown([&Seen, Press](QWidget* Dialog) {
+      auto* Box = qobject_cast<QMessageBox*>(Dialog);
+      ASSERT_NE(Box, nullptr);
+      Seen.Title = Box->windowTitle();
+      Seen.Text = Box->text();
+      for (QAbstractButton* Button : Box->buttons()) {
+        Seen.Buttons.append(Button->text());
+        if (Button->text() == Press)
+          Button->click();
+      }
+      if (Press.isEmpty())
+        QTest::keyClick(Box, Qt::Key_Escape);
+    });
+  }
+
+  std::unique_ptr<TDialogs> Dialogs;
+  QObject Scope;
+};
+
+TEST_F(DesktopDialogsTest, TheSaveQuestionFitsTheOccasion) {
+  struct Case {
+    TDialogs::TOccasion Occasion;
+    const char* Text;
+    const char* Press;
+    TDialogs::TAnswer Answer;
+  };
+  for (const Case& C : {
+           Case{TDialogs::TOccasion::Closing, "Save the changes to “Untitled” before closing?", "",
+                TDialogs::TAnswer::Cancel},
+           Case{TDialogs::TOccasion::Opening,
+                "Save the changes to “Untitled” before opening another figure?", "&Discard",
+                TDialogs::TAnswer::Discard},
+           Case{TDialogs::TOccasion::New,
+                "Save the changes to “Untitled” before starting a new figure?", "&Save",
+                TDialogs::TAnswer::Save},
+       }) {
+    TSeen Seen;
+    ReadBox(Seen, QString::fromUtf8(C.Press));
+    EXPECT_EQ(Dialogs->AskSaveChanges(nullptr, "Untitled", C.Occasion), C.Answer) << C.Text;
+    EXPECT_EQ(Seen.Text.toStdString(), C.Text);
+    EXPECT_EQ(Seen.Title, "Monge's Circle Theorem") << "the desktop adds nothing to it";
+    Seen.Buttons.sort();
+    EXPECT_EQ(Seen.Buttons, (QStringList{"&Cancel", "&Discard", "&Save"}));
+  }
+}
+
+// Every question's buttons can be pressed by a key of their own, in every language.
+TEST_F(DesktopDialogsTest, EveryQuestionHasAnAccessKeyPerButton) {
+  const std::function<void(TDialogs&)> Questions[] = {
+      [](TDialogs& D) { D.AskSaveChanges(nullptr, "fig.monge", TDialogs::TOccasion::Closing); },
+      [](TDialogs& D) { D.AskReplace(nullptr, "/tmp/fig.monge"); },
+      [](TDialogs& D) { D.AskSaveOverChanged(nullptr, "fig.monge", true); },
+      [](TDialogs& D) { D.AskSaveOverChanged(nullptr, "fig.monge", false); },
+      [](TDialogs& D) { D.AskReloadChanged(nullptr, "fig.monge", true); },
+      [](TDialogs& D) { D.AskReloadChanged(nullptr, "fig.monge", false); },
+  };
+  QStringList English;
+  for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(QString::fromLatin1(Language)));
+    for (size_t I = 0; I < std::size(Questions); ++I) {
+      TSeen Seen;
+      ReadBox(Seen);
+      Questions[I](*Dialogs);
+      SCOPED_TRACE(testing::Message() << Language << ": " << Seen.Text.toStdString());
+      EXPECT_TRUE(Seen.Text.contains("fig.monge"));
+      if (English.size() < static_cast<qsizetype>(std::size(Questions)))
+        English.append(Seen.Text);
+      else
+        EXPECT_NE(Seen.Text, English[static_cast<qsizetype>(I)]) << "not translated";
+      EXPECT_GE(Seen.Buttons.size(), 2);
+      QSet<QKeySequence> Keys;
+      for (const QString& Button : Seen.Buttons) {
+        const QKeySequence Key = QKeySequence::mnemonic(Button);
+        EXPECT_FALSE(Key.isEmpty()) << Button.toStdString();
+        EXPECT_FALSE(Keys.contains(Key)) << Button.toStdString();
+        Keys.insert(Key);
+      }
+    }
+  }
+}
+
+TEST_F(DesktopDialogsTest, AnErrorNamesTheProgramOnce) {
+  TSeen Seen;
+  ReadBox(Seen);
+  Dialogs->ShowError(nullptr, "Cannot open “fig.monge”: it is empty.");
+  EXPECT_EQ(Seen.Title, "Monge's Circle Theorem");
+  EXPECT_EQ(Seen.Text, "Cannot open “fig.monge”: it is empty.");
+}
+
+// The real Open dialog starts in the figure's folder, with nothing in its name box; with no
+// figure's file, no folder used and no Documents folder, at home.
+TEST_F(DesktopDialogsTest, TheOpenDialogStartsInTheFiguresFolder) {
+  QTemporaryDir Home;
+  ASSERT_TRUE(QDir(Home.path()).mkpath("figures"));
+  {
+    QFile F(Home.filePath("figures/fig.monge"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(FigureFileBytes(MakeFigure({{100, 100, 40}})));
+  }
+  const QByteArray OldHome = qgetenv("HOME");
+  const QByteArray ConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(Home.path()));
+  qunsetenv("XDG_CONFIG_HOME");
+  TMainWindow Window;
+  const auto Opened = [this, &Window] {
+    QString Seen = "not shown";
+    WhenShown([&Seen](QWidget* Dialog) {
+      auto* Files = qobject_cast<QFileDialog*>(Dialog);
+      ASSERT_NE(Files, nullptr);
+      Seen = Files->directory().absolutePath() + " [" +
+             Files->findChild<QLineEdit*>("fileNameEdit")->text() + "]";
+      Files->reject();
+    });
+    Window.OpenFigure();
+    return Seen.toStdString();
+  };
+  const std::string AtHome = Opened();
+  ASSERT_TRUE(Window.OpenFile(Home.filePath("figures/fig.monge")));
+  const std::string AtFigure = Opened();
+  qputenv("HOME", OldHome);
+  if (!ConfigHome.isNull())
+    qputenv("XDG_CONFIG_HOME", ConfigHome);
+  EXPECT_EQ(AtHome, QDir(Home.path()).absolutePath().toStdString() + " []");
+  EXPECT_EQ(AtFigure, QDir(Home.filePath("figures")).absolutePath().toStdString() + " []");
 }
 
 } // namespace

@@ -22,7 +22,7 @@ public:
 
   int Errors = 0;
 
-  QString OpenFileName(QWidget*) override {
+  QString OpenFileName(QWidget*, const QString&) override {
     const QStringList Files = Folder.entryList({QStringLiteral("*.monge")}, QDir::Files);
     if (Files.isEmpty() || Pick(0, 5) == 0)
       return {};
@@ -31,14 +31,22 @@ public:
   QString SaveFileName(QWidget*, const QString&) override {
     if (Pick(0, 5) == 0)
       return {};
-    return Folder.filePath(QStringLiteral("storm-%1.monge").arg(Pick(1, 4)));
+    // Now and then without the extension, which the window adds.
+    return Folder.filePath(QStringLiteral("storm-%1%2")
+                               .arg(Pick(1, 4))
+                               .arg(Pick(0, 1) ? QStringLiteral(".monge") : QString()));
   }
   std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
     return std::nullopt;
   }
-  TAnswer AskSaveChanges(QWidget*, const QString&) override {
+  TAnswer AskSaveChanges(QWidget*, const QString&, TOccasion) override {
     return static_cast<TAnswer>(Pick(0, 2));
   }
+  bool AskReplace(QWidget*, const QString&) override { return Pick(0, 1) == 1; }
+  TChangedAnswer AskSaveOverChanged(QWidget*, const QString&, bool) override {
+    return static_cast<TChangedAnswer>(Pick(0, 2));
+  }
+  bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
   bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// What a file dialog's answer becomes, and where a file dialog opens: rules of the names and of
+// what is on disk, apart from any dialog so that they can be tried without one.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Whether something is at Path: a file for FinalFileName, a folder for StartFolder.
+using TPathTest = std::function<bool(const QString& Path)>;
+
+struct TFinalName {
+  QString Path;
+  // The name has changed since the dialog checked it, and a file of the new name exists: nobody
+  // has been asked yet whether to replace it.
+  bool AskReplace = false;
+
+  bool operator==(const TFinalName&) const = default;
+};
+
+// The file to write when a save or export dialog returned Typed with the type of extension Suffix
+// chosen. A name that ends in one of Known (in any case) stays as typed: it is the name the
+// dialog asked about. Any other gets Suffix added, trailing dots dropped; a dialog asks only
+// about the name it was given, and some add an extension only after asking, so the question is
+// left to the caller when the new name exists.
+[[nodiscard]] TFinalName FinalFileName(const QString& Typed, const QString& Suffix,
+                                       const QStringList& Known, const TPathTest& Exists);
+
+// Where a file dialog opens: the folder of the figure's file, else the last folder used, else the
+// Documents folder, else home, the first of them that is a folder; the root when none is. A
+// folder that is not there would show in the dialog's name box.
+[[nodiscard]] QString StartFolder(const QString& FigureFile, const QString& LastFolder,
+                                  const QString& Documents, const QString& Home,
+                                  const TPathTest& IsFolder);
