@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
@@ -167,7 +168,7 @@ int RunExport(const TCommand& Command) {
   const QByteArray Bytes =
       FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
   QString Error;
-  if (Bytes.isEmpty() || !WriteExport(Command.Out, Bytes, Error)) {
+  if (Bytes.isEmpty() || !WriteFileAtomically(Command.Out, Bytes, Error)) {
     SayError(Error.isEmpty() ? TCommandLine::tr("%1 could not be drawn").arg(Command.Out) : Error);
     return kExitCannotWrite;
   }

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
 #include "drawing/FigureExport.h"
 
 #include <QAction>
@@ -319,7 +320,7 @@ void TMainWindow::ExportFigure() {
   if (Bytes.isEmpty())
     Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
                                  .arg(QFileInfo(Choice->Path).fileName()));
-  else if (!WriteExport(Choice->Path, Bytes, Error))
+  else if (!WriteFileAtomically(Choice->Path, Bytes, Error))
     Dialogs->ShowError(this, Error);
 }
 

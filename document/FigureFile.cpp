@@ -1,5 +1,7 @@
 #include "document/FigureFile.h"
 
+#include "document/FileAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMap>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -466,53 +467,10 @@ QByteArray FigureFileBytes(const TFigure& Figure) {
 }
 
 bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error) {
-  if (Path.isEmpty()) {
-    Error = TFigureFile::tr("The figure cannot be saved: no file name was given.");
+  if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty()) {
+    Error = TFigureFile::tr("cannot save \u201c%1\u201d: %2.")
+                .arg(QDir::toNativeSeparators(Path), Fault);
     return false;
   }
-  const QString FileName = QDir::toNativeSeparators(Path);
-  const auto Fail = [&Error, &FileName](const QString& Why) {
-    Error = TFigureFile::tr("%1 cannot be saved: %2.").arg(FileName, Why);
-    return false;
-  };
-  if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty())
-    return Fail(Fault);
-
-  // QSaveFile says little more than "Unknown error" when it cannot create its file, so the
-  // common reasons are told first.
-  const QFileInfo Info(Path);
-  const QFileInfo Folder(Info.absolutePath());
-  const QString FolderName = QDir::toNativeSeparators(Folder.filePath());
-  if (!Folder.exists())
-    return Fail(TFigureFile::tr("the folder %1 does not exist").arg(FolderName));
-  if (!Folder.isDir())
-    return Fail(TFigureFile::tr("%1 is not a folder").arg(FolderName));
-  if (Info.isDir())
-    return Fail(TFigureFile::tr("it is a folder"));
-  // The new file is made beside the old one and then takes its name, so the folder must be
-  // writable even where the file itself is.
-  if (!Folder.isWritable())
-    return Fail(
-        TFigureFile::tr("there is no permission to write in the folder %1").arg(FolderName));
-
-  // Unbuffered: with a buffer, a write cut short at commit (a full disk) goes unnoticed and
-  // QSaveFile commits the truncated file. Written directly, a short write shows at once, and
-  // writing the rest then fails with the system's reason.
-  QSaveFile File(Path);
-  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Fail(File.errorString());
-  const QByteArray Bytes = FigureFileBytes(Figure);
-  qint64 Written = 0;
-  while (Written < Bytes.size()) {
-    const qint64 Step = File.write(Bytes.constData() + Written, Bytes.size() - Written);
-    if (Step <= 0) {
-      const QString Why = File.errorString();
-      File.cancelWriting();
-      return Fail(Why);
-    }
-    Written += Step;
-  }
-  if (!File.commit())
-    return Fail(File.errorString());
-  return true;
+  return WriteFileAtomically(Path, FigureFileBytes(Figure), Error);
 }

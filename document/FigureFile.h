@@ -58,6 +58,7 @@ struct TReadResult {
 // them, ending in a newline. Expects a figure FigureFileFault accepts.
 [[nodiscard]] QByteArray FigureFileBytes(const TFigure& Figure);
 
-// Writes Figure to Path atomically: the old file stays as it was unless every byte of the new one
-// reached the disk. On failure, Error says why, naming the file.
+// Writes Figure to Path atomically, as WriteFileAtomically writes: the old file stays as it was
+// unless every byte of the new one reached the disk, and keeps its mode. On failure, Error says
+// why, naming the file.
 bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error);

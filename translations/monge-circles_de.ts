@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Die äußeren Tangenten jedes Kreispaares schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Ordner „%2“ existiert nicht.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Sie haben dort keine Schreibberechtigung.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Es ist ein Ordner.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>„%1“ konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Die Figur konnte nicht gezeichnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -225,7 +189,7 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     </message>
     <message>
         <source>it is empty</source>
-        <translation>sie ist leer</translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -233,7 +197,7 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     </message>
     <message>
         <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
+        <translation>die Datei enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
@@ -241,11 +205,11 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
-        <translation>ihr &quot;format&quot; ist %1, nicht &quot;%2&quot;</translation>
+        <translation>das &quot;format&quot; der Datei ist %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
-        <translation>ihr fehlt &quot;version&quot;</translation>
+        <translation>der Datei fehlt &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; must be a whole number, not %1</source>
@@ -261,7 +225,7 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     </message>
     <message>
         <source>it has no &quot;circles&quot;</source>
-        <translation>ihr fehlt &quot;circles&quot;</translation>
+        <translation>der Datei fehlt &quot;circles&quot;</translation>
     </message>
     <message>
         <source>&quot;circles&quot; must be a list, not %1</source>
@@ -269,7 +233,7 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     </message>
     <message>
         <source>it has %1 circles; a figure has at most 3</source>
-        <translation>sie enthält %1 Kreise; eine Figur hat höchstens 3</translation>
+        <translation>die Datei enthält %1 Kreise; eine Figur hat höchstens 3</translation>
     </message>
     <message>
         <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
@@ -308,28 +272,8 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>die Figur hat %1 Kreise</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>Die Figur kann nicht gespeichert werden: Es wurde kein Dateiname angegeben.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>%1 kann nicht gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist</source>
-        <translation>der Ordner %1 existiert nicht</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>im Ordner %1 fehlt die Schreibberechtigung</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +289,81 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>das ist eine Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>das ist ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>das ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>der Ordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>das ist eine Schleife aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu ändern</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>Ihnen fehlt die Schreibberechtigung im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>„%1“ kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>es gibt nichts zu schreiben</translation>
     </message>
 </context>
 <context>

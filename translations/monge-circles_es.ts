@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Las tangentes exteriores de cada par de círculos se cortan en un punto, y los tres puntos están en una misma recta.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>No se pudo guardar «%1»: la carpeta «%2» no existe.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>No se pudo guardar «%1»: no tiene permiso para escribir ahí.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>No se pudo guardar «%1»: el disco es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>No se pudo guardar «%1»: el disco está lleno.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>No se pudo guardar «%1»: el archivo es mayor de lo que permiten este disco o esta cuenta.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>No se pudo guardar «%1»: es una carpeta.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>No se pudo guardar «%1».</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>No se pudo guardar «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>No se pudo guardar «%1»: no se pudo dibujar la figura.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -308,28 +272,8 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>la figura tiene %1 círculos</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>No se puede guardar la figura: no se indicó ningún nombre de archivo.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>No se puede guardar %1: %2.</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist</source>
-        <translation>la carpeta %1 no existe</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 no es una carpeta</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>no hay permiso para escribir en la carpeta %1</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +289,81 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>la carpeta «%1» no existe</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>no tiene permiso para modificarlo</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>no tiene permiso para escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>el archivo es mayor de lo que permiten este disco o esta cuenta</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>su nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>no se puede guardar «%1».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>no se puede guardar un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>no hay nada que escribir en él</translation>
     </message>
 </context>
 <context>

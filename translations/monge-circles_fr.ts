@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Les tangentes extérieures de chaque paire de cercles se coupent en un point, et les trois points sont alignés.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n’existe pas.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: vous n’avez pas le droit d’écrire à cet endroit.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le fichier dépasse la taille permise par ce disque ou ce compte.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: c’est un dossier.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: la figure n’a pas pu être dessinée.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -225,7 +189,7 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     </message>
     <message>
         <source>it is empty</source>
-        <translation>il est vide</translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
@@ -233,7 +197,7 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     </message>
     <message>
         <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>il contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
+        <translation>le fichier contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
@@ -245,7 +209,7 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
-        <translation>il n’a pas de &quot;version&quot;</translation>
+        <translation>le fichier n’a pas de &quot;version&quot;</translation>
     </message>
     <message>
         <source>&quot;version&quot; must be a whole number, not %1</source>
@@ -261,7 +225,7 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     </message>
     <message>
         <source>it has no &quot;circles&quot;</source>
-        <translation>il n’a pas de &quot;circles&quot;</translation>
+        <translation>le fichier n’a pas de &quot;circles&quot;</translation>
     </message>
     <message>
         <source>&quot;circles&quot; must be a list, not %1</source>
@@ -269,7 +233,7 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     </message>
     <message>
         <source>it has %1 circles; a figure has at most 3</source>
-        <translation>il a %1 cercles&#xa0;; une figure en a 3 au plus</translation>
+        <translation>le fichier a %1 cercles&#xa0;; une figure en a 3 au plus</translation>
     </message>
     <message>
         <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
@@ -308,28 +272,8 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>la figure a %1 cercles</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>La figure ne peut pas être enregistrée&#xa0;: aucun nom de fichier n’a été donné.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>%1 ne peut pas être enregistré&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n’existe pas</translation>
-    </message>
-    <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 n’est pas un dossier</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
-    </message>
-    <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>l’écriture dans le dossier %1 n’est pas autorisée</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +289,81 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Écart à la droite&#xa0;: %1 au tracé, %2 exact</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>c’est un tube, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>c’est un périphérique, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>c’est une socket, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>c’est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>vous n’avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>le fichier dépasse la taille permise par ce disque ou ce compte</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>impossible d’enregistrer un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>il n’y a rien à y écrire</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(FigureSave, WriteCutShortKeepsTheOldFile) {
   std::signal(SIGXFSZ, OldHandler);
 
   EXPECT_FALSE(Saved);
-  ExpectMessage(Error, Path, "too large"); // the system's words for EFBIG
+  ExpectMessage(Error, Path, "larger than this disk or account allows");
   ExpectOldFileKept();
 }
 
@@ -131,7 +132,22 @@ TEST_F(FigureSave, AFigureOutsideTheRangesIsNotWritten) {
 TEST_F(FigureSave, WithoutAName) {
   QString Error;
   EXPECT_FALSE(WriteFigureFile(QString(), NewFigure, Error));
-  EXPECT_TRUE(Error.contains(QStringLiteral("no file name"))) << Error.toStdString();
+  EXPECT_TRUE(Error.contains(QStringLiteral("without a name"))) << Error.toStdString();
+}
+
+// A read-only figure (a worksheet handed out) that root saves over stays read-only; QSaveFile
+// alone makes it writable by its owner.
+TEST_F(FigureSave, KeepsTheModeOfTheFileItReplaces) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root may replace a read-only file";
+  ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+  QString Error;
+  ASSERT_TRUE(WriteFigureFile(Path, NewFigure, Error)) << Error.toStdString();
+  EXPECT_EQ(Contents(Path), FigureFileBytes(NewFigure));
+  struct stat Info {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path).constData(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 07777, 0444u);
 }
 
 } // namespace
