@@ -288,76 +288,101 @@ QString TooLarge(const QString& FileName, qint64 Size) {
       .arg(Size);
 }
 
+// JSON text starts with a character of ASCII, so a zero byte beside the first one, or a byte-order
+// mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the JSON reader
+// would complain of an illegal value in column 2. Empty for anything else.
+QString WideEncoding(QByteArrayView Bytes) {
+  // The first four bytes, zero or not; a missing byte counts as not zero.
+  std::array<bool, 4> Zero{};
+  std::array<unsigned char, 4> First{1, 1, 1, 1};
+  for (qsizetype I = 0; I < 4 && I < Bytes.size(); ++I) {
+    First[static_cast<std::size_t>(I)] = static_cast<unsigned char>(Bytes[I]);
+    Zero[static_cast<std::size_t>(I)] = Bytes[I] == 0;
+  }
+  const bool Utf32Mark = (Zero[0] && Zero[1] && First[2] == 0xFE && First[3] == 0xFF) ||
+                         (First[0] == 0xFF && First[1] == 0xFE && Zero[2] && Zero[3]);
+  const bool Utf16Mark =
+      (First[0] == 0xFE && First[1] == 0xFF) || (First[0] == 0xFF && First[1] == 0xFE);
+  if (Utf32Mark || (Zero[0] && Zero[1] && Zero[2] && !Zero[3]) ||
+      (!Zero[0] && Zero[1] && Zero[2] && Zero[3]))
+    return QStringLiteral("UTF-32");
+  if (Utf16Mark || (Bytes.size() >= 2 && Zero[0] != Zero[1]))
+    return QStringLiteral("UTF-16");
+  return {};
+}
+
 } // namespace
 
 TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
-  const auto NotFigureFile = [&FileName](const QString& Why) {
-    return Refuse(TFigureFile::tr("%1 is not a figure file: %2.").arg(FileName, Why));
-  };
-  const auto Invalid = [&FileName](const QString& Why) {
-    return Refuse(TFigureFile::tr("%1 is not a valid figure file: %2.").arg(FileName, Why));
+  const auto CannotOpen = [&FileName](const QString& Why) {
+    return Refuse(TFigureFile::tr("cannot open \u201c%1\u201d: %2.").arg(FileName, Why));
   };
 
   if (Bytes.size() > kFigureFileMaxSize)
-    return Refuse(TooLarge(FileName, Bytes.size()));
+    return CannotOpen(
+        TFigureFile::tr("it is too large to be a figure file (%1 bytes; at most 1 MiB)")
+            .arg(Bytes.size()));
+  if (const QString Encoding = WideEncoding(Bytes); !Encoding.isEmpty())
+    return CannotOpen(TFigureFile::tr("it is %1 text, not UTF-8").arg(Encoding));
   const QByteArrayView Text =
       Bytes.startsWith(kUtf8Bom) ? QByteArrayView(Bytes).sliced(3) : QByteArrayView(Bytes);
   if (Text.trimmed().isEmpty())
-    return NotFigureFile(TFigureFile::tr("it is empty"));
+    return CannotOpen(TFigureFile::tr("it is empty"));
   QJsonParseError ParseError;
   const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &ParseError);
   if (ParseError.error != QJsonParseError::NoError) {
     int Line, Column;
     LineAndColumn(Bytes, ParseError.offset, Line, Column);
-    return NotFigureFile(TFigureFile::tr("line %1, column %2: %3")
-                             .arg(Line)
-                             .arg(Column)
-                             .arg(ParseError.errorString()));
+    return CannotOpen(TFigureFile::tr("line %1, column %2: %3")
+                          .arg(Line)
+                          .arg(Column)
+                          .arg(ParseError.errorString()));
   }
   if (!Document.isObject())
-    return NotFigureFile(TFigureFile::tr("it holds a list, not an object with \"format\", "
-                                         "\"version\" and \"circles\""));
+    return CannotOpen(TFigureFile::tr("it holds a list, not an object with \"format\", "
+                                      "\"version\" and \"circles\""));
   const QJsonObject Top = Document.object();
   const TNumberSpellings Spellings(Bytes);
 
   const QJsonValue Format = Top.value(QLatin1String("format"));
   if (Format.isUndefined())
-    return NotFigureFile(TFigureFile::tr("it has no \"format\": \"%1\"").arg(kFigureFileFormat));
+    return CannotOpen(TFigureFile::tr("it has no \"format\": \"%1\", so it is not a figure file")
+                          .arg(kFigureFileFormat));
   if (Format.toString() != QLatin1String(kFigureFileFormat))
-    return NotFigureFile(
+    return CannotOpen(
         TFigureFile::tr("its \"format\" is %1, not \"%2\"")
             .arg(Describe(Format, Spellings.Spelling({"format"})), kFigureFileFormat));
 
   const QJsonValue VersionValue = Top.value(QLatin1String("version"));
   if (VersionValue.isUndefined())
-    return Invalid(TFigureFile::tr("it has no \"version\""));
+    return CannotOpen(TFigureFile::tr("it has no \"version\""));
   const QByteArray VersionSpelling = Spellings.Spelling({"version"});
   qint64 Version = 0;
   switch (ReadWholeNumber(VersionValue, VersionSpelling, 1, kFigureFileVersion, Version)) {
   case TNumberFault::None:
     break;
   case TNumberFault::NotWhole:
-    return Invalid(TFigureFile::tr("\"version\" must be a whole number, not %1")
-                       .arg(Describe(VersionValue, VersionSpelling)));
+    return CannotOpen(TFigureFile::tr("\"version\" is %1, not a whole number")
+                          .arg(Describe(VersionValue, VersionSpelling)));
   case TNumberFault::OutOfRange:
     if (!VersionSpelling.startsWith('-') && VersionSpelling != "0")
-      return Refuse(TFigureFile::tr("%1 was made by a newer version of this program (version "
-                                    "%2); this version opens version %3 only.")
-                        .arg(FileName, QString::fromUtf8(VersionSpelling))
-                        .arg(kFigureFileVersion));
-    return Invalid(TFigureFile::tr("\"version\" is %1; versions start at 1")
-                       .arg(QString::fromUtf8(VersionSpelling)));
+      return CannotOpen(TFigureFile::tr("it was made by a newer version of this program (version "
+                                        "%1); this version opens version %2 only")
+                            .arg(QString::fromUtf8(VersionSpelling))
+                            .arg(kFigureFileVersion));
+    return CannotOpen(TFigureFile::tr("\"version\" is %1; versions start at 1")
+                          .arg(QString::fromUtf8(VersionSpelling)));
   }
 
   const QJsonValue CirclesValue = Top.value(QLatin1String("circles"));
   if (CirclesValue.isUndefined())
-    return Invalid(TFigureFile::tr("it has no \"circles\""));
+    return CannotOpen(TFigureFile::tr("it has no \"circles\""));
   if (!CirclesValue.isArray())
-    return Invalid(TFigureFile::tr("\"circles\" must be a list, not %1")
-                       .arg(Describe(CirclesValue, Spellings.Spelling({"circles"}))));
+    return CannotOpen(TFigureFile::tr("\"circles\" must be a list, not %1")
+                          .arg(Describe(CirclesValue, Spellings.Spelling({"circles"}))));
   const QJsonArray CircleList = CirclesValue.toArray();
   if (CircleList.size() > 3)
-    return Invalid(
+    return CannotOpen(
         TFigureFile::tr("it has %1 circles; a figure has at most 3").arg(CircleList.size()));
 
   std::array<TCircle, 3> Circles{};
@@ -365,7 +390,7 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
     const int Number = static_cast<int>(I) + 1;
     const QJsonValue CircleValue = CircleList.at(I);
     if (!CircleValue.isObject())
-      return Invalid(
+      return CannotOpen(
           TFigureFile::tr("circle %1 must be an object with \"x\", \"y\" and \"r\", "
                           "not %2")
               .arg(Number)
@@ -376,7 +401,7 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
       const TField& Field = kCircleFields[F];
       const QJsonValue Value = Circle.value(QLatin1String(Field.Key));
       if (Value.isUndefined())
-        return Invalid(TFigureFile::tr("circle %1 has no \"%2\"").arg(Number).arg(Field.Key));
+        return CannotOpen(TFigureFile::tr("circle %1 has no \"%2\"").arg(Number).arg(Field.Key));
       const QByteArray Spelling =
           Spellings.Spelling({"circles", QString::number(I), QLatin1String(Field.Key)});
       qint64 Read = 0;
@@ -385,11 +410,11 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
         Values[F] = static_cast<int32_t>(Read);
         break;
       case TNumberFault::NotWhole:
-        return Invalid(TFigureFile::tr("circle %1: \"%2\" must be a whole number, not %3")
-                           .arg(Number)
-                           .arg(Field.Key, Describe(Value, Spelling)));
+        return CannotOpen(TFigureFile::tr("circle %1: \"%2\" is %3, not a whole number")
+                              .arg(Number)
+                              .arg(Field.Key, Describe(Value, Spelling)));
       case TNumberFault::OutOfRange:
-        return Invalid(
+        return CannotOpen(
             TFigureFile::tr("circle %1: \"%2\" is %3, outside the range %4")
                 .arg(Number)
                 .arg(Field.Key, Describe(Value, Spelling), RangeText(Field.Low, Field.High)));

@@ -41,7 +41,7 @@ struct TReadResult {
   bool Ok = false;
   // With Ok, the figure the file holds, built as PlaceCircles and RebuildFigure leave it.
   TFigure Figure;
-  // Without Ok, what is wrong, naming the file; in plain words, for the user.
+  // Without Ok, what is wrong, naming the file, in one sentence for the user: "cannot open “…”: …".
   QString Error;
 };
 

@@ -180,14 +180,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>%1 ist zu groß für eine Figurdatei (%2 Bytes; höchstens 1 MiB).</translation>
     </message>
     <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 ist keine Figurdatei: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 ist keine gültige Figurdatei: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -200,24 +192,12 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>die Datei enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>ihr fehlt &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>das &quot;format&quot; der Datei ist %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>der Datei fehlt &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; muss eine ganze Zahl sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 wurde von einer neueren Version dieses Programms erstellt (Version %2); diese Version öffnet nur Version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -242,10 +222,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
         <translation>Kreis %1 fehlt &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>Kreis %1: &quot;%2&quot; muss eine ganze Zahl sein, nicht %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
@@ -274,6 +250,34 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>cannot save “%1”: %2.</source>
         <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>die Datei ist zu groß für eine Figurdatei (%1 Bytes; höchstens 1 MiB)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>der Text ist in %1 kodiert, nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>der Datei fehlt &quot;format&quot;: &quot;%1&quot;, sie ist also keine Figurdatei</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; ist %1, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>die Datei wurde von einer neueren Version dieses Programms erstellt (Version %1); diese Version öffnet nur Version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>Kreis %1: &quot;%2&quot; ist %3, keine ganze Zahl</translation>
     </message>
 </context>
 <context>

@@ -180,14 +180,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>%1 es demasiado grande para ser un archivo de figura (%2 bytes; como máximo 1 MiB).</translation>
     </message>
     <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 no es un archivo de figura: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 no es un archivo de figura válido: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>está vacío</translation>
     </message>
@@ -200,24 +192,12 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>no tiene &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>no tiene &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; debe ser un número entero, no %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 se creó con una versión más reciente de este programa (versión %2); esta versión solo abre la versión %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -242,10 +222,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
         <translation>el círculo %1 no tiene &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>círculo %1: &quot;%2&quot; debe ser un número entero, no %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
@@ -274,6 +250,34 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>cannot save “%1”: %2.</source>
         <translation>no se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>es demasiado grande para ser un archivo de figura (%1 bytes; 1 MiB como máximo)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>es texto en %1, no en UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>no tiene &quot;format&quot;: &quot;%1&quot;, así que no es un archivo de figura</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; es %1, no un número entero</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>se creó con una versión más reciente de este programa (versión %1); esta versión solo abre la versión %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>círculo %1: &quot;%2&quot; es %3, no un número entero</translation>
     </message>
 </context>
 <context>

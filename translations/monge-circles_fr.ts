@@ -180,14 +180,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>%1 est trop volumineux pour être un fichier de figure (%2 octets&#xa0;; 1 Mio au plus).</translation>
     </message>
     <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 n’est pas un fichier de figure&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 n’est pas un fichier de figure valide&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -200,24 +192,12 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
         <translation>le fichier contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>il n’a pas de &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>son &quot;format&quot; est %1, et non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>le fichier n’a pas de &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; doit être un nombre entier, et non %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 a été créé par une version plus récente de ce programme (version %2)&#xa0;; cette version n’ouvre que la version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -242,10 +222,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     <message>
         <source>circle %1 has no &quot;%2&quot;</source>
         <translation>le cercle %1 n’a pas de &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>cercle %1&#xa0;: &quot;%2&quot; doit être un nombre entier, et non %3</translation>
     </message>
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
@@ -274,6 +250,34 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte, ou aucun affic
     <message>
         <source>cannot save “%1”: %2.</source>
         <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>le fichier est trop grand pour être un fichier de figure (%1&#xa0;octets&#xa0;; 1&#xa0;Mio au plus)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>le texte est en %1, et non en UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>le fichier n’a pas de &quot;format&quot;&#xa0;: &quot;%1&quot;, ce n’est donc pas un fichier de figure</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; vaut %1, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>le fichier a été créé par une version plus récente de ce programme (version %1)&#xa0;; cette version n’ouvre que la version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, ce n’est pas un nombre entier</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Reading figure files: what is accepted, what is refused and how the refusal reads.
 
 #include "document/FigureFile.h"
+#include "tests/document/MessageStyle.h"
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFixture.h"
 
@@ -24,6 +25,26 @@ QByteArray WithVersion(const QByteArray& Version) {
   return R"({"format": "monge-circles", "version": )" + Version + R"(, "circles": []})";
 }
 
+// Text as other programs may save it. Figure files are ASCII, so each byte becomes a code unit.
+QByteArray Widened(const QByteArray& Text, int Width, bool BigEndian) {
+  QByteArray Wide;
+  for (const char Byte : Text) {
+    QByteArray Unit(Width, '\0');
+    Unit[BigEndian ? Width - 1 : 0] = Byte;
+    Wide += Unit;
+  }
+  return Wide;
+}
+QByteArray InUtf16(const QByteArray& Text, bool Mark) {
+  return (Mark ? QByteArray("\xFF\xFE") : QByteArray()) + Widened(Text, 2, false);
+}
+QByteArray InUtf16BigEndian(const QByteArray& Text) {
+  return QByteArray("\xFE\xFF") + Widened(Text, 2, true);
+}
+QByteArray InUtf32(const QByteArray& Text, bool Mark) {
+  return (Mark ? QByteArray("\x00\x00\xFE\xFF", 4) : QByteArray()) + Widened(Text, 4, true);
+}
+
 struct TBadFile {
   const char* Name;
   QByteArray Bytes;
@@ -42,8 +63,7 @@ TEST_P(BadFigureFile, IsRefusedWithAMessageNamingTheFileAndTheFault) {
   const TReadResult Result =
       ParseFigureFile(Case.Bytes, QStringLiteral("/tmp/broken figure.monge"));
   EXPECT_FALSE(Result.Ok);
-  EXPECT_TRUE(Result.Error.contains(QStringLiteral("/tmp/broken figure.monge")))
-      << Result.Error.toStdString();
+  EXPECT_TRUE(ReadsAsOneSentence(Result.Error, "cannot open", "/tmp/broken figure.monge"));
   for (const char* Word : Case.Mentions)
     EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Word), Qt::CaseInsensitive))
         << "\"" << Word << "\" missing from: " << Result.Error.toStdString();
@@ -55,9 +75,8 @@ const QByteArray kNested(2000, '[');
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadFigureFile,
     testing::Values(
-        TBadFile{"Empty", "", {"not a figure file", "empty"}},
-        TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
-        TBadFile{"PlainText", "three circles\n", {"not a figure file", "line 1, column "}},
+        TBadFile{"Empty", "", {"it is empty"}}, TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
+        TBadFile{"PlainText", "three circles\n", {": line 1, column "}},
         // Qt points just past the token where it noticed the fault: the 1 in column 13.
         TBadFile{"SyntaxErrorOnLineThree",
                  "{\n  \"format\": \"monge-circles\",\n  \"version\" 1,\n  \"circles\": []\n}\n",
@@ -77,12 +96,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xFF\xFE"
                  R"("})",
                  {"line 1", "UTF8"}},
-        TBadFile{"NestedTooDeeply", kNested, {"not a figure file", "line 1"}},
+        // Not "line 1, column 2: illegal value" for text a program saved in another encoding.
+        TBadFile{
+            "Utf16WithAMark", InUtf16(WithCircles(""), true), {"it is UTF-16 text, not UTF-8"}},
+        TBadFile{"Utf16WithoutAMark", InUtf16(WithCircles(""), false), {"UTF-16", "not UTF-8"}},
+        TBadFile{"Utf16BigEndian", InUtf16BigEndian(WithCircles("")), {"UTF-16", "not UTF-8"}},
+        TBadFile{
+            "Utf32WithAMark", InUtf32(WithCircles(""), true), {"it is UTF-32 text, not UTF-8"}},
+        TBadFile{"Utf32WithoutAMark", InUtf32(WithCircles(""), false), {"UTF-32", "not UTF-8"}},
+        TBadFile{"Utf16Space", InUtf16(" \n", false), {"UTF-16"}},
+        TBadFile{"NestedTooDeeply", kNested, {"line 1"}},
         TBadFile{"TopLevelList", R"([{"x": 1, "y": 2, "r": 5}])", {"list", "format"}},
-        TBadFile{"NoFormat", R"({"version": 1, "circles": []})", {"format", "monge-circles"}},
+        TBadFile{"NoFormat",
+                 R"({"version": 1, "circles": []})",
+                 {"format", "monge-circles", "not a figure file"}},
         TBadFile{"OtherFormat",
                  R"({"format": "svg", "version": 1, "circles": []})",
-                 {"not a figure file", "\"svg\"", "format"}},
+                 {"\"svg\"", "format"}},
         TBadFile{"FormatNotText", R"({"format": 7, "version": 1, "circles": []})", {"format", "7"}},
         TBadFile{"NoVersion", R"({"format": "monge-circles", "circles": []})", {"version"}},
         TBadFile{"VersionAsText", WithVersion(R"("1")"), {"version", "whole number", "text"}},
