@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -282,12 +280,6 @@ TReadResult Refuse(QString Error) {
   return Result;
 }
 
-QString TooLarge(const QString& FileName, qint64 Size) {
-  return TFigureFile::tr("%1 is too large to be a figure file (%2 bytes; at most 1 MiB).")
-      .arg(FileName)
-      .arg(Size);
-}
-
 // JSON text starts with a character of ASCII, so a zero byte beside the first one, or a byte-order
 // mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the JSON reader
 // would complain of an illegal value in column 2. Empty for anything else.
@@ -432,26 +424,11 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
 }
 
 TReadResult ReadFigureFile(const QString& Path) {
-  const QString FileName = QDir::toNativeSeparators(Path);
-  const QFileInfo Info(Path);
-  if (Path.isEmpty() || !Info.exists())
-    return Refuse(TFigureFile::tr("%1 does not exist.").arg(FileName));
-  if (Info.isDir())
-    return Refuse(TFigureFile::tr("%1 is a folder, not a figure file.").arg(FileName));
-  // A device or a pipe may never end; only a plain file is read.
-  if (!Info.isFile())
-    return Refuse(TFigureFile::tr("%1 is not a regular file.").arg(FileName));
-  if (Info.size() > kFigureFileMaxSize)
-    return Refuse(TooLarge(FileName, Info.size()));
-
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly))
-    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
-  // One byte more than allowed tells a file that grew since it was looked at.
-  const QByteArray Bytes = File.read(kFigureFileMaxSize + 1);
-  if (File.error() != QFileDevice::NoError)
-    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
-  return ParseFigureFile(Bytes, FileName);
+  QByteArray Bytes;
+  QString Error;
+  if (!ReadPlainFile(Path, kFigureFileMaxSize, Bytes, Error))
+    return Refuse(std::move(Error));
+  return ParseFigureFile(Bytes, QDir::toNativeSeparators(Path));
 }
 
 QString FigureFileFault(const TFigure& Figure) {

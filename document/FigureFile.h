@@ -45,7 +45,9 @@ struct TReadResult {
   QString Error;
 };
 
-// Reads and checks the file at Path. Nothing outside the result changes, whatever the file holds.
+// Reads and checks the file at Path, which must be a plain file of at most kFigureFileMaxSize
+// bytes; a pipe or a device is refused without waiting on it (ReadPlainFile). Nothing outside the
+// result changes, whatever the file holds.
 [[nodiscard]] TReadResult ReadFigureFile(const QString& Path);
 
 // Checks Bytes as the contents of a figure file; FileName only names it in the message.

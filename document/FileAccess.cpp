@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +16,7 @@
 
 namespace {
 
-// The translation context of every message about writing files.
+// The translation context of every message about reading and writing files.
 class TFileAccess {
   Q_DECLARE_TR_FUNCTIONS(TFileAccess)
 };
@@ -57,6 +59,37 @@ QString NotAFolder(const QString& Path) {
       return {};
     At = Up;
   }
+}
+
+// Why opening Path for reading failed with ErrorNumber.
+QString ReadFault(const QString& Path, int ErrorNumber) {
+  switch (ErrorNumber) {
+  case ENOENT: {
+    const QFileInfo Info(Path);
+    if (Info.isSymLink())
+      return TFileAccess::tr("it is a symbolic link to \u201c%1\u201d, which does not exist")
+          .arg(Shown(Info.symLinkTarget()));
+    return TFileAccess::tr("it does not exist");
+  }
+  case ENOTDIR:
+    if (QString Fault = NotAFolder(Path); !Fault.isEmpty())
+      return Fault;
+    return TFileAccess::tr("it does not exist");
+  case ELOOP:
+    return TFileAccess::tr("it is a loop of symbolic links");
+  case EACCES:
+  case EPERM:
+    return TFileAccess::tr("you do not have permission to read it");
+  case ENAMETOOLONG:
+    return TFileAccess::tr("its name is too long");
+  default:
+    break;
+  }
+  // A socket, or a device without its driver, refuses to open at all.
+  struct stat Info {};
+  if (::stat(Native(Path).constData(), &Info) == 0 && !S_ISREG(Info.st_mode))
+    return KindFault(Info.st_mode);
+  return TFileAccess::tr("it cannot be read: %1").arg(qt_error_string(ErrorNumber));
 }
 
 // Why writing the file at Final failed with ErrorNumber; Final is the file a link leads to, whose
@@ -126,6 +159,57 @@ bool KeepOwnerAndMode(int Descriptor, const struct stat& Old) {
 }
 
 } // namespace
+
+bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error) {
+  const auto Fail = [&Error, &Path](const QString& Why) {
+    Error = TFileAccess::tr("cannot open \u201c%1\u201d: %2.").arg(Shown(Path), Why);
+    return false;
+  };
+  if (Path.isEmpty()) {
+    Error = TFileAccess::tr("cannot open a file without a name.");
+    return false;
+  }
+  // Opened first and looked at afterwards, so that what is read is what was looked at: a name
+  // checked and then opened may have become a pipe in between, and reading a pipe waits for ever.
+  // O_NONBLOCK makes opening a pipe or a device return at once; O_NOCTTY keeps a terminal from
+  // becoming this program's.
+  const int Descriptor =
+      ::open(Native(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (Descriptor < 0)
+    return Fail(ReadFault(Path, errno));
+  struct stat Info {};
+  if (::fstat(Descriptor, &Info) != 0) {
+    const int Code = errno;
+    ::close(Descriptor);
+    return Fail(ReadFault(Path, Code));
+  }
+  const auto TooLarge = [&Fail, MaxSize](qint64 Size) {
+    return Fail(TFileAccess::tr("it is too large to open (%1 bytes; at most %2)")
+                    .arg(Size)
+                    .arg(QLocale().formattedDataSize(MaxSize, 0, QLocale::DataSizeIecFormat)));
+  };
+  if (!S_ISREG(Info.st_mode) || Info.st_size > MaxSize) {
+    ::close(Descriptor);
+    return S_ISREG(Info.st_mode) ? TooLarge(Info.st_size) : Fail(KindFault(Info.st_mode));
+  }
+  // A plain file never blocks, but some network file systems answer "try again" to a
+  // non-blocking read.
+  ::fcntl(Descriptor, F_SETFL, ::fcntl(Descriptor, F_GETFL) & ~O_NONBLOCK);
+
+  QFile File;
+  if (!File.open(Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(Descriptor);
+    return Fail(TFileAccess::tr("it cannot be read: %1").arg(File.errorString()));
+  }
+  // One byte more than allowed tells a file that grew since it was looked at.
+  QByteArray Read = File.read(MaxSize + 1);
+  if (File.error() != QFileDevice::NoError)
+    return Fail(TFileAccess::tr("it cannot be read: %1").arg(File.errorString()));
+  if (Read.size() > MaxSize)
+    return TooLarge(std::max(File.size(), static_cast<qint64>(Read.size())));
+  Bytes = std::move(Read);
+  return true;
+}
 
 QString WriteFailureMessage(const QString& Path, int ErrorNumber, const QString& Detail) {
   return CannotSave(Path, WriteFault(Path, ErrorNumber, Detail));

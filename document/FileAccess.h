@@ -1,13 +1,20 @@
 #pragma once
 
-// Whole files out, for figure files and exports alike: written in one step, so that the file it
-// replaces stays whole unless every byte of the new one reached the disk. Every failure is one
-// sentence that names the file in quotes and says why, in the same words whatever is written:
-// "cannot save “fig.png”: it is a pipe, not a plain file." A caller that speaks for the program
+// Whole files in and out, for figure files and exports alike. A file is read only when what was
+// opened is a plain file of a bounded size, and written in one step, so that the file it replaces
+// stays whole unless every byte of the new one reached the disk. Every failure is one sentence
+// that names the file in quotes and says why, in the same words whatever is read or written:
+// "cannot open “fig.monge”: it is a pipe, not a plain file." A caller that speaks for the program
 // (the command line) puts its name in front.
 
 #include <QByteArray>
 #include <QString>
+
+// Reads the plain file at Path, at most MaxSize bytes, into Bytes. The file is opened before it
+// is looked at, and opening never waits: a name that is (or turns into) a pipe, a device or a
+// folder is refused without reading from it. On failure, Error says why ("cannot open “…”: …").
+// Bytes is written only on success, Error only on failure.
+bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error);
 
 // Replaces the file at Path with Bytes in one step: a failed write leaves any file already there
 // untouched and no other file behind. An existing Path that is not a plain file (a folder, a pipe,

@@ -176,10 +176,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
         <translation>nichts</translation>
     </message>
     <message>
-        <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation>%1 ist zu groß für eine Figurdatei (%2 Bytes; höchstens 1 MiB).</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -226,22 +222,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
         <translation>Kreis %1: &quot;%2&quot; ist %3, außerhalb des Bereichs %4</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a figure file.</source>
-        <translation>%1 ist ein Ordner, keine Figurdatei.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
@@ -368,6 +348,34 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf oder kein Display, auf dem sich ein F
     <message>
         <source>there is nothing to write into it</source>
         <translation>es gibt nichts zu schreiben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>das ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>die Datei ist zu groß zum Öffnen (%1 Bytes; höchstens %2)</translation>
     </message>
 </context>
 <context>

@@ -176,10 +176,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
         <translation>nada</translation>
     </message>
     <message>
-        <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation>%1 es demasiado grande para ser un archivo de figura (%2 bytes; como máximo 1 MiB).</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>está vacío</translation>
     </message>
@@ -226,22 +222,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
         <translation>círculo %1: &quot;%2&quot; es %3, fuera del intervalo %4</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 no existe.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a figure file.</source>
-        <translation>%1 es una carpeta, no un archivo de figura.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>No se puede leer %1: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
@@ -368,6 +348,34 @@ Códigos de salida: 0, correcto; 1, uso incorrecto o no hay pantalla en la que a
     <message>
         <source>there is nothing to write into it</source>
         <translation>no hay nada que escribir en él</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>es un enlace simbólico a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>no se puede abrir un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>es demasiado grande para abrirlo (%1 bytes; %2 como máximo)</translation>
     </message>
 </context>
 <context>
