@@ -29,6 +29,11 @@ QByteArray Native(const QString& Path) {
   return QFile::encodeName(Path);
 }
 
+std::function<void(const QString&)>& BeforeCommit() {
+  static std::function<void(const QString&)> Hook;
+  return Hook;
+}
+
 // What a name leads to when it is not a plain file.
 QString KindFault(mode_t Mode) {
   if (S_ISDIR(Mode))
@@ -271,8 +276,14 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& 
   }
   if (Replacing && !KeepOwnerAndMode(File.handle(), Old))
     return Cancel(errno);
+  if (BeforeCommit())
+    BeforeCommit()(Path);
   errno = 0;
   if (!File.commit())
     return Refuse(WriteFault(Final, errno, File.errorString()));
   return true;
+}
+
+void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook) {
+  BeforeCommit() = std::move(Hook);
 }

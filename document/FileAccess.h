@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Reads the plain file at Path, at most MaxSize bytes, into Bytes. The file is opened before it
 // is looked at, and opening never waits: a name that is (or turns into) a pipe, a device or a
 // folder is refused without reading from it. On failure, Error says why ("cannot open “…”: …").
@@ -29,3 +31,7 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& 
 // Detail is the system's own text, used when the number says nothing more specific.
 [[nodiscard]] QString WriteFailureMessage(const QString& Path, int ErrorNumber,
                                           const QString& Detail);
+
+// For tests of a failed commit: Hook runs after the last byte of a write reached the new file and
+// before that file takes Path's name. An empty function removes it.
+void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook);
