@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
 #include "document/FileIdentity.h"
 #include "figure/RandomFigure.h"
 
@@ -294,7 +295,7 @@ int RunExport(const TCommand& Command) {
   const QByteArray Bytes =
       FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
   QString Error;
-  if (Bytes.isEmpty() || !WriteExport(Command.Out, Bytes, Error)) {
+  if (Bytes.isEmpty() || !WriteFileAtomically(Command.Out, Bytes, Error)) {
     SayError(Error.isEmpty()
                  ? TCommandLine::tr("cannot write \u201c%1\u201d: the figure could not be drawn.")
                        .arg(NameOf(Command.Out))

@@ -4,6 +4,7 @@
 #include "app/FileNaming.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
 #include "document/FileIdentity.h"
 #include "drawing/FigureExport.h"
 
@@ -395,7 +396,7 @@ void TMainWindow::ExportFigure() {
     if (Bytes.isEmpty())
       Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
                                    .arg(QFileInfo(Final.Path).fileName()));
-    else if (!WriteExport(Final.Path, Bytes, Error))
+    else if (!WriteFileAtomically(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);
     else
       LastFolder = QFileInfo(Final.Path).absolutePath();

@@ -1,16 +1,15 @@
 #include "document/FigureFile.h"
 
+#include "document/FileAccess.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QMap>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -281,82 +280,101 @@ TReadResult Refuse(QString Error) {
   return Result;
 }
 
-QString TooLarge(const QString& FileName, qint64 Size) {
-  return TFigureFile::tr("%1 is too large to be a figure file (%2 bytes; at most 1 MiB).")
-      .arg(FileName)
-      .arg(Size);
+// JSON text starts with a character of ASCII, so a zero byte beside the first one, or a byte-order
+// mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the JSON reader
+// would complain of an illegal value in column 2. Empty for anything else.
+QString WideEncoding(QByteArrayView Bytes) {
+  // The first four bytes, zero or not; a missing byte counts as not zero.
+  std::array<bool, 4> Zero{};
+  std::array<unsigned char, 4> First{1, 1, 1, 1};
+  for (qsizetype I = 0; I < 4 && I < Bytes.size(); ++I) {
+    First[static_cast<std::size_t>(I)] = static_cast<unsigned char>(Bytes[I]);
+    Zero[static_cast<std::size_t>(I)] = Bytes[I] == 0;
+  }
+  const bool Utf32Mark = (Zero[0] && Zero[1] && First[2] == 0xFE && First[3] == 0xFF) ||
+                         (First[0] == 0xFF && First[1] == 0xFE && Zero[2] && Zero[3]);
+  const bool Utf16Mark =
+      (First[0] == 0xFE && First[1] == 0xFF) || (First[0] == 0xFF && First[1] == 0xFE);
+  if (Utf32Mark || (Zero[0] && Zero[1] && Zero[2] && !Zero[3]) ||
+      (!Zero[0] && Zero[1] && Zero[2] && Zero[3]))
+    return QStringLiteral("UTF-32");
+  if (Utf16Mark || (Bytes.size() >= 2 && Zero[0] != Zero[1]))
+    return QStringLiteral("UTF-16");
+  return {};
 }
 
 } // namespace
 
 TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
-  const auto NotFigureFile = [&FileName](const QString& Why) {
-    return Refuse(TFigureFile::tr("%1 is not a figure file: %2.").arg(FileName, Why));
-  };
-  const auto Invalid = [&FileName](const QString& Why) {
-    return Refuse(TFigureFile::tr("%1 is not a valid figure file: %2.").arg(FileName, Why));
+  const auto CannotOpen = [&FileName](const QString& Why) {
+    return Refuse(TFigureFile::tr("cannot open \u201c%1\u201d: %2.").arg(FileName, Why));
   };
 
   if (Bytes.size() > kFigureFileMaxSize)
-    return Refuse(TooLarge(FileName, Bytes.size()));
+    return CannotOpen(
+        TFigureFile::tr("it is too large to be a figure file (%1 bytes; at most 1 MiB)")
+            .arg(Bytes.size()));
+  if (const QString Encoding = WideEncoding(Bytes); !Encoding.isEmpty())
+    return CannotOpen(TFigureFile::tr("it is %1 text, not UTF-8").arg(Encoding));
   const QByteArrayView Text =
       Bytes.startsWith(kUtf8Bom) ? QByteArrayView(Bytes).sliced(3) : QByteArrayView(Bytes);
   if (Text.trimmed().isEmpty())
-    return NotFigureFile(TFigureFile::tr("it is empty"));
+    return CannotOpen(TFigureFile::tr("it is empty"));
   QJsonParseError ParseError;
   const QJsonDocument Document = QJsonDocument::fromJson(Bytes, &ParseError);
   if (ParseError.error != QJsonParseError::NoError) {
     int Line, Column;
     LineAndColumn(Bytes, ParseError.offset, Line, Column);
-    return NotFigureFile(TFigureFile::tr("line %1, column %2: %3")
-                             .arg(Line)
-                             .arg(Column)
-                             .arg(ParseError.errorString()));
+    return CannotOpen(TFigureFile::tr("line %1, column %2: %3")
+                          .arg(Line)
+                          .arg(Column)
+                          .arg(ParseError.errorString()));
   }
   if (!Document.isObject())
-    return NotFigureFile(TFigureFile::tr("it holds a list, not an object with \"format\", "
-                                         "\"version\" and \"circles\""));
+    return CannotOpen(TFigureFile::tr("it holds a list, not an object with \"format\", "
+                                      "\"version\" and \"circles\""));
   const QJsonObject Top = Document.object();
   const TNumberSpellings Spellings(Bytes);
 
   const QJsonValue Format = Top.value(QLatin1String("format"));
   if (Format.isUndefined())
-    return NotFigureFile(TFigureFile::tr("it has no \"format\": \"%1\"").arg(kFigureFileFormat));
+    return CannotOpen(TFigureFile::tr("it has no \"format\": \"%1\", so it is not a figure file")
+                          .arg(kFigureFileFormat));
   if (Format.toString() != QLatin1String(kFigureFileFormat))
-    return NotFigureFile(
+    return CannotOpen(
         TFigureFile::tr("its \"format\" is %1, not \"%2\"")
             .arg(Describe(Format, Spellings.Spelling({"format"})), kFigureFileFormat));
 
   const QJsonValue VersionValue = Top.value(QLatin1String("version"));
   if (VersionValue.isUndefined())
-    return Invalid(TFigureFile::tr("it has no \"version\""));
+    return CannotOpen(TFigureFile::tr("it has no \"version\""));
   const QByteArray VersionSpelling = Spellings.Spelling({"version"});
   qint64 Version = 0;
   switch (ReadWholeNumber(VersionValue, VersionSpelling, 1, kFigureFileVersion, Version)) {
   case TNumberFault::None:
     break;
   case TNumberFault::NotWhole:
-    return Invalid(TFigureFile::tr("\"version\" must be a whole number, not %1")
-                       .arg(Describe(VersionValue, VersionSpelling)));
+    return CannotOpen(TFigureFile::tr("\"version\" is %1, not a whole number")
+                          .arg(Describe(VersionValue, VersionSpelling)));
   case TNumberFault::OutOfRange:
     if (!VersionSpelling.startsWith('-') && VersionSpelling != "0")
-      return Refuse(TFigureFile::tr("%1 was made by a newer version of this program (version "
-                                    "%2); this version opens version %3 only.")
-                        .arg(FileName, QString::fromUtf8(VersionSpelling))
-                        .arg(kFigureFileVersion));
-    return Invalid(TFigureFile::tr("\"version\" is %1; versions start at 1")
-                       .arg(QString::fromUtf8(VersionSpelling)));
+      return CannotOpen(TFigureFile::tr("it was made by a newer version of this program (version "
+                                        "%1); this version opens version %2 only")
+                            .arg(QString::fromUtf8(VersionSpelling))
+                            .arg(kFigureFileVersion));
+    return CannotOpen(TFigureFile::tr("\"version\" is %1; versions start at 1")
+                          .arg(QString::fromUtf8(VersionSpelling)));
   }
 
   const QJsonValue CirclesValue = Top.value(QLatin1String("circles"));
   if (CirclesValue.isUndefined())
-    return Invalid(TFigureFile::tr("it has no \"circles\""));
+    return CannotOpen(TFigureFile::tr("it has no \"circles\""));
   if (!CirclesValue.isArray())
-    return Invalid(TFigureFile::tr("\"circles\" must be a list, not %1")
-                       .arg(Describe(CirclesValue, Spellings.Spelling({"circles"}))));
+    return CannotOpen(TFigureFile::tr("\"circles\" must be a list, not %1")
+                          .arg(Describe(CirclesValue, Spellings.Spelling({"circles"}))));
   const QJsonArray CircleList = CirclesValue.toArray();
   if (CircleList.size() > 3)
-    return Invalid(
+    return CannotOpen(
         TFigureFile::tr("it has %1 circles; a figure has at most 3").arg(CircleList.size()));
 
   std::array<TCircle, 3> Circles{};
@@ -364,7 +382,7 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
     const int Number = static_cast<int>(I) + 1;
     const QJsonValue CircleValue = CircleList.at(I);
     if (!CircleValue.isObject())
-      return Invalid(
+      return CannotOpen(
           TFigureFile::tr("circle %1 must be an object with \"x\", \"y\" and \"r\", "
                           "not %2")
               .arg(Number)
@@ -375,7 +393,7 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
       const TField& Field = kCircleFields[F];
       const QJsonValue Value = Circle.value(QLatin1String(Field.Key));
       if (Value.isUndefined())
-        return Invalid(TFigureFile::tr("circle %1 has no \"%2\"").arg(Number).arg(Field.Key));
+        return CannotOpen(TFigureFile::tr("circle %1 has no \"%2\"").arg(Number).arg(Field.Key));
       const QByteArray Spelling =
           Spellings.Spelling({"circles", QString::number(I), QLatin1String(Field.Key)});
       qint64 Read = 0;
@@ -384,11 +402,11 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
         Values[F] = static_cast<int32_t>(Read);
         break;
       case TNumberFault::NotWhole:
-        return Invalid(TFigureFile::tr("circle %1: \"%2\" must be a whole number, not %3")
-                           .arg(Number)
-                           .arg(Field.Key, Describe(Value, Spelling)));
+        return CannotOpen(TFigureFile::tr("circle %1: \"%2\" is %3, not a whole number")
+                              .arg(Number)
+                              .arg(Field.Key, Describe(Value, Spelling)));
       case TNumberFault::OutOfRange:
-        return Invalid(
+        return CannotOpen(
             TFigureFile::tr("circle %1: \"%2\" is %3, outside the range %4")
                 .arg(Number)
                 .arg(Field.Key, Describe(Value, Spelling), RangeText(Field.Low, Field.High)));
@@ -406,26 +424,11 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
 }
 
 TReadResult ReadFigureFile(const QString& Path) {
-  const QString FileName = QDir::toNativeSeparators(Path);
-  const QFileInfo Info(Path);
-  if (Path.isEmpty() || !Info.exists())
-    return Refuse(TFigureFile::tr("%1 does not exist.").arg(FileName));
-  if (Info.isDir())
-    return Refuse(TFigureFile::tr("%1 is a folder, not a figure file.").arg(FileName));
-  // A device or a pipe may never end; only a plain file is read.
-  if (!Info.isFile())
-    return Refuse(TFigureFile::tr("%1 is not a regular file.").arg(FileName));
-  if (Info.size() > kFigureFileMaxSize)
-    return Refuse(TooLarge(FileName, Info.size()));
-
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly))
-    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
-  // One byte more than allowed tells a file that grew since it was looked at.
-  const QByteArray Bytes = File.read(kFigureFileMaxSize + 1);
-  if (File.error() != QFileDevice::NoError)
-    return Refuse(TFigureFile::tr("%1 cannot be read: %2.").arg(FileName, File.errorString()));
-  return ParseFigureFile(Bytes, FileName);
+  QByteArray Bytes;
+  QString Error;
+  if (!ReadPlainFile(Path, kFigureFileMaxSize, Bytes, Error))
+    return Refuse(std::move(Error));
+  return ParseFigureFile(Bytes, QDir::toNativeSeparators(Path));
 }
 
 QString FigureFileFault(const TFigure& Figure) {
@@ -466,53 +469,10 @@ QByteArray FigureFileBytes(const TFigure& Figure) {
 }
 
 bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error) {
-  if (Path.isEmpty()) {
-    Error = TFigureFile::tr("The figure cannot be saved: no file name was given.");
+  if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty()) {
+    Error = TFigureFile::tr("cannot save \u201c%1\u201d: %2.")
+                .arg(QDir::toNativeSeparators(Path), Fault);
     return false;
   }
-  const QString FileName = QDir::toNativeSeparators(Path);
-  const auto Fail = [&Error, &FileName](const QString& Why) {
-    Error = TFigureFile::tr("%1 cannot be saved: %2.").arg(FileName, Why);
-    return false;
-  };
-  if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty())
-    return Fail(Fault);
-
-  // QSaveFile says little more than "Unknown error" when it cannot create its file, so the
-  // common reasons are told first.
-  const QFileInfo Info(Path);
-  const QFileInfo Folder(Info.absolutePath());
-  const QString FolderName = QDir::toNativeSeparators(Folder.filePath());
-  if (!Folder.exists())
-    return Fail(TFigureFile::tr("the folder %1 does not exist").arg(FolderName));
-  if (!Folder.isDir())
-    return Fail(TFigureFile::tr("%1 is not a folder").arg(FolderName));
-  if (Info.isDir())
-    return Fail(TFigureFile::tr("it is a folder"));
-  // The new file is made beside the old one and then takes its name, so the folder must be
-  // writable even where the file itself is.
-  if (!Folder.isWritable())
-    return Fail(
-        TFigureFile::tr("there is no permission to write in the folder %1").arg(FolderName));
-
-  // Unbuffered: with a buffer, a write cut short at commit (a full disk) goes unnoticed and
-  // QSaveFile commits the truncated file. Written directly, a short write shows at once, and
-  // writing the rest then fails with the system's reason.
-  QSaveFile File(Path);
-  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Fail(File.errorString());
-  const QByteArray Bytes = FigureFileBytes(Figure);
-  qint64 Written = 0;
-  while (Written < Bytes.size()) {
-    const qint64 Step = File.write(Bytes.constData() + Written, Bytes.size() - Written);
-    if (Step <= 0) {
-      const QString Why = File.errorString();
-      File.cancelWriting();
-      return Fail(Why);
-    }
-    Written += Step;
-  }
-  if (!File.commit())
-    return Fail(File.errorString());
-  return true;
+  return WriteFileAtomically(Path, FigureFileBytes(Figure), Error);
 }

@@ -41,11 +41,13 @@ struct TReadResult {
   bool Ok = false;
   // With Ok, the figure the file holds, built as PlaceCircles and RebuildFigure leave it.
   TFigure Figure;
-  // Without Ok, what is wrong, naming the file; in plain words, for the user.
+  // Without Ok, what is wrong, naming the file, in one sentence for the user: "cannot open “…”: …".
   QString Error;
 };
 
-// Reads and checks the file at Path. Nothing outside the result changes, whatever the file holds.
+// Reads and checks the file at Path, which must be a plain file of at most kFigureFileMaxSize
+// bytes; a pipe or a device is refused without waiting on it (ReadPlainFile). Nothing outside the
+// result changes, whatever the file holds.
 [[nodiscard]] TReadResult ReadFigureFile(const QString& Path);
 
 // Checks Bytes as the contents of a figure file; FileName only names it in the message.
@@ -58,6 +60,7 @@ struct TReadResult {
 // them, ending in a newline. Expects a figure FigureFileFault accepts.
 [[nodiscard]] QByteArray FigureFileBytes(const TFigure& Figure);
 
-// Writes Figure to Path atomically: the old file stays as it was unless every byte of the new one
-// reached the disk. On failure, Error says why, naming the file.
+// Writes Figure to Path atomically, as WriteFileAtomically writes: the old file stays as it was
+// unless every byte of the new one reached the disk, and keeps its mode. On failure, Error says
+// why, naming the file.
 bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error);

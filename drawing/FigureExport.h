@@ -59,17 +59,6 @@ void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& V
 [[nodiscard]] QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale,
                                       const QString& Title, const TViews& Views = {});
 
-// Replaces the file at Path with Bytes in one step: a failed write leaves any file already there
-// untouched. On failure, Error says which file and why, in words a user can act on; it is written
-// only then.
-bool WriteExport(const QString& Path, const QByteArray& Bytes, QString& Error);
-
-// The message for a write to Path that failed with the system's ErrorNumber (errno), such as a
-// missing folder, no permission or a full disk; Detail is the system's own text, used when the
-// number says nothing more specific.
-[[nodiscard]] QString WriteFailureMessage(const QString& Path, int ErrorNumber,
-                                          const QString& Detail);
-
 // The figure for the clipboard: image/png (scale 1), image/svg+xml, the image itself for image
 // editors, and FigureJson (written by the document layer) both as kFigureMimeType and as
 // text/plain. The caller owns the result (the clipboard takes it over).

@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Die äußeren Tangenten jedes Kreispaares schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Ordner „%2“ existiert nicht.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Sie haben dort keine Schreibberechtigung.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Es ist ein Ordner.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>„%1“ konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>„%1“ konnte nicht gespeichert werden: Die Figur konnte nicht gezeichnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -308,18 +272,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>nichts</translation>
     </message>
     <message>
-        <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation>%1 ist zu groß für eine Figurdatei (%2 Bytes; höchstens 1 MiB).</translation>
-    </message>
-    <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 ist keine Figurdatei: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 ist keine gültige Figurdatei: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
@@ -332,24 +284,12 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>ihr fehlt &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>ihr &quot;format&quot; ist %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>ihr fehlt &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; muss eine ganze Zahl sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 wurde von einer neueren Version dieses Programms erstellt (Version %2); diese Version öffnet nur Version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -376,56 +316,44 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>Kreis %1 fehlt &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>Kreis %1: &quot;%2&quot; muss eine ganze Zahl sein, nicht %3</translation>
-    </message>
-    <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
         <translation>Kreis %1: &quot;%2&quot; ist %3, außerhalb des Bereichs %4</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 existiert nicht.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a figure file.</source>
-        <translation>%1 ist ein Ordner, keine Figurdatei.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 ist keine reguläre Datei.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
         <translation>die Figur hat %1 Kreise</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>Die Figur kann nicht gespeichert werden: Es wurde kein Dateiname angegeben.</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>%1 kann nicht gespeichert werden: %2.</translation>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <source>the folder %1 does not exist</source>
-        <translation>der Ordner %1 existiert nicht</translation>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>die Datei ist zu groß für eine Figurdatei (%1 Bytes; höchstens 1 MiB)</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 ist kein Ordner</translation>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>der Text ist in %1 kodiert, nicht in UTF-8</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es ist ein Ordner</translation>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>der Datei fehlt &quot;format&quot;: &quot;%1&quot;, sie ist also keine Figurdatei</translation>
     </message>
     <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>im Ordner %1 fehlt die Schreibberechtigung</translation>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; ist %1, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>die Datei wurde von einer neueren Version dieses Programms erstellt (Version %1); diese Version öffnet nur Version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>Kreis %1: &quot;%2&quot; ist %3, keine ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -441,6 +369,109 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>das ist eine Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>das ist ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>das ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>der Ordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>das ist eine Schleife aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu ändern</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>Ihnen fehlt die Schreibberechtigung im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>„%1“ kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>es gibt nichts zu schreiben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>das ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>die Datei ist zu groß zum Öffnen (%1 Bytes; höchstens %2)</translation>
     </message>
 </context>
 <context>

@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Las tangentes exteriores de cada par de círculos se cortan en un punto, y los tres puntos están en una misma recta.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>No se pudo guardar «%1»: la carpeta «%2» no existe.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>No se pudo guardar «%1»: no tiene permiso para escribir ahí.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>No se pudo guardar «%1»: el disco es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>No se pudo guardar «%1»: el disco está lleno.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>No se pudo guardar «%1»: el archivo es mayor de lo que permiten este disco o esta cuenta.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>No se pudo guardar «%1»: es una carpeta.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>No se pudo guardar «%1».</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>No se pudo guardar «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>No se pudo guardar «%1»: no se pudo dibujar la figura.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -308,18 +272,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>nada</translation>
     </message>
     <message>
-        <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation>%1 es demasiado grande para ser un archivo de figura (%2 bytes; como máximo 1 MiB).</translation>
-    </message>
-    <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 no es un archivo de figura: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 no es un archivo de figura válido: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>está vacío</translation>
     </message>
@@ -332,24 +284,12 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>no tiene &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>no tiene &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; debe ser un número entero, no %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 se creó con una versión más reciente de este programa (versión %2); esta versión solo abre la versión %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -376,56 +316,44 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>el círculo %1 no tiene &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>círculo %1: &quot;%2&quot; debe ser un número entero, no %3</translation>
-    </message>
-    <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
         <translation>círculo %1: &quot;%2&quot; es %3, fuera del intervalo %4</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 no existe.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a figure file.</source>
-        <translation>%1 es una carpeta, no un archivo de figura.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 no es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>No se puede leer %1: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
         <translation>la figura tiene %1 círculos</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>No se puede guardar la figura: no se indicó ningún nombre de archivo.</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>No se puede guardar %1: %2.</translation>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
     </message>
     <message>
-        <source>the folder %1 does not exist</source>
-        <translation>la carpeta %1 no existe</translation>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>es demasiado grande para ser un archivo de figura (%1 bytes; 1 MiB como máximo)</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 no es una carpeta</translation>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>es texto en %1, no en UTF-8</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>es una carpeta</translation>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>no tiene &quot;format&quot;: &quot;%1&quot;, así que no es un archivo de figura</translation>
     </message>
     <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>no hay permiso para escribir en la carpeta %1</translation>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; es %1, no un número entero</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>se creó con una versión más reciente de este programa (versión %1); esta versión solo abre la versión %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>círculo %1: &quot;%2&quot; es %3, no un número entero</translation>
     </message>
 </context>
 <context>
@@ -441,6 +369,109 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>la carpeta «%1» no existe</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>no tiene permiso para modificarlo</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>no tiene permiso para escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>el archivo es mayor de lo que permiten este disco o esta cuenta</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>su nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>no se puede guardar «%1».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>no se puede guardar un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>no hay nada que escribir en él</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>es un enlace simbólico a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>no se puede abrir un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>es demasiado grande para abrirlo (%1 bytes; %2 como máximo)</translation>
     </message>
 </context>
 <context>

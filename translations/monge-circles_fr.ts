@@ -11,42 +11,6 @@
         <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
         <translation>Les tangentes extérieures de chaque paire de cercles se coupent en un point, et les trois points sont alignés.</translation>
     </message>
-    <message>
-        <source>Could not save “%1”: the folder “%2” does not exist.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» n’existe pas.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: you do not have permission to write there.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: vous n’avez pas le droit d’écrire à cet endroit.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk can only be read.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the disk is full.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le disque est plein.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the file is larger than this disk or account allows.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le fichier dépasse la taille permise par ce disque ou ce compte.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: it is a folder.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: c’est un dossier.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: %2.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Could not save “%1”: the figure could not be drawn.</source>
-        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: la figure n’a pas pu être dessinée.</translation>
-    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -308,18 +272,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>rien</translation>
     </message>
     <message>
-        <source>%1 is too large to be a figure file (%2 bytes; at most 1 MiB).</source>
-        <translation>%1 est trop volumineux pour être un fichier de figure (%2 octets&#xa0;; 1 Mio au plus).</translation>
-    </message>
-    <message>
-        <source>%1 is not a figure file: %2.</source>
-        <translation>%1 n’est pas un fichier de figure&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>%1 is not a valid figure file: %2.</source>
-        <translation>%1 n’est pas un fichier de figure valide&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>il est vide</translation>
     </message>
@@ -332,24 +284,12 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>il contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
     <message>
-        <source>it has no &quot;format&quot;: &quot;%1&quot;</source>
-        <translation>il n’a pas de &quot;format&quot;: &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>son &quot;format&quot; est %1, et non &quot;%2&quot;</translation>
     </message>
     <message>
         <source>it has no &quot;version&quot;</source>
         <translation>il n’a pas de &quot;version&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;version&quot; must be a whole number, not %1</source>
-        <translation>&quot;version&quot; doit être un nombre entier, et non %1</translation>
-    </message>
-    <message>
-        <source>%1 was made by a newer version of this program (version %2); this version opens version %3 only.</source>
-        <translation>%1 a été créé par une version plus récente de ce programme (version %2)&#xa0;; cette version n’ouvre que la version %3.</translation>
     </message>
     <message>
         <source>&quot;version&quot; is %1; versions start at 1</source>
@@ -376,56 +316,44 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>le cercle %1 n’a pas de &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>circle %1: &quot;%2&quot; must be a whole number, not %3</source>
-        <translation>cercle %1&#xa0;: &quot;%2&quot; doit être un nombre entier, et non %3</translation>
-    </message>
-    <message>
         <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
         <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, hors de l’intervalle %4</translation>
-    </message>
-    <message>
-        <source>%1 does not exist.</source>
-        <translation>%1 n’existe pas.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, not a figure file.</source>
-        <translation>%1 est un dossier, et non un fichier de figure.</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 n’est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be read: %2.</source>
-        <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the figure has %1 circles</source>
         <translation>la figure a %1 cercles</translation>
     </message>
     <message>
-        <source>The figure cannot be saved: no file name was given.</source>
-        <translation>La figure ne peut pas être enregistrée&#xa0;: aucun nom de fichier n’a été donné.</translation>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>%1 cannot be saved: %2.</source>
-        <translation>%1 ne peut pas être enregistré&#xa0;: %2.</translation>
+        <source>cannot open “%1”: %2.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n’existe pas</translation>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>le fichier est trop grand pour être un fichier de figure (%1&#xa0;octets&#xa0;; 1&#xa0;Mio au plus)</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 n’est pas un dossier</translation>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>le texte est en %1, et non en UTF-8</translation>
     </message>
     <message>
-        <source>it is a folder</source>
-        <translation>c’est un dossier</translation>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>le fichier n’a pas de &quot;format&quot;&#xa0;: &quot;%1&quot;, ce n’est donc pas un fichier de figure</translation>
     </message>
     <message>
-        <source>there is no permission to write in the folder %1</source>
-        <translation>l’écriture dans le dossier %1 n’est pas autorisée</translation>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; vaut %1, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>le fichier a été créé par une version plus récente de ce programme (version %1)&#xa0;; cette version n’ouvre que la version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, ce n’est pas un nombre entier</translation>
     </message>
 </context>
 <context>
@@ -441,6 +369,109 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Écart à la droite&#xa0;: %1 au tracé, %2 exact</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>c’est un tube, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>c’est un périphérique, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>c’est une socket, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>c’est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>vous n’avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>le fichier dépasse la taille permise par ce disque ou ce compte</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>impossible d’enregistrer un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>il n’y a rien à y écrire</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>c’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>vous n’avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>impossible d’ouvrir un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>le fichier est trop grand pour être ouvert (%1&#xa0;octets&#xa0;; %2 au plus)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Reading figure files: what is accepted, what is refused and how the refusal reads.
 
 #include "document/FigureFile.h"
+#include "tests/document/MessageStyle.h"
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFixture.h"
 
@@ -9,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -22,6 +29,26 @@ QByteArray WithCircles(const QByteArray& Circles) {
 
 QByteArray WithVersion(const QByteArray& Version) {
   return R"({"format": "monge-circles", "version": )" + Version + R"(, "circles": []})";
+}
+
+// Text as other programs may save it. Figure files are ASCII, so each byte becomes a code unit.
+QByteArray Widened(const QByteArray& Text, int Width, bool BigEndian) {
+  QByteArray Wide;
+  for (const char Byte : Text) {
+    QByteArray Unit(Width, '\0');
+    Unit[BigEndian ? Width - 1 : 0] = Byte;
+    Wide += Unit;
+  }
+  return Wide;
+}
+QByteArray InUtf16(const QByteArray& Text, bool Mark) {
+  return (Mark ? QByteArray("\xFF\xFE") : QByteArray()) + Widened(Text, 2, false);
+}
+QByteArray InUtf16BigEndian(const QByteArray& Text) {
+  return QByteArray("\xFE\xFF") + Widened(Text, 2, true);
+}
+QByteArray InUtf32(const QByteArray& Text, bool Mark) {
+  return (Mark ? QByteArray("\x00\x00\xFE\xFF", 4) : QByteArray()) + Widened(Text, 4, true);
 }
 
 struct TBadFile {
@@ -42,8 +69,7 @@ TEST_P(BadFigureFile, IsRefusedWithAMessageNamingTheFileAndTheFault) {
   const TReadResult Result =
       ParseFigureFile(Case.Bytes, QStringLiteral("/tmp/broken figure.monge"));
   EXPECT_FALSE(Result.Ok);
-  EXPECT_TRUE(Result.Error.contains(QStringLiteral("/tmp/broken figure.monge")))
-      << Result.Error.toStdString();
+  EXPECT_TRUE(ReadsAsOneSentence(Result.Error, "cannot open", "/tmp/broken figure.monge"));
   for (const char* Word : Case.Mentions)
     EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Word), Qt::CaseInsensitive))
         << "\"" << Word << "\" missing from: " << Result.Error.toStdString();
@@ -55,9 +81,8 @@ const QByteArray kNested(2000, '[');
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BadFigureFile,
     testing::Values(
-        TBadFile{"Empty", "", {"not a figure file", "empty"}},
-        TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
-        TBadFile{"PlainText", "three circles\n", {"not a figure file", "line 1, column "}},
+        TBadFile{"Empty", "", {"it is empty"}}, TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
+        TBadFile{"PlainText", "three circles\n", {": line 1, column "}},
         // Qt points just past the token where it noticed the fault: the 1 in column 13.
         TBadFile{"SyntaxErrorOnLineThree",
                  "{\n  \"format\": \"monge-circles\",\n  \"version\" 1,\n  \"circles\": []\n}\n",
@@ -77,12 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xFF\xFE"
                  R"("})",
                  {"line 1", "UTF8"}},
-        TBadFile{"NestedTooDeeply", kNested, {"not a figure file", "line 1"}},
+        // Not "line 1, column 2: illegal value" for text a program saved in another encoding.
+        TBadFile{
+            "Utf16WithAMark", InUtf16(WithCircles(""), true), {"it is UTF-16 text, not UTF-8"}},
+        TBadFile{"Utf16WithoutAMark", InUtf16(WithCircles(""), false), {"UTF-16", "not UTF-8"}},
+        TBadFile{"Utf16BigEndian", InUtf16BigEndian(WithCircles("")), {"UTF-16", "not UTF-8"}},
+        TBadFile{
+            "Utf32WithAMark", InUtf32(WithCircles(""), true), {"it is UTF-32 text, not UTF-8"}},
+        TBadFile{"Utf32WithoutAMark", InUtf32(WithCircles(""), false), {"UTF-32", "not UTF-8"}},
+        TBadFile{"Utf16Space", InUtf16(" \n", false), {"UTF-16"}},
+        TBadFile{"NestedTooDeeply", kNested, {"line 1"}},
         TBadFile{"TopLevelList", R"([{"x": 1, "y": 2, "r": 5}])", {"list", "format"}},
-        TBadFile{"NoFormat", R"({"version": 1, "circles": []})", {"format", "monge-circles"}},
+        TBadFile{"NoFormat",
+                 R"({"version": 1, "circles": []})",
+                 {"format", "monge-circles", "not a figure file"}},
         TBadFile{"OtherFormat",
                  R"({"format": "svg", "version": 1, "circles": []})",
-                 {"not a figure file", "\"svg\"", "format"}},
+                 {"\"svg\"", "format"}},
         TBadFile{"FormatNotText", R"({"format": 7, "version": 1, "circles": []})", {"format", "7"}},
         TBadFile{"NoVersion", R"({"format": "monge-circles", "circles": []})", {"version"}},
         TBadFile{"VersionAsText", WithVersion(R"("1")"), {"version", "whole number", "text"}},
@@ -290,12 +326,16 @@ protected:
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     ASSERT_EQ(File.write(Bytes), Bytes.size());
   }
-  static void ExpectRefused(const QString& Path, const char* Mention) {
+  static void ExpectRefused(const QString& Path, const QString& Mention) {
     const TReadResult Result = ReadFigureFile(Path);
     EXPECT_FALSE(Result.Ok);
-    EXPECT_TRUE(Result.Error.contains(Path)) << Result.Error.toStdString();
-    EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Mention), Qt::CaseInsensitive))
-        << Result.Error.toStdString();
+    EXPECT_TRUE(ReadsAsOneSentence(Result.Error, "cannot open", Path));
+    EXPECT_TRUE(Result.Error.contains(Mention, Qt::CaseInsensitive)) << Result.Error.toStdString();
+    EXPECT_EQ(Result.Figure.CircleCount, 0);
+  }
+  void MakePipe(const char* Name) const {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf(Name)).constData(), 0644), 0)
+        << std::strerror(errno);
   }
   QTemporaryDir Folder;
 };
@@ -319,12 +359,15 @@ TEST_F(FigureFileOnDisk, Folder) {
 }
 
 TEST_F(FigureFileOnDisk, Device) {
-  ExpectRefused(QStringLiteral("/dev/null"), "not a regular file");
+  ExpectRefused(QStringLiteral("/dev/null"), "it is a device, not a plain file");
 }
 
 TEST_F(FigureFileOnDisk, LargerThanOneMebibyte) {
-  Write(PathOf("large.monge"), WithCircles("") + QByteArray(1024 * 1024, '\n'));
-  ExpectRefused(PathOf("large.monge"), "too large");
+  const QByteArray Large = WithCircles("") + QByteArray(1024 * 1024, '\n');
+  Write(PathOf("large.monge"), Large);
+  ExpectRefused(
+      PathOf("large.monge"),
+      QStringLiteral("it is too large to open (%1 bytes; at most 1 MiB)").arg(Large.size()));
 }
 
 TEST_F(FigureFileOnDisk, ContentsFault) {
@@ -337,7 +380,83 @@ TEST_F(FigureFileOnDisk, Unreadable) {
     GTEST_SKIP() << "root reads every file";
   Write(PathOf("locked.monge"), WithCircles(""));
   ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
-  ExpectRefused(PathOf("locked.monge"), "cannot be read");
+  ExpectRefused(PathOf("locked.monge"), "you do not have permission to read it");
+}
+
+// Opening a pipe for reading waits for a writer, and reading it waits for its end: neither may
+// happen. A name that is no plain file is refused, and the message says what it is instead.
+TEST_F(FigureFileOnDisk, SaysWhatStandsInTheWayWithoutWaitingOnIt) {
+  Write(PathOf("figure.monge"), WithCircles(R"({"x": 1, "y": 2, "r": 30})"));
+  MakePipe("pipe.monge");
+  ASSERT_TRUE(QFile::link(PathOf("pipe.monge"), PathOf("link to pipe.monge")));
+  ASSERT_TRUE(QFile::link(PathOf("b.monge"), PathOf("a.monge")));
+  ASSERT_TRUE(QFile::link(PathOf("a.monge"), PathOf("b.monge")));
+  ASSERT_TRUE(QFile::link(PathOf("gone.monge"), PathOf("dangling.monge")));
+  const struct {
+    QString Path;
+    QString Says;
+  } Cases[] = {
+      {PathOf("pipe.monge"), "it is a pipe, not a plain file"},
+      {PathOf("link to pipe.monge"), "it is a pipe, not a plain file"},
+      {PathOf("a.monge"), "it is a loop of symbolic links"},
+      {PathOf("dangling.monge"),
+       QStringLiteral("it is a symbolic link to \u201c%1\u201d, which does not exist")
+           .arg(PathOf("gone.monge"))},
+      {PathOf("figure.monge/inside.monge"),
+       QStringLiteral("\u201c%1\u201d is not a folder").arg(PathOf("figure.monge"))},
+      {PathOf("figure.monge/deeper/inside.monge"),
+       QStringLiteral("\u201c%1\u201d is not a folder").arg(PathOf("figure.monge"))},
+  };
+  for (const auto& C : Cases)
+    ExpectRefused(C.Path, C.Says);
+}
+
+// The name is looked at only through what was opened: a link that another program turns from a
+// figure into a pipe and back between the reader's look and its read must not make it wait. Every
+// read returns, with the figure or with the pipe refused.
+TEST_F(FigureFileOnDisk, ALinkTurningIntoAPipeNeverHangsTheReader) {
+  Write(PathOf("figure.monge"), WithCircles(R"({"x": 1, "y": 2, "r": 30})"));
+  MakePipe("pipe.monge");
+  const QByteArray Link = QFile::encodeName(PathOf("flip.monge"));
+  const QByteArray Next = QFile::encodeName(PathOf("flip.next"));
+  const QByteArray Targets[] = {QFile::encodeName(PathOf("figure.monge")),
+                                QFile::encodeName(PathOf("pipe.monge"))};
+  ASSERT_EQ(::symlink(Targets[0].constData(), Link.constData()), 0);
+  std::atomic<bool> Done{false};
+  std::thread Flipper([&] {
+    for (int Flip = 0; !Done; ++Flip) {
+      // Replaced in one step, so that the name always leads somewhere.
+      ::unlink(Next.constData());
+      if (::symlink(Targets[Flip % 2].constData(), Next.constData()) == 0)
+        ::rename(Next.constData(), Link.constData());
+      // A reader caught waiting on the pipe is let go by a writer that comes and leaves at once,
+      // so that the fault shows as a failure rather than as a test that never ends.
+      if (const int Writer = ::open(Targets[1].constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          Writer >= 0)
+        ::close(Writer);
+    }
+  });
+  constexpr int kReads = 20000;
+  int Opened = 0;
+  int Refused = 0;
+  int Read = 0; // from the pipe: the fault
+  QString Said;
+  for (int I = 0; I < kReads; ++I) {
+    const TReadResult Result = ReadFigureFile(PathOf("flip.monge"));
+    if (Result.Ok && Result.Figure.CircleCount == 1) {
+      ++Opened;
+    } else if (Result.Error.contains("it is a pipe, not a plain file")) {
+      ++Refused;
+    } else {
+      ++Read;
+      Said = Result.Error;
+    }
+  }
+  Done = true;
+  Flipper.join();
+  EXPECT_EQ(Read, 0) << "the pipe was read; the last time: " << Said.toStdString();
+  RecordProperty("opened", Opened);
+  RecordProperty("refused", Refused);
 }
 
 } // namespace

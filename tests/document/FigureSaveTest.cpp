@@ -2,6 +2,8 @@
 // and says why, naming the file.
 
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
+#include "tests/document/MessageStyle.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -88,7 +91,7 @@ TEST_F(FigureSave, WriteCutShortKeepsTheOldFile) {
   std::signal(SIGXFSZ, OldHandler);
 
   EXPECT_FALSE(Saved);
-  ExpectMessage(Error, Path, "too large"); // the system's words for EFBIG
+  ExpectMessage(Error, Path, "larger than this disk or account allows");
   ExpectOldFileKept();
 }
 
@@ -131,7 +134,52 @@ TEST_F(FigureSave, AFigureOutsideTheRangesIsNotWritten) {
 TEST_F(FigureSave, WithoutAName) {
   QString Error;
   EXPECT_FALSE(WriteFigureFile(QString(), NewFigure, Error));
-  EXPECT_TRUE(Error.contains(QStringLiteral("no file name"))) << Error.toStdString();
+  EXPECT_TRUE(Error.contains(QStringLiteral("without a name"))) << Error.toStdString();
+}
+
+// The last step of a save, the new file taking the old one's name, can fail too: here the folder
+// is swapped for a plain file of its name after the new file was written, as another program might.
+TEST_F(FigureSave, AFailedCommitSaysWhyAndKeepsTheOldFile) {
+  const QString Sub = Folder.filePath(QStringLiteral("figures"));
+  const QString Away = Folder.filePath(QStringLiteral("figures away"));
+  const QString Target = Sub + QStringLiteral("/figure.monge");
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("figures")));
+  QString Error;
+  ASSERT_TRUE(WriteFigureFile(Target, OldFigure, Error)) << Error.toStdString();
+  SetBeforeCommitHook([&Sub, &Away](const QString&) {
+    ASSERT_TRUE(QDir().rename(Sub, Away));
+    QFile Stand(Sub);
+    ASSERT_TRUE(Stand.open(QIODevice::WriteOnly));
+  });
+  const bool Saved = WriteFigureFile(Target, NewFigure, Error);
+  SetBeforeCommitHook({});
+  ASSERT_TRUE(QFile::remove(Sub));
+  ASSERT_TRUE(QDir().rename(Away, Sub));
+
+  EXPECT_FALSE(Saved);
+  EXPECT_TRUE(ReadsAsOneSentence(Error, "cannot save", QDir::toNativeSeparators(Target)));
+  EXPECT_TRUE(Error.contains(
+      QStringLiteral("\u201c%1\u201d is not a folder").arg(QDir::toNativeSeparators(Sub))))
+      << Error.toStdString();
+  EXPECT_EQ(Contents(Target), OldBytes);
+  EXPECT_EQ(QDir(Sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("figure.monge")})
+      << "nothing half-made is left beside it";
+}
+
+// A read-only figure (a worksheet handed out) that root saves over stays read-only; QSaveFile
+// alone makes it writable by its owner.
+TEST_F(FigureSave, KeepsTheModeOfTheFileItReplaces) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root may replace a read-only file";
+  ASSERT_TRUE(QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+  QString Error;
+  ASSERT_TRUE(WriteFigureFile(Path, NewFigure, Error)) << Error.toStdString();
+  EXPECT_EQ(Contents(Path), FigureFileBytes(NewFigure));
+  struct stat Info {};
+  ASSERT_EQ(::stat(QFile::encodeName(Path).constData(), &Info), 0);
+  EXPECT_EQ(Info.st_mode & 07777, 0444u);
 }
 
 } // namespace

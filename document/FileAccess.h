@@ -1,0 +1,37 @@
+#pragma once
+
+// Whole files in and out, for figure files and exports alike. A file is read only when what was
+// opened is a plain file of a bounded size, and written in one step, so that the file it replaces
+// stays whole unless every byte of the new one reached the disk. Every failure is one sentence
+// that names the file in quotes and says why, in the same words whatever is read or written:
+// "cannot open “fig.monge”: it is a pipe, not a plain file." A caller that speaks for the program
+// (the command line) puts its name in front.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Reads the plain file at Path, at most MaxSize bytes, into Bytes. The file is opened before it
+// is looked at, and opening never waits: a name that is (or turns into) a pipe, a device or a
+// folder is refused without reading from it. On failure, Error says why ("cannot open “…”: …").
+// Bytes is written only on success, Error only on failure.
+bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error);
+
+// Replaces the file at Path with Bytes in one step: a failed write leaves any file already there
+// untouched and no other file behind. An existing Path that is not a plain file (a folder, a pipe,
+// a device) is refused and left as it is. The new file keeps the mode of the file it replaces,
+// and its owner and group where the system allows. A symbolic link stays a link: the file it
+// leads to is replaced. Nothing is written for empty Bytes. On failure, Error says why ("cannot
+// save “…”: …"); it is written only then.
+bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& Error);
+
+// The message for a write to Path that failed with the system's ErrorNumber (errno): a missing
+// folder, a parent that is not a folder, no permission, a disk that can only be read or is full.
+// Detail is the system's own text, used when the number says nothing more specific.
+[[nodiscard]] QString WriteFailureMessage(const QString& Path, int ErrorNumber,
+                                          const QString& Detail);
+
+// For tests of a failed commit: Hook runs after the last byte of a write reached the new file and
+// before that file takes Path's name. An empty function removes it.
+void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook);

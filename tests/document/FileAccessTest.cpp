@@ -1,0 +1,304 @@
+// Writing whole files, for figure files and exports alike: a file is replaced in one step or not
+// at all, keeps its mode, only a plain file is ever replaced, and every failure says why in the
+// same words.
+
+#include "document/FileAccess.h"
+#include "tests/document/MessageStyle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray Native(const QString& Path) {
+  return QFile::encodeName(Path);
+}
+
+class AtomicWrite : public testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(Folder.isValid()); }
+
+  QString PathOf(const QString& Name) const { return Folder.filePath(Name); }
+  QString ExistingFile(const QString& Name) const {
+    const QString Path = PathOf(Name);
+    QFile File(Path);
+    EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Old);
+    return Path;
+  }
+  static QByteArray Contents(const QString& Path) {
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+  }
+  QStringList FolderEntries() const {
+    return QDir(Folder.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  static mode_t ModeOf(const QString& Path) {
+    struct stat Info {};
+    return ::stat(Native(Path).constData(), &Info) == 0 ? Info.st_mode : 0;
+  }
+  static void ExpectRefusal(const QString& Error, const QString& Path, const char* Mention) {
+    EXPECT_TRUE(ReadsAsOneSentence(Error, "cannot save", QDir::toNativeSeparators(Path)));
+    EXPECT_TRUE(Error.contains(QString::fromUtf8(Mention))) << Error.toStdString();
+  }
+
+  QTemporaryDir Folder;
+  const QByteArray Old = "the figure saved before";
+  const QByteArray New = "the figure as it is now\n";
+};
+
+TEST_F(AtomicWrite, ReplacesAnExistingFile) {
+  const QString Path = ExistingFile("figure.png");
+  QString Error;
+  ASSERT_TRUE(WriteFileAtomically(Path, New, Error)) << Error.toStdString();
+  EXPECT_EQ(Contents(Path), New);
+  EXPECT_EQ(Error, QString());
+  EXPECT_EQ(FolderEntries(), QStringList{"figure.png"}) << "no temporary file stays behind";
+}
+
+TEST_F(AtomicWrite, ANewFileGetsTheUsualMode) {
+  const mode_t Mask = ::umask(022);
+  ::umask(Mask);
+  QString Error;
+  ASSERT_TRUE(WriteFileAtomically(PathOf("new.svg"), New, Error)) << Error.toStdString();
+  EXPECT_EQ(ModeOf(PathOf("new.svg")) & 07777, 0666 & ~Mask);
+}
+
+// The atomic save writes a new file: without care it has the usual mode, not the replaced one's,
+// and a read-only file replaced by root becomes writable.
+TEST_F(AtomicWrite, KeepsTheModeOfTheFileItReplaces) {
+  const bool Root = ::geteuid() == 0;
+  for (const mode_t Mode : {0600, 0640, 0664, 0604, 0755, 0444, 0400}) {
+    const QString Path = ExistingFile(QStringLiteral("figure-%1.png").arg(Mode, 0, 8));
+    ASSERT_EQ(::chmod(Native(Path).constData(), Mode), 0);
+    QString Error;
+    const bool Written = WriteFileAtomically(Path, New, Error);
+    if (!Root && (Mode & 0200) == 0) {
+      EXPECT_FALSE(Written) << std::oct << Mode;
+      ExpectRefusal(Error, Path, "you do not have permission to change it");
+      EXPECT_EQ(Contents(Path), Old);
+      continue;
+    }
+    ASSERT_TRUE(Written) << std::oct << Mode << ": " << Error.toStdString();
+    EXPECT_EQ(Contents(Path), New) << std::oct << Mode;
+    EXPECT_EQ(ModeOf(Path) & 07777, Mode) << std::oct << Mode;
+  }
+}
+
+TEST_F(AtomicWrite, ThroughALinkTheFileItLeadsToIsReplaced) {
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("real"));
+  const QString Target = ExistingFile("real/figure.pdf");
+  ASSERT_EQ(::chmod(Native(Target).constData(), 0640), 0);
+  const QString Link = PathOf("figure.pdf");
+  ASSERT_TRUE(QFile::link(Target, Link));
+  QString Error;
+  ASSERT_TRUE(WriteFileAtomically(Link, New, Error)) << Error.toStdString();
+  EXPECT_TRUE(QFileInfo(Link).isSymLink());
+  EXPECT_EQ(Contents(Target), New);
+  EXPECT_EQ(ModeOf(Target) & 07777, 0640);
+  EXPECT_EQ(QDir(PathOf("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"figure.pdf"});
+}
+
+// A pipe, a device or a socket in the way is not replaced by a plain file: a program reading the
+// pipe, or whatever reads the device, would silently lose it. Neither is a folder.
+TEST_F(AtomicWrite, WhatIsNotAPlainFileIsNotReplaced) {
+  struct TCase {
+    QString Name;
+    const char* Says;
+  };
+  std::vector<TCase> Cases;
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("folder.png"));
+  Cases.push_back({"folder.png", "it is a folder"});
+  ASSERT_EQ(::mkfifo(Native(PathOf("pipe.png")).constData(), 0644), 0) << std::strerror(errno);
+  Cases.push_back({"pipe.png", "it is a pipe, not a plain file"});
+  ASSERT_TRUE(QFile::link(PathOf("pipe.png"), PathOf("link to pipe.svg")));
+  Cases.push_back({"link to pipe.svg", "it is a pipe, not a plain file"});
+  // A node of /dev/null's kind of its own, where this process may make one: the real one is not
+  // to be put at risk.
+  if (::mknod(Native(PathOf("null.pdf")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    Cases.push_back({"null.pdf", "it is a device, not a plain file"});
+  const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(Socket, 0);
+  sockaddr_un Address{};
+  Address.sun_family = AF_UNIX;
+  const QByteArray SocketPath = Native(PathOf("socket.png"));
+  if (static_cast<std::size_t>(SocketPath.size()) < sizeof(Address.sun_path)) {
+    std::memcpy(Address.sun_path, SocketPath.constData(),
+                static_cast<std::size_t>(SocketPath.size()));
+    if (::bind(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) == 0)
+      Cases.push_back({"socket.png", "it is a socket, not a plain file"});
+  }
+  const QStringList Before = FolderEntries();
+
+  for (const TCase& C : Cases) {
+    const QString Path = PathOf(C.Name);
+    const mode_t Kind = ModeOf(Path) & S_IFMT;
+    QString Error;
+    EXPECT_FALSE(WriteFileAtomically(Path, New, Error)) << C.Name.toStdString();
+    ExpectRefusal(Error, Path, C.Says);
+    EXPECT_EQ(ModeOf(Path) & S_IFMT, Kind) << C.Name.toStdString() << " is what it was";
+  }
+  EXPECT_EQ(FolderEntries(), Before);
+  ::close(Socket);
+}
+
+// The system's ENOENT and ENOTDIR name the temporary file, or nothing: the message names the
+// folder that is missing, or the file that stands where a folder should be.
+TEST_F(AtomicWrite, NamesTheFolderThatIsMissingOrIsNoFolder) {
+  const QString File = ExistingFile("figure.monge");
+  const struct {
+    QString Path;
+    QString Says;
+  } Cases[] = {
+      {PathOf("no such folder/figure.png"),
+       QStringLiteral("the folder \u201c%1\u201d does not exist")
+           .arg(QDir::toNativeSeparators(PathOf("no such folder")))},
+      {File + "/figure.png",
+       QStringLiteral("\u201c%1\u201d is not a folder").arg(QDir::toNativeSeparators(File))},
+      {File + "/deeper/figure.png",
+       QStringLiteral("\u201c%1\u201d is not a folder").arg(QDir::toNativeSeparators(File))},
+  };
+  for (const auto& C : Cases) {
+    QString Error;
+    EXPECT_FALSE(WriteFileAtomically(C.Path, New, Error)) << C.Path.toStdString();
+    EXPECT_TRUE(ReadsAsOneSentence(Error, "cannot save", QDir::toNativeSeparators(C.Path)));
+    EXPECT_TRUE(Error.contains(C.Says)) << Error.toStdString();
+  }
+  EXPECT_EQ(Contents(File), Old);
+  EXPECT_EQ(FolderEntries(), QStringList{"figure.monge"});
+}
+
+TEST_F(AtomicWrite, ALoopOfLinksIsSaidToBeOne) {
+  ASSERT_TRUE(QFile::link(PathOf("b.png"), PathOf("a.png")));
+  ASSERT_TRUE(QFile::link(PathOf("a.png"), PathOf("b.png")));
+  QString Error;
+  EXPECT_FALSE(WriteFileAtomically(PathOf("a.png"), New, Error));
+  ExpectRefusal(Error, PathOf("a.png"), "loop of symbolic links");
+  EXPECT_TRUE(QFileInfo(PathOf("a.png")).isSymLink());
+  EXPECT_EQ(FolderEntries(), (QStringList{"a.png", "b.png"}));
+}
+
+TEST_F(AtomicWrite, NothingToWriteLeavesTheFile) {
+  const QString Path = ExistingFile("figure.png");
+  QString Error;
+  EXPECT_FALSE(WriteFileAtomically(Path, QByteArray(), Error));
+  ExpectRefusal(Error, Path, "nothing to write");
+  EXPECT_EQ(Contents(Path), Old);
+}
+
+TEST_F(AtomicWrite, WithoutAName) {
+  QString Error;
+  EXPECT_FALSE(WriteFileAtomically(QString(), New, Error));
+  EXPECT_EQ(Error, "cannot save a file without a name.");
+}
+
+// A limit on the size of any file this process writes, for as long as it lives: writes beyond it
+// fail with EFBIG, even for root, as they would on a full disk.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &Saved);
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Limit = Saved;
+    Limit.rlim_cur = Bytes;
+    Active = setrlimit(RLIMIT_FSIZE, &Limit) == 0;
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+  bool Active = false;
+
+private:
+  rlimit Saved{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+// The first write stops at the limit with part of the bytes written; the rest then fails.
+TEST_F(AtomicWrite, AWriteCutShortLeavesTheExistingFileUntouched) {
+  const QString Path = ExistingFile("figure.png");
+  const QByteArray Large(8192, 'x');
+  QString Error;
+  bool Written = true;
+  {
+    TFileSizeLimit Limit(1024);
+    ASSERT_TRUE(Limit.Active);
+    Written = WriteFileAtomically(Path, Large, Error);
+  }
+  EXPECT_FALSE(Written);
+  EXPECT_EQ(Contents(Path), Old);
+  EXPECT_EQ(FolderEntries(), QStringList{"figure.png"}) << "the half-written copy is gone";
+  ExpectRefusal(Error, Path, "the file is larger than this disk or account allows");
+}
+
+TEST_F(AtomicWrite, NoPermissionIsSaid) {
+  // A read-only file in a folder that takes no new files: neither replaced nor written beside.
+  const QString Existing = ExistingFile("figure.png");
+  const QString Beside = PathOf("another.png");
+  ASSERT_TRUE(QFile::setPermissions(Existing, QFile::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+  const bool Privileged = QFileInfo(Existing).isWritable();
+  QString Errors[2];
+  bool Written[2] = {false, false};
+  if (!Privileged) {
+    Written[0] = WriteFileAtomically(Existing, New, Errors[0]);
+    Written[1] = WriteFileAtomically(Beside, New, Errors[1]);
+  }
+  QFile::setPermissions(Folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (Privileged)
+    GTEST_SKIP() << "running with privileges that ignore file permissions";
+  EXPECT_FALSE(Written[0]);
+  EXPECT_FALSE(Written[1]);
+  EXPECT_EQ(Contents(Existing), Old);
+  EXPECT_EQ(FolderEntries(), QStringList{"figure.png"});
+  ExpectRefusal(Errors[0], Existing, "you do not have permission");
+  ExpectRefusal(Errors[1], Beside, "you do not have permission to write in the folder");
+}
+
+TEST(WriteFailureMessage, SaysWhyInWordsAUserCanActOn) {
+  const QString Path = QStringLiteral("/home/user/drawings/figure.pdf");
+  const struct {
+    int ErrorNumber;
+    const char* Says;
+  } Cases[] = {
+      {ENOENT, "the folder \u201c/home/user/drawings\u201d does not exist"},
+      {EACCES, "you do not have permission to write in the folder \u201c/home/user/drawings\u201d"},
+      {EPERM, "you do not have permission to write in the folder \u201c/home/user/drawings\u201d"},
+      {EROFS, "the disk can only be read"},
+      {ENOSPC, "the disk is full"},
+      {EDQUOT, "the disk is full"},
+      {EFBIG, "the file is larger than this disk or account allows"},
+      {EISDIR, "it is a folder"},
+      {ELOOP, "it is a loop of symbolic links"},
+      {ENAMETOOLONG, "its name is too long"},
+      {EIO, "Input/output error"},
+  };
+  for (const auto& C : Cases) {
+    const QString Message = WriteFailureMessage(Path, C.ErrorNumber, "Input/output error");
+    EXPECT_EQ(Message.toStdString(), QStringLiteral("cannot save \u201c%1\u201d: %2.")
+                                         .arg(Path, QString::fromUtf8(C.Says))
+                                         .toStdString());
+  }
+  EXPECT_EQ(WriteFailureMessage(Path, 0, {}).toStdString(),
+            "cannot save \u201c/home/user/drawings/figure.pdf\u201d.");
+}
+
+} // namespace
