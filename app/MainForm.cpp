@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/FigureWords.h"
 #include "figure/RandomFigure.h"
 
 #include <QAbstractAnimation>
@@ -89,9 +90,34 @@ private:
   std::function<void(int)> Frame;
 };
 
-// "(x, y)", as the labels write a point.
-QString Point(TPoint P) {
-  return QString::fromStdString(PointLabelText(P));
+// The figure's words in the user's language.
+TFigureWords Words() {
+  const auto Text = [](const QString& Translated) { return Translated.toStdString(); };
+  TFigureWords W;
+  W.NameByCount = {Text(TForm1::tr("Drawing surface, no circles")),
+                   Text(TForm1::tr("Drawing surface, one circle")),
+                   Text(TForm1::tr("Drawing surface, two circles"))};
+  W.NameWithRedLine = Text(TForm1::tr("Drawing surface, three circles and the red line"));
+  W.NameWithoutRedLine = Text(TForm1::tr("Drawing surface, three circles, no red line"));
+  W.Count = {Text(TForm1::tr("No circles.")), Text(TForm1::tr("One circle.")),
+             Text(TForm1::tr("Two circles.")), Text(TForm1::tr("Three circles."))};
+  W.Colours = {Text(TForm1::tr("magenta")), Text(TForm1::tr("lime")), Text(TForm1::tr("sky blue"))};
+  W.Circle = Text(TForm1::tr("Circle %1, %2: centre %3, %4, radius %5."));
+  W.RedLine = Text(TForm1::tr("Red line through %1, %2 and %3."));
+  W.SameSize = Text(TForm1::tr("No red line: circles %1 and %2 are the same size."));
+  W.Inside = Text(TForm1::tr("No red line: circle %1 lies inside circle %2."));
+  W.TangentsDoNotMeet =
+      Text(TForm1::tr("No red line: the tangents of circles %1 and %2 do not meet."));
+  W.InternalCentre = Text(TForm1::tr("Internal centre of circles %1 and %2 at %3."));
+  W.Straightness = [](const TStraightness& S) {
+    return (StraightnessText(S) + QLatin1Char('.')).toStdString();
+  };
+  return W;
+}
+
+// What the views show that the words tell.
+TSpokenViews Spoken(const TViews& Views) {
+  return {Views.Axes, Views.Straightness};
 }
 
 } // namespace
@@ -434,80 +460,15 @@ void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
   }
 }
 
-QString TForm1::DesignedFigureDescription() const {
-  const TFigure& F = FigureModel;
-  const QString Counts[] = {tr("No circles."), tr("One circle."), tr("Two circles."),
-                            tr("Three circles.")};
-  const QString Colours[] = {tr("magenta"), tr("lime"), tr("sky blue")};
-  QStringList Words{Counts[F.CircleCount]};
-  for (int I = 1; I <= F.CircleCount; ++I) {
-    const TCircle& C = F.Circles[I];
-    Words.append(tr("Circle %1, %2: centre %3, %4, radius %5.")
-                     .arg(I)
-                     .arg(Colours[I - 1])
-                     .arg(C.X)
-                     .arg(C.Y)
-                     .arg(C.R));
-  }
-  if (F.CircleCount < 3)
-    return Words.join(QLatin1Char(' '));
-  if (F.HasRedLine()) {
-    Words.append(tr("Red line through %1, %2 and %3.")
-                     .arg(Point(F.RedLine1.P1), Point(F.RedLine1.P2), Point(F.RedLine2.P2)));
-    return Words.join(QLatin1Char(' '));
-  }
-  // Why there is no red line: the first pair whose tangents do not meet.
-  static constexpr int Pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
-  for (const auto& [A, B] : Pairs) {
-    const TCircle &CA = F.Circles[A], &CB = F.Circles[B];
-    const int64_t D = PointDistance({CA.X, CA.Y}, {CB.X, CB.Y});
-    if (CA.R == CB.R) {
-      Words.append(tr("No red line: circles %1 and %2 are the same size.").arg(A).arg(B));
-      break;
-    }
-    const auto [Small, Big] = CA.R < CB.R ? std::pair{A, B} : std::pair{B, A};
-    if (D < std::abs(static_cast<int64_t>(CA.R) - CB.R)) {
-      Words.append(tr("No red line: circle %1 lies inside circle %2.").arg(Small).arg(Big));
-      break;
-    }
-    TLine E1, E2;
-    TPoint Q;
-    if (!ExternalTangents(CA, CB, E1, E2) || MeetLines(E1, E2, Q) != TMeeting::AtPoint) {
-      Words.append(tr("No red line: the tangents of circles %1 and %2 do not meet.").arg(A).arg(B));
-      break;
-    }
-  }
-  return Words.join(QLatin1Char(' '));
-}
-
 QString TForm1::FigureDescription() const {
-  QStringList Words{DesignedFigureDescription()};
-  const TFigure& F = FigureModel;
-  if (ShownViews.Axes && F.CircleCount >= 2) {
-    const TSimilitude S = MakeSimilitude(F);
-    for (int K = 1; K <= 3; ++K) {
-      int A = 0, B = 0;
-      PairCircles(K, A, B);
-      if (S.Pairs[K].HasInternal)
-        Words.append(tr("Internal centre of circles %1 and %2 at %3.")
-                         .arg(A)
-                         .arg(B)
-                         .arg(Point(S.Pairs[K].Internal)));
-    }
-  }
-  if (ShownViews.Straightness && F.CircleCount == 3)
-    Words.append(StraightnessText(MeasureStraightness(F)) + QLatin1Char('.'));
-  return Words.join(QLatin1Char(' '));
+  return QString::fromStdString(DescribeFigure(FigureModel, Spoken(ShownViews), Words()));
 }
 
 void TForm1::Describe() {
-  const QString Summaries[] = {tr("Drawing surface, no circles"), tr("Drawing surface, one circle"),
-                               tr("Drawing surface, two circles"),
-                               FigureModel.HasRedLine()
-                                   ? tr("Drawing surface, three circles and the red line")
-                                   : tr("Drawing surface, three circles, no red line")};
-  const QString Name = Summaries[FigureModel.CircleCount];
-  const QString Description = FigureDescription();
+  const TFigureWords W = Words();
+  const QString Name = QString::fromStdString(NameFigure(FigureModel, W));
+  const QString Description =
+      QString::fromStdString(DescribeFigure(FigureModel, Spoken(ShownViews), W));
   // Each change is told to assistive technology (this Qt does not do it for these setters).
   if (Name != PaintBox1->accessibleName()) {
     PaintBox1->setAccessibleName(Name);

@@ -110,7 +110,6 @@ private:
   void Edited(const TFigure& Before, const QString& Step);
   // Tells assistive technology what the figure is now.
   void Describe();
-  [[nodiscard]] QString DesignedFigureDescription() const;
   void AnimationFrame(int Milliseconds);
   // Stops the animation without making it an edit; false when it was not running.
   bool StopAnimation();
