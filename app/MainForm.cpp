@@ -5,7 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
-#include "figure/RandomFigure.h"
+#include "figure/FigureWords.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>
@@ -49,16 +49,23 @@ void SetUpButton(QPushButton* Button, const QString& Name, const QString& Captio
   Button->setAutoDefault(false);
 }
 
-// The step a finished gesture made, for the undo menu.
-QString GestureStep(const TFigure& Before, const TFigure& After) {
-  if (After.CircleCount > Before.CircleCount)
+// The name of a finished edit, for the undo menu.
+QString StepName(const TFigureEdit& Edit) {
+  switch (Edit.Kind) {
+  case TEditKind::NewCircle:
     return TForm1::tr("New Circle");
-  for (int I = 1; I <= After.CircleCount; ++I) {
-    const TCircle &Old = Before.Circles[I], &New = After.Circles[I];
-    if (Old.X != New.X || Old.Y != New.Y)
-      return TForm1::tr("Move Circle %1").arg(I);
-    if (Old.R != New.R)
-      return TForm1::tr("Resize Circle %1").arg(I);
+  case TEditKind::Move:
+    return TForm1::tr("Move Circle %1").arg(Edit.Circle);
+  case TEditKind::Resize:
+    return TForm1::tr("Resize Circle %1").arg(Edit.Circle);
+  case TEditKind::EditFigure:
+    break;
+  case TEditKind::Animate:
+    return TForm1::tr("Animate");
+  case TEditKind::RandomCircles:
+    return TForm1::tr("Make Random Circles");
+  case TEditKind::Reset:
+    return TForm1::tr("Reset");
   }
   return TForm1::tr("Edit Figure");
 }
@@ -71,6 +78,42 @@ TMouseButton ModelButton(Qt::MouseButton Button) {
     return TMouseButton::Right;
   default:
     return TMouseButton::Middle;
+  }
+}
+
+// The surface's keys: the main row's and the keypad's alike (Qt tells them apart by a modifier
+// only).
+TEditKey SurfaceKey(int Key) {
+  switch (Key) {
+  case Qt::Key_1:
+    return TEditKey::Circle1;
+  case Qt::Key_2:
+    return TEditKey::Circle2;
+  case Qt::Key_3:
+    return TEditKey::Circle3;
+  case Qt::Key_Left:
+    return TEditKey::Left;
+  case Qt::Key_Right:
+    return TEditKey::Right;
+  case Qt::Key_Up:
+    return TEditKey::Up;
+  case Qt::Key_Down:
+    return TEditKey::Down;
+  case Qt::Key_Plus:
+  case Qt::Key_Equal:
+    return TEditKey::Grow;
+  case Qt::Key_Minus:
+    return TEditKey::Shrink;
+  case Qt::Key_PageUp:
+    return TEditKey::GrowMore;
+  case Qt::Key_PageDown:
+    return TEditKey::ShrinkMore;
+  case Qt::Key_Insert:
+    return TEditKey::Insert;
+  case Qt::Key_Escape:
+    return TEditKey::Escape;
+  default:
+    return TEditKey::Other;
   }
 }
 
@@ -89,9 +132,34 @@ private:
   std::function<void(int)> Frame;
 };
 
-// "(x, y)", as the labels write a point.
-QString Point(TPoint P) {
-  return QString::fromStdString(PointLabelText(P));
+// The figure's words in the user's language.
+TFigureWords Words() {
+  const auto Text = [](const QString& Translated) { return Translated.toStdString(); };
+  TFigureWords W;
+  W.NameByCount = {Text(TForm1::tr("Drawing surface, no circles")),
+                   Text(TForm1::tr("Drawing surface, one circle")),
+                   Text(TForm1::tr("Drawing surface, two circles"))};
+  W.NameWithRedLine = Text(TForm1::tr("Drawing surface, three circles and the red line"));
+  W.NameWithoutRedLine = Text(TForm1::tr("Drawing surface, three circles, no red line"));
+  W.Count = {Text(TForm1::tr("No circles.")), Text(TForm1::tr("One circle.")),
+             Text(TForm1::tr("Two circles.")), Text(TForm1::tr("Three circles."))};
+  W.Colours = {Text(TForm1::tr("magenta")), Text(TForm1::tr("lime")), Text(TForm1::tr("sky blue"))};
+  W.Circle = Text(TForm1::tr("Circle %1, %2: centre %3, %4, radius %5."));
+  W.RedLine = Text(TForm1::tr("Red line through %1, %2 and %3."));
+  W.SameSize = Text(TForm1::tr("No red line: circles %1 and %2 are the same size."));
+  W.Inside = Text(TForm1::tr("No red line: circle %1 lies inside circle %2."));
+  W.TangentsDoNotMeet =
+      Text(TForm1::tr("No red line: the tangents of circles %1 and %2 do not meet."));
+  W.InternalCentre = Text(TForm1::tr("Internal centre of circles %1 and %2 at %3."));
+  W.Straightness = [](const TStraightness& S) {
+    return (StraightnessText(S) + QLatin1Char('.')).toStdString();
+  };
+  return W;
+}
+
+// What the views show that the words tell.
+TSpokenViews Spoken(const TViews& Views) {
+  return {Views.Axes, Views.Straightness};
 }
 
 } // namespace
@@ -186,7 +254,7 @@ TForm1::TForm1(QWidget* Parent)
   Memo1->setFocus(Qt::OtherFocusReason);
   // A right-to-left desktop mirrors the menus, but not the designed form or the figure.
   setLayoutDirection(Qt::LeftToRight);
-  Describe();
+  Describe(Session.Figure());
 }
 
 bool TForm1::event(QEvent* Event) {
@@ -290,69 +358,50 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::SetFigure(const TFigure& Figure) {
-  StopAnimation();
   const bool WasDragging = IsDragging();
-  FigureModel = Figure;
-  InGesture = false;
-  InKeyRun = false;
+  Session.SetFigure(Figure);
+  FollowSession({});
   if (WasDragging != IsDragging())
     emit DraggingChanged(IsDragging());
   PaintBox1->update();
-  Describe();
 }
 
 void TForm1::SetViews(const TViews& Views) {
   ShownViews = Views;
   PaintBox1->update();
-  Describe();
+  Describe(Session.Figure());
 }
 
-void TForm1::Edited(const TFigure& Before, const QString& Step) {
-  Describe();
-  if (!ShowsSameFigure(Before, FigureModel))
-    emit FigureEdited(Before, FigureModel, Step);
-}
-
-void TForm1::EndKeyRun() {
-  if (!InKeyRun)
-    return;
-  InKeyRun = false;
-  Edited(KeyRunStart, GestureStep(KeyRunStart, FigureModel));
+void TForm1::FollowSession(const TFinishedEdits& Finished) {
+  if (Animation && Animation->state() == QAbstractAnimation::Running && !IsAnimating()) {
+    Animation->stop();
+    emit AnimatingChanged(false);
+  }
+  if (Session.SettledCount() != DescribedSettlement) {
+    DescribedSettlement = Session.SettledCount();
+    Describe(Session.SettledFigure());
+  }
+  for (const TFigureEdit& Edit : Finished)
+    emit FigureEdited(Edit.Before, Edit.After, StepName(Edit));
 }
 
 void TForm1::FinishEdit() {
-  EndKeyRun();
-  SetAnimating(false);
-}
-
-bool TForm1::IsAnimating() const {
-  return Animation && Animation->state() == QAbstractAnimation::Running;
-}
-
-bool TForm1::StopAnimation() {
-  if (!IsAnimating())
-    return false;
-  Animation->stop();
-  emit AnimatingChanged(false);
-  return true;
+  FollowSession(Session.FinishEdit());
 }
 
 void TForm1::SetAnimating(bool On) {
   if (!On) {
-    if (StopAnimation())
-      Edited(AnimationStart, tr("Animate"));
+    FollowSession(Session.StopAnimation());
     return;
   }
   if (IsAnimating())
     return;
-  EndKeyRun();
-  if (FigureModel.CircleCount == 0 || IsDragging()) {
+  FollowSession(Session.StartAnimation(std::ref(Random)));
+  if (!IsAnimating()) {
     // Nothing to move: the menu item's check mark goes back off.
     emit AnimatingChanged(false);
     return;
   }
-  AnimationStart = FigureModel;
-  Drift = std::make_unique<TDrift>(FigureModel, static_cast<uint32_t>(Random(INT32_MAX)));
   if (!Animation)
     Animation = new TDriftAnimation(this, [this](int Ms) { AnimationFrame(Ms); });
   Animation->start();
@@ -360,16 +409,14 @@ void TForm1::SetAnimating(bool On) {
 }
 
 void TForm1::AnimationFrame(int Milliseconds) {
-  if (Drift && Drift->ApplyAt(FigureModel, Milliseconds))
+  if (Session.Frame(Milliseconds))
     PaintBox1->update();
 }
 
 void TForm1::ResetBtnClick() {
-  FinishEdit();
-  const TFigure Before = FigureModel;
-  FigureModel.ResetFigure();
+  const TFinishedEdits Finished = Session.Reset();
   PaintBox1->update();
-  Edited(Before, tr("Reset"));
+  FollowSession(Finished);
 }
 
 int32_t TForm1::OuterWidth() const {
@@ -377,12 +424,9 @@ int32_t TForm1::OuterWidth() const {
 }
 
 void TForm1::MakeRandBtnClick() {
-  FinishEdit();
-  const TFigure Before = FigureModel;
-  MakeRandomCircles(FigureModel, std::ref(Random), OuterWidth(), kPaintBox1Rect.width(),
-                    kPaintBox1Rect.height());
+  const TFinishedEdits Finished = Session.MakeRandomCircles(std::ref(Random), OuterWidth());
   PaintBox1->update();
-  Edited(Before, tr("Make Random Circles"));
+  FollowSession(Finished);
 }
 
 void TForm1::StaticText1Click() {
@@ -394,120 +438,48 @@ void TForm1::PaintBox1Paint(QPainter& Painter) {
   // The figure is drawn in surface pixels; the zoom is the painter's.
   Painter.scale(ZoomFactor, ZoomFactor);
   TCanvas Canvas(Painter, kPaintBox1Rect.size());
-  DrawFigure(Canvas, FigureModel, qRound(width() / ZoomFactor), qRound(height() / ZoomFactor),
-             ShownViews);
+  const TFigure& F = Session.Figure();
+  DrawFigure(Canvas, F, qRound(width() / ZoomFactor), qRound(height() / ZoomFactor), ShownViews);
   // The selection and the focus frame are the window's own marks: never in an export.
   if (PaintBox1->hasFocus()) {
-    DrawSelection(Canvas, FigureModel, FigureModel.SelectedCircle());
+    DrawSelection(Canvas, F, F.SelectedCircle());
     if (KeyboardFocusShown)
       DrawFocusFrame(Canvas);
   }
 }
 
 void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
-  FinishEdit();
-  if (!InGesture) {
-    InGesture = true;
-    GestureStart = FigureModel;
-  }
   const bool WasDragging = IsDragging();
-  MoveCursor(FigureModel.MouseDown(ModelButton(Button), Position.X, Position.Y));
+  TCursorRequest Cursor;
+  FollowSession(Session.Press(ModelButton(Button), Position.X, Position.Y, Cursor));
+  MoveCursor(Cursor);
   PaintBox1->update();
   if (WasDragging != IsDragging())
     emit DraggingChanged(IsDragging());
 }
 
 void TForm1::PaintBox1MouseMove(TPoint Position) {
-  FigureModel.MouseMove(Position.X, Position.Y);
+  Session.Move(Position.X, Position.Y);
   PaintBox1->update();
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
   const bool WasDragging = IsDragging();
-  FigureModel.MouseUp();
+  const TFinishedEdits Finished = Session.Release();
   PaintBox1->update();
   if (WasDragging)
     emit DraggingChanged(false);
-  if (InGesture) {
-    InGesture = false;
-    Edited(GestureStart, GestureStep(GestureStart, FigureModel));
-  }
-}
-
-QString TForm1::DesignedFigureDescription() const {
-  const TFigure& F = FigureModel;
-  const QString Counts[] = {tr("No circles."), tr("One circle."), tr("Two circles."),
-                            tr("Three circles.")};
-  const QString Colours[] = {tr("magenta"), tr("lime"), tr("sky blue")};
-  QStringList Words{Counts[F.CircleCount]};
-  for (int I = 1; I <= F.CircleCount; ++I) {
-    const TCircle& C = F.Circles[I];
-    Words.append(tr("Circle %1, %2: centre %3, %4, radius %5.")
-                     .arg(I)
-                     .arg(Colours[I - 1])
-                     .arg(C.X)
-                     .arg(C.Y)
-                     .arg(C.R));
-  }
-  if (F.CircleCount < 3)
-    return Words.join(QLatin1Char(' '));
-  if (F.HasRedLine()) {
-    Words.append(tr("Red line through %1, %2 and %3.")
-                     .arg(Point(F.RedLine1.P1), Point(F.RedLine1.P2), Point(F.RedLine2.P2)));
-    return Words.join(QLatin1Char(' '));
-  }
-  // Why there is no red line: the first pair whose tangents do not meet.
-  static constexpr int Pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
-  for (const auto& [A, B] : Pairs) {
-    const TCircle &CA = F.Circles[A], &CB = F.Circles[B];
-    const int64_t D = PointDistance({CA.X, CA.Y}, {CB.X, CB.Y});
-    if (CA.R == CB.R) {
-      Words.append(tr("No red line: circles %1 and %2 are the same size.").arg(A).arg(B));
-      break;
-    }
-    const auto [Small, Big] = CA.R < CB.R ? std::pair{A, B} : std::pair{B, A};
-    if (D < std::abs(static_cast<int64_t>(CA.R) - CB.R)) {
-      Words.append(tr("No red line: circle %1 lies inside circle %2.").arg(Small).arg(Big));
-      break;
-    }
-    TLine E1, E2;
-    TPoint Q;
-    if (!ExternalTangents(CA, CB, E1, E2) || MeetLines(E1, E2, Q) != TMeeting::AtPoint) {
-      Words.append(tr("No red line: the tangents of circles %1 and %2 do not meet.").arg(A).arg(B));
-      break;
-    }
-  }
-  return Words.join(QLatin1Char(' '));
+  FollowSession(Finished);
 }
 
 QString TForm1::FigureDescription() const {
-  QStringList Words{DesignedFigureDescription()};
-  const TFigure& F = FigureModel;
-  if (ShownViews.Axes && F.CircleCount >= 2) {
-    const TSimilitude S = MakeSimilitude(F);
-    for (int K = 1; K <= 3; ++K) {
-      int A = 0, B = 0;
-      PairCircles(K, A, B);
-      if (S.Pairs[K].HasInternal)
-        Words.append(tr("Internal centre of circles %1 and %2 at %3.")
-                         .arg(A)
-                         .arg(B)
-                         .arg(Point(S.Pairs[K].Internal)));
-    }
-  }
-  if (ShownViews.Straightness && F.CircleCount == 3)
-    Words.append(StraightnessText(MeasureStraightness(F)) + QLatin1Char('.'));
-  return Words.join(QLatin1Char(' '));
+  return QString::fromStdString(DescribeFigure(Session.Figure(), Spoken(ShownViews), Words()));
 }
 
-void TForm1::Describe() {
-  const QString Summaries[] = {tr("Drawing surface, no circles"), tr("Drawing surface, one circle"),
-                               tr("Drawing surface, two circles"),
-                               FigureModel.HasRedLine()
-                                   ? tr("Drawing surface, three circles and the red line")
-                                   : tr("Drawing surface, three circles, no red line")};
-  const QString Name = Summaries[FigureModel.CircleCount];
-  const QString Description = FigureDescription();
+void TForm1::Describe(const TFigure& Figure) {
+  const TFigureWords W = Words();
+  const QString Name = QString::fromStdString(NameFigure(Figure, W));
+  const QString Description = QString::fromStdString(DescribeFigure(Figure, Spoken(ShownViews), W));
   // Each change is told to assistive technology (this Qt does not do it for these setters).
   if (Name != PaintBox1->accessibleName()) {
     PaintBox1->setAccessibleName(Name);
@@ -522,77 +494,17 @@ void TForm1::Describe() {
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
-  if (IsAnimating()) {
-    // Any key on the surface stops the animation, and does nothing else.
-    SetAnimating(false);
-    Event->accept();
+  const TEditKey Key = SurfaceKey(Event->key());
+  // Any key on the surface stops the animation, and does nothing else.
+  const bool StopsAnimation = IsAnimating();
+  FollowSession(Session.Key(Key, Event->modifiers().testFlag(Qt::ShiftModifier)));
+  if (!StopsAnimation && Key == TEditKey::Other)
     return;
-  }
-  const auto Key = Event->key();
-  const bool Shift = Event->modifiers() & Qt::ShiftModifier;
-  const TFigure Before = FigureModel;
-  TKeyResult Result = TKeyResult::Nothing;
-  // A figure-changing key on a circle other than the run's ends that run first.
-  const auto OnSelected = [&](auto&& Change) {
-    if (InKeyRun && KeyRunCircle != FigureModel.SelectedCircle())
-      EndKeyRun();
-    const TFigure Start = FigureModel;
-    Result = Change();
-    if (Result == TKeyResult::FigureChanged && !InKeyRun) {
-      InKeyRun = true;
-      KeyRunCircle = FigureModel.SelectedCircle();
-      KeyRunStart = Start;
-    }
-  };
-  switch (Key) {
-  case Qt::Key_1:
-  case Qt::Key_2:
-  case Qt::Key_3:
-    if (FigureModel.SelectedCircle() != Key - Qt::Key_0)
-      EndKeyRun();
-    Result = FigureModel.SelectCircle(Key - Qt::Key_0);
-    break;
-  case Qt::Key_Left:
-  case Qt::Key_Right:
-  case Qt::Key_Up:
-  case Qt::Key_Down: {
-    const int Step = Shift ? 10 : 1;
-    const int DX = Key == Qt::Key_Left ? -Step : Key == Qt::Key_Right ? Step : 0;
-    const int DY = Key == Qt::Key_Up ? -Step : Key == Qt::Key_Down ? Step : 0;
-    OnSelected([&] { return FigureModel.MoveSelectedCircle(DX, DY); });
-    break;
-  }
-  case Qt::Key_Plus:
-  case Qt::Key_Equal:
-    OnSelected([&] { return FigureModel.ResizeSelectedCircle(1); });
-    break;
-  case Qt::Key_Minus:
-    OnSelected([&] { return FigureModel.ResizeSelectedCircle(-1); });
-    break;
-  case Qt::Key_PageUp:
-    OnSelected([&] { return FigureModel.ResizeSelectedCircle(10); });
-    break;
-  case Qt::Key_PageDown:
-    OnSelected([&] { return FigureModel.ResizeSelectedCircle(-10); });
-    break;
-  case Qt::Key_Insert:
-    EndKeyRun();
-    Result = FigureModel.InsertCircle();
-    if (Result == TKeyResult::FigureChanged)
-      Edited(Before, tr("New Circle"));
-    break;
-  case Qt::Key_Escape:
-    EndKeyRun();
-    Result = FigureModel.ClearSelection();
-    break;
-  default:
-    return;
-  }
   // Every key the surface knows is its own, whether or not it changed anything.
   Event->accept();
+  if (StopsAnimation)
+    return;
   KeyboardFocusShown = true;
-  if (Result == TKeyResult::FigureChanged && Key != Qt::Key_Insert)
-    Describe();
   PaintBox1->update();
 }
 
@@ -604,7 +516,7 @@ void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
         HasFocus && (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason ||
                      Reason == Qt::ShortcutFocusReason);
   if (!HasFocus)
-    EndKeyRun();
+    FollowSession(Session.FocusLost());
   PaintBox1->update();
 }
 

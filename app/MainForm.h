@@ -1,14 +1,13 @@
 #pragma once
 
 #include "drawing/FigureDrawing.h"
-#include "figure/Animation.h"
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
 
 #include <QWidget>
 
 #include <cstdint>
-#include <memory>
 
 class QPainter;
 class QAbstractAnimation;
@@ -20,9 +19,9 @@ class TPaintBox;
 class TStaticText;
 
 // The designed form: instructions and two buttons on the left, the drawing surface on the right,
-// and a footer link along the bottom. It owns the figure and turns its events into changes of
-// it; every change ends by repainting the surface. Each finished edit (a press-to-release
-// gesture, a run of keys on one circle, a button) is reported through FigureEdited so that the
+// and a footer link along the bottom. It hands the surface's events to its edit session, which
+// owns the figure and decides what one edit is; every change ends by repainting the surface.
+// Each finished edit is reported through FigureEdited, named in the user's language, so that the
 // main window can keep its history.
 //
 // It is laid out for 937 x 635 client pixels. At a zoom other than 1 every control's geometry and
@@ -33,7 +32,7 @@ class TForm1 : public QWidget {
 public:
   explicit TForm1(QWidget* Parent = nullptr);
 
-  [[nodiscard]] const TFigure& Figure() const { return FigureModel; }
+  [[nodiscard]] const TFigure& Figure() const { return Session.Figure(); }
   // Shows Figure in place of the current one (opening a file, undo, redo); records nothing.
   void SetFigure(const TFigure& Figure);
 
@@ -53,15 +52,12 @@ public:
   [[nodiscard]] QSize ZoomedSize() const;
 
   // True from a press that took hold of a circle until the release.
-  [[nodiscard]] bool IsDragging() const { return FigureModel.DragIndex > 0; }
+  [[nodiscard]] bool IsDragging() const { return Session.IsDragging(); }
 
   // The two buttons' actions, for the menus too.
   void ResetBtnClick();
   void MakeRandBtnClick();
 
-  // A run of keys on one circle is one edit: it ends when another circle is selected, on
-  // Escape, when the surface loses the focus, and with any other edit.
-  void EndKeyRun();
   // Ends a run of keys or the animation, each then one edit; the main window calls it before it
   // acts on the figure itself.
   void FinishEdit();
@@ -69,7 +65,7 @@ public:
   // The circles drifting by themselves along seeded paths, every frame through the same figure
   // operations as a drag; any press or key on the surface stops it. A whole run is one edit.
   void SetAnimating(bool Animating);
-  [[nodiscard]] bool IsAnimating() const;
+  [[nodiscard]] bool IsAnimating() const { return Session.IsAnimating(); }
 
   // The figure in words, as the surface's accessible description gives it, with the internal
   // centres and the straightness when those views are on.
@@ -106,14 +102,12 @@ private:
   void FollowSize();
   // Along the bottom edge, across the full width.
   void DockFooter();
-  // Reports an edit from Before to the figure now shown, if it changed what is shown.
-  void Edited(const TFigure& Before, const QString& Step);
-  // Tells assistive technology what the figure is now.
-  void Describe();
-  [[nodiscard]] QString DesignedFigureDescription() const;
+  // After each call into the session: the timer stops with the animation, assistive technology
+  // hears of the figure when it has settled, and every finished edit is reported.
+  void FollowSession(const TFinishedEdits& Finished);
+  // Tells assistive technology what Figure is.
+  void Describe(const TFigure& Figure);
   void AnimationFrame(int Milliseconds);
-  // Stops the animation without making it an edit; false when it was not running.
-  bool StopAnimation();
   // The window's outer width as the random figure reads it: in pixels of the designed form.
   [[nodiscard]] int32_t OuterWidth() const;
   [[nodiscard]] int Scaled(int DesignedPixels) const;
@@ -124,22 +118,15 @@ private:
   TButton* ResetBtn;
   TStaticText* StaticText1;
 
-  TFigure FigureModel;
+  TEditSession Session;
+  // The session's settled figure last told.
+  unsigned DescribedSettlement = 0;
   TViews ShownViews;
   qreal ZoomFactor = 1;
   bool FitToWindow = false;
   TSeededRandom Random;
-  // The figure as a press found it, until the release ends the gesture.
-  bool InGesture = false;
-  TFigure GestureStart;
-  // The figure before the first key of the current run, and the circle it is on.
-  bool InKeyRun = false;
-  int KeyRunCircle = 0;
-  TFigure KeyRunStart;
   // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
   bool KeyboardFocusShown = false;
-  // The animation: the figure it started from, the paths, and the toolkit's timer driving it.
-  TFigure AnimationStart;
-  std::unique_ptr<TDrift> Drift;
+  // The toolkit's timer that drives the session's animation while it runs.
   QAbstractAnimation* Animation = nullptr;
 };

@@ -54,9 +54,9 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
 
   connect(Form1, &TForm1::FigureEdited, this, &TMainWindow::Record);
   connect(Form1, &TForm1::DraggingChanged, this, &TMainWindow::UpdateEditActions);
-  QUndoStack& Stack = FigureHistory->UndoStack();
-  connect(&Stack, &QUndoStack::indexChanged, this, &TMainWindow::UpdateEditActions);
-  connect(&Stack, &QUndoStack::cleanChanged, this, &TMainWindow::UpdateTitle);
+  connect(FigureHistory.get(), &TFigureHistory::StepsChanged, this,
+          &TMainWindow::UpdateEditActions);
+  connect(FigureHistory.get(), &TFigureHistory::ModifiedChanged, this, &TMainWindow::UpdateTitle);
   // Files dropped on the instructions open too: the box passes them on.
   Form1->findChild<TMemo*>(QStringLiteral("Memo1"))->viewport()->installEventFilter(this);
   UpdateTitle();
@@ -68,7 +68,7 @@ TMainWindow::~TMainWindow() {
   // keys ended by the focus going) has nowhere to go. And the history, clearing itself as it
   // goes, reports a change of its clean state to a window whose file name is gone already.
   disconnect(Form1, nullptr, this, nullptr);
-  FigureHistory->UndoStack().disconnect(this);
+  FigureHistory->disconnect(this);
 }
 
 QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut) {
@@ -204,11 +204,11 @@ void TMainWindow::UpdateTitle() {
 void TMainWindow::UpdateEditActions() {
   // While a drag holds a circle the figure is not the history's to change.
   const bool Dragging = Form1->IsDragging();
-  const QUndoStack& Stack = FigureHistory->UndoStack();
-  UndoAction->setEnabled(!Dragging && Stack.canUndo());
-  RedoAction->setEnabled(!Dragging && Stack.canRedo());
-  UndoAction->setText(Stack.canUndo() ? tr("&Undo %1").arg(Stack.undoText()) : tr("&Undo"));
-  RedoAction->setText(Stack.canRedo() ? tr("&Redo %1").arg(Stack.redoText()) : tr("&Redo"));
+  const TFigureHistory& Steps = *FigureHistory;
+  UndoAction->setEnabled(!Dragging && Steps.CanUndo());
+  RedoAction->setEnabled(!Dragging && Steps.CanRedo());
+  UndoAction->setText(Steps.CanUndo() ? tr("&Undo %1").arg(Steps.UndoText()) : tr("&Undo"));
+  RedoAction->setText(Steps.CanRedo() ? tr("&Redo %1").arg(Steps.RedoText()) : tr("&Redo"));
 }
 
 void TMainWindow::Record(const TFigure& Before, const TFigure& After, const QString& Step) {

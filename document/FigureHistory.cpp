@@ -32,6 +32,9 @@ private:
 
 TFigureHistory::TFigureHistory(TShowFigure ShowFigure) : ShowFigure(std::move(ShowFigure)) {
   Stack.setUndoLimit(kUndoLimit);
+  connect(&Stack, &QUndoStack::indexChanged, this, &TFigureHistory::StepsChanged);
+  connect(&Stack, &QUndoStack::cleanChanged, this,
+          [this](bool Clean) { emit ModifiedChanged(!Clean); });
 }
 
 void TFigureHistory::Record(const TFigure& Before, const TFigure& After, const QString& Text) {

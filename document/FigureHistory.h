@@ -6,12 +6,14 @@
 
 #include "figure/Figure.h"
 
+#include <QObject>
 #include <QString>
 #include <QUndoStack>
 
 #include <functional>
 
-class TFigureHistory {
+class TFigureHistory : public QObject {
+  Q_OBJECT
 public:
   // Puts a figure on screen; the window's part.
   using TShowFigure = std::function<void(const TFigure& Figure)>;
@@ -35,6 +37,9 @@ public:
   void Redo() { Stack.redo(); }
   // How many steps can be undone.
   [[nodiscard]] int UndoCount() const { return Stack.index(); }
+  // The names of the steps Undo and Redo would take, empty when there is none.
+  [[nodiscard]] QString UndoText() const { return Stack.undoText(); }
+  [[nodiscard]] QString RedoText() const { return Stack.redoText(); }
 
   // True when the figure differs from the one last saved or opened: a step has been recorded,
   // undone or redone since, and undoing or redoing has not come back to it. Once the bound has
@@ -45,9 +50,10 @@ public:
   // A new history for a figure just opened or started: no steps, and nothing modified.
   void Restart() { Stack.clear(); }
 
-  // For the window's undo and redo actions (QUndoStack::createUndoAction) and its signals
-  // (cleanChanged for the title's modified mark). Push nothing onto it but through Record.
-  [[nodiscard]] QUndoStack& UndoStack() { return Stack; }
+signals:
+  // A step was recorded, undone or redone, or the history restarted.
+  void StepsChanged();
+  void ModifiedChanged(bool Modified);
 
 private:
   TShowFigure ShowFigure;

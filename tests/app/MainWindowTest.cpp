@@ -157,6 +157,26 @@ TEST_F(MainWindowTest, OneUndoStepPerGestureAndUndoRestoresEverything) {
   EXPECT_FALSE(Action("Undo")->isEnabled());
 }
 
+TEST_F(MainWindowTest, UndoAndRedoNameTheStep) {
+  const auto Text = [this](const QString& Item) {
+    return Action(Item)->text().remove(QLatin1Char('&')).toStdString();
+  };
+  DrawThreeCircles();
+  EXPECT_EQ(Text("Undo"), "Undo New Circle");
+  Drag({201, 212}, {260, 180}); // by circle 2's centre
+  EXPECT_EQ(Text("Undo"), "Undo Move Circle 2");
+  Drag({167 + 70, 405}, {167 + 100, 405}); // inside circle 1, away from its centre
+  EXPECT_EQ(Text("Undo"), "Undo Resize Circle 1");
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  for (const Qt::Key Key : {Qt::Key_3, Qt::Key_PageDown, Qt::Key_Escape})
+    QTest::keyClick(PaintBox1, Key);
+  EXPECT_EQ(Text("Undo"), "Undo Resize Circle 3");
+  Window.UndoEdit();
+  Window.UndoEdit();
+  EXPECT_EQ(Text("Undo"), "Undo Move Circle 2");
+  EXPECT_EQ(Text("Redo"), "Redo Resize Circle 1");
+}
+
 TEST_F(MainWindowTest, UndoIsOffWhileADragHoldsACircle) {
   DrawThreeCircles();
   QTest::mousePress(PaintBox1, Qt::LeftButton, {}, {201, 212});

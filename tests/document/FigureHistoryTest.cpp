@@ -4,6 +4,8 @@
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFixture.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -194,14 +196,39 @@ TEST_F(FigureHistory, RestartStartsAnEmptyCleanHistory) {
   EXPECT_TRUE(SameWholeFigure(Shown.back(), Numbered(7)));
 }
 
-// The window's undo and redo actions come from the stack and name the step.
+// The window's undo and redo actions name the step.
 TEST_F(FigureHistory, StepsCarryTheirNames) {
   History.Record(Numbered(0), Numbered(1), QStringLiteral("Move circle 1"));
   History.Record(Numbered(1), Numbered(2), QStringLiteral("Resize circle 1"));
-  EXPECT_EQ(History.UndoStack().undoText(), QStringLiteral("Resize circle 1"));
+  EXPECT_EQ(History.UndoText(), QStringLiteral("Resize circle 1"));
+  EXPECT_EQ(History.RedoText(), QString());
   History.Undo();
-  EXPECT_EQ(History.UndoStack().undoText(), QStringLiteral("Move circle 1"));
-  EXPECT_EQ(History.UndoStack().redoText(), QStringLiteral("Resize circle 1"));
+  EXPECT_EQ(History.UndoText(), QStringLiteral("Move circle 1"));
+  EXPECT_EQ(History.RedoText(), QStringLiteral("Resize circle 1"));
+}
+
+// The window follows the history by its signals: the edit actions by every change of the steps,
+// the title by each change of the modified state.
+TEST_F(FigureHistory, TellsOfEachChange) {
+  QSignalSpy Steps(&History, &TFigureHistory::StepsChanged);
+  QSignalSpy Modified(&History, &TFigureHistory::ModifiedChanged);
+  History.Record(Numbered(0), Numbered(1));
+  History.Record(Numbered(1), Numbered(2));
+  History.Undo();
+  History.Redo();
+  EXPECT_EQ(Steps.count(), 4);
+  ASSERT_EQ(Modified.count(), 1);
+  EXPECT_TRUE(Modified.takeFirst().at(0).toBool());
+  History.MarkSaved();
+  History.Undo();
+  History.Redo();
+  ASSERT_EQ(Modified.count(), 3);
+  EXPECT_FALSE(Modified.at(0).at(0).toBool());
+  EXPECT_TRUE(Modified.at(1).at(0).toBool());
+  EXPECT_FALSE(Modified.at(2).at(0).toBool());
+  Steps.clear();
+  History.Restart();
+  EXPECT_EQ(Steps.count(), 1);
 }
 
 } // namespace

@@ -1,0 +1,205 @@
+#include "figure/EditSession.h"
+
+namespace {
+
+// Arrow keys move by one pixel, by ten with Shift; Page Up and Page Down resize by ten.
+constexpr int32_t kSmallStep = 1;
+constexpr int32_t kLargeStep = 10;
+
+} // namespace
+
+void TEditSession::Settle() {
+  Settled = Model;
+  ++Settlements;
+}
+
+void TEditSession::Finish(const TFigure& Before, TEditKind Kind, int Circle,
+                          TFinishedEdits& Finished) {
+  if (!ShowsSameFigure(Before, Model))
+    Finished.push_back({Before, Model, Kind, Circle});
+  Settle();
+}
+
+void TEditSession::FinishGesture(const TFigure& Before, TFinishedEdits& Finished) {
+  const TFigure& After = Model;
+  if (After.CircleCount > Before.CircleCount)
+    return Finish(Before, TEditKind::NewCircle, After.CircleCount, Finished);
+  for (int I = 1; I <= After.CircleCount; ++I) {
+    const TCircle &Old = Before.Circles[I], &New = After.Circles[I];
+    // A centre that moved names the step even when the radius changed as well.
+    if (Old.X != New.X || Old.Y != New.Y)
+      return Finish(Before, TEditKind::Move, I, Finished);
+    if (Old.R != New.R)
+      return Finish(Before, TEditKind::Resize, I, Finished);
+  }
+  Finish(Before, TEditKind::EditFigure, 0, Finished);
+}
+
+void TEditSession::SetFigure(const TFigure& Figure) {
+  Model = Figure;
+  GestureStart.reset();
+  KeyRunStart.reset();
+  Drift.reset();
+  Settle();
+}
+
+TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
+                                   TCursorRequest& Cursor) {
+  TFinishedEdits Finished = FinishEdit();
+  if (!GestureStart)
+    GestureStart = Model;
+  Cursor = Model.MouseDown(Button, X, Y);
+  return Finished;
+}
+
+void TEditSession::Move(int32_t X, int32_t Y) {
+  Model.MouseMove(X, Y);
+}
+
+TFinishedEdits TEditSession::Release() {
+  Model.MouseUp();
+  TFinishedEdits Finished;
+  if (GestureStart) {
+    FinishGesture(*GestureStart, Finished);
+    GestureStart.reset();
+  }
+  return Finished;
+}
+
+void TEditSession::EndKeyRun(TFinishedEdits& Finished) {
+  if (!KeyRunStart)
+    return;
+  FinishGesture(*KeyRunStart, Finished);
+  KeyRunStart.reset();
+}
+
+template <typename TChange>
+void TEditSession::ChangeSelected(TChange Change, TFinishedEdits& Finished) {
+  if (KeyRunStart && KeyRunCircle != Model.SelectedCircle())
+    EndKeyRun(Finished);
+  const TFigure Start = Model;
+  if (Change() != TKeyResult::FigureChanged)
+    return;
+  if (!KeyRunStart) {
+    KeyRunStart = Start;
+    KeyRunCircle = Model.SelectedCircle();
+  }
+  Settle();
+}
+
+TFinishedEdits TEditSession::Key(TEditKey Key, bool Shift) {
+  if (IsAnimating())
+    return StopAnimation();
+  TFinishedEdits Finished;
+  const int32_t Step = Shift ? kLargeStep : kSmallStep;
+  const auto MoveBy = [&](int32_t DX, int32_t DY) {
+    ChangeSelected([&] { return Model.MoveSelectedCircle(DX, DY); }, Finished);
+  };
+  const auto ResizeBy = [&](int32_t DR) {
+    ChangeSelected([&] { return Model.ResizeSelectedCircle(DR); }, Finished);
+  };
+  switch (Key) {
+  case TEditKey::Circle1:
+  case TEditKey::Circle2:
+  case TEditKey::Circle3: {
+    const int Circle = Key == TEditKey::Circle1 ? 1 : Key == TEditKey::Circle2 ? 2 : 3;
+    if (Model.SelectedCircle() != Circle)
+      EndKeyRun(Finished);
+    Model.SelectCircle(Circle);
+    break;
+  }
+  case TEditKey::Left:
+    MoveBy(-Step, 0);
+    break;
+  case TEditKey::Right:
+    MoveBy(Step, 0);
+    break;
+  case TEditKey::Up:
+    MoveBy(0, -Step);
+    break;
+  case TEditKey::Down:
+    MoveBy(0, Step);
+    break;
+  case TEditKey::Grow:
+    ResizeBy(kSmallStep);
+    break;
+  case TEditKey::Shrink:
+    ResizeBy(-kSmallStep);
+    break;
+  case TEditKey::GrowMore:
+    ResizeBy(kLargeStep);
+    break;
+  case TEditKey::ShrinkMore:
+    ResizeBy(-kLargeStep);
+    break;
+  case TEditKey::Insert: {
+    EndKeyRun(Finished);
+    const TFigure Before = Model;
+    if (Model.InsertCircle() == TKeyResult::FigureChanged)
+      Finish(Before, TEditKind::NewCircle, Model.CircleCount, Finished);
+    break;
+  }
+  case TEditKey::Escape:
+    EndKeyRun(Finished);
+    Model.ClearSelection();
+    break;
+  case TEditKey::Other:
+    break;
+  }
+  return Finished;
+}
+
+TFinishedEdits TEditSession::FocusLost() {
+  TFinishedEdits Finished;
+  EndKeyRun(Finished);
+  return Finished;
+}
+
+TFinishedEdits TEditSession::StartAnimation(const TRandom& Random) {
+  TFinishedEdits Finished;
+  if (IsAnimating())
+    return Finished;
+  EndKeyRun(Finished);
+  if (Model.CircleCount == 0 || IsDragging())
+    return Finished;
+  AnimationStart = Model;
+  Drift.emplace(Model, static_cast<uint32_t>(Random(INT32_MAX)));
+  return Finished;
+}
+
+TFinishedEdits TEditSession::StopAnimation() {
+  TFinishedEdits Finished;
+  if (!IsAnimating())
+    return Finished;
+  Drift.reset();
+  Finish(AnimationStart, TEditKind::Animate, 0, Finished);
+  return Finished;
+}
+
+bool TEditSession::Frame(double Milliseconds) {
+  return Drift && Drift->ApplyAt(Model, Milliseconds);
+}
+
+TFinishedEdits TEditSession::FinishEdit() {
+  TFinishedEdits Finished;
+  EndKeyRun(Finished);
+  const TFinishedEdits Animation = StopAnimation();
+  Finished.insert(Finished.end(), Animation.begin(), Animation.end());
+  return Finished;
+}
+
+TFinishedEdits TEditSession::Reset() {
+  TFinishedEdits Finished = FinishEdit();
+  const TFigure Before = Model;
+  Model.ResetFigure();
+  Finish(Before, TEditKind::Reset, 0, Finished);
+  return Finished;
+}
+
+TFinishedEdits TEditSession::MakeRandomCircles(const TRandom& Random, int32_t OuterWidth) {
+  TFinishedEdits Finished = FinishEdit();
+  const TFigure Before = Model;
+  ::MakeRandomCircles(Model, Random, OuterWidth, kPaintBoxSide, kPaintBoxSide);
+  Finish(Before, TEditKind::RandomCircles, 0, Finished);
+  return Finished;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+// Editing the figure on the drawing surface, event by event, and what one undo step is: a
+// press-to-release gesture, a run of keys on one circle, a whole animation, a button. Each event
+// hands back the steps it finished, each with the figure before and after it and what it did to
+// which circle, so that the window only records them and puts their names into words.
+
+#include "figure/Animation.h"
+#include "figure/Figure.h"
+#include "figure/RandomFigure.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a step did, for its name.
+enum class TEditKind { NewCircle, Move, Resize, EditFigure, Animate, RandomCircles, Reset };
+
+// One finished step. Circle is the circle made, moved or resized, 0 for the others.
+struct TFigureEdit {
+  TFigure Before;
+  TFigure After;
+  TEditKind Kind = TEditKind::EditFigure;
+  int Circle = 0;
+};
+
+// The steps one event finished, in the order they finished: none, usually.
+using TFinishedEdits = std::vector<TFigureEdit>;
+
+// The keys the surface knows, as the window reads its own: select a circle, move the selected
+// centre, grow or shrink its radius by 1 or by 10, add a circle, clear the selection. Other
+// stands for every other key.
+enum class TEditKey {
+  Circle1,
+  Circle2,
+  Circle3,
+  Left,
+  Right,
+  Up,
+  Down,
+  Grow,
+  Shrink,
+  GrowMore,
+  ShrinkMore,
+  Insert,
+  Escape,
+  Other
+};
+
+class TEditSession {
+public:
+  [[nodiscard]] const TFigure& Figure() const { return Model; }
+  // Shows Figure instead (a file opened, undo, redo); a gesture, a run of keys or an animation
+  // under way ends without a step.
+  void SetFigure(const TFigure& Figure);
+
+  // From a press that took hold of a circle until the release.
+  [[nodiscard]] bool IsDragging() const { return Model.DragIndex > 0; }
+  [[nodiscard]] bool IsAnimating() const { return Drift.has_value(); }
+
+  // The figure to put into words, and how many times it has been renewed: at each end of a
+  // gesture, a run of keys, an animation or a button, whether or not it changed anything, at each
+  // key that changed the figure, and when a figure is set. A drag or an animation under way is
+  // told once it ends, not at every move or frame.
+  [[nodiscard]] const TFigure& SettledFigure() const { return Settled; }
+  [[nodiscard]] unsigned SettledCount() const { return Settlements; }
+
+  // A press first finishes a run of keys and the animation; the gesture it starts lasts until the
+  // release, whatever buttons are pressed on the way. Cursor is where the figure wants the
+  // pointer.
+  [[nodiscard]] TFinishedEdits Press(TMouseButton Button, int32_t X, int32_t Y,
+                                     TCursorRequest& Cursor);
+  void Move(int32_t X, int32_t Y);
+  [[nodiscard]] TFinishedEdits Release();
+
+  // While the animation runs a key, any key, only stops it. Otherwise keys that change the
+  // selected circle make one run with the keys before them on the same circle; the run ends with
+  // a key that selects another circle, Escape, Insert (itself a step), the focus going, and any
+  // other step.
+  [[nodiscard]] TFinishedEdits Key(TEditKey Key, bool Shift);
+  [[nodiscard]] TFinishedEdits FocusLost();
+
+  // Starts the drift from a seed drawn from Random, after finishing a run of keys; nothing
+  // starts (and no seed is drawn) while animating already, without circles or during a drag.
+  [[nodiscard]] TFinishedEdits StartAnimation(const TRandom& Random);
+  [[nodiscard]] TFinishedEdits StopAnimation();
+  // The figure at Milliseconds into the animation; true when it changed.
+  bool Frame(double Milliseconds);
+
+  // Finishes the run of keys, then the animation, before anything else acts on the figure.
+  [[nodiscard]] TFinishedEdits FinishEdit();
+
+  // The two buttons; each finishes what goes on first.
+  [[nodiscard]] TFinishedEdits Reset();
+  // OuterWidth is the window's outer width in pixels of the designed form.
+  [[nodiscard]] TFinishedEdits MakeRandomCircles(const TRandom& Random, int32_t OuterWidth);
+
+private:
+  // Something ended with the figure as it is now, or a key changed it.
+  void Settle();
+  // Adds the step from Before to the figure now, unless the figure shows the same; settles.
+  void Finish(const TFigure& Before, TEditKind Kind, int Circle, TFinishedEdits& Finished);
+  // The same for a gesture or a run of keys, named by what changed.
+  void FinishGesture(const TFigure& Before, TFinishedEdits& Finished);
+  void EndKeyRun(TFinishedEdits& Finished);
+  // A key that changes the selected circle, run by Change.
+  template <typename TChange> void ChangeSelected(TChange Change, TFinishedEdits& Finished);
+
+  TFigure Model;
+  // The figure as the press found it, until the release.
+  std::optional<TFigure> GestureStart;
+  // The figure before the first key of the run, and the circle the run is on.
+  std::optional<TFigure> KeyRunStart;
+  int KeyRunCircle = 0;
+  // The figure the animation started from, and its paths while it runs.
+  TFigure AnimationStart;
+  std::optional<TDrift> Drift;
+  TFigure Settled;
+  unsigned Settlements = 0;
+};

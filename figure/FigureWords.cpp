@@ -1,0 +1,92 @@
+#include "figure/FigureWords.h"
+
+#include "figure/LabelLayout.h"
+#include "figure/MissingRedLine.h"
+
+#include <vector>
+
+namespace {
+
+std::string Join(const std::vector<std::string>& Sentences) {
+  std::string Text;
+  for (const std::string& Sentence : Sentences) {
+    if (!Text.empty())
+      Text += ' ';
+    Text += Sentence;
+  }
+  return Text;
+}
+
+} // namespace
+
+std::string FillIn(std::string_view Template, std::initializer_list<std::string_view> Values) {
+  std::string Text;
+  Text.reserve(Template.size());
+  for (std::size_t I = 0; I < Template.size(); ++I) {
+    const char Next = I + 1 < Template.size() ? Template[I + 1] : '\0';
+    const bool Placeholder = Template[I] == '%' && Next >= '1' && Next <= '9' &&
+                             static_cast<std::size_t>(Next - '1') < Values.size();
+    if (Placeholder) {
+      Text += Values.begin()[Next - '1'];
+      ++I;
+    } else {
+      Text += Template[I];
+    }
+  }
+  return Text;
+}
+
+std::string NameFigure(const TFigure& Figure, const TFigureWords& Words) {
+  if (Figure.CircleCount < 3)
+    return Words.NameByCount[static_cast<std::size_t>(Figure.CircleCount)];
+  return Figure.HasRedLine() ? Words.NameWithRedLine : Words.NameWithoutRedLine;
+}
+
+std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
+                           const TFigureWords& Words) {
+  const int Count = Figure.CircleCount;
+  std::vector<std::string> Sentences{Words.Count[static_cast<std::size_t>(Count)]};
+  for (int I = 1; I <= Count; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Sentences.push_back(
+        FillIn(Words.Circle, {std::to_string(I), Words.Colours[static_cast<std::size_t>(I - 1)],
+                              std::to_string(C.X), std::to_string(C.Y), std::to_string(C.R)}));
+  }
+  if (Count == 3 && Figure.HasRedLine()) {
+    Sentences.push_back(FillIn(Words.RedLine, {PointLabelText(Figure.RedLine1.P1),
+                                               PointLabelText(Figure.RedLine1.P2),
+                                               PointLabelText(Figure.RedLine2.P2)}));
+  } else {
+    int A = 0, B = 0;
+    const auto Pair = [&](const std::string& Template) {
+      Sentences.push_back(FillIn(Template, {std::to_string(A), std::to_string(B)}));
+    };
+    switch (WhyNoRedLine(Figure, A, B)) {
+    case TNoRedLine::SameSize:
+      Pair(Words.SameSize);
+      break;
+    case TNoRedLine::Inside:
+      Pair(Words.Inside);
+      break;
+    case TNoRedLine::TangentsDoNotMeet:
+      Pair(Words.TangentsDoNotMeet);
+      break;
+    case TNoRedLine::NotMissing:
+    case TNoRedLine::Unexplained:
+      break;
+    }
+  }
+  if (Views.InternalCentres && Count >= 2) {
+    const TSimilitude S = MakeSimilitude(Figure);
+    for (int K = 1; K <= 3; ++K) {
+      int A = 0, B = 0;
+      PairCircles(K, A, B);
+      if (S.Pairs[K].HasInternal)
+        Sentences.push_back(FillIn(Words.InternalCentre, {std::to_string(A), std::to_string(B),
+                                                          PointLabelText(S.Pairs[K].Internal)}));
+    }
+  }
+  if (Views.Straightness && Count == 3 && Words.Straightness)
+    Sentences.push_back(Words.Straightness(MeasureStraightness(Figure)));
+  return Join(Sentences);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The figure in words, as assistive technology reads it: how many circles, each one's colour,
+// centre and radius, the red line through its points or why there is none, and with the views
+// that show them, the internal centres and how straight the red line is. The sentences are the
+// caller's, in its language, with %1, %2, ... where the numbers and names go, so that every
+// front end brings its own translations.
+
+#include "figure/Figure.h"
+#include "figure/Similitude.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+struct TFigureWords {
+  // The surface's short name with no, one and two circles, then with three and the red line,
+  // and with three and none.
+  std::array<std::string, 3> NameByCount;
+  std::string NameWithRedLine;
+  std::string NameWithoutRedLine;
+  // The first sentence, "No circles." to "Three circles.", by the number of circles.
+  std::array<std::string, 4> Count;
+  // The circles' colours, circle 1's first.
+  std::array<std::string, 3> Colours;
+  // %1 the circle's number, %2 its colour, %3 and %4 its centre, %5 its radius.
+  std::string Circle;
+  // %1, %2 and %3 the red line's three points, as the labels write a point.
+  std::string RedLine;
+  // Why there is no red line (see TNoRedLine): %1 and %2 the circles, the inner one first for
+  // Inside.
+  std::string SameSize;
+  std::string Inside;
+  std::string TangentsDoNotMeet;
+  // %1 and %2 the pair's circles, %3 their internal centre.
+  std::string InternalCentre;
+  // The sentence of the Straightness view's line, which is the caller's own: numbers written in
+  // its locale, as the surface shows them.
+  std::function<std::string(const TStraightness&)> Straightness;
+};
+
+// The facts of the views the words include, as those views are shown.
+struct TSpokenViews {
+  bool InternalCentres = false;
+  bool Straightness = false;
+};
+
+// The surface's name, such as "Drawing surface, two circles".
+[[nodiscard]] std::string NameFigure(const TFigure& Figure, const TFigureWords& Words);
+
+// Every sentence, joined by spaces: "Two circles. Circle 1, magenta: centre 160, 260, radius
+// 110. Circle 2, ...".
+[[nodiscard]] std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
+                                         const TFigureWords& Words);
+
+// Template with each %1 to %9 replaced by Values[0] to Values[8]; a % before any other character,
+// or before a number beyond the values, stays as it is. Values are not searched again.
+[[nodiscard]] std::string FillIn(std::string_view Template,
+                                 std::initializer_list<std::string_view> Values);
