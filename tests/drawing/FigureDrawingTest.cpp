@@ -99,7 +99,7 @@ TEST_F(DrawingTest, ThreeCirclesShowTheRedLineWithWhiteMarkers) {
 }
 
 TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
-  // Circles 1 and 3 of equal radius: their pair has no tangents, so no red line either.
+  // Circles 1 and 3 of equal radius: their tangents are parallel, so there is no red line.
   SetCircles({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}});
   MakeAllPairs();
   ASSERT_FALSE(F.MakeRedLine());

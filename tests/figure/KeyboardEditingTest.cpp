@@ -34,9 +34,9 @@ TFigure MakeGrabbableFigure(std::mt19937& Random, int Count) {
   return F;
 }
 
-// Random figures of one, two and three circles, and a few chosen ones: equal radii (their pair
-// has no tangents), one circle within another, one that covers the whole surface; and the chosen
-// ones again with every line a segment no construction makes (parallel, so that they never
+// Random figures of one, two and three circles, and a few chosen ones: equal radii (their pair's
+// tangents are parallel), one circle within another, one that covers the whole surface; and the
+// chosen ones again with every line a segment no construction makes (parallel, so that they never
 // meet), so that an edit recomputing a pair the drag leaves alone shows. In all of them the mouse
 // can take every circle by its centre.
 std::vector<TFigure> StartFigures() {
