@@ -342,33 +342,50 @@ public:
 };
 
 TEST(FigureViews, StraightnessSpeaksTheUsersLanguageAndNumbers) {
-  const TStraightness S = MeasureStraightness(ThreeApart());
-  ASSERT_TRUE(S.HasPixel && S.HasExact);
-  EXPECT_EQ(StraightnessText(S),
-            QStringLiteral("Off the line: %1 px as drawn, %2 px exact")
-                .arg(QLocale().toString(static_cast<double>(S.PixelOffLine), 'f', 2),
-                     QLocale().toString(static_cast<double>(S.ExactOffLine), 'g', 2)));
-
+  struct TCase {
+    bool HasPixel;
+    long double Pixel;
+    bool HasExact;
+    long double Exact;
+    const char* English;
+    const char* German;
+  };
+  // Two decimals, never an exponent, whatever the size of the number; "none" for a number that
+  // does not exist.
+  const TCase Cases[] = {
+      {true, 0.76L, true, 2.9e-17L, "Off the line: 0.76 px as drawn, 0.00 px exact",
+       "Abseits der Linie: 0,76 Pixel gezeichnet, 0,00 Pixel genau"},
+      {true, 0.983L, true, 2.2e-15L, "Off the line: 0.98 px as drawn, 0.00 px exact",
+       "Abseits der Linie: 0,98 Pixel gezeichnet, 0,00 Pixel genau"},
+      {true, 0, true, 0.0051L, "Off the line: 0.00 px as drawn, 0.01 px exact",
+       "Abseits der Linie: 0,00 Pixel gezeichnet, 0,01 Pixel genau"},
+      {true, 312.5L, false, 0, "Off the line: 312.50 px as drawn, none exact",
+       "Abseits der Linie: 312,50 Pixel gezeichnet, keiner genau"},
+      {false, 0, false, 0, "Off the line: none as drawn, none exact",
+       "Abseits der Linie: keiner gezeichnet, keiner genau"},
+  };
   const QLocale Saved;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  TGermanViews Translator;
-  QCoreApplication::installTranslator(&Translator);
-  const QString Text = StraightnessText(S);
-  TStraightness Missing = S;
-  Missing.HasExact = false;
-  const QString Partly = StraightnessText(Missing);
-  QCoreApplication::removeTranslator(&Translator);
+  for (const TCase& C : Cases) {
+    TStraightness S;
+    S.HasPixel = C.HasPixel;
+    S.PixelOffLine = C.Pixel;
+    S.HasExact = C.HasExact;
+    S.ExactOffLine = C.Exact;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(StraightnessText(S).toStdString(), C.English);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TGermanViews Translator;
+    QCoreApplication::installTranslator(&Translator);
+    EXPECT_EQ(StraightnessText(S).toStdString(), C.German);
+    QCoreApplication::removeTranslator(&Translator);
+  }
   QLocale::setDefault(Saved);
 
-  const QLocale German(QLocale::German);
-  const QString Pixels = German.toString(static_cast<double>(S.PixelOffLine), 'f', 2);
-  const QString Exact = German.toString(static_cast<double>(S.ExactOffLine), 'g', 2);
-  ASSERT_TRUE(Pixels.contains(',')) << "a decimal comma";
-  EXPECT_EQ(
-      Text,
-      QStringLiteral("Abseits der Linie: %1 Pixel gezeichnet, %2 Pixel genau").arg(Pixels, Exact));
-  EXPECT_EQ(Partly,
-            QStringLiteral("Abseits der Linie: %1 Pixel gezeichnet, keiner genau").arg(Pixels));
+  // A measured figure's exact centres lie on one line to the rounding of the floats.
+  const TStraightness Measured = MeasureStraightness(ThreeApart());
+  ASSERT_TRUE(Measured.HasPixel && Measured.HasExact);
+  EXPECT_TRUE(StraightnessText(Measured).endsWith(QStringLiteral(", 0.00 px exact")))
+      << StraightnessText(Measured).toStdString();
 }
 
 TEST(FigureViews, StraightnessTakesTheCornerItCoversLeast) {
