@@ -210,17 +210,6 @@ QString StraightnessText(const TStraightness& S) {
       .arg(Pixels(S.HasPixel, S.PixelOffLine), Pixels(S.HasExact, S.ExactOffLine));
 }
 
-TBox StraightnessBox(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
-  if (Figure.CircleCount < 3)
-    return {};
-  const TSimilitude S = MakeSimilitude(Figure);
-  const std::vector<TFigureLabel> Labels =
-      Views.Labels ? LayOutViewLabels(Canvas, Figure) : std::vector<TFigureLabel>{};
-  Canvas.SetFontSize(kViewFontSize);
-  return PlaceStraightness(Canvas, Figure, S, Views, Labels,
-                           StraightnessText(MeasureStraightness(Figure)));
-}
-
 void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
   if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness))
     return;

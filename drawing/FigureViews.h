@@ -57,7 +57,3 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 // "Off the line: 0.71 px as drawn, 0.00 px exact", in the application's language (context
 // "TFigureViews") with the numbers to two decimals in the default locale.
 [[nodiscard]] QString StraightnessText(const TStraightness& S);
-
-// Where the Straightness view puts its line with these views on: the corner box it covers least
-// with, as TextOut covers it. Empty for fewer than three circles, where it draws nothing.
-[[nodiscard]] TBox StraightnessBox(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -56,6 +58,19 @@ struct TScratch {
   QPainter Painter{&Image};
   TCanvas Canvas{Painter, QSize(569, 569)};
 };
+
+// The boxes the straightness line can take, as the view lays them out for its text measured in
+// the view font: lower left, lower right, upper left, upper right, kCornerInset from the edges.
+std::array<TBox, 4> StraightnessCorners(const TFigure& F) {
+  TScratch Scratch;
+  Scratch.Canvas.SetFontSize(kViewFontSize);
+  const QSize Extent = Scratch.Canvas.TextExtent(StraightnessText(MeasureStraightness(F)));
+  const int32_t W = Extent.width(), H = Extent.height();
+  const int32_t Near = kCornerInset, Right = 569 - kCornerInset - W,
+                Bottom = 569 - kCornerInset - H;
+  return {TBox{Near, Bottom, Near + W, Bottom + H}, TBox{Right, Bottom, Right + W, Bottom + H},
+          TBox{Near, Near, Near + W, Near + H}, TBox{Right, Near, Right + W, Near + H}};
+}
 
 // An antialiased 1-pixel line covers the pixel it passes through only in part: one of the pixels
 // round (X, Y) shows the colour clearly.
@@ -131,6 +146,25 @@ TChanges CompareChanges(const QImage& Before, const QImage& After,
   return C;
 }
 
+// Where the straightness line went with Views on: the index in StraightnessCorners of the box
+// that holds every pixel it changes; -1 when they lie in no one box, or too few change to be
+// its text.
+int StraightnessCorner(const TFigure& F, TViews Views) {
+  Views.Straightness = true;
+  const QImage With = Draw(F, Views);
+  Views.Straightness = false;
+  const QImage Without = Draw(F, Views);
+  const std::array<TBox, 4> Corners = StraightnessCorners(F);
+  for (int Corner = 0; Corner < 4; ++Corner) {
+    const TBox B = Corners[static_cast<std::size_t>(Corner)];
+    const TChanges Changes =
+        CompareChanges(Without, With, [B](int X, int Y) { return Within(B, X, Y); });
+    if (Changes.Stray == 0 && Changes.Changed >= 40)
+      return Corner;
+  }
+  return -1;
+}
+
 // Within a few steps of a view's colour: closer than any blend of the figure's own colours comes.
 bool IsViewColour(QColor C) {
   for (const QColor V :
@@ -169,7 +203,8 @@ TEST(FigureViews, EachDrawsOnlyOnItsOwnGeometry) {
   const TSimilitude S = MakeSimilitude(F);
   TScratch Scratch;
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
-  const TBox Straightness = StraightnessBox(Scratch.Canvas, F, {false, false, false, true});
+  // The lower left corner, which nothing covers in this figure.
+  const TBox Straightness = StraightnessCorners(F)[0];
 
   const auto NearInternalTangent = [&S](int X, int Y) {
     for (int K = 1; K <= 3; ++K)
@@ -388,48 +423,47 @@ TEST(FigureViews, StraightnessSpeaksTheUsersLanguageAndNumbers) {
       << StraightnessText(Measured).toStdString();
 }
 
-TEST(FigureViews, StraightnessTakesTheCornerItCoversLeast) {
+// The line goes to the corner that covers the fewest drawn things, and of corners that cover
+// equally few to the first of lower left, lower right, upper left, upper right. Here some
+// corners are free and the rest are not: it takes the first free one, found from the pixels of
+// the figure drawn without it.
+TEST(FigureViews, StraightnessTakesTheFirstOfTheCornersItCoversLeast) {
   struct TCase {
     const char* Name;
     TFigure Figure;
+    int Corner;
   };
-  // Lines and circles cross the lower left corner of the second figure and the lower corners of
-  // the third: the line moves to a corner that is free.
   const TCase Cases[] = {
-      {"lower left free", ThreeApart()},
+      {"every corner free", ThreeApart(), 0},
       {"lower left taken",
-       MakeFigure({{60, 500, 70}, {250, 300, 30}, {120, 200, 20}}, TLines::Built)},
+       MakeFigure({{60, 500, 70}, {250, 300, 30}, {120, 200, 20}}, TLines::Built), 1},
       {"lower corners taken",
-       MakeFigure({{40, 530, 60}, {530, 530, 45}, {300, 300, 20}}, TLines::Built)},
+       MakeFigure({{40, 530, 60}, {530, 530, 45}, {300, 300, 20}}, TLines::Built), 2},
+      // Equal circles: their parallel tangents run along the edges and across the middle.
+      {"only upper right free",
+       MakeFigure({{40, 530, 30}, {530, 530, 30}, {40, 40, 30}}, TLines::Built), 3},
   };
+  const TViews Views{false, false, false, true};
   for (const TCase& C : Cases) {
-    const TViews Views{false, false, false, true};
-    TScratch Scratch;
-    const TBox Box = StraightnessBox(Scratch.Canvas, C.Figure, Views);
-    ASSERT_LT(Box.X1, Box.X2) << C.Name;
-    EXPECT_TRUE(
-        BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
-        << C.Name;
-    // Beneath the box the figure alone shows nothing but white.
+    SCOPED_TRACE(C.Name);
     const QImage Without = Draw(C.Figure, {});
-    int Drawn = 0;
-    for (int Y = Box.Y1; Y < Box.Y2; ++Y)
-      for (int X = Box.X1; X < Box.X2; ++X)
-        Drawn += Pixel(Without, X, Y) != White;
-    EXPECT_EQ(Drawn, 0) << C.Name;
-    // And the text is there.
-    const QImage With = Draw(C.Figure, Views);
-    int Ink = 0;
-    for (int Y = Box.Y1; Y < Box.Y2; ++Y)
-      for (int X = Box.X1; X < Box.X2; ++X)
-        Ink += IsDark(Pixel(With, X, Y));
-    EXPECT_GE(Ink, 40) << C.Name;
+    const std::array<TBox, 4> Corners = StraightnessCorners(C.Figure);
+    // Free: the figure alone shows nothing but white in the box or one pixel round it.
+    std::array<bool, 4> Free{};
+    for (std::size_t I = 0; I < 4; ++I) {
+      const TBox B = Corners[I];
+      Free[I] = true;
+      for (int Y = B.Y1 - 1; Y <= B.Y2; ++Y)
+        for (int X = B.X1 - 1; X <= B.X2; ++X)
+          Free[I] = Free[I] && Pixel(Without, X, Y) == White;
+    }
+    const auto FirstFree = std::find(Free.begin(), Free.end(), true) - Free.begin();
+    ASSERT_EQ(FirstFree, C.Corner) << "the figure no longer frees the corners it was made for";
+    EXPECT_EQ(StraightnessCorner(C.Figure, Views), C.Corner);
   }
   // With fewer than three circles there is nothing to say.
-  TScratch Scratch;
   const TFigure Two = MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built);
-  EXPECT_EQ(StraightnessBox(Scratch.Canvas, Two, {false, false, false, true}), TBox{});
-  EXPECT_EQ(Draw(Two, {false, false, false, true}), Draw(Two, {}));
+  EXPECT_EQ(Draw(Two, Views), Draw(Two, {}));
 }
 
 TEST(FigureViews, AxisAcrossSurfaceKeepsItsLine) {
@@ -480,7 +514,9 @@ TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
     for (const TFigureLabel& Label : LayOutViewLabels(Scratch.Canvas, F))
       EXPECT_TRUE(!Label.Placement.Inside || BoxWithin(Label.Placement.Box, {1, 1, 569, 569}))
           << I << ": " << Label.Text;
-    const TBox Box = StraightnessBox(Scratch.Canvas, F, All);
+    const int Corner = StraightnessCorner(F, All);
+    ASSERT_GE(Corner, 0) << I;
+    const TBox Box = StraightnessCorners(F)[static_cast<std::size_t>(Corner)];
     EXPECT_TRUE(
         BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
         << I;
