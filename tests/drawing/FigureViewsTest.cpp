@@ -357,6 +357,36 @@ TEST(FigureViews, LabelsKeepOffTheBlackEdges) {
   }
 }
 
+// The figure of the README's pictures: with the view font, circle 3's label used to sit over
+// half of its rim. No label covers a rim now, and only that one, boxed in by four tangents within
+// its reach, crosses a line.
+TEST(FigureViews, LabelsOfTheReadmeFigureLeaveItsLinesInView) {
+  const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+  TScratch Scratch;
+  const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
+  ASSERT_EQ(Labels.size(), 6u);
+  const QImage Without = Draw(F, {});
+  int Crossing = 0;
+  for (const TFigureLabel& L : Labels) {
+    const TBox B = L.Placement.Box;
+    ASSERT_TRUE(L.Placement.Placed && L.Placement.Inside) << L.Text;
+    int Drawn = 0, Rim = 0;
+    for (int Y = B.Y1; Y < B.Y2; ++Y)
+      for (int X = B.X1; X < B.X2; ++X) {
+        if (Pixel(Without, X, Y) == White)
+          continue;
+        ++Drawn;
+        for (int I = 1; I <= 3; ++I) {
+          const TCircle C = F.Circles[I];
+          Rim += std::abs(std::hypot(X - C.X, Y - C.Y) - C.R) < 1.5;
+        }
+      }
+    EXPECT_EQ(Rim, 0) << L.Text << " covers a rim";
+    Crossing += Drawn > 0;
+  }
+  EXPECT_LE(Crossing, 1);
+}
+
 // Answers for the views' context only, so that a lookup in any other context shows.
 class TGermanViews : public QTranslator {
 public:
