@@ -103,7 +103,14 @@ TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
   SetCircles({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}});
   MakeAllPairs();
   ASSERT_FALSE(F.MakeRedLine());
-  EXPECT_EQ(CountPixels(Surface(), IsRed), 0);
+  const QImage Parallel = Surface();
+  EXPECT_EQ(CountPixels(Parallel, IsRed), 0);
+  // Both parallel tangents are drawn, a radius either side of the line of centres.
+  for (const TLine& L : {F.TangentLines[3], F.TangentLines[4]}) {
+    const TPoint M = Middle(L);
+    EXPECT_TRUE(IsDark(Pixel(Parallel, M.X, M.Y))) << "tangent at " << M.X << "," << M.Y;
+  }
+  EXPECT_EQ(Pixel(Parallel, 200, 265), White) << "between them, on the line of centres";
 
   // A new figure, before any reset, whose red segments are still zero segments at (0, 0).
   TFigure Fresh;
