@@ -199,28 +199,15 @@ std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figur
 }
 
 QString StraightnessText(const TStraightness& S) {
-  const QLocale Locale;
-  const QString Pixel = S.HasPixel
-                            ? QCoreApplication::translate("TFigureViews", "%1 px")
-                                  .arg(Locale.toString(static_cast<double>(S.PixelOffLine), 'f', 2))
-                            : QCoreApplication::translate("TFigureViews", "none");
-  const QString Exact = S.HasExact
-                            ? QCoreApplication::translate("TFigureViews", "%1 px")
-                                  .arg(Locale.toString(static_cast<double>(S.ExactOffLine), 'g', 2))
-                            : QCoreApplication::translate("TFigureViews", "none");
+  // Two decimals for both numbers, never an exponent: the exact one is a rounding error of the
+  // floats, and "0.00" says so to a student where "2.9e-17" puzzles.
+  const auto Pixels = [](bool Has, long double Value) {
+    return Has ? QCoreApplication::translate("TFigureViews", "%1 px")
+                     .arg(QLocale().toString(static_cast<double>(Value), 'f', 2))
+               : QCoreApplication::translate("TFigureViews", "none");
+  };
   return QCoreApplication::translate("TFigureViews", "Off the line: %1 as drawn, %2 exact")
-      .arg(Pixel, Exact);
-}
-
-TBox StraightnessBox(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
-  if (Figure.CircleCount < 3)
-    return {};
-  const TSimilitude S = MakeSimilitude(Figure);
-  const std::vector<TFigureLabel> Labels =
-      Views.Labels ? LayOutViewLabels(Canvas, Figure) : std::vector<TFigureLabel>{};
-  Canvas.SetFontSize(kViewFontSize);
-  return PlaceStraightness(Canvas, Figure, S, Views, Labels,
-                           StraightnessText(MeasureStraightness(Figure)));
+      .arg(Pixels(S.HasPixel, S.PixelOffLine), Pixels(S.HasExact, S.ExactOffLine));
 }
 
 void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {

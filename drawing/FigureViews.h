@@ -54,10 +54,6 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 // surface, clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure);
 
-// "Off the line: 0.71 px as drawn, 2.2e-15 px exact", in the application's language (context
-// "TFigureViews") with the numbers in the default locale.
+// "Off the line: 0.71 px as drawn, 0.00 px exact", in the application's language (context
+// "TFigureViews") with the numbers to two decimals in the default locale.
 [[nodiscard]] QString StraightnessText(const TStraightness& S);
-
-// Where the Straightness view puts its line with these views on: the corner box it covers least
-// with, as TextOut covers it. Empty for fewer than three circles, where it draws nothing.
-[[nodiscard]] TBox StraightnessBox(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);

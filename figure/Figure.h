@@ -115,12 +115,14 @@ public:
   // The selected radius changes by DR, within kSmallestRadius..kLargestRadius, as a rim drag
   // would change it.
   TKeyResult ResizeSelectedCircle(int32_t DR);
-  // With fewer than three circles, a new one of radius 40 at FindInsertPlace, left as the mouse
-  // leaves a circle it made, and selected. Nothing when every surface pixel is taken.
+  // With fewer than three circles, a new one at FindInsertPlace of the first radius of 40, 60
+  // and 25 that no circle has, left as the mouse leaves a circle it made, and selected. Nothing
+  // when every surface pixel is taken.
   TKeyResult InsertCircle();
-  // The surface pixel nearest kPaintBoxCentre where no circle is hit (FindCircleAt is 0): the
-  // least Euclidean distance, and among equal distances the least y, then the least x. False
-  // when every pixel of the surface is hit.
+  // The surface pixel nearest the next circle's anchor where no circle is hit (FindCircleAt is
+  // 0): (284, 284) for circle 1, (150, 150) for circle 2, (190, 270) for circle 3; the least
+  // Euclidean distance, and among equal distances the least y, then the least x. False with
+  // three circles, and when every pixel of the surface is hit.
   [[nodiscard]] bool FindInsertPlace(TPoint& P) const;
 
   // True once the red line has been built: neither unset nor the zero segments of a new figure.

@@ -1,10 +1,142 @@
 #include "figure/LabelLayout.h"
 
+#include "figure/Similitude.h"
+
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <limits>
+#include <numbers>
 #include <optional>
+#include <utility>
 
 namespace {
+
+// The area a line may run through and still leave ink on the box's pixels: those pixels span
+// X1 - 1/2 to X2 - 1/2, and the red line's ink reaches a pixel from where it runs.
+struct TArea {
+  long double X1, Y1, X2, Y2;
+};
+
+TArea InkArea(TBox B) {
+  return {B.X1 - 1.5L, B.Y1 - 1.5L, B.X2 + 0.5L, B.Y2 + 0.5L};
+}
+
+bool Contains(const TArea& A, long double X, long double Y) {
+  return X >= A.X1 && X <= A.X2 && Y >= A.Y1 && Y <= A.Y2;
+}
+
+// The length of segment L within the area, clipped by the parameters of its crossings with
+// each side (Liang and Barsky).
+long double SegmentLengthIn(TLine L, const TArea& A) {
+  // Most segments pass wide of a label's box.
+  if (std::max(L.P1.X, L.P2.X) < A.X1 || std::min(L.P1.X, L.P2.X) > A.X2 ||
+      std::max(L.P1.Y, L.P2.Y) < A.Y1 || std::min(L.P1.Y, L.P2.Y) > A.Y2)
+    return 0;
+  const long double X = L.P1.X, Y = L.P1.Y;
+  const long double Dx = static_cast<long double>(L.P2.X) - L.P1.X;
+  const long double Dy = static_cast<long double>(L.P2.Y) - L.P1.Y;
+  long double T0 = 0, T1 = 1;
+  // Each side as P t <= Q: the part of the segment on the area's side of it.
+  const std::pair<long double, long double> Sides[] = {
+      {-Dx, X - A.X1}, {Dx, A.X2 - X}, {-Dy, Y - A.Y1}, {Dy, A.Y2 - Y}};
+  for (const auto& [P, Q] : Sides) {
+    if (P == 0) {
+      if (Q < 0)
+        return 0;
+      continue;
+    }
+    const long double T = Q / P;
+    if (P < 0)
+      T0 = std::max(T0, T);
+    else
+      T1 = std::min(T1, T);
+    if (T0 >= T1)
+      return 0;
+  }
+  return (T1 - T0) * std::sqrt(Dx * Dx + Dy * Dy);
+}
+
+// The length of the rim of C within the area: the arcs between the rim's crossings with the
+// area's sides whose middles lie inside it.
+long double RimLengthIn(TCircle C, const TArea& A) {
+  const long double X = C.X, Y = C.Y, R = C.R;
+  if (R <= 0)
+    return 0;
+  // Wholly outside the rim, or wholly inside it: no arc passes.
+  const long double NearX = std::clamp(X, A.X1, A.X2) - X;
+  const long double NearY = std::clamp(Y, A.Y1, A.Y2) - Y;
+  const long double FarX = std::max(std::fabs(A.X1 - X), std::fabs(A.X2 - X));
+  const long double FarY = std::max(std::fabs(A.Y1 - Y), std::fabs(A.Y2 - Y));
+  if (NearX * NearX + NearY * NearY > R * R || FarX * FarX + FarY * FarY < R * R)
+    return 0;
+  // The crossings, at most two on each side, as offsets from the centre, each with a number
+  // that grows with its angle as the angle does (less costly than the angle itself).
+  struct TCrossing {
+    long double Order, Dx, Dy;
+  };
+  const auto Order = [](long double Dx, long double Dy) {
+    const long double T = Dy / (std::fabs(Dx) + std::fabs(Dy));
+    return Dx >= 0 ? T : Dy >= 0 ? 2 - T : -2 - T;
+  };
+  std::array<TCrossing, 8> Crossings;
+  std::size_t Count = 0;
+  const auto Cross = [&](long double Side, bool Vertical) {
+    const long double Offset = Side - (Vertical ? X : Y);
+    if (std::fabs(Offset) > R)
+      return;
+    const long double Along = std::sqrt(R * R - Offset * Offset);
+    for (const long double S : {-Along, Along}) {
+      const long double Dx = Vertical ? Offset : S;
+      const long double Dy = Vertical ? S : Offset;
+      if (Contains(A, X + Dx, Y + Dy))
+        Crossings[Count++] = {Order(Dx, Dy), Dx, Dy};
+    }
+  };
+  Cross(A.X1, true);
+  Cross(A.X2, true);
+  Cross(A.Y1, false);
+  Cross(A.Y2, false);
+  constexpr long double Pi = std::numbers::pi_v<long double>;
+  if (Count == 0)
+    return Contains(A, X + R, Y) ? 2 * Pi * R : 0;
+  // Sorted by hand: GCC 12 takes std::sort over the filled part of the array for a reach past
+  // its end.
+  for (std::size_t I = 1; I < Count; ++I)
+    for (std::size_t J = I; J > 0 && Crossings[J].Order < Crossings[J - 1].Order; --J)
+      std::swap(Crossings[J], Crossings[J - 1]);
+  long double Length = 0;
+  for (std::size_t I = 0; I < Count; ++I) {
+    const TCrossing& From = Crossings[I];
+    const TCrossing& To = Crossings[(I + 1) % Count];
+    // The turn from one crossing to the next along the rim; from the last back to the first a
+    // whole turn when they are one point, a rim that touches a side.
+    const long double Sine = From.Dx * To.Dy - From.Dy * To.Dx;
+    const long double Cosine = From.Dx * To.Dx + From.Dy * To.Dy;
+    long double Arc = std::atan2(Sine, Cosine);
+    // Crossings a rounding apart are one point, not the two ends of a whole turn.
+    if (std::fabs(Arc) < 1e-15L)
+      Arc = 0;
+    if (Arc < 0 || (Arc == 0 && I + 1 == Count))
+      Arc += 2 * Pi;
+    if (!(Arc > 0))
+      continue;
+    // The arc's middle lies along the sum of its ends' offsets, or against it for an arc beyond a
+    // half turn; square to the chord when the ends are opposite.
+    long double Mx = From.Dx + To.Dx, My = From.Dy + To.Dy;
+    long double Norm = std::sqrt(Mx * Mx + My * My);
+    if (Norm < R * 1e-9L) {
+      Mx = -From.Dy;
+      My = From.Dx;
+      Norm = R;
+    }
+    const long double Toward = Arc > Pi ? -R / Norm : R / Norm;
+    if (Contains(A, X + Mx * Toward, Y + My * Toward))
+      Length += Arc * R;
+  }
+  return Length;
+}
 
 bool IsEmpty(TBox B) {
   return B.X2 <= B.X1 || B.Y2 <= B.Y1;
@@ -46,26 +178,43 @@ bool IsFree(TBox Box, std::span<const TBox> Taken) {
   return std::none_of(Taken.begin(), Taken.end(), [Box](TBox T) { return BoxesOverlap(Box, T); });
 }
 
-// The first free candidate over the rings, inside the surface when asked.
+// Within the label's reach, the free candidate that covers the least of the lines, the first of
+// equals; failing any, the first free one beyond. Inside the surface when asked.
 std::optional<TBox> FindFreeBox(const TLabel& Label, std::span<const TBox> Taken, TBox Surface,
-                                bool WithinSurface) {
-  const int64_t Reach = std::max(
+                                const TDrawnLines& Lines, bool WithinSurface) {
+  const int64_t Outmost = std::max(
       {int64_t{Surface.X2} - Surface.X1, int64_t{Surface.Y2} - Surface.Y1, int64_t{kLabelGap}});
-  for (int64_t Gap = kLabelGap; Gap <= Reach; Gap += kLabelStep)
+  std::optional<TBox> Best;
+  long double Least = 0;
+  for (int64_t Gap = kLabelGap; Gap <= Outmost; Gap += kLabelStep) {
+    if (Best && Gap > Label.Reach)
+      return Best;
     for (int Position = 0; Position < kPositions; ++Position) {
       const std::optional<TBox> Box =
           CandidateBox(Label.Anchor, Label.Width, Label.Height, Gap, Position);
-      if (Box && (!WithinSurface || BoxWithin(*Box, Surface)) && IsFree(*Box, Taken))
+      if (!Box || (WithinSurface && !BoxWithin(*Box, Surface)) || !IsFree(*Box, Taken))
+        continue;
+      if (Gap > Label.Reach)
         return Box;
+      const long double Covered = CoveredLength(*Box, Lines);
+      if (!Best || Covered < Least) {
+        Best = Box;
+        Least = Covered;
+      }
+      // Nothing later can cover less than nothing, and ties go to the first.
+      if (Least == 0)
+        return Best;
     }
-  return std::nullopt;
+  }
+  return Best;
 }
 
-TPlacement PlaceLabel(const TLabel& Label, std::span<const TBox> Taken, TBox Surface) {
+TPlacement PlaceLabel(const TLabel& Label, std::span<const TBox> Taken, TBox Surface,
+                      const TDrawnLines& Lines) {
   if (Label.Width < 0 || Label.Height < 0)
     return {};
   for (const bool WithinSurface : {true, false})
-    if (const std::optional<TBox> Box = FindFreeBox(Label, Taken, Surface, WithinSurface))
+    if (const std::optional<TBox> Box = FindFreeBox(Label, Taken, Surface, Lines, WithinSurface))
       return TPlacement{true, BoxWithin(*Box, Surface), *Box};
   return {};
 }
@@ -94,14 +243,27 @@ TBox KeptBox(TKeptPoint P) {
               Clamp(P.Centre.Y + R + 1)};
 }
 
+long double CoveredLength(TBox Box, const TDrawnLines& Lines) {
+  if (IsEmpty(Box))
+    return 0;
+  const TArea Area = InkArea(Box);
+  long double Length = 0;
+  for (const TCircle& C : Lines.Rims)
+    Length += RimLengthIn(C, Area);
+  for (const TLine& L : Lines.Segments)
+    Length += SegmentLengthIn(L, Area);
+  return Length;
+}
+
 std::vector<TPlacement> PlaceLabels(std::span<const TLabel> Labels,
-                                    std::span<const TKeptPoint> Kept, TBox Surface) {
+                                    std::span<const TKeptPoint> Kept, TBox Surface,
+                                    const TDrawnLines& Lines) {
   std::vector<TBox> Taken;
   for (const TKeptPoint& P : Kept)
     Taken.push_back(KeptBox(P));
   std::vector<TPlacement> Placements;
   for (const TLabel& Label : Labels) {
-    Placements.push_back(PlaceLabel(Label, Taken, Surface));
+    Placements.push_back(PlaceLabel(Label, Taken, Surface, Lines));
     if (Placements.back().Placed)
       Taken.push_back(Placements.back().Box);
   }
@@ -146,6 +308,24 @@ std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure) {
   return Kept;
 }
 
+TDrawnLines FigureDrawnLines(const TFigure& Figure) {
+  TDrawnLines Lines;
+  for (int I = 1; I <= Figure.CircleCount; ++I)
+    Lines.Rims.push_back(Figure.Circles[I]);
+  for (int K = 1; K <= 3; ++K) {
+    int A, B;
+    PairCircles(K, A, B);
+    if (B <= Figure.CircleCount)
+      for (const int Line : {2 * K - 1, 2 * K})
+        Lines.Segments.push_back(Figure.TangentLines[Line]);
+  }
+  if (Figure.HasRedLine()) {
+    Lines.Segments.push_back(Figure.RedLine1);
+    Lines.Segments.push_back(Figure.RedLine2);
+  }
+  return Lines;
+}
+
 std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasureText& Measure,
                                              TBox Surface) {
   std::vector<TFigureLabel> Result;
@@ -157,11 +337,16 @@ std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasu
     Result.push_back({PointLabelText(P), P, {}});
 
   std::vector<TLabel> Labels;
-  for (const TFigureLabel& L : Result) {
-    const TTextSize Size = Measure(L.Text);
-    Labels.push_back({L.Anchor, Size.Width, Size.Height});
+  for (std::size_t I = 0; I < Result.size(); ++I) {
+    const TTextSize Size = Measure(Result[I].Text);
+    // A circle's label may go as far beyond its rim as a point's beyond the point.
+    const bool OfCircle = I < static_cast<std::size_t>(Figure.CircleCount);
+    const int64_t Reach =
+        kLabelReach + (OfCircle ? int64_t{Figure.Circles[static_cast<int>(I) + 1].R} : 0);
+    Labels.push_back({Result[I].Anchor, Size.Width, Size.Height, Reach});
   }
-  const std::vector<TPlacement> Placements = PlaceLabels(Labels, FigureKeptPoints(Figure), Surface);
+  const std::vector<TPlacement> Placements =
+      PlaceLabels(Labels, FigureKeptPoints(Figure), Surface, FigureDrawnLines(Figure));
   for (std::size_t I = 0; I < Result.size(); ++I)
     Result[I].Placement = Placements[I];
   return Result;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Text labels beside the points they name, placed so that none covers another label or a point
-// that must stay in view (a centre dot, a meeting-point marker). The caller measures the texts in
-// its font; the layout only moves boxes.
+// that must stay in view (a centre dot, a meeting-point marker), and so that, where they can,
+// they leave the figure's lines in view too. The caller measures the texts in its font; the
+// layout only moves boxes.
 
 #include "figure/Figure.h"
 
@@ -31,6 +32,9 @@ struct TLabel {
   TPoint Anchor;
   int32_t Width = 0;
   int32_t Height = 0;
+  // The farthest ring, in pixels from the anchor, on which the label looks for the place that
+  // leaves the most of the lines in view; beyond it, the first free place will do.
+  int64_t Reach = 0;
 };
 
 // A point no label may cover: the square of pixels within Radius of it either way stays free,
@@ -50,23 +54,41 @@ struct TPlacement {
   friend bool operator==(const TPlacement&, const TPlacement&) = default;
 };
 
+// The lines a label should leave in view where it can: circles' rims and straight segments, each
+// drawn at most two pixels wide along where it runs (the point (X, Y) is the centre of pixel
+// (X, Y), and a rim lies at its radius from its centre).
+struct TDrawnLines {
+  std::vector<TCircle> Rims;
+  std::vector<TLine> Segments;
+};
+
+// The length of the lines, in pixels, whose ink can reach a pixel of Box: what runs through the
+// pixels' area grown by a pixel each way. A segment of no length has none.
+[[nodiscard]] long double CoveredLength(TBox Box, const TDrawnLines& Lines);
+
 inline constexpr int32_t kCentreDotRadius = 4;
 inline constexpr int32_t kMarkerRadius = 2;
 // On the first ring a label's nearest pixel lies this far from its anchor: clear of a centre dot.
 inline constexpr int32_t kLabelGap = kCentreDotRadius + 2;
 // Each further ring of candidates lies this much farther out.
 inline constexpr int32_t kLabelStep = 4;
+// How far beyond a meeting point, or beyond a circle's rim, a figure's label looks for a place
+// that leaves the lines in view: farther out, it would seem to name something else.
+inline constexpr int32_t kLabelReach = 30;
 
-// Places the labels one after another in their order, each in the first free candidate box: on
-// rings kLabelGap, kLabelGap + kLabelStep, ... pixels from its anchor, out to the larger side of
-// the surface, and on each ring in the order right, above, below, left, upper right, lower right,
+// Places the labels one after another in their order. The candidate boxes lie on rings
+// kLabelGap, kLabelGap + kLabelStep, ... pixels from the anchor, out to the larger side of the
+// surface, and on each ring in the order right, above, below, left, upper right, lower right,
 // upper left, lower left (the side positions centred on the anchor, the halves truncated). A box
-// is free when it covers no kept point and no box placed before it. Boxes inside the surface are
-// tried first over all rings; failing those, any free box on the same rings (Inside false). A
-// label that finds neither, or has a negative size, is not placed (Placed false) and takes no
-// room: the caller leaves it out.
+// is free when it covers no kept point and no box placed before it. Of the free boxes on the
+// rings within the label's Reach, it takes the one that covers the least length of Lines
+// (CoveredLength), of equal ones the first; with none there, the first free box beyond. Boxes
+// inside the surface are chosen from first; failing those, any free box on the same rings
+// (Inside false). A label that finds neither, or has a negative size, is not placed (Placed
+// false) and takes no room: the caller leaves it out.
 [[nodiscard]] std::vector<TPlacement> PlaceLabels(std::span<const TLabel> Labels,
-                                                  std::span<const TKeptPoint> Kept, TBox Surface);
+                                                  std::span<const TKeptPoint> Kept, TBox Surface,
+                                                  const TDrawnLines& Lines = {});
 
 // "1: (160, 260) r 110": the circle's number, centre and radius.
 [[nodiscard]] std::string CircleLabelText(int Index, TCircle C);
@@ -88,7 +110,12 @@ struct TFigureLabel {
 // The points the figure draws as dots: every centre, and once the red line exists its markers.
 [[nodiscard]] std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure);
 
-// The figure's labels, placed on Surface: one per circle at its centre, then, once the red line
-// exists, one per distinct meeting point along it, from one end to the other.
+// The lines the figure draws: every circle's rim, the tangents of each pair whose circles exist,
+// and once it exists the red line.
+[[nodiscard]] TDrawnLines FigureDrawnLines(const TFigure& Figure);
+
+// The figure's labels, placed on Surface clear of its dots and, where they can within
+// kLabelReach of what they name, of its lines: one per circle at its centre, then, once the red
+// line exists, one per distinct meeting point along it, from one end to the other.
 [[nodiscard]] std::vector<TFigureLabel>
 LayOutFigureLabels(const TFigure& Figure, const TMeasureText& Measure, TBox Surface);

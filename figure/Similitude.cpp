@@ -1,7 +1,6 @@
 #include "figure/Similitude.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -65,12 +64,6 @@ bool DivideInRatioOfRadii(TCircle C1, TCircle C2, TPoint& P) {
   const long double Sum = R1 + R2;
   P = TPoint{Round((R2 * C1.X + R1 * C2.X) / Sum), Round((R2 * C1.Y + R1 * C2.Y) / Sum)};
   return true;
-}
-
-bool MakeInternalCentre(TCircle C1, TCircle C2, TPoint& P) {
-  TLine I1, I2;
-  const bool HasTangents = InternalTangents(C1, C2, I1, I2);
-  return CrossOrDivide(HasTangents, I1, I2, C1, C2, P);
 }
 
 bool MakeExternalCentre(const TFigure& Figure, int K, TPoint& P) {
@@ -173,14 +166,4 @@ TStraightness MeasureStraightness(const TFigure& Figure) {
   else
     S.ExactPoints = {};
   return S;
-}
-
-std::string DescribeStraightness(const TStraightness& S) {
-  char Pixel[32] = "none";
-  char Exact[32] = "none";
-  if (S.HasPixel)
-    std::snprintf(Pixel, sizeof Pixel, "%.2Lf px", S.PixelOffLine);
-  if (S.HasExact)
-    std::snprintf(Exact, sizeof Exact, "%.1Le px", S.ExactOffLine);
-  return std::string("Middle point ") + Pixel + " off the line; exact centres " + Exact;
 }

@@ -9,7 +9,6 @@
 #include "figure/Figure.h"
 
 #include <array>
-#include <string>
 
 // The circles A < B of pair K, numbered as the figure numbers its pairs (K = A + B - 2).
 void PairCircles(int K, int& A, int& B);
@@ -18,6 +17,9 @@ struct TPairCentres {
   bool HasInternalTangents = false;
   TLine InternalTangent1;
   TLine InternalTangent2;
+  // Where the internal tangents cross. Circles that are not apart have no internal tangents, nor
+  // have apart ones whose construction is lost in the rounding: for those the point comes from
+  // DivideInRatioOfRadii, the same point without the pixels of the tangents.
   bool HasInternal = false;
   TPoint Internal;
   bool HasExternal = false;
@@ -48,11 +50,6 @@ struct TSimilitude {
 // (R2 C1 + R1 C2) / (R1 + R2), each coordinate rounded. False for a negative radius and for two
 // radii of 0, whose ratio names no point.
 [[nodiscard]] bool DivideInRatioOfRadii(TCircle C1, TCircle C2, TPoint& P);
-
-// Where the internal tangents of the two circles cross. Circles that are not apart have no
-// internal tangents, nor have apart ones whose construction is lost in the rounding: for those
-// the point comes from DivideInRatioOfRadii, the same point without the pixels of the tangents.
-[[nodiscard]] bool MakeInternalCentre(TCircle C1, TCircle C2, TPoint& P);
 
 // Where the figure's two tangent lines of pair K meet, when both are set and meet in one point.
 [[nodiscard]] bool MakeExternalCentre(const TFigure& Figure, int K, TPoint& P);
@@ -96,7 +93,3 @@ struct TStraightness {
 // Pixel numbers need the three meeting points of a three-circle figure; exact ones need three
 // circles of three different radii.
 [[nodiscard]] TStraightness MeasureStraightness(const TFigure& Figure);
-
-// One line for the surface, such as "Middle point 0.71 px off the line; exact centres 2.2e-15 px",
-// with "none" for a number that does not exist.
-[[nodiscard]] std::string DescribeStraightness(const TStraightness& S);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,15 +102,21 @@ void CheckConstructions(TCircle C1, TCircle C2) {
   if (!ExternalTangents(C1, C2, E1, E2))
     return;
   TLine S1, S2;
-  Check(ExternalTangents(C2, C1, S1, S2) && S1 == E1 && S2 == E2,
+  // Of equal radii the first circle counts as the larger, so the swapped pair starts on the other
+  // circle; its lines are held to the same rules below.
+  Check(ExternalTangents(C2, C1, S1, S2) && (C1.R == C2.R || (S1 == E1 && S2 == E2)),
         "the order of the circles does not matter");
   TPoint P{-7, -7};
   Check(LineIntersect(E1, E2, P) == (MeetLines(E1, E2, P) != TMeeting::None),
         "LineIntersect agrees with MeetLines");
   if (C1.R < 4 || C2.R < 4)
     return;
-  Check(C1.R != C2.R, "equal radii have no external tangents");
-  for (const TLine& E : {E1, E2})
+  const auto Step = [](TLine L) {
+    return std::pair{int64_t{L.P2.X} - L.P1.X, int64_t{L.P2.Y} - L.P1.Y};
+  };
+  Check(C1.R != C2.R || (Step(E1) == Step(E2) && Step(S1) == Step(S2)),
+        "equal radii have parallel external tangents");
+  for (const TLine& E : {E1, E2, S1, S2})
     if (const std::string Fault = TangentFault(E, C1, C2); !Fault.empty())
       Fail("external tangent of two circles: " + Fault);
 }

@@ -155,8 +155,17 @@ bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
   const TCircle Reduced = MakeCircle(Big.X, Big.Y, Big.R - Small.R);
   const TPoint S{Small.X, Small.Y};
   TLine T1, T2;
-  if (!TangentsFromPoint(Reduced, S, T1, T2))
+  if (Reduced.R == 0) {
+    // Equal radii shrink the larger circle to its centre, and the tangent from S to a point is
+    // the segment to it: pushed outward, it gives the two parallel tangents. One centre gives
+    // that segment no direction.
+    if (S == TPoint{Big.X, Big.Y})
+      return false;
+    T1 = MakeLine(S, TPoint{Big.X, Big.Y});
+    T2 = T1;
+  } else if (!TangentsFromPoint(Reduced, S, T1, T2)) {
     return false;
+  }
   // T1 is pushed to its counter-clockwise side and T2 to its clockwise side: both outward.
   const TLine N1 = AngledLine(T1, S, Small.R, +kHalfPi);
   const TLine N2 = AngledLine(T2, S, Small.R, -kHalfPi);

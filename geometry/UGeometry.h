@@ -95,8 +95,10 @@ enum class TMeeting { AtPoint, None, SameLine };
 [[nodiscard]] bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2);
 
 // The two external common tangents, each from its touching point on the smaller circle to
-// (within rounding) its touching point on the larger one. False for equal radii, and when the
-// smaller centre lies within the larger circle shrunk by the smaller radius.
+// (within rounding) its touching point on the larger one. Of equal radii C1 counts as the larger
+// and the tangents are parallel, each as long as the distance of the centres. False for equal
+// radii on one centre, and when the smaller centre lies within the larger circle shrunk by the
+// smaller radius.
 [[nodiscard]] bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2);
 
 // The two internal common tangents, the ones that cross between the circles, each from its

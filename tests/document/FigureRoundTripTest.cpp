@@ -152,7 +152,8 @@ TEST(FigureRoundTrip, EqualRadiiNestedAndTheExtremes) {
     Drag(F, {300, 100}, {{300, 150}});
     Drag(F, {200, 400}, {{220, 400}});
     ASSERT_EQ(F.Circles[1].R, F.Circles[2].R);
-    EXPECT_EQ(F.TangentLines[1], UnsetLine);
+    EXPECT_EQ(F.TangentLines[1], MakeLine({300, 150}, {100, 150})) << "parallel tangents";
+    EXPECT_FALSE(F.HasRedLine());
     EXPECT_TRUE(OpensAsSaved(F));
   }
   {

@@ -99,11 +99,18 @@ TEST_F(DrawingTest, ThreeCirclesShowTheRedLineWithWhiteMarkers) {
 }
 
 TEST_F(DrawingTest, NoRedLineMeansNoRedPixels) {
-  // Circles 1 and 3 of equal radius: their pair has no tangents, so no red line either.
+  // Circles 1 and 3 of equal radius: their tangents are parallel, so there is no red line.
   SetCircles({{120, 200, 40}, {330, 150, 50}, {280, 330, 40}});
   MakeAllPairs();
   ASSERT_FALSE(F.MakeRedLine());
-  EXPECT_EQ(CountPixels(Surface(), IsRed), 0);
+  const QImage Parallel = Surface();
+  EXPECT_EQ(CountPixels(Parallel, IsRed), 0);
+  // Both parallel tangents are drawn, a radius either side of the line of centres.
+  for (const TLine& L : {F.TangentLines[3], F.TangentLines[4]}) {
+    const TPoint M = Middle(L);
+    EXPECT_TRUE(IsDark(Pixel(Parallel, M.X, M.Y))) << "tangent at " << M.X << "," << M.Y;
+  }
+  EXPECT_EQ(Pixel(Parallel, 200, 265), White) << "between them, on the line of centres";
 
   // A new figure, before any reset, whose red segments are still zero segments at (0, 0).
   TFigure Fresh;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -56,6 +58,19 @@ struct TScratch {
   QPainter Painter{&Image};
   TCanvas Canvas{Painter, QSize(569, 569)};
 };
+
+// The boxes the straightness line can take, as the view lays them out for its text measured in
+// the view font: lower left, lower right, upper left, upper right, kCornerInset from the edges.
+std::array<TBox, 4> StraightnessCorners(const TFigure& F) {
+  TScratch Scratch;
+  Scratch.Canvas.SetFontSize(kViewFontSize);
+  const QSize Extent = Scratch.Canvas.TextExtent(StraightnessText(MeasureStraightness(F)));
+  const int32_t W = Extent.width(), H = Extent.height();
+  const int32_t Near = kCornerInset, Right = 569 - kCornerInset - W,
+                Bottom = 569 - kCornerInset - H;
+  return {TBox{Near, Bottom, Near + W, Bottom + H}, TBox{Right, Bottom, Right + W, Bottom + H},
+          TBox{Near, Near, Near + W, Near + H}, TBox{Right, Near, Right + W, Near + H}};
+}
 
 // An antialiased 1-pixel line covers the pixel it passes through only in part: one of the pixels
 // round (X, Y) shows the colour clearly.
@@ -131,6 +146,25 @@ TChanges CompareChanges(const QImage& Before, const QImage& After,
   return C;
 }
 
+// Where the straightness line went with Views on: the index in StraightnessCorners of the box
+// that holds every pixel it changes; -1 when they lie in no one box, or too few change to be
+// its text.
+int StraightnessCorner(const TFigure& F, TViews Views) {
+  Views.Straightness = true;
+  const QImage With = Draw(F, Views);
+  Views.Straightness = false;
+  const QImage Without = Draw(F, Views);
+  const std::array<TBox, 4> Corners = StraightnessCorners(F);
+  for (int Corner = 0; Corner < 4; ++Corner) {
+    const TBox B = Corners[static_cast<std::size_t>(Corner)];
+    const TChanges Changes =
+        CompareChanges(Without, With, [B](int X, int Y) { return Within(B, X, Y); });
+    if (Changes.Stray == 0 && Changes.Changed >= 40)
+      return Corner;
+  }
+  return -1;
+}
+
 // Within a few steps of a view's colour: closer than any blend of the figure's own colours comes.
 bool IsViewColour(QColor C) {
   for (const QColor V :
@@ -169,7 +203,8 @@ TEST(FigureViews, EachDrawsOnlyOnItsOwnGeometry) {
   const TSimilitude S = MakeSimilitude(F);
   TScratch Scratch;
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
-  const TBox Straightness = StraightnessBox(Scratch.Canvas, F, {false, false, false, true});
+  // The lower left corner, which nothing covers in this figure.
+  const TBox Straightness = StraightnessCorners(F)[0];
 
   const auto NearInternalTangent = [&S](int X, int Y) {
     for (int K = 1; K <= 3; ++K)
@@ -322,6 +357,36 @@ TEST(FigureViews, LabelsKeepOffTheBlackEdges) {
   }
 }
 
+// The figure of the README's pictures: with the view font, circle 3's label used to sit over
+// half of its rim. No label covers a rim now, and only that one, boxed in by four tangents within
+// its reach, crosses a line.
+TEST(FigureViews, LabelsOfTheReadmeFigureLeaveItsLinesInView) {
+  const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+  TScratch Scratch;
+  const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
+  ASSERT_EQ(Labels.size(), 6u);
+  const QImage Without = Draw(F, {});
+  int Crossing = 0;
+  for (const TFigureLabel& L : Labels) {
+    const TBox B = L.Placement.Box;
+    ASSERT_TRUE(L.Placement.Placed && L.Placement.Inside) << L.Text;
+    int Drawn = 0, Rim = 0;
+    for (int Y = B.Y1; Y < B.Y2; ++Y)
+      for (int X = B.X1; X < B.X2; ++X) {
+        if (Pixel(Without, X, Y) == White)
+          continue;
+        ++Drawn;
+        for (int I = 1; I <= 3; ++I) {
+          const TCircle C = F.Circles[I];
+          Rim += std::abs(std::hypot(X - C.X, Y - C.Y) - C.R) < 1.5;
+        }
+      }
+    EXPECT_EQ(Rim, 0) << L.Text << " covers a rim";
+    Crossing += Drawn > 0;
+  }
+  EXPECT_LE(Crossing, 1);
+}
+
 // Answers for the views' context only, so that a lookup in any other context shows.
 class TGermanViews : public QTranslator {
 public:
@@ -342,77 +407,93 @@ public:
 };
 
 TEST(FigureViews, StraightnessSpeaksTheUsersLanguageAndNumbers) {
-  const TStraightness S = MeasureStraightness(ThreeApart());
-  ASSERT_TRUE(S.HasPixel && S.HasExact);
-  EXPECT_EQ(StraightnessText(S),
-            QStringLiteral("Off the line: %1 px as drawn, %2 px exact")
-                .arg(QLocale().toString(static_cast<double>(S.PixelOffLine), 'f', 2),
-                     QLocale().toString(static_cast<double>(S.ExactOffLine), 'g', 2)));
-
+  struct TCase {
+    bool HasPixel;
+    long double Pixel;
+    bool HasExact;
+    long double Exact;
+    const char* English;
+    const char* German;
+  };
+  // Two decimals, never an exponent, whatever the size of the number; "none" for a number that
+  // does not exist.
+  const TCase Cases[] = {
+      {true, 0.76L, true, 2.9e-17L, "Off the line: 0.76 px as drawn, 0.00 px exact",
+       "Abseits der Linie: 0,76 Pixel gezeichnet, 0,00 Pixel genau"},
+      {true, 0.983L, true, 2.2e-15L, "Off the line: 0.98 px as drawn, 0.00 px exact",
+       "Abseits der Linie: 0,98 Pixel gezeichnet, 0,00 Pixel genau"},
+      {true, 0, true, 0.0051L, "Off the line: 0.00 px as drawn, 0.01 px exact",
+       "Abseits der Linie: 0,00 Pixel gezeichnet, 0,01 Pixel genau"},
+      {true, 312.5L, false, 0, "Off the line: 312.50 px as drawn, none exact",
+       "Abseits der Linie: 312,50 Pixel gezeichnet, keiner genau"},
+      {false, 0, false, 0, "Off the line: none as drawn, none exact",
+       "Abseits der Linie: keiner gezeichnet, keiner genau"},
+  };
   const QLocale Saved;
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  TGermanViews Translator;
-  QCoreApplication::installTranslator(&Translator);
-  const QString Text = StraightnessText(S);
-  TStraightness Missing = S;
-  Missing.HasExact = false;
-  const QString Partly = StraightnessText(Missing);
-  QCoreApplication::removeTranslator(&Translator);
+  for (const TCase& C : Cases) {
+    TStraightness S;
+    S.HasPixel = C.HasPixel;
+    S.PixelOffLine = C.Pixel;
+    S.HasExact = C.HasExact;
+    S.ExactOffLine = C.Exact;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(StraightnessText(S).toStdString(), C.English);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TGermanViews Translator;
+    QCoreApplication::installTranslator(&Translator);
+    EXPECT_EQ(StraightnessText(S).toStdString(), C.German);
+    QCoreApplication::removeTranslator(&Translator);
+  }
   QLocale::setDefault(Saved);
 
-  const QLocale German(QLocale::German);
-  const QString Pixels = German.toString(static_cast<double>(S.PixelOffLine), 'f', 2);
-  const QString Exact = German.toString(static_cast<double>(S.ExactOffLine), 'g', 2);
-  ASSERT_TRUE(Pixels.contains(',')) << "a decimal comma";
-  EXPECT_EQ(
-      Text,
-      QStringLiteral("Abseits der Linie: %1 Pixel gezeichnet, %2 Pixel genau").arg(Pixels, Exact));
-  EXPECT_EQ(Partly,
-            QStringLiteral("Abseits der Linie: %1 Pixel gezeichnet, keiner genau").arg(Pixels));
+  // A measured figure's exact centres lie on one line to the rounding of the floats.
+  const TStraightness Measured = MeasureStraightness(ThreeApart());
+  ASSERT_TRUE(Measured.HasPixel && Measured.HasExact);
+  EXPECT_TRUE(StraightnessText(Measured).endsWith(QStringLiteral(", 0.00 px exact")))
+      << StraightnessText(Measured).toStdString();
 }
 
-TEST(FigureViews, StraightnessTakesTheCornerItCoversLeast) {
+// The line goes to the corner that covers the fewest drawn things, and of corners that cover
+// equally few to the first of lower left, lower right, upper left, upper right. Here some
+// corners are free and the rest are not: it takes the first free one, found from the pixels of
+// the figure drawn without it.
+TEST(FigureViews, StraightnessTakesTheFirstOfTheCornersItCoversLeast) {
   struct TCase {
     const char* Name;
     TFigure Figure;
+    int Corner;
   };
-  // Lines and circles cross the lower left corner of the second figure and the lower corners of
-  // the third: the line moves to a corner that is free.
   const TCase Cases[] = {
-      {"lower left free", ThreeApart()},
+      {"every corner free", ThreeApart(), 0},
       {"lower left taken",
-       MakeFigure({{60, 500, 70}, {250, 300, 30}, {120, 200, 20}}, TLines::Built)},
+       MakeFigure({{60, 500, 70}, {250, 300, 30}, {120, 200, 20}}, TLines::Built), 1},
       {"lower corners taken",
-       MakeFigure({{40, 530, 60}, {530, 530, 45}, {300, 300, 20}}, TLines::Built)},
+       MakeFigure({{40, 530, 60}, {530, 530, 45}, {300, 300, 20}}, TLines::Built), 2},
+      // Equal circles: their parallel tangents run along the edges and across the middle.
+      {"only upper right free",
+       MakeFigure({{40, 530, 30}, {530, 530, 30}, {40, 40, 30}}, TLines::Built), 3},
   };
+  const TViews Views{false, false, false, true};
   for (const TCase& C : Cases) {
-    const TViews Views{false, false, false, true};
-    TScratch Scratch;
-    const TBox Box = StraightnessBox(Scratch.Canvas, C.Figure, Views);
-    ASSERT_LT(Box.X1, Box.X2) << C.Name;
-    EXPECT_TRUE(
-        BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
-        << C.Name;
-    // Beneath the box the figure alone shows nothing but white.
+    SCOPED_TRACE(C.Name);
     const QImage Without = Draw(C.Figure, {});
-    int Drawn = 0;
-    for (int Y = Box.Y1; Y < Box.Y2; ++Y)
-      for (int X = Box.X1; X < Box.X2; ++X)
-        Drawn += Pixel(Without, X, Y) != White;
-    EXPECT_EQ(Drawn, 0) << C.Name;
-    // And the text is there.
-    const QImage With = Draw(C.Figure, Views);
-    int Ink = 0;
-    for (int Y = Box.Y1; Y < Box.Y2; ++Y)
-      for (int X = Box.X1; X < Box.X2; ++X)
-        Ink += IsDark(Pixel(With, X, Y));
-    EXPECT_GE(Ink, 40) << C.Name;
+    const std::array<TBox, 4> Corners = StraightnessCorners(C.Figure);
+    // Free: the figure alone shows nothing but white in the box or one pixel round it.
+    std::array<bool, 4> Free{};
+    for (std::size_t I = 0; I < 4; ++I) {
+      const TBox B = Corners[I];
+      Free[I] = true;
+      for (int Y = B.Y1 - 1; Y <= B.Y2; ++Y)
+        for (int X = B.X1 - 1; X <= B.X2; ++X)
+          Free[I] = Free[I] && Pixel(Without, X, Y) == White;
+    }
+    const auto FirstFree = std::find(Free.begin(), Free.end(), true) - Free.begin();
+    ASSERT_EQ(FirstFree, C.Corner) << "the figure no longer frees the corners it was made for";
+    EXPECT_EQ(StraightnessCorner(C.Figure, Views), C.Corner);
   }
   // With fewer than three circles there is nothing to say.
-  TScratch Scratch;
   const TFigure Two = MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built);
-  EXPECT_EQ(StraightnessBox(Scratch.Canvas, Two, {false, false, false, true}), TBox{});
-  EXPECT_EQ(Draw(Two, {false, false, false, true}), Draw(Two, {}));
+  EXPECT_EQ(Draw(Two, Views), Draw(Two, {}));
 }
 
 TEST(FigureViews, AxisAcrossSurfaceKeepsItsLine) {
@@ -463,7 +544,9 @@ TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
     for (const TFigureLabel& Label : LayOutViewLabels(Scratch.Canvas, F))
       EXPECT_TRUE(!Label.Placement.Inside || BoxWithin(Label.Placement.Box, {1, 1, 569, 569}))
           << I << ": " << Label.Text;
-    const TBox Box = StraightnessBox(Scratch.Canvas, F, All);
+    const int Corner = StraightnessCorner(F, All);
+    ASSERT_GE(Corner, 0) << I;
+    const TBox Box = StraightnessCorners(F)[static_cast<std::size_t>(Corner)];
     EXPECT_TRUE(
         BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
         << I;

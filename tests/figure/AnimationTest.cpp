@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -90,6 +91,34 @@ TEST(Drift, StartsWhereTheCirclesAreOrAtTheNearestPlaceTheyFit) {
     TDrift(Fits, 9).ApplyAt(F, 0);
     EXPECT_TRUE(SameFigure(F, Fits));
   }
+}
+
+// Each axis of each circle, 1 first and x before y, takes three raw draws of the seeded engine:
+// the period, the way it sets off, the free phase. An odd second draw sends the centre down its
+// axis first, an even one up it. The centres start near the middle of their swings, where 200 ms
+// moves them several pixels and nowhere near a turn.
+TEST(Drift, TheSeedPicksTheWayEachCentreSetsOff) {
+  const TFigure Start = MakeFigure({{280, 290, 10}, {290, 280, 12}, {284, 284, 8}}, TLines::Built);
+  int Down = 0, Up = 0;
+  for (uint32_t Seed = 1; Seed <= 40; ++Seed) {
+    std::mt19937 Draws(Seed);
+    TFigure F = Start;
+    ASSERT_TRUE(TDrift(Start, Seed).ApplyAt(F, 200));
+    for (int I = 1; I <= 3; ++I)
+      for (const bool AlongX : {true, false}) {
+        Draws();
+        const bool Backward = Draws() % 2 == 1;
+        Draws();
+        const int32_t Moved =
+            AlongX ? F.Circles[I].X - Start.Circles[I].X : F.Circles[I].Y - Start.Circles[I].Y;
+        EXPECT_GE(std::abs(Moved), 3) << "seed " << Seed << ", circle " << I;
+        EXPECT_EQ(Moved < 0, Backward) << "seed " << Seed << ", circle " << I << " along "
+                                       << (AlongX ? "x" : "y") << " moved " << Moved;
+        ++(Backward ? Down : Up);
+      }
+  }
+  EXPECT_GT(Down, 60);
+  EXPECT_GT(Up, 60);
 }
 
 // Two minutes of frames 16 ms apart, four of the slowest swings: every centre stays where its

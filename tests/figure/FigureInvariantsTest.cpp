@@ -53,6 +53,25 @@ TEST(FigureInvariants, AcceptARedSegmentThatIsTheUnsetMarker) {
   EXPECT_EQ(FigureFault(F), "");
 }
 
+// Equal circles keep two parallel tangents and no red line; a centre moved by a press since
+// leaves them parallel, and a pair broken out of parallel is caught.
+TEST(FigureInvariants, AcceptTheParallelTangentsOfEqualCircles) {
+  TFigure F = MakeFigure({{150, 150, 40}, {400, 170, 40}, {260, 420, 40}}, TLines::Built);
+  TFigure Overlapping = MakeFigure({{284, 284, 60}, {300, 290, 60}}, TLines::Built);
+  ASSERT_FALSE(F.HasRedLine());
+  for (int Line = 1; Line <= 6; ++Line)
+    ASSERT_NE(F.TangentLines[Line], UnsetLine) << Line;
+  ASSERT_NE(Overlapping.TangentLines[1], UnsetLine);
+  EXPECT_EQ(FigureFault(F), "") << FigureText(F);
+  EXPECT_EQ(FigureFault(Overlapping), "") << FigureText(Overlapping);
+  F.MouseDown(TMouseButton::Left, F.Circles[2].X + 3, F.Circles[2].Y);
+  F.MouseUp();
+  EXPECT_EQ(FigureFault(F), "") << FigureText(F);
+  F.TangentLines[1].P2.X += 1;
+  EXPECT_NE(FigureFault(F).find("has circles of equal radii 40, but its lines"), std::string::npos)
+      << FigureFault(F);
+}
+
 // A press less than 5 px from a centre puts the centre there and recomputes nothing; a release
 // at once keeps it so, click after click, while MakeRedLine goes on joining the old points.
 TEST(FigureInvariants, AcceptPairsLeftBehindByPressesOnACentre) {
@@ -153,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "pair 2 (circles 1 and 3) is set, but circle 3 does not exist"},
         TBrokenFigure{"RadiusChangedWithoutItsPairs",
                       [](TFigure& F) { F.Circles[3].R = F.Circles[1].R; },
-                      "pair 2 (circles 1 and 3) is set, but its circles have equal radii"},
+                      "pair 2 (circles 1 and 3) has circles of equal radii 80, but its lines"},
         TBrokenFigure{"RedLineWithoutAPair",
                       [](TFigure& F) {
                         F.TangentLines[5] = UnsetLine;

@@ -1,6 +1,7 @@
 // The figure model: its state at creation and after reset, the pairs, and the red line.
 
 #include "tests/support/FigureFixture.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -46,23 +47,54 @@ TEST(Figure, ResetClearsLinesAndDragButKeepsCirclesAndMode) {
   EXPECT_FALSE(IsUnsetPoint({-1, 0}));
 }
 
+// Worked through the construction by hand: circle 1 shrunk by 30 is (100, 100, r 20); the Thales
+// circle on (300, 100) and its centre is (200, 100, r 100), which it crosses 98 to the left and 20
+// up or down, at (102, 80) and (102, 120). Pushed outward by 30 px, square to the segments from
+// (300, 100), the tangents start at (303, 130) and (303, 70).
+TEST(Figure, APairsTangentsAsWorkedOut) {
+  TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}});
+  ASSERT_TRUE(F.MakePairTangents(1, 2));
+  EXPECT_EQ(F.TangentLines[1], MakeLine({303, 130}, {105, 150}));
+  EXPECT_EQ(F.TangentLines[2], MakeLine({303, 70}, {105, 50}));
+}
+
+// Each pair writes its two lines and no other, as tangents of its own circles and of no other
+// circle; equal radii give two parallel tangents; nested circles unset the pair.
 TEST(Figure, EachPairWritesItsOwnTwoLines) {
   struct Case {
     int A, B, First;
   };
   for (const Case C : {Case{1, 2, 1}, Case{1, 3, 3}, Case{2, 3, 5}}) {
+    SCOPED_TRACE(testing::Message() << "pair " << C.A << C.B);
     TFigure F = MakeFigure({{100, 100, 50}, {300, 100, 30}, {200, 300, 20}});
+    for (int I = 1; I <= 6; ++I)
+      F.TangentLines[I] = MakeLine({I, 1}, {I, 2});
     const TFigure Before = F;
+    const int Other = 6 - C.A - C.B;
     ASSERT_TRUE(F.MakePairTangents(C.A, C.B));
-    TLine E1, E2;
-    ASSERT_TRUE(ExternalTangents(F.Circles[C.A], F.Circles[C.B], E1, E2));
     for (int I = 1; I <= 6; ++I) {
-      const TLine Expected = I == C.First ? E1 : I == C.First + 1 ? E2 : Before.TangentLines[I];
-      EXPECT_EQ(F.TangentLines[I], Expected) << "pair " << C.A << C.B << " line " << I;
+      const TLine L = F.TangentLines[I];
+      if (I != C.First && I != C.First + 1) {
+        EXPECT_EQ(L, Before.TangentLines[I]) << "line " << I;
+        continue;
+      }
+      EXPECT_EQ(TangentFault(L, F.Circles[C.A], F.Circles[C.B]), "") << "line " << I;
+      EXPECT_NE(TangentFault(L, F.Circles[C.A], F.Circles[Other]), "") << "line " << I;
     }
-    // With equal radii the pair has no tangents, and both its lines are unset again.
+    EXPECT_NE(F.TangentLines[C.First], F.TangentLines[C.First + 1]);
+
     F.Circles[C.B].R = F.Circles[C.A].R;
-    EXPECT_FALSE(F.MakePairTangents(C.A, C.B));
+    ASSERT_TRUE(F.MakePairTangents(C.A, C.B)) << "equal radii";
+    const TLine E1 = F.TangentLines[C.First];
+    const TLine E2 = F.TangentLines[C.First + 1];
+    for (const TLine L : {E1, E2})
+      EXPECT_EQ(TangentFault(L, F.Circles[C.A], F.Circles[C.B]), "") << "equal radii";
+    EXPECT_EQ(E1.P2.X - E1.P1.X, E2.P2.X - E2.P1.X) << "parallel";
+    EXPECT_EQ(E1.P2.Y - E1.P1.Y, E2.P2.Y - E2.P1.Y) << "parallel";
+    EXPECT_NE(E1, E2);
+
+    F.Circles[C.B] = {F.Circles[C.A].X + 5, F.Circles[C.A].Y, F.Circles[C.A].R - 10};
+    EXPECT_FALSE(F.MakePairTangents(C.A, C.B)) << "nested";
     EXPECT_EQ(F.TangentLines[C.First], UnsetLine);
     EXPECT_EQ(F.TangentLines[C.First + 1], UnsetLine);
   }
@@ -82,27 +114,34 @@ TEST(RedLine, SegmentsThatLookLikeMarkersStillCount) {
   EXPECT_FALSE(F.HasRedLine());
 }
 
-// Rebuilding computes exactly the pairs whose circles exist, and the red line only with three.
+// Rebuilding computes exactly the pairs whose circles exist, each the tangents of its own two
+// circles, and with three circles the red line through their meeting points.
 TEST(Figure, RebuildComputesThePairsOfTheCirclesThatExist) {
   const TCircle Circles[] = {{100, 100, 60}, {350, 120, 30}, {220, 350, 45}};
+  constexpr int PairA[] = {0, 1, 1, 2};
+  constexpr int PairB[] = {0, 2, 3, 3};
   for (int Count = 0; Count <= 3; ++Count) {
+    SCOPED_TRACE(testing::Message() << Count << " circles");
     TFigure F;
     F.PlaceCircles(std::span(Circles, static_cast<std::size_t>(Count)));
     ASSERT_EQ(F.CircleCount, Count);
     F.RebuildFigure();
-    TFigure Expected;
-    Expected.PlaceCircles(std::span(Circles, static_cast<std::size_t>(Count)));
-    if (Count >= 2)
-      Expected.MakePairTangents(1, 2);
-    if (Count == 3) {
-      Expected.MakePairTangents(1, 3);
-      Expected.MakePairTangents(2, 3);
-      ASSERT_TRUE(Expected.MakeRedLine());
+    for (int K = 1; K <= 3; ++K) {
+      const TLine L1 = F.TangentLines[2 * K - 1];
+      const TLine L2 = F.TangentLines[2 * K];
+      if (PairB[K] > Count) {
+        EXPECT_EQ(L1, UnsetLine) << "pair " << K;
+        EXPECT_EQ(L2, UnsetLine) << "pair " << K;
+        continue;
+      }
+      for (const TLine L : {L1, L2}) {
+        ASSERT_NE(L, UnsetLine) << "pair " << K;
+        EXPECT_EQ(TangentFault(L, Circles[PairA[K] - 1], Circles[PairB[K] - 1]), "")
+            << "pair " << K;
+      }
     }
-    EXPECT_EQ(F.TangentLines, Expected.TangentLines) << Count << " circles";
-    EXPECT_EQ(F.RedLine1, Expected.RedLine1) << Count << " circles";
-    EXPECT_EQ(F.RedLine2, Expected.RedLine2) << Count << " circles";
     EXPECT_EQ(F.HasRedLine(), Count == 3);
+    EXPECT_EQ(FigureFault(F), "") << FigureText(F);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFixture.h"
+#include "tests/support/FigureInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@ TFigure MakeGrabbableFigure(std::mt19937& Random, int Count) {
   return F;
 }
 
-// Random figures of one, two and three circles, and a few chosen ones: equal radii (their pair
-// has no tangents), one circle within another, one that covers the whole surface; and the chosen
-// ones again with every line a segment no construction makes (parallel, so that they never
+// Random figures of one, two and three circles, and a few chosen ones: equal radii (their pair's
+// tangents are parallel), one circle within another, one that covers the whole surface; and the
+// chosen ones again with every line a segment no construction makes (parallel, so that they never
 // meet), so that an edit recomputing a pair the drag leaves alone shows. In all of them the mouse
 // can take every circle by its centre.
 std::vector<TFigure> StartFigures() {
@@ -168,14 +169,21 @@ TEST(KeyboardEditing, MovesAndSizesStayWithinTheRangesOfAFigureFile) {
   }
 }
 
-// The nearest free pixel by brute force over the whole surface: least squared distance from the
-// centre pixel, then least y, then least x.
+// Where Insert places circle N: (284, 284), (150, 150), (190, 270).
+TPoint AnchorOf(int Circle) {
+  const TPoint Anchors[] = {{284, 284}, {150, 150}, {190, 270}};
+  return Anchors[Circle - 1];
+}
+
+// The nearest free pixel to the next circle's anchor by brute force over the whole surface:
+// least squared distance, then least y, then least x.
 bool NearestFreePixel(const TFigure& F, TPoint& P) {
+  const TPoint Anchor = AnchorOf(F.CircleCount + 1);
   bool Found = false;
   int64_t Best = 0;
   for (int32_t Y = 0; Y < kPaintBoxSide; ++Y)
     for (int32_t X = 0; X < kPaintBoxSide; ++X) {
-      const int64_t Squared = SquaredDistance({X, Y}, kPaintBoxCentre);
+      const int64_t Squared = SquaredDistance({X, Y}, Anchor);
       if ((!Found || Squared < Best) && F.FindCircleAt(X, Y) == 0) {
         Found = true;
         Best = Squared;
@@ -185,46 +193,83 @@ bool NearestFreePixel(const TFigure& F, TPoint& P) {
   return Found;
 }
 
-TEST(InsertCircle, GoesToTheFreePixelNearestTheCentre) {
+TEST(InsertCircle, GoesToTheFreePixelNearestItsAnchorWithAFreeRadius) {
   struct Case {
     std::vector<TCircle> Circles;
-    TPoint Expected;
+    TCircle Expected;
   };
   const Case Cases[] = {
-      {{}, {284, 284}},
-      {{{284, 284, 4}}, {284, 284}},  // a circle of radius 4 is never hit
-      {{{284, 284, 10}}, {284, 274}}, // twelve pixels lie 10 away; the topmost wins
-      {{{280, 284, 5}}, {285, 284}},  // of the four neighbours only the right one is free
-      // Circle 2 takes (284, 279), the one topmost pixel 5 away; two remain on the row below.
-      {{{284, 284, 5}, {284, 270, 10}}, {281, 280}},
-      {{{284, 284, 401}}, {0, 0}}, // only the four corners are free
-      {{{100, 100, 30}, {284, 284, 60}}, {284, 224}},
+      {{}, {284, 284, 40}},
+      {{{150, 150, 4}}, {150, 150, 40}},  // a circle of radius 4 is never hit
+      {{{150, 150, 10}}, {150, 140, 40}}, // twelve pixels lie 10 away; the topmost wins
+      {{{146, 150, 5}}, {151, 150, 40}},  // of the four neighbours only the right one is free
+      {{{100, 100, 40}}, {150, 150, 60}}, // 40 is taken
+      {{{284, 284, 401}}, {0, 0, 40}},    // only the four corners are free
+      {{{150, 300, 310}}, {71, 0, 40}},   // the nearest free point, (150, -10), is off the surface
+      // Circle 2 takes (190, 265), the one topmost pixel 5 away; two remain on the row below.
+      {{{190, 270, 5}, {190, 256, 10}}, {187, 266, 40}},
+      {{{284, 284, 40}, {150, 150, 60}}, {190, 270, 25}},
+      {{{284, 284, 60}, {400, 400, 25}}, {190, 270, 40}},
+      {{{300, 300, 25}, {500, 500, 40}}, {190, 270, 60}},
   };
   for (const Case& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Circles.size() << " circles, expecting " << C.Expected.X
+                                    << "," << C.Expected.Y << " r " << C.Expected.R);
     TFigure F;
     F.PlaceCircles(C.Circles);
     F.RebuildFigure();
     TPoint Place;
-    ASSERT_TRUE(F.FindInsertPlace(Place)) << C.Circles.size() << " circles";
-    EXPECT_EQ(Place, C.Expected) << C.Expected.X << "," << C.Expected.Y;
+    ASSERT_TRUE(F.FindInsertPlace(Place));
+    EXPECT_EQ(Place, (TPoint{C.Expected.X, C.Expected.Y}));
     TPoint Brute;
     ASSERT_TRUE(NearestFreePixel(F, Brute));
-    EXPECT_EQ(Brute, C.Expected);
+    EXPECT_EQ(Brute, (TPoint{C.Expected.X, C.Expected.Y}));
 
     const int N = F.CircleCount + 1;
     EXPECT_EQ(F.InsertCircle(), TKeyResult::FigureChanged);
     EXPECT_EQ(F.CircleCount, N);
-    EXPECT_EQ(F.Circles[N], (TCircle{C.Expected.X, C.Expected.Y, 40}));
+    EXPECT_EQ(F.Circles[N], C.Expected);
     EXPECT_EQ(F.SelectedCircle(), N);
     EXPECT_EQ(F.DragIndex, 0);
   }
 }
 
+// Three Inserts make a figure to show the theorem on: three sizes, apart, and a red line that
+// crosses the surface.
+TEST(InsertCircle, ThreeOnAnEmptySurfaceShowTheRedLine) {
+  TFigure F;
+  for (int I = 0; I < 3; ++I)
+    ASSERT_EQ(F.InsertCircle(), TKeyResult::FigureChanged);
+  EXPECT_EQ(F.Circles[1], (TCircle{284, 284, 40}));
+  EXPECT_EQ(F.Circles[2], (TCircle{150, 150, 60}));
+  EXPECT_EQ(F.Circles[3], (TCircle{190, 270, 25}));
+  ASSERT_TRUE(F.HasRedLine());
+  EXPECT_EQ(F.RedLine1, MakeLine({32, 247}, {219, 356}));
+  EXPECT_EQ(F.RedLine2, MakeLine({219, 356}, {553, 553}));
+  EXPECT_EQ(FigureFault(F), "") << FigureText(F);
+}
+
+// Circles the mouse made count as any other: the next Insert makes the next number, at its own
+// anchor, of a radius none of them has.
+TEST(InsertCircle, AfterCirclesTheMouseMadeTakesTheNextNumber) {
+  TFigure F;
+  F.MouseDown(TMouseButton::Left, 300, 300);
+  F.MouseMove(360, 300);
+  F.MouseUp();
+  ASSERT_EQ(F.Circles[1], (TCircle{300, 300, 60}));
+  ASSERT_EQ(F.InsertCircle(), TKeyResult::FigureChanged);
+  EXPECT_EQ(F.Circles[2], (TCircle{150, 150, 40}));
+  ASSERT_EQ(F.InsertCircle(), TKeyResult::FigureChanged);
+  EXPECT_EQ(F.Circles[3], (TCircle{190, 270, 25}));
+  EXPECT_EQ(FigureFault(F), "") << FigureText(F);
+}
+
 TEST(InsertCircle, AgreesWithASearchOfTheWholeSurface) {
   std::mt19937 Random(3);
-  std::uniform_int_distribution<int32_t> Near(200, 368);
+  // Round the anchors of circles 2 and 3, and as far off as the surface's edges.
+  std::uniform_int_distribution<int32_t> Near(100, 320);
   std::uniform_int_distribution<int32_t> Radius(5, 260);
-  for (int Case = 0; Case < 24; ++Case) {
+  for (int Case = 0; Case < 48; ++Case) {
     std::vector<TCircle> Circles;
     for (int I = 0; I <= Case % 2; ++I)
       Circles.push_back({Near(Random), Near(Random), Radius(Random)});
@@ -256,7 +301,7 @@ TEST(InsertCircle, LeavesTheFigureTheMouseLeavesWhenItMakesACircleThere) {
 
       TFigure Mouse = Before;
       ASSERT_EQ(Mouse.MouseDown(TMouseButton::Left, Made.X, Made.Y).Kind, TKind::ShiftBy);
-      Mouse.MouseMove(Made.X + 40, Made.Y);
+      Mouse.MouseMove(Made.X + Made.R, Made.Y);
       Mouse.MouseUp();
       EXPECT_TRUE(SameFigure(Keys, Mouse)) << "circle " << Count + 1;
     }

@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -143,6 +147,74 @@ TEST(LabelLayout, AnchorsAtTheEdgeOfThePlaneStayDefined) {
   ExpectNoOverlap(P, Kept);
 }
 
+// The box's pixels 10..19 span 9.5 to 19.5 each way, and a line's ink reaches a pixel from where
+// it runs: 8.5 to 20.5, twelve pixels across.
+TEST(CoveredLength, WorkedLengths) {
+  constexpr TBox Box{10, 10, 20, 20};
+  const long double Pi = std::numbers::pi_v<long double>;
+  struct Case {
+    const char* What;
+    TDrawnLines Lines;
+    long double Length;
+  };
+  const Case Cases[] = {
+      {"across", {{}, {MakeLine({0, 15}, {30, 15})}}, 12},
+      {"across backwards, from far off the surface",
+       {{}, {MakeLine({2'000'000'000, 15}, {-2'000'000'000, 15})}},
+       12},
+      {"ending inside", {{}, {MakeLine({15, 15}, {30, 15})}}, 5.5L},
+      {"along the last column", {{}, {MakeLine({20, 0}, {20, 30})}}, 12},
+      {"a pixel past it", {{}, {MakeLine({21, 0}, {21, 30})}}, 0},
+      {"diagonally", {{}, {MakeLine({0, 0}, {30, 30})}}, 12 * std::sqrt(2.0L)},
+      {"a point", {{}, {MakeLine({15, 15}, {15, 15})}}, 0},
+      {"a rim inside", {{{15, 15, 3}}, {}}, 6 * Pi},
+      // The centre half a pixel inside the corner: a quarter turn and a little more each way.
+      {"a rim round a corner", {{{9, 9, 4}}, {}}, 4 * (Pi / 2 + 2 * std::asin(0.5L / 4))},
+      {"a rim round it", {{{15, 15, 20}}, {}}, 0},
+      {"a rim through it", {{{0, 15, 15}}, {}}, 15 * (std::asin(5.5L / 15) + std::asin(6.5L / 15))},
+      {"the largest rim, nearly straight through it", {{{15, 15 - 2'828'427, 2'828'427}}, {}}, 12},
+      {"a rim and a segment",
+       {{{15, 15, 3}}, {MakeLine({0, 15}, {30, 15}), MakeLine({50, 50}, {60, 50})}},
+       12 + 6 * Pi},
+  };
+  for (const Case& C : Cases)
+    EXPECT_NEAR(static_cast<double>(CoveredLength(Box, C.Lines)), static_cast<double>(C.Length),
+                1e-6)
+        << C.What;
+  EXPECT_EQ(CoveredLength({10, 10, 10, 20}, Cases[0].Lines), 0) << "an empty box";
+}
+
+TEST(LabelLayout, WithinItsReachALabelCoversTheLeastOfTheLines) {
+  const auto Place = [](TDrawnLines Lines, int64_t Reach, int32_t DotRadius = kCentreDotRadius) {
+    const TLabel Label{{100, 100}, 50, 14, Reach};
+    const TKeptPoint Dot{{100, 100}, DotRadius};
+    const std::vector<TPlacement> P = PlaceLabels({&Label, 1}, {&Dot, 1}, Surface, Lines);
+    EXPECT_TRUE(P[0].Placed);
+    return P[0].Box;
+  };
+  // A line through the anchor: right of it covers the line, above it (rows 81..94) does not.
+  const TDrawnLines Through{{}, {MakeLine({0, 100}, {569, 100})}};
+  EXPECT_EQ(Place(Through, 6), (TBox{75, 81, 125, 95}));
+  EXPECT_EQ(Place(Through, 0), (TBox{106, 93, 156, 107})) << "no reach: the first free place";
+  // A dot that fills the first ring leaves nothing free within a reach of 6: the first free
+  // place beyond, on ring 10, whatever it covers.
+  EXPECT_EQ(Place(Through, 6, 6), (TBox{110, 93, 160, 107}));
+
+  // Lines 12 apart cover every box, one or two each: right (rows 93..106) and above (81..94) two,
+  // below (106..119) only the one at 116.
+  TDrawnLines Ruled;
+  for (int32_t Y = 8; Y < 569; Y += 12)
+    Ruled.Segments.push_back(MakeLine({0, Y}, {569, Y}));
+  EXPECT_EQ(Place(Ruled, 6), (TBox{75, 106, 125, 120}));
+
+  // The anchor's own rim, of radius 20, crosses every box up to ring 14; on ring 18 the first
+  // that clears it is the upper right, whose nearest corner lies 23 px from the centre.
+  const TDrawnLines Rim{{{100, 100, 20}}, {}};
+  EXPECT_EQ(Place(Rim, 50), (TBox{118, 69, 168, 83}));
+  EXPECT_EQ(CoveredLength({118, 69, 168, 83}, Rim), 0);
+  EXPECT_GT(CoveredLength({114, 73, 164, 87}, Rim), 0) << "ring 14's upper right";
+}
+
 TEST(LabelLayout, PlacementIsDeterministic) {
   std::mt19937 Rng(12);
   std::uniform_int_distribution<int32_t> Coord(200, 360);
@@ -155,6 +227,117 @@ TEST(LabelLayout, PlacementIsDeterministic) {
 TEST(LabelLayout, TextsNameTheCircleAndThePoint) {
   EXPECT_EQ(CircleLabelText(1, {160, 260, 110}), "1: (160, 260) r 110");
   EXPECT_EQ(PointLabelText({812, -300}), "(812, -300)");
+}
+
+// The distance from the square of pixel (X, Y) to segment L, 0 where they meet; worked out from
+// the square's corners and the segment's ends, apart from the layout's clipping.
+long double SquareToSegment(int32_t X, int32_t Y, TLine L) {
+  const long double X1 = X - 0.5L, Y1 = Y - 0.5L, X2 = X + 0.5L, Y2 = Y + 0.5L;
+  const long double Ax = L.P1.X, Ay = L.P1.Y, Bx = L.P2.X, By = L.P2.Y;
+  const auto PointToSegment = [&](long double Px, long double Py) {
+    const long double Dx = Bx - Ax, Dy = By - Ay, Squared = Dx * Dx + Dy * Dy;
+    const long double T =
+        Squared == 0 ? 0 : std::clamp((((Px - Ax) * Dx + (Py - Ay) * Dy) / Squared), 0.0L, 1.0L);
+    return std::hypot(Px - Ax - T * Dx, Py - Ay - T * Dy);
+  };
+  const auto PointToSquare = [&](long double Px, long double Py) {
+    return std::hypot(Px - std::clamp(Px, X1, X2), Py - std::clamp(Py, Y1, Y2));
+  };
+  // The segment crosses the square when its line separates two corners within its extent; in
+  // every other case the nearest points include a corner or an end.
+  const long double Corners[4][2] = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}};
+  long double Least = std::min(PointToSquare(Ax, Ay), PointToSquare(Bx, By));
+  bool Negative = false, Positive = false;
+  for (const auto& C : Corners) {
+    Least = std::min(Least, PointToSegment(C[0], C[1]));
+    const long double Side = (Bx - Ax) * (C[1] - Ay) - (By - Ay) * (C[0] - Ax);
+    Negative = Negative || Side <= 0;
+    Positive = Positive || Side >= 0;
+  }
+  const bool Overlaps = std::max(Ax, Bx) >= X1 && std::min(Ax, Bx) <= X2 &&
+                        std::max(Ay, By) >= Y1 && std::min(Ay, By) <= Y2;
+  return Negative && Positive && Overlaps ? 0 : Least;
+}
+
+// The distance from the square of pixel (X, Y) to the rim of C.
+long double SquareToRim(int32_t X, int32_t Y, TCircle C) {
+  const long double Dx1 = X - 0.5L - C.X, Dx2 = X + 0.5L - C.X;
+  const long double Dy1 = Y - 0.5L - C.Y, Dy2 = Y + 0.5L - C.Y;
+  const long double NearX = Dx1 > 0 ? Dx1 : Dx2 < 0 ? -Dx2 : 0;
+  const long double NearY = Dy1 > 0 ? Dy1 : Dy2 < 0 ? -Dy2 : 0;
+  const long double Near = std::hypot(NearX, NearY);
+  const long double Far = std::hypot(std::max(std::fabs(Dx1), std::fabs(Dx2)),
+                                     std::max(std::fabs(Dy1), std::fabs(Dy2)));
+  return C.R < Near ? Near - C.R : C.R > Far ? C.R - Far : 0;
+}
+
+// How many pixels of B the figure's lines put ink on, its rims alone or all its lines: the rims
+// and the tangents are a pixel wide, the red line two.
+int InkedPixels(TBox B, const TFigure& F, bool RimsOnly = false) {
+  std::vector<std::pair<TLine, long double>> Lines;
+  for (int K = 1; K <= 3 && !RimsOnly; ++K)
+    if ((K == 1 ? 2 : 3) <= F.CircleCount)
+      for (const int I : {2 * K - 1, 2 * K})
+        Lines.push_back({F.TangentLines[I], 0.5L});
+  if (F.HasRedLine() && !RimsOnly)
+    for (const TLine L : {F.RedLine1, F.RedLine2})
+      Lines.push_back({L, 1});
+  int Inked = 0;
+  for (int32_t Y = B.Y1; Y < B.Y2; ++Y)
+    for (int32_t X = B.X1; X < B.X2; ++X) {
+      bool Ink = false;
+      for (int I = 1; I <= F.CircleCount && !Ink; ++I)
+        Ink = SquareToRim(X, Y, F.Circles[I]) < 0.5L;
+      for (const auto& [L, HalfWidth] : Lines)
+        Ink = Ink || (L.P1 != L.P2 && SquareToSegment(X, Y, L) < HalfWidth);
+      Inked += Ink;
+    }
+  return Inked;
+}
+
+// The figure of the README's pictures, and the figures "--random --seed N" makes.
+std::vector<std::pair<std::string, TFigure>> ShownFigures() {
+  std::vector<std::pair<std::string, TFigure>> Figures{
+      {"docs/example.monge",
+       MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built)}};
+  for (uint32_t Seed = 1; Seed <= 50; ++Seed) {
+    TSeededRandom Random(Seed);
+    TFigure F;
+    EXPECT_TRUE(MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, 569, 569).Made);
+    Figures.push_back({"seed " + std::to_string(Seed), F});
+  }
+  return Figures;
+}
+
+// Over the figures a user sees first, the lines under the labels fall to a twentieth of what
+// they are when each label takes its first free place, and in the README's figure no label
+// covers a rim (circle 3's used to cover half of its own).
+TEST(LabelLayout, LabelsLeaveTheLinesInViewWhereTheyCan) {
+  long Rims = 0, Lines = 0, FirstFreeRims = 0, FirstFreeLines = 0;
+  for (const auto& [Name, F] : ShownFigures()) {
+    SCOPED_TRACE(Name);
+    const std::vector<TFigureLabel> Laid = LayOutFigureLabels(F, MeasureFixed, Surface);
+    std::vector<TLabel> FirstFree;
+    for (const TFigureLabel& L : Laid) {
+      const int OnRims = InkedPixels(L.Placement.Box, F, true);
+      if (Name == "docs/example.monge") {
+        EXPECT_EQ(OnRims, 0) << L.Text;
+      }
+      Rims += OnRims;
+      Lines += InkedPixels(L.Placement.Box, F);
+      FirstFree.push_back({L.Anchor, MeasureFixed(L.Text).Width, MeasureFixed(L.Text).Height});
+    }
+    std::vector<TPlacement> Placements;
+    for (const TFigureLabel& L : Laid)
+      Placements.push_back(L.Placement);
+    ExpectNoOverlap(Placements, FigureKeptPoints(F));
+    for (const TPlacement& P : PlaceLabels(FirstFree, FigureKeptPoints(F), Surface)) {
+      FirstFreeRims += InkedPixels(P.Box, F, true);
+      FirstFreeLines += InkedPixels(P.Box, F);
+    }
+  }
+  EXPECT_LE(Rims * 20, FirstFreeRims) << Rims << " pixels of rim under the labels";
+  EXPECT_LE(Lines * 20, FirstFreeLines) << Lines << " pixels of line under the labels";
 }
 
 struct TFigureCase {

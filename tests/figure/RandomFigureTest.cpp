@@ -72,7 +72,7 @@ TEST(RandomCircles, DrawsComeInOrderWithTheRangesOfTheWindowWidth) {
       90,  142, 142, 20,  142,
       152, 10,  0,   0, // circle 2's centre inside circle 1; circle 3 still drawn
       40,  42,  42,  40,  42,
-      242, 10,  242, 142, // circles 1 and 2 of equal radius: no tangents
+      242, 10,  242, 142, // circles 1 and 2 of equal radius: parallel tangents, no red line
       12,  23,  236, 62,  181,
       122, 76,  107, 174, // everything fits but the red line
       16,  147, 302, 1,   247,

@@ -90,18 +90,20 @@ TEST(Similitude, InternalCentreOfCirclesNotApartDividesTheCentres) {
                        Case{"nested", {200, 200, 150}, {220, 210, 30}, {217, 208}},
                        Case{"coincident", {70, 80, 10}, {70, 80, 10}, {70, 80}},
                        Case{"a point on a circle", {0, 0, 0}, {10, 0, 10}, {0, 0}}}) {
-    TPoint P{-7, -7};
-    ASSERT_TRUE(MakeInternalCentre(C.C1, C.C2, P)) << C.What;
-    EXPECT_EQ(P, C.Expected) << C.What;
-    ASSERT_TRUE(MakeInternalCentre(C.C2, C.C1, P)) << C.What;
-    EXPECT_EQ(P, C.Expected) << C.What;
+    for (const TFigure& F :
+         {MakeFigure({C.C1, C.C2}, TLines::Built), MakeFigure({C.C2, C.C1}, TLines::Built)}) {
+      const TPairCentres Pair = MakeSimilitude(F).Pairs[1];
+      EXPECT_FALSE(Pair.HasInternalTangents) << C.What;
+      ASSERT_TRUE(Pair.HasInternal) << C.What;
+      EXPECT_EQ(Pair.Internal, C.Expected) << C.What;
+    }
   }
   for (const auto& [C1, C2] : {std::pair{TCircle{5, 5, 0}, TCircle{5, 5, 0}},
                                std::pair{TCircle{0, 0, 0}, TCircle{90, 0, 0}},
                                std::pair{TCircle{0, 0, -20}, TCircle{90, 0, 20}}}) {
-    TPoint P{-7, -7};
-    EXPECT_FALSE(MakeInternalCentre(C1, C2, P)) << "no ratio";
-    EXPECT_EQ(P, (TPoint{-7, -7}));
+    const TPairCentres Pair = MakeSimilitude(MakeFigure({C1, C2}, TLines::Built)).Pairs[1];
+    EXPECT_FALSE(Pair.HasInternal) << "no ratio";
+    EXPECT_EQ(Pair.Internal, TPoint{}) << "nothing written";
   }
 }
 
@@ -227,7 +229,11 @@ TEST(Straightness, MissingPointsAreNone) {
       MeasureStraightness(MakeFigure({{100, 300, 40}, {300, 300, 40}, {200, 100, 20}}));
   EXPECT_FALSE(Equal.HasPixel);
   EXPECT_FALSE(Equal.HasExact);
-  EXPECT_EQ(DescribeStraightness(Equal), "Middle point none off the line; exact centres none");
+  // Built, their tangents are parallel and still meet nowhere.
+  const TStraightness Parallel = MeasureStraightness(
+      MakeFigure({{100, 300, 40}, {300, 300, 40}, {200, 100, 20}}, TLines::Built));
+  EXPECT_FALSE(Parallel.HasPixel);
+  EXPECT_FALSE(Parallel.HasExact);
   // Unbuilt tangents still give exact centres.
   const TStraightness Unbuilt =
       MeasureStraightness(MakeFigure({{100, 300, 60}, {300, 300, 30}, {200, 100, 20}}));
@@ -236,15 +242,6 @@ TEST(Straightness, MissingPointsAreNone) {
   const TStraightness Two = MeasureStraightness(MakeFigure({{100, 300, 60}, {300, 300, 30}}));
   EXPECT_FALSE(Two.HasPixel);
   EXPECT_FALSE(Two.HasExact);
-}
-
-TEST(Straightness, DescriptionShowsBothNumbers) {
-  TStraightness S;
-  S.HasPixel = true;
-  S.PixelOffLine = 0.983L;
-  S.HasExact = true;
-  S.ExactOffLine = 2.2e-15L;
-  EXPECT_EQ(DescribeStraightness(S), "Middle point 0.98 px off the line; exact centres 2.2e-15 px");
 }
 
 // The exact centres lie on one line to the rounding of the floats, whatever the circles, nested

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -37,9 +38,7 @@ TEST(ExternalTangents, FailuresLeaveTheOutputsAlone) {
     const char* What;
     TCircle C1, C2;
   };
-  for (const Case C : {Case{"equal radii", {100, 100, 50}, {300, 120, 50}},
-                       Case{"equal radii, overlapping", {100, 100, 50}, {130, 100, 50}},
-                       Case{"nested", {200, 200, 150}, {220, 210, 30}},
+  for (const Case C : {Case{"nested", {200, 200, 150}, {220, 210, 30}},
                        Case{"touching inside", {200, 200, 100}, {260, 200, 40}},
                        Case{"concentric", {200, 200, 100}, {200, 200, 40}},
                        Case{"identical", {200, 200, 100}, {200, 200, 100}}}) {
@@ -49,6 +48,56 @@ TEST(ExternalTangents, FailuresLeaveTheOutputsAlone) {
     EXPECT_EQ(E1, Before) << C.What;
     EXPECT_EQ(E2, Before) << C.What;
   }
+}
+
+// The reduced circle of equal radii is the larger centre itself: the tangents run parallel to
+// the line of centres, one on each side, pushed out from it by the radius.
+TEST(ExternalTangents, EqualRadiiGiveTwoParallelTangents) {
+  const TCircle C1{100, 100, 50};
+  const TCircle C2{300, 100, 50};
+  TLine E1, E2;
+  ASSERT_TRUE(ExternalTangents(C1, C2, E1, E2));
+  // From circle 2's centre toward circle 1's: its counter-clockwise side is below on screen.
+  EXPECT_EQ(E1, MakeLine({300, 150}, {100, 150}));
+  EXPECT_EQ(E2, MakeLine({300, 50}, {100, 50}));
+}
+
+TEST(ExternalTangents, EqualRadiiAtEveryDirection) {
+  struct Case {
+    int32_t Distance, R;
+  };
+  int Checked = 0;
+  for (const Case C : {Case{1, 4}, Case{3, 40}, Case{39, 40}, Case{80, 40}, Case{250, 25},
+                       Case{600, 1000}, Case{1'000'000, 2'828'427}}) {
+    for (int Degree = 0; Degree < 360; ++Degree) {
+      const long double A = Degree * std::numbers::pi_v<long double> / 180;
+      const TCircle C1{0, 0, C.R};
+      const TCircle C2{C1.X + Round(C.Distance * std::cos(A)),
+                       C1.Y + Round(C.Distance * std::sin(A)), C.R};
+      if (C2.X == C1.X && C2.Y == C1.Y)
+        continue; // a distance of 1 rounds to no offset on the diagonals
+      SCOPED_TRACE(testing::Message() << "distance " << C.Distance << ", radius " << C.R << ", "
+                                      << Degree << " degrees");
+      TLine E1, E2;
+      ASSERT_TRUE(ExternalTangents(C1, C2, E1, E2));
+      // Parallel: the same direction, that of the centres, from circle 2 toward circle 1.
+      EXPECT_EQ(E1.P2.X - E1.P1.X, C1.X - C2.X);
+      EXPECT_EQ(E1.P2.Y - E1.P1.Y, C1.Y - C2.Y);
+      EXPECT_EQ(E2.P2.X - E2.P1.X, C1.X - C2.X);
+      EXPECT_EQ(E2.P2.Y - E2.P1.Y, C1.Y - C2.Y);
+      for (const TLine E : {E1, E2}) {
+        const long double D1 = SignedDistance(E, C1.X, C1.Y);
+        const long double D2 = SignedDistance(E, C2.X, C2.Y);
+        EXPECT_NEAR(static_cast<double>(std::fabs(D1)), C.R, 1.0);
+        EXPECT_NEAR(static_cast<double>(std::fabs(D2)), C.R, 1.0);
+        EXPECT_GT(D1 * D2, 0) << "both circles on one side";
+      }
+      // One on each side: the centres lie between the two.
+      EXPECT_LT(SignedDistance(E1, C1.X, C1.Y) * SignedDistance(E2, C1.X, C1.Y), 0);
+      ++Checked;
+    }
+  }
+  EXPECT_GT(Checked, 2000);
 }
 
 // Random pairs on and around a screen-sized surface.
@@ -67,8 +116,10 @@ TEST(ExternalTangents, SeededInvariants) {
     const bool Ok = ExternalTangents(C1, C2, E1, E2);
     SCOPED_TRACE(testing::Message() << "C1 " << C1.X << "," << C1.Y << "," << C1.R << " C2 " << C2.X
                                     << "," << C2.Y << "," << C2.R);
-    if (C1.R == C2.R || D < Big.R - Small.R - 2) {
-      EXPECT_FALSE(Ok) << "equal radii or nested";
+    if (C1.R == C2.R) {
+      EXPECT_EQ(Ok, D > 0) << "equal radii on distinct centres";
+    } else if (D < Big.R - Small.R - 2) {
+      EXPECT_FALSE(Ok) << "nested";
     }
     // A reduced circle of radius 1 or 2 is lost in the rounding of the Thales circle.
     if (Big.R - Small.R >= 3 && D > Big.R - Small.R + 2) {

@@ -24,7 +24,7 @@ constexpr int PairB[] = {0, 2, 3, 3};
 std::string Text(long Value) {
   return std::to_string(Value);
 }
-// Appended piece by piece: GCC 12 at -O3 warns falsely about a string literal + std::string.
+// Started from a std::string: GCC 12 at -O3 warns falsely about a string literal + std::string.
 std::string Text(TPoint P) {
   return std::string("(") + Text(P.X) + ", " + Text(P.Y) + ")";
 }
@@ -101,10 +101,17 @@ std::string StructureFault(const TFigure& F) {
     // Only a reset lowers CircleCount, and it unsets every pair.
     if (PairB[K] > F.CircleCount)
       return PairName(K) + " is set, but circle " + Text(PairB[K]) + " does not exist";
-    // A radius never changes without its pairs being recomputed, and equal radii unset them.
-    if (F.Circles[PairA[K]].R == F.Circles[PairB[K]].R)
-      return PairName(K) + " is set, but its circles have equal radii " +
-             Text(F.Circles[PairA[K]].R);
+    // A radius never changes without its pairs being recomputed, and equal radii make two
+    // parallel tangents, which never meet to be extended: a centre moved since leaves them so.
+    const TLine& L1 = First(F, K);
+    const TLine& L2 = Second(F, K);
+    const auto Step = [](int32_t From, int32_t To) { return int64_t{To} - From; };
+    if (F.Circles[PairA[K]].R == F.Circles[PairB[K]].R &&
+        (Step(L1.P1.X, L1.P2.X) != Step(L2.P1.X, L2.P2.X) ||
+         Step(L1.P1.Y, L1.P2.Y) != Step(L2.P1.Y, L2.P2.Y)))
+      return PairName(K) + " has circles of equal radii " + Text(F.Circles[PairA[K]].R) +
+             ", but its lines " + Text(L1.P1) + "-" + Text(L1.P2) + " and " + Text(L2.P1) + "-" +
+             Text(L2.P2) + " are not parallel";
   }
 
   // A segment of a built red line equals the marker when two meeting points lie at (-1, -1);
