@@ -41,8 +41,8 @@ void TPaintBox::focusOutEvent(QFocusEvent* Event) {
 
 TPoint TPaintBox::PixelAt(QPointF Position, qreal Scale) {
   const auto Pixel = [Scale](double V) {
-    const long double Limit = kCoordinateLimit;
-    return Trunc(std::clamp<long double>(std::floor(V / Scale), -Limit, Limit));
+    const TFloat Limit = kCoordinateLimit;
+    return Trunc(std::clamp<TFloat>(std::floor(V / Scale), -Limit, Limit));
   };
   return TPoint{Pixel(Position.x()), Pixel(Position.y())};
 }

@@ -29,7 +29,7 @@ namespace {
 
 // Every vector file and the PNG's density say the same physical size: a surface pixel is a point.
 constexpr int kPointsPerInch = 72;
-constexpr long double kMetresPerInch = 0.0254L;
+constexpr TFloat kMetresPerInch = 0.0254L;
 
 QRect SurfaceRect() {
   return {QPoint(0, 0), kExportSurface};

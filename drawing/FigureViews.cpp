@@ -27,26 +27,26 @@ TBox LabelRoom(QSize Surface) {
 // P carried on along (Dx, Dy) until it lies past every corner of the surface, grown a little so
 // that the line's end stays unseen; P itself when the surface lies wholly behind it.
 TPoint CarryPastSurface(TPoint P, int64_t Dx, int64_t Dy, QSize Surface) {
-  const long double X = P.X, Y = P.Y;
-  const long double Length = std::hypot(static_cast<long double>(Dx), static_cast<long double>(Dy));
+  const TFloat X = P.X, Y = P.Y;
+  const TFloat Length = std::hypot(static_cast<TFloat>(Dx), static_cast<TFloat>(Dy));
   if (Length == 0)
     return P;
-  constexpr long double Margin = 8;
-  long double Needed = 0;
-  for (const long double Cx : {-Margin, Surface.width() + Margin})
-    for (const long double Cy : {-Margin, Surface.height() + Margin})
+  constexpr TFloat Margin = 8;
+  TFloat Needed = 0;
+  for (const TFloat Cx : {-Margin, Surface.width() + Margin})
+    for (const TFloat Cy : {-Margin, Surface.height() + Margin})
       Needed = std::max(Needed, ((Cx - X) * Dx + (Cy - Y) * Dy) / Length);
   if (Needed <= 0)
     return P;
   // Whole steps of the axis's own length keep the end on the very line through its points.
-  const long double Steps = std::ceil(Needed / Length);
+  const TFloat Steps = std::ceil(Needed / Length);
   if (FitsInt32(X + Steps * Dx) && FitsInt32(Y + Steps * Dy))
     return {Round(X + Steps * Dx), Round(Y + Steps * Dy)};
   // A step too long for 32 bits: just as far as needed, to the nearest pixel of the line. A
   // line that passes within reach of the surface ends near it, so that end fits; one that does
   // not fit passes far off the surface and keeps its own end.
-  const long double Fx = X + Dx * Needed / Length;
-  const long double Fy = Y + Dy * Needed / Length;
+  const TFloat Fx = X + Dx * Needed / Length;
+  const TFloat Fy = Y + Dy * Needed / Length;
   if (FitsInt32(Fx) && FitsInt32(Fy))
     return {Round(Fx), Round(Fy)};
   return P;
@@ -201,7 +201,7 @@ std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figur
 QString StraightnessText(const TStraightness& S) {
   // Two decimals for both numbers, never an exponent: the exact one is a rounding error of the
   // floats, and "0.00" says so to a student where "2.9e-17" puzzles.
-  const auto Pixels = [](bool Has, long double Value) {
+  const auto Pixels = [](bool Has, TFloat Value) {
     return Has ? QCoreApplication::translate("TFigureViews", "%1 px")
                      .arg(QLocale().toString(static_cast<double>(Value), 'f', 2))
                : QCoreApplication::translate("TFigureViews", "none");

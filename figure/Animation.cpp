@@ -9,13 +9,13 @@ namespace {
 
 using TSwing = TDrift::TSwing;
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr TFloat kPi = std::numbers::pi_v<TFloat>;
 
 // A full swing takes 12 to 30 seconds: slow enough to follow, and even the widest swing (a
 // circle of radius 4, 280 pixels either side of the middle) moves under 2.5 pixels in a 16 ms
 // frame.
-constexpr long double kShortestPeriod = 12'000;
-constexpr long double kLongestPeriod = 30'000;
+constexpr TFloat kShortestPeriod = 12'000;
+constexpr TFloat kLongestPeriod = 30'000;
 
 // How far a centre swings either side of the middle pixel: as far as keeps the circle on the
 // surface, not at all for a circle too large to fit.
@@ -25,31 +25,30 @@ int32_t Reach(int32_t Middle, int32_t R) {
 
 // The raw draws of mt19937 are fixed by the standard and its distributions are not; mapping
 // them here makes a seed give the same paths with every standard library.
-long double Fraction(std::mt19937& Random) {
-  return static_cast<long double>(Random()) / 4294967296.0L;
+TFloat Fraction(std::mt19937& Random) {
+  return static_cast<TFloat>(Random()) / TFloat(4294967296);
 }
 
 // One axis of a path for a circle of radius R whose centre is at Start on that axis, or with no
 // start when the path has no circle yet. Every axis draws the same three numbers whatever its
 // start, so that a circle's path does not depend on the circles before it.
 TSwing MakeSwing(std::mt19937& Random, int32_t Middle, bool HasStart, int32_t Start, int32_t R) {
-  const long double Period =
-      kShortestPeriod + (kLongestPeriod - kShortestPeriod) * Fraction(Random);
+  const TFloat Period = kShortestPeriod + (kLongestPeriod - kShortestPeriod) * Fraction(Random);
   const bool Backward = Random() % 2 == 1;
-  const long double FreePhase = 2 * kPi * Fraction(Random);
-  const long double Speed = 2 * kPi / Period;
+  const TFloat FreePhase = 2 * kPi * Fraction(Random);
+  const TFloat Speed = 2 * kPi / Period;
   const int32_t Half = Reach(Middle, R);
   if (!HasStart || Half == 0)
     return {Speed, FreePhase};
   // sin(Phase) = Offset puts the centre at Start; of the two phases that do, the seed picks the
   // one whose first move goes up the axis or the one going down.
-  const long double Offset =
-      std::clamp(static_cast<long double>(Start - Middle) / Half, -1.0L, 1.0L);
-  const long double Rising = std::asin(Offset);
+  const TFloat Offset =
+      std::clamp(static_cast<TFloat>(Start - Middle) / Half, TFloat(-1), TFloat(1));
+  const TFloat Rising = std::asin(Offset);
   return {Speed, Backward ? kPi - Rising : Rising};
 }
 
-int32_t SwingAt(const TSwing& Swing, int32_t Middle, int32_t R, long double Milliseconds) {
+int32_t SwingAt(const TSwing& Swing, int32_t Middle, int32_t R, TFloat Milliseconds) {
   // |sin| <= 1 and the reach is whole, so the rounded centre stays within the circle's range.
   const int32_t Half = Reach(Middle, R);
   return Middle + Round(Half * std::sin(Swing.Phase + Swing.Speed * Milliseconds));

@@ -23,8 +23,8 @@ public:
   // One axis of a path: the centre is at Middle + Reach * sin(Phase + Speed * t), t in
   // milliseconds.
   struct TSwing {
-    long double Speed = 0;
-    long double Phase = 0;
+    TFloat Speed = 0;
+    TFloat Phase = 0;
   };
 
 private:

@@ -15,7 +15,7 @@ int32_t ClampCoordinate(int32_t V) {
 
 int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   const int64_t Squared = SquaredDistance(TPoint{X1, Y1}, TPoint{X2, Y2});
-  return std::max(4, Trunc(std::sqrt(static_cast<long double>(Squared))));
+  return std::max(4, Trunc(std::sqrt(static_cast<TFloat>(Squared))));
 }
 
 int TFigure::FindCircleAt(int32_t X, int32_t Y) const {

@@ -16,30 +16,30 @@ namespace {
 // The area a line may run through and still leave ink on the box's pixels: those pixels span
 // X1 - 1/2 to X2 - 1/2, and the red line's ink reaches a pixel from where it runs.
 struct TArea {
-  long double X1, Y1, X2, Y2;
+  TFloat X1, Y1, X2, Y2;
 };
 
 TArea InkArea(TBox B) {
-  return {B.X1 - 1.5L, B.Y1 - 1.5L, B.X2 + 0.5L, B.Y2 + 0.5L};
+  return {B.X1 - TFloat(1.5), B.Y1 - TFloat(1.5), B.X2 + TFloat(0.5), B.Y2 + TFloat(0.5)};
 }
 
-bool Contains(const TArea& A, long double X, long double Y) {
+bool Contains(const TArea& A, TFloat X, TFloat Y) {
   return X >= A.X1 && X <= A.X2 && Y >= A.Y1 && Y <= A.Y2;
 }
 
 // The length of segment L within the area, clipped by the parameters of its crossings with
 // each side (Liang and Barsky).
-long double SegmentLengthIn(TLine L, const TArea& A) {
+TFloat SegmentLengthIn(TLine L, const TArea& A) {
   // Most segments pass wide of a label's box.
   if (std::max(L.P1.X, L.P2.X) < A.X1 || std::min(L.P1.X, L.P2.X) > A.X2 ||
       std::max(L.P1.Y, L.P2.Y) < A.Y1 || std::min(L.P1.Y, L.P2.Y) > A.Y2)
     return 0;
-  const long double X = L.P1.X, Y = L.P1.Y;
-  const long double Dx = static_cast<long double>(L.P2.X) - L.P1.X;
-  const long double Dy = static_cast<long double>(L.P2.Y) - L.P1.Y;
-  long double T0 = 0, T1 = 1;
+  const TFloat X = L.P1.X, Y = L.P1.Y;
+  const TFloat Dx = static_cast<TFloat>(L.P2.X) - L.P1.X;
+  const TFloat Dy = static_cast<TFloat>(L.P2.Y) - L.P1.Y;
+  TFloat T0 = 0, T1 = 1;
   // Each side as P t <= Q: the part of the segment on the area's side of it.
-  const std::pair<long double, long double> Sides[] = {
+  const std::pair<TFloat, TFloat> Sides[] = {
       {-Dx, X - A.X1}, {Dx, A.X2 - X}, {-Dy, Y - A.Y1}, {Dy, A.Y2 - Y}};
   for (const auto& [P, Q] : Sides) {
     if (P == 0) {
@@ -47,7 +47,7 @@ long double SegmentLengthIn(TLine L, const TArea& A) {
         return 0;
       continue;
     }
-    const long double T = Q / P;
+    const TFloat T = Q / P;
     if (P < 0)
       T0 = std::max(T0, T);
     else
@@ -60,36 +60,36 @@ long double SegmentLengthIn(TLine L, const TArea& A) {
 
 // The length of the rim of C within the area: the arcs between the rim's crossings with the
 // area's sides whose middles lie inside it.
-long double RimLengthIn(TCircle C, const TArea& A) {
-  const long double X = C.X, Y = C.Y, R = C.R;
+TFloat RimLengthIn(TCircle C, const TArea& A) {
+  const TFloat X = C.X, Y = C.Y, R = C.R;
   if (R <= 0)
     return 0;
   // Wholly outside the rim, or wholly inside it: no arc passes.
-  const long double NearX = std::clamp(X, A.X1, A.X2) - X;
-  const long double NearY = std::clamp(Y, A.Y1, A.Y2) - Y;
-  const long double FarX = std::max(std::fabs(A.X1 - X), std::fabs(A.X2 - X));
-  const long double FarY = std::max(std::fabs(A.Y1 - Y), std::fabs(A.Y2 - Y));
+  const TFloat NearX = std::clamp(X, A.X1, A.X2) - X;
+  const TFloat NearY = std::clamp(Y, A.Y1, A.Y2) - Y;
+  const TFloat FarX = std::max(std::fabs(A.X1 - X), std::fabs(A.X2 - X));
+  const TFloat FarY = std::max(std::fabs(A.Y1 - Y), std::fabs(A.Y2 - Y));
   if (NearX * NearX + NearY * NearY > R * R || FarX * FarX + FarY * FarY < R * R)
     return 0;
   // The crossings, at most two on each side, as offsets from the centre, each with a number
   // that grows with its angle as the angle does (less costly than the angle itself).
   struct TCrossing {
-    long double Order, Dx, Dy;
+    TFloat Order, Dx, Dy;
   };
-  const auto Order = [](long double Dx, long double Dy) {
-    const long double T = Dy / (std::fabs(Dx) + std::fabs(Dy));
+  const auto Order = [](TFloat Dx, TFloat Dy) {
+    const TFloat T = Dy / (std::fabs(Dx) + std::fabs(Dy));
     return Dx >= 0 ? T : Dy >= 0 ? 2 - T : -2 - T;
   };
   std::array<TCrossing, 8> Crossings;
   std::size_t Count = 0;
-  const auto Cross = [&](long double Side, bool Vertical) {
-    const long double Offset = Side - (Vertical ? X : Y);
+  const auto Cross = [&](TFloat Side, bool Vertical) {
+    const TFloat Offset = Side - (Vertical ? X : Y);
     if (std::fabs(Offset) > R)
       return;
-    const long double Along = std::sqrt(R * R - Offset * Offset);
-    for (const long double S : {-Along, Along}) {
-      const long double Dx = Vertical ? Offset : S;
-      const long double Dy = Vertical ? S : Offset;
+    const TFloat Along = std::sqrt(R * R - Offset * Offset);
+    for (const TFloat S : {-Along, Along}) {
+      const TFloat Dx = Vertical ? Offset : S;
+      const TFloat Dy = Vertical ? S : Offset;
       if (Contains(A, X + Dx, Y + Dy))
         Crossings[Count++] = {Order(Dx, Dy), Dx, Dy};
     }
@@ -98,7 +98,7 @@ long double RimLengthIn(TCircle C, const TArea& A) {
   Cross(A.X2, true);
   Cross(A.Y1, false);
   Cross(A.Y2, false);
-  constexpr long double Pi = std::numbers::pi_v<long double>;
+  constexpr TFloat Pi = std::numbers::pi_v<TFloat>;
   if (Count == 0)
     return Contains(A, X + R, Y) ? 2 * Pi * R : 0;
   // Sorted by hand: GCC 12 takes std::sort over the filled part of the array for a reach past
@@ -106,17 +106,17 @@ long double RimLengthIn(TCircle C, const TArea& A) {
   for (std::size_t I = 1; I < Count; ++I)
     for (std::size_t J = I; J > 0 && Crossings[J].Order < Crossings[J - 1].Order; --J)
       std::swap(Crossings[J], Crossings[J - 1]);
-  long double Length = 0;
+  TFloat Length = 0;
   for (std::size_t I = 0; I < Count; ++I) {
     const TCrossing& From = Crossings[I];
     const TCrossing& To = Crossings[(I + 1) % Count];
     // The turn from one crossing to the next along the rim; from the last back to the first a
     // whole turn when they are one point, a rim that touches a side.
-    const long double Sine = From.Dx * To.Dy - From.Dy * To.Dx;
-    const long double Cosine = From.Dx * To.Dx + From.Dy * To.Dy;
-    long double Arc = std::atan2(Sine, Cosine);
+    const TFloat Sine = From.Dx * To.Dy - From.Dy * To.Dx;
+    const TFloat Cosine = From.Dx * To.Dx + From.Dy * To.Dy;
+    TFloat Arc = std::atan2(Sine, Cosine);
     // Crossings a rounding apart are one point, not the two ends of a whole turn.
-    if (std::fabs(Arc) < 1e-15L)
+    if (std::fabs(Arc) < TFloat(1e-15L))
       Arc = 0;
     if (Arc < 0 || (Arc == 0 && I + 1 == Count))
       Arc += 2 * Pi;
@@ -124,14 +124,14 @@ long double RimLengthIn(TCircle C, const TArea& A) {
       continue;
     // The arc's middle lies along the sum of its ends' offsets, or against it for an arc beyond a
     // half turn; square to the chord when the ends are opposite.
-    long double Mx = From.Dx + To.Dx, My = From.Dy + To.Dy;
-    long double Norm = std::sqrt(Mx * Mx + My * My);
-    if (Norm < R * 1e-9L) {
+    TFloat Mx = From.Dx + To.Dx, My = From.Dy + To.Dy;
+    TFloat Norm = std::sqrt(Mx * Mx + My * My);
+    if (Norm < R * TFloat(1e-9L)) {
       Mx = -From.Dy;
       My = From.Dx;
       Norm = R;
     }
-    const long double Toward = Arc > Pi ? -R / Norm : R / Norm;
+    const TFloat Toward = Arc > Pi ? -R / Norm : R / Norm;
     if (Contains(A, X + Mx * Toward, Y + My * Toward))
       Length += Arc * R;
   }
@@ -185,7 +185,7 @@ std::optional<TBox> FindFreeBox(const TLabel& Label, std::span<const TBox> Taken
   const int64_t Outmost = std::max(
       {int64_t{Surface.X2} - Surface.X1, int64_t{Surface.Y2} - Surface.Y1, int64_t{kLabelGap}});
   std::optional<TBox> Best;
-  long double Least = 0;
+  TFloat Least = 0;
   for (int64_t Gap = kLabelGap; Gap <= Outmost; Gap += kLabelStep) {
     if (Best && Gap > Label.Reach)
       return Best;
@@ -196,7 +196,7 @@ std::optional<TBox> FindFreeBox(const TLabel& Label, std::span<const TBox> Taken
         continue;
       if (Gap > Label.Reach)
         return Box;
-      const long double Covered = CoveredLength(*Box, Lines);
+      const TFloat Covered = CoveredLength(*Box, Lines);
       if (!Best || Covered < Least) {
         Best = Box;
         Least = Covered;
@@ -243,11 +243,11 @@ TBox KeptBox(TKeptPoint P) {
               Clamp(P.Centre.Y + R + 1)};
 }
 
-long double CoveredLength(TBox Box, const TDrawnLines& Lines) {
+TFloat CoveredLength(TBox Box, const TDrawnLines& Lines) {
   if (IsEmpty(Box))
     return 0;
   const TArea Area = InkArea(Box);
-  long double Length = 0;
+  TFloat Length = 0;
   for (const TCircle& C : Lines.Rims)
     Length += RimLengthIn(C, Area);
   for (const TLine& L : Lines.Segments)

@@ -64,7 +64,7 @@ struct TDrawnLines {
 
 // The length of the lines, in pixels, whose ink can reach a pixel of Box: what runs through the
 // pixels' area grown by a pixel each way. A segment of no length has none.
-[[nodiscard]] long double CoveredLength(TBox Box, const TDrawnLines& Lines);
+[[nodiscard]] TFloat CoveredLength(TBox Box, const TDrawnLines& Lines);
 
 inline constexpr int32_t kCentreDotRadius = 4;
 inline constexpr int32_t kMarkerRadius = 2;

@@ -4,13 +4,13 @@ namespace {
 
 // The signed ratio AQ / QB of the foot of Q on the line through A and B: t / (1 - t) with t how
 // far along A-B the foot lies. False where the foot is B itself, which divides in no ratio.
-bool SignedRatio(TFloatPoint A, TFloatPoint B, TFloatPoint Q, long double& Ratio) {
-  const long double Dx = B.X - A.X;
-  const long double Dy = B.Y - A.Y;
-  const long double Length2 = Dx * Dx + Dy * Dy;
+bool SignedRatio(TFloatPoint A, TFloatPoint B, TFloatPoint Q, TFloat& Ratio) {
+  const TFloat Dx = B.X - A.X;
+  const TFloat Dy = B.Y - A.Y;
+  const TFloat Length2 = Dx * Dx + Dy * Dy;
   if (Length2 == 0)
     return false;
-  const long double T = ((Q.X - A.X) * Dx + (Q.Y - A.Y) * Dy) / Length2;
+  const TFloat T = ((Q.X - A.X) * Dx + (Q.Y - A.Y) * Dy) / Length2;
   if (T == 1)
     return false;
   Ratio = T / (1 - T);
@@ -18,7 +18,7 @@ bool SignedRatio(TFloatPoint A, TFloatPoint B, TFloatPoint Q, long double& Ratio
 }
 
 TFloatPoint Centre(TCircle C) {
-  return {static_cast<long double>(C.X), static_cast<long double>(C.Y)};
+  return {static_cast<TFloat>(C.X), static_cast<TFloat>(C.Y)};
 }
 
 } // namespace
@@ -54,13 +54,12 @@ TMenelaus MeasureMenelaus(const TFigure& Figure) {
     // the radii differ, so it exists.
     if (!ExactExternalCentre(A, B, S.Exact))
       return TMenelaus{};
-    S.ExactRatio = -static_cast<long double>(A.R) / B.R;
+    S.ExactRatio = -static_cast<TFloat>(A.R) / B.R;
     M.ExactProduct *= S.ExactRatio;
     S.HasBuilt =
         MakeExternalCentre(Figure, S.Pair, S.Built) &&
         SignedRatio(Centre(A), Centre(B),
-                    {static_cast<long double>(S.Built.X), static_cast<long double>(S.Built.Y)},
-                    S.BuiltRatio);
+                    {static_cast<TFloat>(S.Built.X), static_cast<TFloat>(S.Built.Y)}, S.BuiltRatio);
     if (S.HasBuilt)
       M.BuiltProduct *= S.BuiltRatio;
     else

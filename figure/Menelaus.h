@@ -23,10 +23,10 @@ struct TMenelausSide {
   // (measured along the side: the point's foot on it).
   bool HasBuilt = false;
   TPoint Built;
-  long double BuiltRatio = 0;
+  TFloat BuiltRatio = 0;
   // The exact centre of similitude and its ratio, -R(From) / R(To).
   TFloatPoint Exact;
-  long double ExactRatio = 0;
+  TFloat ExactRatio = 0;
 };
 
 struct TMenelaus {
@@ -37,9 +37,9 @@ struct TMenelaus {
   std::array<TMenelausSide, 3> Sides{};
   // With all three meeting points built: the product of their ratios, -1 up to the pixels.
   bool HasBuiltProduct = false;
-  long double BuiltProduct = 0;
+  TFloat BuiltProduct = 0;
   // The product of the exact ratios: -1 up to the rounding of the floats.
-  long double ExactProduct = 0;
+  TFloat ExactProduct = 0;
 };
 
 [[nodiscard]] TMenelaus MeasureMenelaus(const TFigure& Figure);

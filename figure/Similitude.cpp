@@ -5,12 +5,12 @@
 namespace {
 
 TFloatPoint ToFloat(TPoint P) {
-  return {static_cast<long double>(P.X), static_cast<long double>(P.Y)};
+  return {static_cast<TFloat>(P.X), static_cast<TFloat>(P.Y)};
 }
 
-long double SquaredLength(TFloatPoint A, TFloatPoint B) {
-  const long double Dx = A.X - B.X;
-  const long double Dy = A.Y - B.Y;
+TFloat SquaredLength(TFloatPoint A, TFloatPoint B) {
+  const TFloat Dx = A.X - B.X;
+  const TFloat Dy = A.Y - B.Y;
   return Dx * Dx + Dy * Dy;
 }
 
@@ -59,9 +59,9 @@ bool DivideInRatioOfRadii(TCircle C1, TCircle C2, TPoint& P) {
     return false;
   // Products of 32-bit values are exact in the 64-bit significand; the point lies between the
   // centres, so it fits wherever they do.
-  const long double R1 = C1.R;
-  const long double R2 = C2.R;
-  const long double Sum = R1 + R2;
+  const TFloat R1 = C1.R;
+  const TFloat R2 = C2.R;
+  const TFloat Sum = R1 + R2;
   P = TPoint{Round((R2 * C1.X + R1 * C2.X) / Sum), Round((R2 * C1.Y + R1 * C2.Y) / Sum)};
   return true;
 }
@@ -101,9 +101,9 @@ TSimilitude MakeSimilitude(const TFigure& Figure) {
 bool ExactExternalCentre(TCircle C1, TCircle C2, TFloatPoint& P) {
   if (C1.R == C2.R)
     return false;
-  const long double R1 = C1.R;
-  const long double R2 = C2.R;
-  const long double Difference = R2 - R1;
+  const TFloat R1 = C1.R;
+  const TFloat R2 = C2.R;
+  const TFloat Difference = R2 - R1;
   P = TFloatPoint{(R2 * C1.X - R1 * C2.X) / Difference, (R2 * C1.Y - R1 * C2.Y) / Difference};
   return true;
 }
@@ -111,8 +111,8 @@ bool ExactExternalCentre(TCircle C1, TCircle C2, TFloatPoint& P) {
 int FindMiddle(const std::array<TFloatPoint, 3>& Points) {
   // Side I-J leaves out point 3 - I - J; strict comparisons keep the first longest side.
   int Middle = 2;
-  long double Longest = SquaredLength(Points[0], Points[1]);
-  if (const long double L = SquaredLength(Points[0], Points[2]); L > Longest) {
+  TFloat Longest = SquaredLength(Points[0], Points[1]);
+  if (const TFloat L = SquaredLength(Points[0], Points[2]); L > Longest) {
     Middle = 1;
     Longest = L;
   }
@@ -121,10 +121,10 @@ int FindMiddle(const std::array<TFloatPoint, 3>& Points) {
   return Middle;
 }
 
-long double DistanceFromLine(TFloatPoint P, TFloatPoint A, TFloatPoint B) {
-  const long double Dx = B.X - A.X;
-  const long double Dy = B.Y - A.Y;
-  const long double Length = std::hypot(Dx, Dy);
+TFloat DistanceFromLine(TFloatPoint P, TFloatPoint A, TFloatPoint B) {
+  const TFloat Dx = B.X - A.X;
+  const TFloat Dy = B.Y - A.Y;
+  const TFloat Length = std::hypot(Dx, Dy);
   if (Length == 0)
     return std::hypot(P.X - A.X, P.Y - A.Y);
   return std::fabs(Dx * (P.Y - A.Y) - Dy * (P.X - A.X)) / Length;
@@ -133,7 +133,7 @@ long double DistanceFromLine(TFloatPoint P, TFloatPoint A, TFloatPoint B) {
 namespace {
 
 // The middle point's distance from the line through the outer two.
-long double MiddleDistance(const std::array<TFloatPoint, 3>& Points, int& Middle) {
+TFloat MiddleDistance(const std::array<TFloatPoint, 3>& Points, int& Middle) {
   Middle = FindMiddle(Points);
   return DistanceFromLine(Points[Middle], Points[(Middle + 1) % 3], Points[(Middle + 2) % 3]);
 }

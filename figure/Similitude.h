@@ -59,8 +59,8 @@ struct TSimilitude {
 [[nodiscard]] TSimilitude MakeSimilitude(const TFigure& Figure);
 
 struct TFloatPoint {
-  long double X = 0;
-  long double Y = 0;
+  TFloat X = 0;
+  TFloat Y = 0;
   friend bool operator==(const TFloatPoint&, const TFloatPoint&) = default;
 };
 
@@ -73,7 +73,7 @@ struct TFloatPoint {
 [[nodiscard]] int FindMiddle(const std::array<TFloatPoint, 3>& Points);
 
 // The distance of P from the line through A and B; from A itself when A and B coincide.
-[[nodiscard]] long double DistanceFromLine(TFloatPoint P, TFloatPoint A, TFloatPoint B);
+[[nodiscard]] TFloat DistanceFromLine(TFloatPoint P, TFloatPoint A, TFloatPoint B);
 
 // How straight the red line is: the distance of the middle external centre from the line through
 // the outer two, once for the meeting points as the figure builds them in whole pixels, once for
@@ -83,11 +83,11 @@ struct TStraightness {
   bool HasPixel = false;
   std::array<TPoint, 3> PixelPoints{};
   int PixelMiddle = 0;
-  long double PixelOffLine = 0;
+  TFloat PixelOffLine = 0;
   bool HasExact = false;
   std::array<TFloatPoint, 3> ExactPoints{};
   int ExactMiddle = 0;
-  long double ExactOffLine = 0;
+  TFloat ExactOffLine = 0;
 };
 
 // Pixel numbers need the three meeting points of a three-circle figure; exact ones need three

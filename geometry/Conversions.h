@@ -4,6 +4,16 @@
 #include <cstdint>
 #include <limits>
 
+// The floating type of every computation: extended precision (a 64-bit significand) where the
+// machine has it. WebAssembly has none, and its long double is a 128-bit type done in software,
+// four times slower; there double stands in, and a result can differ by a pixel only where a
+// value lies within rounding distance of a half.
+#if defined(__EMSCRIPTEN__)
+using TFloat = double;
+#else
+using TFloat = long double;
+#endif
+
 // The three ways a value becomes an integer in this program. Each one is part of the
 // geometry's contract: the figure is computed and drawn in whole pixels, and which pixel a
 // value lands on depends on the rule.
@@ -14,12 +24,12 @@
 
 // Halves go to the even neighbour: nearbyint in the default rounding mode, not std::round,
 // which sends them away from zero.
-[[nodiscard]] inline int32_t Round(long double Value) {
+[[nodiscard]] inline int32_t Round(TFloat Value) {
   return static_cast<int32_t>(std::nearbyint(Value));
 }
 
 // Toward zero.
-[[nodiscard]] inline int32_t Trunc(long double Value) {
+[[nodiscard]] inline int32_t Trunc(TFloat Value) {
   return static_cast<int32_t>(Value);
 }
 
@@ -29,8 +39,8 @@
 }
 
 // True when Round(Value) is a 32-bit integer; false for infinities and NaN.
-[[nodiscard]] inline bool FitsInt32(long double Value) {
-  const long double Rounded = std::nearbyint(Value);
+[[nodiscard]] inline bool FitsInt32(TFloat Value) {
+  const TFloat Rounded = std::nearbyint(Value);
   return Rounded >= std::numeric_limits<int32_t>::min() &&
          Rounded <= std::numeric_limits<int32_t>::max();
 }

@@ -6,11 +6,11 @@
 namespace {
 
 // A coordinate difference as a float, formed in 64 bits so that any two 32-bit values work.
-long double Diff(int32_t A, int32_t B) {
-  return static_cast<long double>(int64_t{A} - B);
+TFloat Diff(int32_t A, int32_t B) {
+  return static_cast<TFloat>(int64_t{A} - B);
 }
 
-long double ArcCos(long double X) {
+TFloat ArcCos(TFloat X) {
   return std::atan2(std::sqrt(1 - X * X), X);
 }
 
@@ -30,18 +30,18 @@ TCircle MakeCircle(int32_t X, int32_t Y, int32_t R) {
   return TCircle{X, Y, R};
 }
 
-long double LineAngle(TLine L) {
+TFloat LineAngle(TLine L) {
   if (L.P1.X != L.P2.X)
     return std::atan2(Diff(L.P2.Y, L.P1.Y), Diff(L.P2.X, L.P1.X));
   return L.P2.Y < L.P1.Y ? -kHalfPi : kHalfPi;
 }
 
 int32_t PointDistance(TPoint A, TPoint B) {
-  return Round(std::sqrt(static_cast<long double>(SquaredDistance(A, B))));
+  return Round(std::sqrt(static_cast<TFloat>(SquaredDistance(A, B))));
 }
 
 void ExtendLine(TLine& L, int32_t Delta) {
-  const long double A = LineAngle(L);
+  const TFloat A = LineAngle(L);
   // Truncated, not rounded: the end never overshoots the intended length.
   L.P2.X += Trunc(std::cos(A) * Delta);
   L.P2.Y += Trunc(std::sin(A) * Delta);
@@ -55,7 +55,7 @@ void MoveLineTo(TLine& L, TPoint Q) {
   L.P2.Y += Dy;
 }
 
-void RotateLineTo(TLine& L, long double Angle) {
+void RotateLineTo(TLine& L, TFloat Angle) {
   const TPoint Start = L.P1;
   const int32_t N = PointDistance(L.P1, L.P2);
   TLine AtOrigin =
@@ -64,18 +64,18 @@ void RotateLineTo(TLine& L, long double Angle) {
   L = AtOrigin;
 }
 
-TLine AngledLine(TLine L, TPoint Q, long double Length, long double Offset) {
-  long double Phi;
+TLine AngledLine(TLine L, TPoint Q, TFloat Length, TFloat Offset) {
+  TFloat Phi;
   if (L.P1.X != L.P2.X)
     Phi = std::atan2(Diff(L.P1.Y, L.P2.Y), Diff(L.P2.X, L.P1.X));
   else
     Phi = L.P2.Y < L.P1.Y ? kHalfPi : -kHalfPi;
-  const long double T = Phi + Offset;
+  const TFloat T = Phi + Offset;
   // Upward convention: the y offset is subtracted.
   return MakeLine(Q, TPoint{Q.X + Round(std::cos(T) * Length), Q.Y - Round(std::sin(T) * Length)});
 }
 
-void SlopeIntercept(TLine L, long double& M, long double& B) {
+void SlopeIntercept(TLine L, TFloat& M, TFloat& B) {
   // A segment may start at a far intersection point, hence the 64-bit differences.
   if (L.P1.X != L.P2.X)
     M = Diff(L.P2.Y, L.P1.Y) / Diff(L.P2.X, L.P1.X);
@@ -91,18 +91,18 @@ bool LineIntersect(TLine L1, TLine L2, TPoint& P) {
 }
 
 TMeeting MeetLines(TLine L1, TLine L2, TPoint& P) {
-  long double M1, B1, M2, B2;
+  TFloat M1, B1, M2, B2;
   SlopeIntercept(L1, M1, B1);
   SlopeIntercept(L2, M2, B2);
   if (M1 == M2)
     return B1 == B2 ? TMeeting::SameLine : TMeeting::None;
-  const long double X = (B2 - B1) / (M1 - M2);
+  const TFloat X = (B2 - B1) / (M1 - M2);
   if (!FitsInt32(X))
     return TMeeting::None;
   const int32_t PX = Round(X);
   // The y comes from the flatter line, evaluated at the rounded x, so a vertical line (slope
   // 1e100) never supplies it; with equal steepness the second line is used.
-  const long double Y = std::fabs(M1) >= std::fabs(M2) ? PX * M2 + B2 : PX * M1 + B1;
+  const TFloat Y = std::fabs(M1) >= std::fabs(M2) ? PX * M2 + B2 : PX * M1 + B1;
   if (!FitsInt32(Y))
     return TMeeting::None;
   P = TPoint{PX, Round(Y)};
@@ -118,12 +118,12 @@ bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2) {
   if (std::min(C1.R, C2.R) + D <= std::max(C1.R, C2.R))
     return false; // one within the other, touching from inside, or concentric
   // Here |R1 - R2| < D < R1 + R2, so D > 0 and A / R1 lies strictly between -1 and 1.
-  const long double Theta = LineAngle(MakeLine(Centre1, Centre2));
-  const long double DF = D;
-  const long double A = (DF * DF - int64_t{C2.R} * C2.R + int64_t{C1.R} * C1.R) / (2 * DF);
-  const long double H = ArcCos(A / C1.R);
+  const TFloat Theta = LineAngle(MakeLine(Centre1, Centre2));
+  const TFloat DF = D;
+  const TFloat A = (DF * DF - int64_t{C2.R} * C2.R + int64_t{C1.R} * C1.R) / (2 * DF);
+  const TFloat H = ArcCos(A / C1.R);
 
-  const auto PointOnC1 = [&](long double Angle) {
+  const auto PointOnC1 = [&](TFloat Angle) {
     TLine Radius = MakeLine(TPoint{0, 0}, TPoint{C1.R, 0});
     RotateLineTo(Radius, Angle);
     MoveLineTo(Radius, Centre1);

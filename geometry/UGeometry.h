@@ -43,17 +43,17 @@ struct TCircle {
 inline constexpr int32_t kCoordinateLimit = 1'000'000;
 
 // Pi/2 as the constructions write it out.
-inline constexpr long double kHalfPi = 1.5707963267948966L;
+inline constexpr TFloat kHalfPi = static_cast<TFloat>(1.5707963267948966L);
 
 // The slope that stands for a vertical line.
-inline constexpr long double VerticalSlope = 1e100L;
+inline constexpr TFloat VerticalSlope = static_cast<TFloat>(1e100L);
 
 [[nodiscard]] TLine MakeLine(TPoint A, TPoint B);
 [[nodiscard]] TCircle MakeCircle(int32_t X, int32_t Y, int32_t R);
 
 // Screen convention; a vertical segment gives -pi/2 when it points up the screen, +pi/2
 // otherwise (also when it has no length).
-[[nodiscard]] long double LineAngle(TLine L);
+[[nodiscard]] TFloat LineAngle(TLine L);
 
 // The rounded distance.
 [[nodiscard]] int32_t PointDistance(TPoint A, TPoint B);
@@ -65,14 +65,14 @@ void ExtendLine(TLine& L, int32_t Delta);
 void MoveLineTo(TLine& L, TPoint Q);
 
 // Turns the segment about P1 to the absolute screen angle Angle, keeping its rounded length.
-void RotateLineTo(TLine& L, long double Angle);
+void RotateLineTo(TLine& L, TFloat Angle);
 
 // A segment from Q of the given length, pointing in L's direction turned by Offset in the
 // upward convention: +pi/2 is L's counter-clockwise side on screen, -pi/2 its clockwise side.
-[[nodiscard]] TLine AngledLine(TLine L, TPoint Q, long double Length, long double Offset);
+[[nodiscard]] TLine AngledLine(TLine L, TPoint Q, TFloat Length, TFloat Offset);
 
 // Slope M and intercept B of the line y = M x + B; a vertical line gets VerticalSlope.
-void SlopeIntercept(TLine L, long double& M, long double& B);
+void SlopeIntercept(TLine L, TFloat& M, TFloat& B);
 
 // Squared distance, formed in 64 bits: a distance across a large screen overflows 32.
 [[nodiscard]] int64_t SquaredDistance(TPoint A, TPoint B);

@@ -151,11 +151,11 @@ TEST(LabelLayout, AnchorsAtTheEdgeOfThePlaneStayDefined) {
 // it runs: 8.5 to 20.5, twelve pixels across.
 TEST(CoveredLength, WorkedLengths) {
   constexpr TBox Box{10, 10, 20, 20};
-  const long double Pi = std::numbers::pi_v<long double>;
+  const TFloat Pi = std::numbers::pi_v<TFloat>;
   struct Case {
     const char* What;
     TDrawnLines Lines;
-    long double Length;
+    TFloat Length;
   };
   const Case Cases[] = {
       {"across", {{}, {MakeLine({0, 15}, {30, 15})}}, 12},
@@ -165,13 +165,15 @@ TEST(CoveredLength, WorkedLengths) {
       {"ending inside", {{}, {MakeLine({15, 15}, {30, 15})}}, 5.5L},
       {"along the last column", {{}, {MakeLine({20, 0}, {20, 30})}}, 12},
       {"a pixel past it", {{}, {MakeLine({21, 0}, {21, 30})}}, 0},
-      {"diagonally", {{}, {MakeLine({0, 0}, {30, 30})}}, 12 * std::sqrt(2.0L)},
+      {"diagonally", {{}, {MakeLine({0, 0}, {30, 30})}}, 12 * std::sqrt(TFloat(2))},
       {"a point", {{}, {MakeLine({15, 15}, {15, 15})}}, 0},
       {"a rim inside", {{{15, 15, 3}}, {}}, 6 * Pi},
       // The centre half a pixel inside the corner: a quarter turn and a little more each way.
-      {"a rim round a corner", {{{9, 9, 4}}, {}}, 4 * (Pi / 2 + 2 * std::asin(0.5L / 4))},
+      {"a rim round a corner", {{{9, 9, 4}}, {}}, 4 * (Pi / 2 + 2 * std::asin(TFloat(0.5) / 4))},
       {"a rim round it", {{{15, 15, 20}}, {}}, 0},
-      {"a rim through it", {{{0, 15, 15}}, {}}, 15 * (std::asin(5.5L / 15) + std::asin(6.5L / 15))},
+      {"a rim through it",
+       {{{0, 15, 15}}, {}},
+       15 * (std::asin(TFloat(5.5) / 15) + std::asin(TFloat(6.5) / 15))},
       {"the largest rim, nearly straight through it", {{{15, 15 - 2'828'427, 2'828'427}}, {}}, 12},
       {"a rim and a segment",
        {{{15, 15, 3}}, {MakeLine({0, 15}, {30, 15}), MakeLine({50, 50}, {60, 50})}},
@@ -231,26 +233,27 @@ TEST(LabelLayout, TextsNameTheCircleAndThePoint) {
 
 // The distance from the square of pixel (X, Y) to segment L, 0 where they meet; worked out from
 // the square's corners and the segment's ends, apart from the layout's clipping.
-long double SquareToSegment(int32_t X, int32_t Y, TLine L) {
-  const long double X1 = X - 0.5L, Y1 = Y - 0.5L, X2 = X + 0.5L, Y2 = Y + 0.5L;
-  const long double Ax = L.P1.X, Ay = L.P1.Y, Bx = L.P2.X, By = L.P2.Y;
-  const auto PointToSegment = [&](long double Px, long double Py) {
-    const long double Dx = Bx - Ax, Dy = By - Ay, Squared = Dx * Dx + Dy * Dy;
-    const long double T =
-        Squared == 0 ? 0 : std::clamp((((Px - Ax) * Dx + (Py - Ay) * Dy) / Squared), 0.0L, 1.0L);
+TFloat SquareToSegment(int32_t X, int32_t Y, TLine L) {
+  const TFloat X1 = X - 0.5L, Y1 = Y - 0.5L, X2 = X + 0.5L, Y2 = Y + 0.5L;
+  const TFloat Ax = L.P1.X, Ay = L.P1.Y, Bx = L.P2.X, By = L.P2.Y;
+  const auto PointToSegment = [&](TFloat Px, TFloat Py) {
+    const TFloat Dx = Bx - Ax, Dy = By - Ay, Squared = Dx * Dx + Dy * Dy;
+    const TFloat T = Squared == 0 ? 0
+                                  : std::clamp((((Px - Ax) * Dx + (Py - Ay) * Dy) / Squared),
+                                               TFloat(0), TFloat(1));
     return std::hypot(Px - Ax - T * Dx, Py - Ay - T * Dy);
   };
-  const auto PointToSquare = [&](long double Px, long double Py) {
+  const auto PointToSquare = [&](TFloat Px, TFloat Py) {
     return std::hypot(Px - std::clamp(Px, X1, X2), Py - std::clamp(Py, Y1, Y2));
   };
   // The segment crosses the square when its line separates two corners within its extent; in
   // every other case the nearest points include a corner or an end.
-  const long double Corners[4][2] = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}};
-  long double Least = std::min(PointToSquare(Ax, Ay), PointToSquare(Bx, By));
+  const TFloat Corners[4][2] = {{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}};
+  TFloat Least = std::min(PointToSquare(Ax, Ay), PointToSquare(Bx, By));
   bool Negative = false, Positive = false;
   for (const auto& C : Corners) {
     Least = std::min(Least, PointToSegment(C[0], C[1]));
-    const long double Side = (Bx - Ax) * (C[1] - Ay) - (By - Ay) * (C[0] - Ax);
+    const TFloat Side = (Bx - Ax) * (C[1] - Ay) - (By - Ay) * (C[0] - Ax);
     Negative = Negative || Side <= 0;
     Positive = Positive || Side >= 0;
   }
@@ -260,21 +263,21 @@ long double SquareToSegment(int32_t X, int32_t Y, TLine L) {
 }
 
 // The distance from the square of pixel (X, Y) to the rim of C.
-long double SquareToRim(int32_t X, int32_t Y, TCircle C) {
-  const long double Dx1 = X - 0.5L - C.X, Dx2 = X + 0.5L - C.X;
-  const long double Dy1 = Y - 0.5L - C.Y, Dy2 = Y + 0.5L - C.Y;
-  const long double NearX = Dx1 > 0 ? Dx1 : Dx2 < 0 ? -Dx2 : 0;
-  const long double NearY = Dy1 > 0 ? Dy1 : Dy2 < 0 ? -Dy2 : 0;
-  const long double Near = std::hypot(NearX, NearY);
-  const long double Far = std::hypot(std::max(std::fabs(Dx1), std::fabs(Dx2)),
-                                     std::max(std::fabs(Dy1), std::fabs(Dy2)));
+TFloat SquareToRim(int32_t X, int32_t Y, TCircle C) {
+  const TFloat Dx1 = X - 0.5L - C.X, Dx2 = X + 0.5L - C.X;
+  const TFloat Dy1 = Y - 0.5L - C.Y, Dy2 = Y + 0.5L - C.Y;
+  const TFloat NearX = Dx1 > 0 ? Dx1 : Dx2 < 0 ? -Dx2 : 0;
+  const TFloat NearY = Dy1 > 0 ? Dy1 : Dy2 < 0 ? -Dy2 : 0;
+  const TFloat Near = std::hypot(NearX, NearY);
+  const TFloat Far = std::hypot(std::max(std::fabs(Dx1), std::fabs(Dx2)),
+                                std::max(std::fabs(Dy1), std::fabs(Dy2)));
   return C.R < Near ? Near - C.R : C.R > Far ? C.R - Far : 0;
 }
 
 // How many pixels of B the figure's lines put ink on, its rims alone or all its lines: the rims
 // and the tangents are a pixel wide, the red line two.
 int InkedPixels(TBox B, const TFigure& F, bool RimsOnly = false) {
-  std::vector<std::pair<TLine, long double>> Lines;
+  std::vector<std::pair<TLine, TFloat>> Lines;
   for (int K = 1; K <= 3 && !RimsOnly; ++K)
     if ((K == 1 ? 2 : 3) <= F.CircleCount)
       for (const int I : {2 * K - 1, 2 * K})

@@ -20,7 +20,7 @@ TEST(Menelaus, WorkedExample) {
   ASSERT_TRUE(M.Exists);
   const struct {
     int From, To, Pair;
-    long double Ratio;
+    TFloat Ratio;
   } Expected[] = {{1, 2, 1, -0.5L}, {2, 3, 3, -0.5L}, {3, 1, 2, -4.0L}};
   for (std::size_t I = 0; I < 3; ++I) {
     const TMenelausSide& S = M.Sides[I];
@@ -78,7 +78,7 @@ TEST(Menelaus, ProductIsMinusOneForSeededFigures) {
     for (const TMenelausSide& S : M.Sides) {
       const TCircle A = F.Circles[S.From];
       const TCircle B = F.Circles[S.To];
-      EXPECT_EQ(S.ExactRatio, -static_cast<long double>(A.R) / B.R);
+      EXPECT_EQ(S.ExactRatio, -static_cast<TFloat>(A.R) / B.R);
       // A built point is within a few pixels of the exact one; its ratio follows, the more
       // loosely the nearer the ratio is to -1 and the point to infinity.
       EXPECT_NEAR(static_cast<double>(S.BuiltRatio), static_cast<double>(S.ExactRatio),

@@ -21,7 +21,7 @@ TFigure WorkedFigure() {
   return MakeFigure({{100, 300, 60}, {300, 300, 30}, {200, 100, 20}}, TLines::Built);
 }
 
-long double MiddleOffLine(const TAxis& Axis) {
+TFloat MiddleOffLine(const TAxis& Axis) {
   const TPoint Q[3] = {Axis.Points[0], Axis.Points[1], Axis.Points[2]};
   return ::MiddleOffLine(Q);
 }
@@ -205,7 +205,7 @@ TEST(Straightness, PixelDistanceOfPlacedMeetingPoints) {
   struct Case {
     TPoint Q1, Q2, Q3;
     int Middle;
-    long double OffLine;
+    TFloat OffLine;
   };
   for (const Case C :
        {Case{{0, 0}, {100, 3}, {200, 0}, 1, 3}, Case{{100, 3}, {0, 0}, {200, 0}, 0, 3},
@@ -250,7 +250,7 @@ TEST(Straightness, ExactCentresAreStraightOverSeededFigures) {
   std::mt19937 Rng(1822);
   std::uniform_int_distribution<int32_t> Coord(0, 569);
   std::uniform_int_distribution<int32_t> Radius(4, 200);
-  long double Worst = 0;
+  TFloat Worst = 0;
   for (int N = 0; N < 20000; ++N) {
     TCircle C[3];
     for (TCircle& Circle : C)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr TFloat kPi = std::numbers::pi_v<TFloat>;
 
 TLine Seg(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   return MakeLine(TPoint{X1, Y1}, TPoint{X2, Y2});
@@ -16,7 +16,7 @@ TLine Seg(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 
 TEST(Conversions, RoundGoesHalfToEvenTruncTowardZero) {
   struct Case {
-    long double Value;
+    TFloat Value;
     int32_t Rounded;
     int32_t Truncated;
   };
@@ -32,14 +32,14 @@ TEST(Conversions, RoundGoesHalfToEvenTruncTowardZero) {
   EXPECT_FALSE(FitsInt32(2147483647.6L));
   EXPECT_TRUE(FitsInt32(-2147483648.4L));
   EXPECT_FALSE(FitsInt32(-2147483648.6L));
-  EXPECT_FALSE(FitsInt32(std::numeric_limits<long double>::infinity()));
-  EXPECT_FALSE(FitsInt32(std::numeric_limits<long double>::quiet_NaN()));
+  EXPECT_FALSE(FitsInt32(std::numeric_limits<TFloat>::infinity()));
+  EXPECT_FALSE(FitsInt32(std::numeric_limits<TFloat>::quiet_NaN()));
 }
 
 TEST(LineAngle, ScreenConventionAndVerticalBranches) {
   struct Case {
     TLine L;
-    long double Angle;
+    TFloat Angle;
   };
   for (const Case C : {Case{Seg(0, 0, 0, -5), -kPi / 2}, Case{Seg(0, 0, 0, 5), kPi / 2},
                        Case{Seg(3, 3, 3, 3), kPi / 2}, Case{Seg(0, 0, 1, 1), kPi / 4},
@@ -81,7 +81,7 @@ TEST(MoveAndRotate, MoveKeepsDirectionRotateKeepsRoundedLength) {
 
   struct Case {
     TLine L;
-    long double Angle;
+    TFloat Angle;
     TLine Expected;
   };
   for (const Case C : {Case{Seg(10, 10, 20, 10), kPi / 2, Seg(10, 10, 10, 20)}, // downward
@@ -97,7 +97,7 @@ TEST(MoveAndRotate, MoveKeepsDirectionRotateKeepsRoundedLength) {
 TEST(AngledLine, UpwardConventionAndVerticalBranches) {
   struct Case {
     TLine L;
-    long double Offset;
+    TFloat Offset;
     TPoint ExpectedEnd;
   };
   const TPoint Q{5, 5};
@@ -116,7 +116,7 @@ TEST(AngledLine, UpwardConventionAndVerticalBranches) {
 }
 
 TEST(SlopeIntercept, VerticalLineGetsTheHugeSlopeAndIntercept) {
-  long double M = 0, B = 0;
+  TFloat M = 0, B = 0;
   SlopeIntercept(Seg(0, 1, 2, 5), M, B);
   EXPECT_EQ(M, 2);
   EXPECT_EQ(B, 1);

@@ -19,8 +19,8 @@ const TCircle& SmallerOf(const TCircle& A, const TCircle& B) {
   return A.Y < B.Y ? A : B;
 }
 
-long double DistanceFromCentre(TPoint P, TCircle C) {
-  return std::hypot(static_cast<long double>(P.X) - C.X, static_cast<long double>(P.Y) - C.Y);
+TFloat DistanceFromCentre(TPoint P, TCircle C) {
+  return std::hypot(static_cast<TFloat>(P.X) - C.X, static_cast<TFloat>(P.Y) - C.Y);
 }
 
 // Checks what makes I an internal common tangent of C1 and C2 that runs from the smaller circle
@@ -28,8 +28,8 @@ long double DistanceFromCentre(TPoint P, TCircle C) {
 void ExpectInternalTangent(TLine I, TCircle C1, TCircle C2) {
   const TCircle& Small = SmallerOf(C1, C2);
   const TCircle& Big = &Small == &C1 ? C2 : C1;
-  const long double D1 = SignedDistance(I, C1.X, C1.Y);
-  const long double D2 = SignedDistance(I, C2.X, C2.Y);
+  const TFloat D1 = SignedDistance(I, C1.X, C1.Y);
+  const TFloat D2 = SignedDistance(I, C2.X, C2.Y);
   // The grown circle is larger than the shrunk one of the external tangents, so the rounded
   // touching points tilt the line a little more: up to about 2.2 pixels over millions of pairs.
   EXPECT_NEAR(static_cast<double>(std::fabs(D1)), C1.R, 2.5);
@@ -161,7 +161,7 @@ TEST(InternalTangents, ExtremeInputsStayDefined) {
     if (!InternalTangents(C1, C2, I1, I2))
       continue;
     ++Succeeded;
-    const long double Scale = std::max(C1.R, C2.R);
+    const TFloat Scale = std::max(C1.R, C2.R);
     for (const TLine I : {I1, I2})
       for (const TCircle& C : {C1, C2})
         EXPECT_NEAR(static_cast<double>(std::fabs(SignedDistance(I, C.X, C.Y)) / Scale),

@@ -13,8 +13,8 @@ namespace {
 
 // Checks what makes E an external common tangent of C1 and C2, the smaller one being Small.
 void ExpectExternalTangent(TLine E, TCircle C1, TCircle C2, const TCircle& Small) {
-  const long double D1 = SignedDistance(E, C1.X, C1.Y);
-  const long double D2 = SignedDistance(E, C2.X, C2.Y);
+  const TFloat D1 = SignedDistance(E, C1.X, C1.Y);
+  const TFloat D2 = SignedDistance(E, C2.X, C2.Y);
   // The truncated Thales circle and the rounded touching points tilt a line by up to about
   // 1.6 pixels at its far end; 2 still catches a wrong side or a swapped offset.
   EXPECT_NEAR(static_cast<double>(std::fabs(D1)), C1.R, 2.0);
@@ -70,7 +70,7 @@ TEST(ExternalTangents, EqualRadiiAtEveryDirection) {
   for (const Case C : {Case{1, 4}, Case{3, 40}, Case{39, 40}, Case{80, 40}, Case{250, 25},
                        Case{600, 1000}, Case{1'000'000, 2'828'427}}) {
     for (int Degree = 0; Degree < 360; ++Degree) {
-      const long double A = Degree * std::numbers::pi_v<long double> / 180;
+      const TFloat A = Degree * std::numbers::pi_v<TFloat> / 180;
       const TCircle C1{0, 0, C.R};
       const TCircle C2{C1.X + Round(C.Distance * std::cos(A)),
                        C1.Y + Round(C.Distance * std::sin(A)), C.R};
@@ -86,8 +86,8 @@ TEST(ExternalTangents, EqualRadiiAtEveryDirection) {
       EXPECT_EQ(E2.P2.X - E2.P1.X, C1.X - C2.X);
       EXPECT_EQ(E2.P2.Y - E2.P1.Y, C1.Y - C2.Y);
       for (const TLine E : {E1, E2}) {
-        const long double D1 = SignedDistance(E, C1.X, C1.Y);
-        const long double D2 = SignedDistance(E, C2.X, C2.Y);
+        const TFloat D1 = SignedDistance(E, C1.X, C1.Y);
+        const TFloat D2 = SignedDistance(E, C2.X, C2.Y);
         EXPECT_NEAR(static_cast<double>(std::fabs(D1)), C.R, 1.0);
         EXPECT_NEAR(static_cast<double>(std::fabs(D2)), C.R, 1.0);
         EXPECT_GT(D1 * D2, 0) << "both circles on one side";
@@ -188,7 +188,7 @@ TEST(ExternalTangents, ExtremeInputsStayDefined) {
       continue;
     TPoint P;
     (void)LineIntersect(E1, E2, P);
-    const long double Scale = std::max(C1.R, C2.R);
+    const TFloat Scale = std::max(C1.R, C2.R);
     EXPECT_NEAR(static_cast<double>(std::fabs(SignedDistance(E1, C1.X, C1.Y)) / Scale),
                 static_cast<double>(C1.R / Scale), 1e-3);
   }

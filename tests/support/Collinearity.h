@@ -11,12 +11,12 @@
 #include <cstdlib>
 
 // How far, in pixels, the middle point may lie from the line through the outer two.
-inline constexpr long double kCollinearityTolerance = 5;
+inline constexpr TFloat kCollinearityTolerance = 5;
 
 // Signed distance of (X, Y) from the infinite line through L; the sign tells the side.
-inline long double SignedDistance(TLine L, long double X, long double Y) {
-  const long double Dx = L.P2.X - L.P1.X;
-  const long double Dy = L.P2.Y - L.P1.Y;
+inline TFloat SignedDistance(TLine L, TFloat X, TFloat Y) {
+  const TFloat Dx = L.P2.X - L.P1.X;
+  const TFloat Dy = L.P2.Y - L.P1.Y;
   return (Dx * (Y - L.P1.Y) - Dy * (X - L.P1.X)) / std::hypot(Dx, Dy);
 }
 
@@ -27,11 +27,10 @@ inline long double SignedDistance(TLine L, long double X, long double Y) {
 // Between the two, sin 2a >= 1/2, the meeting points were never seen more than about 4 pixels off
 // the line, anywhere up to the limits of the coordinates and radii.
 inline bool IsWellConditionedPair(TCircle A, TCircle B) {
-  const long double D =
-      std::hypot(static_cast<long double>(int64_t{A.X} - B.X), int64_t{A.Y} - B.Y);
-  if (!(D > static_cast<long double>(int64_t{A.R} + B.R)))
+  const TFloat D = std::hypot(static_cast<TFloat>(int64_t{A.X} - B.X), int64_t{A.Y} - B.Y);
+  if (!(D > static_cast<TFloat>(int64_t{A.R} + B.R)))
     return false;
-  const long double Sine = std::abs(static_cast<long double>(int64_t{A.R} - B.R)) / D;
+  const TFloat Sine = std::abs(static_cast<TFloat>(int64_t{A.R} - B.R)) / D;
   return Sine < 1 && 2 * Sine * std::sqrt(1 - Sine * Sine) >= 0.5L;
 }
 
@@ -42,10 +41,9 @@ inline bool IsNearSurface(TPoint Q) {
 
 // The distance of the middle one of three points from the line through the other two (the two
 // farthest apart); 0 when those two coincide, and so all three.
-inline long double MiddleOffLine(const TPoint (&Q)[3]) {
+inline TFloat MiddleOffLine(const TPoint (&Q)[3]) {
   const auto Length = [&Q](int I, int J) {
-    return std::hypot(static_cast<long double>(Q[I].X) - Q[J].X,
-                      static_cast<long double>(Q[I].Y) - Q[J].Y);
+    return std::hypot(static_cast<TFloat>(Q[I].X) - Q[J].X, static_cast<TFloat>(Q[I].Y) - Q[J].Y);
   };
   int Middle = 2;
   if (Length(0, 2) > Length(0, 1) && Length(0, 2) >= Length(1, 2))

@@ -31,7 +31,7 @@ std::string Text(TPoint P) {
 std::string Text(TCircle C) {
   return std::string("(") + Text(C.X) + ", " + Text(C.Y) + ", r " + Text(C.R) + ")";
 }
-std::string Pixels(long double Value) {
+std::string Pixels(TFloat Value) {
   char Buffer[64];
   std::snprintf(Buffer, sizeof Buffer, "%.2Lf px", Value);
   return Buffer;
@@ -70,11 +70,11 @@ bool IsConstructed(const TFigure& F, int K, TLine& E1, TLine& E2) {
 }
 
 // Signed distance of P from the line through L, with the differences formed in 64 bits.
-long double OffsetFromLine(TLine L, TPoint P) {
-  const auto Dx = static_cast<long double>(int64_t{L.P2.X} - L.P1.X);
-  const auto Dy = static_cast<long double>(int64_t{L.P2.Y} - L.P1.Y);
-  const auto Px = static_cast<long double>(int64_t{P.X} - L.P1.X);
-  const auto Py = static_cast<long double>(int64_t{P.Y} - L.P1.Y);
+TFloat OffsetFromLine(TLine L, TPoint P) {
+  const auto Dx = static_cast<TFloat>(int64_t{L.P2.X} - L.P1.X);
+  const auto Dy = static_cast<TFloat>(int64_t{L.P2.Y} - L.P1.Y);
+  const auto Px = static_cast<TFloat>(int64_t{P.X} - L.P1.X);
+  const auto Py = static_cast<TFloat>(int64_t{P.Y} - L.P1.Y);
   return (Dx * Py - Dy * Px) / std::hypot(Dx, Dy);
 }
 
@@ -158,10 +158,10 @@ std::string RedLineFault(const TFigure& F, TPoint (&Q)[3]) {
 std::string TangentFault(TLine L, TCircle A, TCircle B) {
   if (L.P1 == L.P2)
     return {};
-  const long double DA = OffsetFromLine(L, {A.X, A.Y});
-  const long double DB = OffsetFromLine(L, {B.X, B.Y});
+  const TFloat DA = OffsetFromLine(L, {A.X, A.Y});
+  const TFloat DB = OffsetFromLine(L, {B.X, B.Y});
   for (const auto& [C, D] : {std::pair{A, DA}, std::pair{B, DB}}) {
-    const long double Miss = std::fabs(std::fabs(D) - C.R);
+    const TFloat Miss = std::fabs(std::fabs(D) - C.R);
     if (!(Miss <= kTangentTolerance))
       return "the line " + Text(L.P1) + "-" + Text(L.P2) + " passes " + Pixels(Miss) +
              " from the rim of " + Text(C);
@@ -209,7 +209,7 @@ std::string FigureFault(const TFigure& F) {
                           IsWellConditionedPair(C2, C3) && IsNearSurface(Q[0]) &&
                           IsNearSurface(Q[1]) && IsNearSurface(Q[2]);
     if (Testable) {
-      const long double Off = MiddleOffLine(Q);
+      const TFloat Off = MiddleOffLine(Q);
       if (Off > kCollinearityTolerance)
         return "the meeting points " + Text(Q[0]) + ", " + Text(Q[1]) + ", " + Text(Q[2]) +
                " lie " + Pixels(Off) + " off one line, more than " + Pixels(kCollinearityTolerance);

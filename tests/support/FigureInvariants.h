@@ -19,7 +19,7 @@
 
 // How far, in pixels, an external tangent may pass from either rim: the rounded touching point on
 // the shrunk circle and the rounded outward offset add up to a little over two pixels.
-inline constexpr long double kTangentTolerance = 2.5L;
+inline constexpr TFloat kTangentTolerance = 2.5L;
 
 // Empty when F keeps every rule; otherwise one line naming the first rule it breaks.
 [[nodiscard]] std::string FigureFault(const TFigure& F);
