@@ -142,6 +142,26 @@ template <typename TFits> void ShrinkFontUntil(QWidget* Control, TFits Fits) {
 
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {}
 
+bool TMemo::UsesSharedKey(const QKeyEvent* Key) const {
+  if (Key->matches(QKeySequence::Undo))
+    return document()->isUndoAvailable();
+  if (Key->matches(QKeySequence::Redo))
+    return document()->isRedoAvailable();
+  if (Key->matches(QKeySequence::Copy))
+    return textCursor().hasSelection();
+  return true;
+}
+
+bool TMemo::event(QEvent* Event) {
+  // Qt's text box claims these keys before the window's shortcuts see them, whether or not it
+  // has anything to do with them; left unclaimed, the shortcut runs.
+  if (Event->type() == QEvent::ShortcutOverride && !UsesSharedKey(static_cast<QKeyEvent*>(Event))) {
+    Event->ignore();
+    return false;
+  }
+  return QPlainTextEdit::event(Event);
+}
+
 void TMemo::SetFullFont(const QFont& Font) {
   FullFont = Font;
   FitText();

@@ -116,6 +116,9 @@ void InstallControlAccessibility();
 //
 // It is laid out for one font. Where another family with wider letters stands in for it, the box
 // steps the pixel size down until every line of its text shows.
+//
+// The window opens with the focus here, so the box keeps an undo, redo or copy key only while it
+// has its own edit to undo or redo or a selection to copy; otherwise the window's action runs.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 public:
@@ -127,6 +130,7 @@ public:
   [[nodiscard]] bool ShowsAllText() const;
 
 protected:
+  bool event(QEvent* Event) override;
   bool canInsertFromMimeData(const QMimeData* Source) const override;
   void insertFromMimeData(const QMimeData* Source) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -134,6 +138,8 @@ protected:
 
 private:
   void FitText();
+  // Whether the box itself acts on Key, a shortcut it shares with the window's menus.
+  [[nodiscard]] bool UsesSharedKey(const QKeyEvent* Key) const;
 
   QFont FullFont;
 };

@@ -142,13 +142,14 @@ TForm1::TForm1(QWidget* Parent)
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  // A narrow margin, as a native edit box has, so that each instruction line fits its width.
+  // Set before the text, which clears the box's undo history: the margin is not the user's edit.
+  Memo1->document()->setDocumentMargin(1);
   Memo1->setPlainText(tr(InstructionText));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
-  // A narrow margin, as a native edit box has, so that each instruction line fits its width.
-  Memo1->document()->setDocumentMargin(1);
   Memo1->setAccessibleName(tr("Instructions"));
 
   SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), tr("Make random circles"));
