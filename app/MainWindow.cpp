@@ -100,7 +100,7 @@ void TMainWindow::CreateMenus() {
   connect(AddAction(Edit, tr("&Copy Figure"), QKeySequence::Copy), &QAction::triggered, this,
           &TMainWindow::CopyFigure);
   Edit->addSeparator();
-  connect(AddAction(Edit, tr("Make Random &Circles"), QKeySequence(tr("Ctrl+R"))),
+  connect(AddAction(Edit, tr("&Make Random Circles"), QKeySequence(tr("Ctrl+R"))),
           &QAction::triggered, Form1, &TForm1::MakeRandBtnClick);
   connect(AddAction(Edit, tr("R&eset"), QKeySequence()), &QAction::triggered, Form1,
           &TForm1::ResetBtnClick);
@@ -139,7 +139,7 @@ void TMainWindow::CreateMenus() {
     bool TViews::*Field;
   };
   const TViewItem ViewItems[] = {
-      {"InternalTangentsAction", tr("&Internal Tangents"), Qt::Key_F6, &TViews::InternalTangents},
+      {"InternalTangentsAction", tr("Internal Tan&gents"), Qt::Key_F6, &TViews::InternalTangents},
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},

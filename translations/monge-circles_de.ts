@@ -563,7 +563,7 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>Figur &amp;kopieren</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
+        <source>&amp;Make Random Circles</source>
         <translation>Zufällige Kreise &amp;erzeugen</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -607,7 +607,7 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>Vo&amp;llbild</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
+        <source>Internal Tan&amp;gents</source>
         <translation>&amp;Innere Tangenten</translation>
     </message>
     <message>

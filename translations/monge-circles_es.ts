@@ -579,7 +579,7 @@ su tamaño.</translation>
         <translation>&amp;Copiar figura</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
+        <source>&amp;Make Random Circles</source>
         <translation>Crear círculos &amp;aleatorios</translation>
     </message>
     <message>
@@ -588,7 +588,7 @@ su tamaño.</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>R&amp;establecer</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -623,7 +623,7 @@ su tamaño.</translation>
         <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
+        <source>Internal Tan&amp;gents</source>
         <translation>Tangentes &amp;interiores</translation>
     </message>
     <message>

@@ -563,7 +563,7 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>Co&amp;pier la figure</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
+        <source>&amp;Make Random Circles</source>
         <translation>Créer des &amp;cercles aléatoires</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>Réi&amp;nitialiser</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -607,7 +607,7 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>&amp;Plein écran</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
+        <source>Internal Tan&amp;gents</source>
         <translation>Tangentes &amp;intérieures</translation>
     </message>
     <message>
