@@ -1,15 +1,18 @@
 #include "app/Controls.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -251,6 +254,41 @@ void TButton::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   QPushButton::keyPressEvent(Event);
+}
+
+TFormArea::TFormArea(QWidget* Parent) : QScrollArea(Parent) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  // The form paints its own background; the area shows only where it scrolls past it.
+  setBackgroundRole(QPalette::Button);
+}
+
+QPoint TFormArea::FormPointAt(QPoint At) const {
+  return widget() ? widget()->mapFrom(viewport(), At) : At;
+}
+
+void TFormArea::ScrollTo(QPoint FormPoint, QPoint At) {
+  // Now, rather than when the layout request the form posted arrives: the scroll bars' ranges
+  // follow the form's new size.
+  QEvent Request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &Request);
+  horizontalScrollBar()->setValue(FormPoint.x() - At.x());
+  verticalScrollBar()->setValue(FormPoint.y() - At.y());
+}
+
+void TFormArea::wheelEvent(QWheelEvent* Event) {
+  if (!(Event->modifiers() & Qt::ControlModifier)) {
+    QScrollArea::wheelEvent(Event);
+    return;
+  }
+  Event->accept();
+  WheelAngle += Event->angleDelta().y();
+  const int Steps = WheelAngle / 120;
+  if (Steps == 0)
+    return;
+  WheelAngle -= Steps * 120;
+  emit ZoomWheel(Steps, Event->position().toPoint());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 class QPainter;
@@ -104,6 +105,34 @@ protected:
 private:
   void FitCaption();
   QFont FullFont;
+};
+
+// The window's view of the form: scroll bars where the form is larger than the window, the wheel
+// scrolls, and Ctrl+wheel asks for a zoom. It has no frame and takes no focus, so that where the
+// form fits, the window shows the form alone and Tab goes from control to control as designed.
+// The form fills the area where the area is larger than the form's minimum size hint.
+class TFormArea : public QScrollArea {
+  Q_OBJECT
+public:
+  explicit TFormArea(QWidget* Parent);
+
+  // The form's point at the area's point At, as scrolled now.
+  [[nodiscard]] QPoint FormPointAt(QPoint At) const;
+  // Lays the form out at its size now and scrolls so that its point FormPoint lies under the
+  // area's point At, as far as the scroll bars reach.
+  void ScrollTo(QPoint FormPoint, QPoint At);
+
+signals:
+  // Ctrl+wheel: Steps notches away from the user (zoom in) or, below 0, towards them, with the
+  // pointer at At in the area.
+  void ZoomWheel(int Steps, QPoint At);
+
+protected:
+  void wheelEvent(QWheelEvent* Event) override;
+
+private:
+  // A wheel's notches come in eighths of a degree, 120 to a notch; touch pads send less at a time.
+  int WheelAngle = 0;
 };
 
 // Makes the link label known to assistive technology as a link that can be followed.

@@ -240,6 +240,7 @@ void TForm1::FollowSize() {
 void TForm1::SetFitToWindow(bool Fit) {
   FitToWindow = Fit;
   FollowSize();
+  updateGeometry();
 }
 
 int TForm1::Scaled(int DesignedPixels) const {
@@ -250,13 +251,31 @@ QSize TForm1::ZoomedSize() const {
   return {Scaled(DesignedSize().width()), Scaled(DesignedSize().height())};
 }
 
+QSize TForm1::minimumSizeHint() const {
+  if (!FitToWindow)
+    return ZoomedSize();
+  const QSize D = DesignedSize();
+  return {static_cast<int>(std::ceil(D.width() * kMinZoom)),
+          static_cast<int>(std::ceil(D.height() * kMinZoom))};
+}
+
+QPointF TForm1::DesignedPointAt(QPoint Position) const {
+  return QPointF(Position) / ZoomFactor;
+}
+
+QPoint TForm1::PositionOf(QPointF DesignedPoint) const {
+  return (DesignedPoint * ZoomFactor).toPoint();
+}
+
 void TForm1::SetZoom(qreal Zoom) {
   Zoom = std::clamp(Zoom, kMinZoom, kMaxZoom);
+  const bool WasFitting = FitToWindow;
   FitToWindow = false;
-  if (Zoom == ZoomFactor)
+  if (Zoom == ZoomFactor && !WasFitting)
     return;
   ZoomFactor = Zoom;
   LayOut();
+  updateGeometry();
 }
 
 void TForm1::LayOut() {

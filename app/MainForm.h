@@ -51,6 +51,14 @@ public:
   // The client size the form is designed for, and its size at Zoom.
   [[nodiscard]] static QSize DesignedSize() { return {937, 635}; }
   [[nodiscard]] QSize ZoomedSize() const;
+  // The size below which a window scrolls the form: its zoomed size, or while fitting the size
+  // at the smallest zoom.
+  [[nodiscard]] QSize minimumSizeHint() const override;
+  [[nodiscard]] QSize sizeHint() const override { return ZoomedSize(); }
+  // Where a point of the form lies in pixels of the designed form, and back: the same spot at
+  // every zoom.
+  [[nodiscard]] QPointF DesignedPointAt(QPoint Position) const;
+  [[nodiscard]] QPoint PositionOf(QPointF DesignedPoint) const;
 
   // True from a press that took hold of a circle until the release.
   [[nodiscard]] bool IsDragging() const { return FigureModel.DragIndex > 0; }

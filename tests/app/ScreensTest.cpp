@@ -14,8 +14,10 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,148 @@ TEST(Zoom, FitToWindowFollowsResizesAndKeepsTheShape) {
   }
   Window.SetZoom(1);
   EXPECT_FALSE(Form.FitsToWindow());
+}
+
+// The main window with the form in its scroll area.
+class ScrolledFormTest : public testing::Test {
+protected:
+  ScrolledFormTest() : Window(std::make_unique<TScriptedDialogs>()) {
+    Window.show();
+    Area = Window.findChild<TFormArea*>();
+    Form = &Window.Form();
+    PaintBox1 = Form->findChild<TPaintBox*>("PaintBox1");
+  }
+  // A turn of the wheel by Angle (120 a notch) over Control's point At, as the platform sends it.
+  static void Wheel(QWidget* Control, QPoint At, int Angle, Qt::KeyboardModifiers Modifiers = {}) {
+    QWheelEvent Event(At, Control->mapToGlobal(At), QPoint(), QPoint(0, Angle), Qt::NoButton,
+                      Modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Control, &Event);
+  }
+  QPoint Scrolled() const {
+    return {Area->horizontalScrollBar()->value(), Area->verticalScrollBar()->value()};
+  }
+  // The surface pixel under the area's point At, in surface pixels.
+  QPointF SurfaceAt(QPoint At) const {
+    return QPointF(PaintBox1->mapFrom(Area->viewport(), At)) / Form->Zoom();
+  }
+
+  TMainWindow Window;
+  TFormArea* Area = nullptr;
+  TForm1* Form = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+};
+
+TEST_F(ScrolledFormTest, WhereTheFormFitsTheWindowIsTheDesignedForm) {
+  ASSERT_NE(Area, nullptr);
+  EXPECT_EQ(Area->frameWidth(), 0);
+  EXPECT_EQ(Area->focusPolicy(), Qt::NoFocus);
+  const int Bar = Window.menuBar()->height();
+  for (const QSize Client : {QSize(937, 635), QSize(1400, 900), QSize(938, 2000)}) {
+    Window.resize(Client + QSize(0, Bar));
+    QTest::qWait(0);
+    EXPECT_FALSE(Area->horizontalScrollBar()->isVisible()) << Client.width();
+    EXPECT_FALSE(Area->verticalScrollBar()->isVisible()) << Client.width();
+    EXPECT_EQ(QRect(Form->mapTo(&Window, QPoint(0, 0)), Form->size()),
+              QRect(QPoint(0, Bar), Client));
+    for (const TDesignedControl& C : DesignedControls) {
+      const QRect Expected = QString(C.Name) == "StaticText1"
+                                 ? QRect(0, Client.height() - 22, Client.width(), 22)
+                                 : C.Geometry;
+      EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), Expected) << C.Name;
+    }
+  }
+  // Tab goes through the window's controls in the designed order, and only through them.
+  QList<QWidget*> Order;
+  QWidget* W = &Window;
+  do {
+    if (W->isVisible() && (W->focusPolicy() & Qt::TabFocus))
+      Order.append(W);
+    W = W->nextInFocusChain();
+  } while (W != &Window);
+  const QList<QWidget*> Designed{
+      Form->findChild<QWidget*>("StaticText1"), Form->findChild<QWidget*>("Memo1"),
+      Form->findChild<QWidget*>("ResetBtn"), Form->findChild<QWidget*>("MakeRandBtn"), PaintBox1};
+  ASSERT_EQ(Order.size(), Designed.size());
+  const auto First = Order.indexOf(Designed[0]);
+  ASSERT_GE(First, 0);
+  for (int I = 0; I < Designed.size(); ++I)
+    EXPECT_EQ(Order[(First + I) % Order.size()], Designed[I]) << I;
+}
+
+// (Qt passes a wheel event up from the control under the pointer only when it comes from the
+// platform: the real window's test turns the wheel over each control.)
+TEST_F(ScrolledFormTest, ALargerFormScrollsByTheWheel) {
+  Window.SetZoom(4);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  EXPECT_EQ(Form->size(), Form->ZoomedSize()) << "the whole form, not the window's part of it";
+  EXPECT_TRUE(Area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(Area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Area->verticalScrollBar()->maximum(), Form->height() - Area->viewport()->height());
+  EXPECT_EQ(Area->horizontalScrollBar()->maximum(), Form->width() - Area->viewport()->width());
+  Wheel(Area->viewport(), {100, 100}, -120);
+  EXPECT_GT(Scrolled().y(), 0) << "down";
+  Wheel(Area->viewport(), {100, 100}, 120);
+  EXPECT_EQ(Scrolled().y(), 0) << "and up";
+  EXPECT_EQ(Form->Zoom(), 4);
+  // Tab to a control out of sight brings it into view.
+  auto* MakeRandBtn = Form->findChild<QWidget*>("MakeRandBtn");
+  Form->findChild<QWidget*>("ResetBtn")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), MakeRandBtn);
+  EXPECT_TRUE(Area->viewport()->rect().contains(
+      QRect(MakeRandBtn->mapTo(Area->viewport(), QPoint(0, 0)), MakeRandBtn->size())));
+}
+
+TEST_F(ScrolledFormTest, CtrlWheelZoomsAboutThePointer) {
+  Window.resize(1280, 1000);
+  Window.SetZoom(2);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  Area->horizontalScrollBar()->setValue(300);
+  Area->verticalScrollBar()->setValue(200);
+  const QPoint At = PaintBox1->mapTo(Area->viewport(), QPoint(2 * 300, 2 * 250));
+  const QPointF Spot = SurfaceAt(At);
+  const QSize WindowSize = Window.size();
+  // Up two notches, back one, then half notches as a touch pad sends them.
+  struct TTurn {
+    int Angle;
+    qreal Zoom;
+  };
+  for (const TTurn Turn : {TTurn{120, 2.5}, TTurn{120, 3}, TTurn{-120, 2.5}, TTurn{60, 2.5},
+                           TTurn{60, 3}, TTurn{-240, 2}}) {
+    Wheel(Area->viewport(), At, Turn.Angle, Qt::ControlModifier);
+    QTest::qWait(0);
+    EXPECT_EQ(Form->Zoom(), Turn.Zoom) << Turn.Angle;
+    const QPointF Now = SurfaceAt(At);
+    EXPECT_NEAR(Now.x(), Spot.x(), 1) << "zoom " << Turn.Zoom;
+    EXPECT_NEAR(Now.y(), Spot.y(), 1) << "zoom " << Turn.Zoom;
+  }
+  EXPECT_EQ(Window.size(), WindowSize) << "the wheel zooms within the window";
+  // Scrolled by the user since, a resize of the window keeps their place.
+  Wheel(Area->viewport(), At, -120);
+  const QPoint Place = Scrolled();
+  Window.resize(1200, 900);
+  QTest::qWait(0);
+  EXPECT_EQ(Scrolled(), Place);
+
+  // From a zoom that fits the window to one that does not: the scroll bars come, and the spot
+  // under the pointer stays, though it lies where the form scrolls only once the bars are there
+  // (the bottom one makes the area lower).
+  Window.SetZoom(1);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  ASSERT_FALSE(Area->verticalScrollBar()->isVisible());
+  const int Bar = Area->horizontalScrollBar()->sizeHint().height();
+  const QPoint Low(500, 2 * 635 - Area->viewport()->height() + Bar / 2);
+  const QPointF LowSpot = SurfaceAt(Low);
+  Wheel(Area->viewport(), Low, 5 * 120, Qt::ControlModifier);
+  QTest::qWait(0);
+  EXPECT_EQ(Form->Zoom(), 2);
+  EXPECT_TRUE(Area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(Area->verticalScrollBar()->isVisible());
+  EXPECT_NEAR(SurfaceAt(Low).x(), LowSpot.x(), 1);
+  EXPECT_NEAR(SurfaceAt(Low).y(), LowSpot.y(), 1);
 }
 
 TEST_F(WindowTest, ANarrowFooterIsElidedWithTheWholeTextInItsTooltip) {
