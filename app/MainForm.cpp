@@ -231,16 +231,40 @@ void TForm1::FollowSize() {
     const QSize D = DesignedSize();
     const qreal Fit = std::min(qreal(width()) / D.width(), qreal(height()) / D.height());
     ZoomFactor = std::clamp(Fit, kMinZoom, kMaxZoom);
-    LayOut();
   }
-  // Otherwise only the footer follows the window.
-  DockFooter();
+  // Centred, every control follows the form's size; otherwise only the footer does.
+  if (IsCentred())
+    LayOut();
+  else
+    DockFooter();
 }
 
 void TForm1::SetFitToWindow(bool Fit) {
   FitToWindow = Fit;
-  FollowSize();
+  // Ending it, the controls keep the zoom it left and go back to where they belong.
+  if (Fit)
+    FollowSize();
+  else
+    LayOut();
   updateGeometry();
+}
+
+void TForm1::SetCentred(bool On) {
+  if (On == Centred)
+    return;
+  Centred = On;
+  LayOut();
+}
+
+QPoint TForm1::ContentOrigin() const {
+  if (!IsCentred())
+    return {};
+  // The designed form without its footer, in the middle of the area above the footer.
+  const QSize Content(Scaled(DesignedSize().width()),
+                      Scaled(DesignedSize().height() - kFooterHeight));
+  const int Above = height() - Scaled(kFooterHeight);
+  return {std::max(0, (width() - Content.width()) / 2),
+          std::max(0, (Above - Content.height()) / 2)};
 }
 
 int TForm1::Scaled(int DesignedPixels) const {
@@ -260,11 +284,11 @@ QSize TForm1::minimumSizeHint() const {
 }
 
 QPointF TForm1::DesignedPointAt(QPoint Position) const {
-  return QPointF(Position) / ZoomFactor;
+  return QPointF(Position - ContentOrigin()) / ZoomFactor;
 }
 
 QPoint TForm1::PositionOf(QPointF DesignedPoint) const {
-  return (DesignedPoint * ZoomFactor).toPoint();
+  return ContentOrigin() + (DesignedPoint * ZoomFactor).toPoint();
 }
 
 void TForm1::SetZoom(qreal Zoom) {
@@ -279,9 +303,10 @@ void TForm1::SetZoom(qreal Zoom) {
 }
 
 void TForm1::LayOut() {
-  const auto Place = [this](QWidget* Control, QRect Designed) {
-    Control->setGeometry(Scaled(Designed.x()), Scaled(Designed.y()), Scaled(Designed.width()),
-                         Scaled(Designed.height()));
+  const QPoint Origin = ContentOrigin();
+  const auto Place = [this, Origin](QWidget* Control, QRect Designed) {
+    Control->setGeometry(Origin.x() + Scaled(Designed.x()), Origin.y() + Scaled(Designed.y()),
+                         Scaled(Designed.width()), Scaled(Designed.height()));
   };
   setFont(ArialFont(Scaled(11)));
   Place(PaintBox1, kPaintBox1Rect);

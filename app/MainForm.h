@@ -46,6 +46,10 @@ public:
   // Fitting: the zoom follows the form's size, the form's shape kept.
   void SetFitToWindow(bool Fit);
   [[nodiscard]] bool FitsToWindow() const { return FitToWindow; }
+  // Centring: the designed form, at its zoom, in the middle of the area above the footer, as it
+  // is while fitting; otherwise it keeps to the top left. For a window filling the screen.
+  void SetCentred(bool Centred);
+  [[nodiscard]] bool IsCentred() const { return Centred || FitToWindow; }
   static constexpr qreal kMinZoom = 0.5;
   static constexpr qreal kMaxZoom = 4.0;
   // The client size the form is designed for, and its size at Zoom.
@@ -114,6 +118,8 @@ private:
   void FollowSize();
   // Along the bottom edge, across the full width.
   void DockFooter();
+  // Where the designed form's top left corner lies: the form's, unless centred.
+  [[nodiscard]] QPoint ContentOrigin() const;
   // Reports an edit from Before to the figure now shown, if it changed what is shown.
   void Edited(const TFigure& Before, const QString& Step);
   // Tells assistive technology what the figure is now.
@@ -136,6 +142,7 @@ private:
   TViews ShownViews;
   qreal ZoomFactor = 1;
   bool FitToWindow = false;
+  bool Centred = false;
   TSeededRandom Random;
   // The figure as a press found it, until the release ends the gesture.
   bool InGesture = false;

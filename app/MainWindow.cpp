@@ -441,6 +441,16 @@ void TMainWindow::showEvent(QShowEvent* Event) {
   }
 }
 
+void TMainWindow::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  if (Event->type() != QEvent::WindowStateChange)
+    return;
+  // Full screen by the menu, or by the desktop's own key: the form sits in the middle of it.
+  Form1->SetCentred(isFullScreen());
+  const QSignalBlocker Blocker(FullScreenAction);
+  FullScreenAction->setChecked(isFullScreen());
+}
+
 void TMainWindow::closeEvent(QCloseEvent* Event) {
   Form1->FinishEdit();
   if (Form1->IsDragging() || !MayDiscardFigure())

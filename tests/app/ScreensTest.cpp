@@ -329,6 +329,86 @@ TEST_F(ScrolledFormTest, CtrlWheelZoomsAboutThePointer) {
   EXPECT_NEAR(SurfaceAt(Low).y(), LowSpot.y(), 1);
 }
 
+// Where the designed form without its footer lies, as its controls show it: at the zoom, from
+// the instructions' corner.
+QRect DesignedArea(const TForm1& Form) {
+  const qreal Z = Form.Zoom();
+  const QPoint Memo = Form.findChild<QWidget*>("Memo1")->pos();
+  return {Memo - QPoint(qRound(24 * Z), qRound(16 * Z)), QSize(qRound(937 * Z), qRound(613 * Z))};
+}
+
+// The form in the middle of the area above the footer each way it has room, within a pixel of
+// rounding; where it has none, it starts at the form's edge.
+void ExpectCentred(const TForm1& Form, const std::string& What) {
+  const QRect Area = DesignedArea(Form);
+  const QRect Footer = Form.findChild<QWidget*>("StaticText1")->geometry();
+  EXPECT_EQ(Footer, QRect(0, Form.height() - Footer.height(), Form.width(), Footer.height()))
+      << What << ": the footer stays docked";
+  const int Left = Area.left(), Right = Form.width() - Area.right() - 1;
+  const int Top = Area.top(), Bottom = Footer.top() - Area.bottom() - 1;
+  if (Right < 0) {
+    EXPECT_EQ(Left, 0) << What;
+  } else {
+    EXPECT_NEAR(Left, Right, 1) << What;
+  }
+  if (Bottom < 0) {
+    EXPECT_EQ(Top, 0) << What;
+  } else {
+    EXPECT_NEAR(Top, Bottom, 1) << What;
+  }
+  // Every control keeps its designed place within the form at the zoom.
+  for (const TDesignedControl& C : DesignedControls) {
+    if (QString(C.Name) == "StaticText1")
+      continue;
+    EXPECT_EQ(Form.findChild<QWidget*>(C.Name)->pos() - Area.topLeft(),
+              QPoint(qRound(C.Geometry.x() * Form.Zoom()), qRound(C.Geometry.y() * Form.Zoom())))
+        << What << ": " << C.Name;
+  }
+}
+
+TEST_F(ScrolledFormTest, FitToWindowCentresTheForm) {
+  const int Bar = Window.menuBar()->height();
+  Form->SetFitToWindow(true);
+  for (const QSize Client : {QSize(1920, 1080 - Bar), QSize(1000, 1400), QSize(3000, 1270)}) {
+    Window.resize(Client + QSize(0, Bar));
+    QTest::qWait(0);
+    ASSERT_EQ(Form->size(), Client);
+    ExpectCentred(*Form, "fitted");
+    EXPECT_FALSE(Area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Area->horizontalScrollBar()->isVisible());
+  }
+  // At a zoom of its own the form goes back to the top left.
+  Window.SetZoom(1);
+  Window.resize(1920, 1080);
+  QTest::qWait(0);
+  EXPECT_EQ(DesignedArea(*Form).topLeft(), QPoint(0, 0));
+  for (const TDesignedControl& C : DesignedControls) {
+    if (QString(C.Name) != "StaticText1") {
+      EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), C.Geometry) << C.Name;
+    }
+  }
+}
+
+// CTest runs this once more on a screen of 1920 x 1080, where the designed form fits.
+TEST_F(ScrolledFormTest, FullScreenCentresTheForm) {
+  Window.showFullScreen();
+  QTest::qWait(0);
+  ASSERT_TRUE(Window.isFullScreen());
+  EXPECT_TRUE(Form->IsCentred());
+  for (const qreal Zoom : {1.0, 1.5, 0.5, 3.0}) {
+    Window.SetZoom(Zoom);
+    QTest::qWait(0);
+    ASSERT_TRUE(Window.isFullScreen());
+    EXPECT_EQ(Form->Zoom(), Zoom);
+    ExpectCentred(*Form, "full screen at " + std::to_string(Zoom));
+  }
+  Window.SetZoom(1);
+  Window.showNormal();
+  QTest::qWait(0);
+  EXPECT_FALSE(Form->IsCentred());
+  EXPECT_EQ(DesignedArea(*Form).topLeft(), QPoint(0, 0));
+}
+
 TEST_F(WindowTest, ANarrowFooterIsElidedWithTheWholeTextInItsTooltip) {
   EXPECT_TRUE(StaticText1->toolTip().isEmpty());
   EXPECT_EQ(StaticText1->text(), QString::fromUtf8(TForm1::FooterText));
