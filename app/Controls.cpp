@@ -232,10 +232,13 @@ void TButton::SetFullFont(const QFont& Font) {
 }
 
 bool TButton::ShowsWholeCaption() const {
+  // The style's whitespace between caption and frame on either side, and the frame: a caption
+  // that only fits the room inside the frame touches it.
   QStyleOptionButton Option;
   initStyleOption(&Option);
-  const QRect Room = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this);
-  return fontMetrics().horizontalAdvance(text()) <= Room.width();
+  const int Margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, &Option, this) +
+                           style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, this));
+  return fontMetrics().horizontalAdvance(text()) + Margins <= width();
 }
 
 void TButton::resizeEvent(QResizeEvent* Event) {

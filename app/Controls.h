@@ -95,7 +95,8 @@ public:
 
   // The font the button is laid out for.
   void SetFullFont(const QFont& Font);
-  // Whether the caption fits the room the style gives it, as it is drawn now.
+  // Whether the caption fits with the style's margin to the frame on either side, as it is drawn
+  // now.
   [[nodiscard]] bool ShowsWholeCaption() const;
 
 protected:

@@ -396,7 +396,7 @@ circle size.</source>
 
 Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
 
-1. Klicken Sie unten auf „Zufällige Kreise erzeugen“ oder
+1. Klicken Sie unten auf „Zufällige Kreise“ oder
 2. klicken Sie im Feld links auf einen Punkt außerhalb der vorhandenen Kreise und ziehen Sie, um den Radius des Kreises festzulegen.
 
 Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
@@ -417,11 +417,11 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     </message>
     <message>
         <source>Make random circles</source>
-        <translation>Zufällige Kreise erzeugen</translation>
+        <translation>Zufällige Kreise</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>

@@ -437,7 +437,7 @@ su tamaño.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>

@@ -421,7 +421,7 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
