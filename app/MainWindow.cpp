@@ -330,7 +330,8 @@ void TMainWindow::ExportFigure() {
 void TMainWindow::PrintFigure() {
   Form1->FinishEdit();
   QString Error;
-  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), Error) && !Error.isEmpty())
+  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), DisplayName(), Error) &&
+      !Error.isEmpty())
     Dialogs->ShowError(this, Error);
 }
 

@@ -23,6 +23,7 @@ public:
   QStringList Asked;
   QStringList Errors;
   int Prints = 0;
+  QStringList PrintTitles;
 
   QString OpenFileName(QWidget*) override { return Next(OpenNames, "open"); }
   QString SaveFileName(QWidget*, const QString&) override { return Next(SaveNames, "save"); }
@@ -43,8 +44,9 @@ public:
     return A;
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
-  bool Print(QWidget*, const TFigure&, const TViews&, QString&) override {
+  bool Print(QWidget*, const TFigure&, const TViews&, const QString& Title, QString&) override {
     ++Prints;
+    PrintTitles.append(Title);
     return PrintSucceeds;
   }
 

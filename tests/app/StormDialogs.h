@@ -40,7 +40,9 @@ public:
     return static_cast<TAnswer>(Pick(0, 2));
   }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
-  bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
+  bool Print(QWidget*, const TFigure&, const TViews&, const QString&, QString&) override {
+    return false;
+  }
 
 private:
   int Pick(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(Rng); }
