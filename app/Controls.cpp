@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -155,7 +156,29 @@ bool TMemo::UsesSharedKey(const QKeyEvent* Key) const {
   return true;
 }
 
+void TMemo::PaintFrame() {
+  QPainter Painter(this);
+  QStyleOptionFrame Option;
+  initStyleOption(&Option);
+  // The style draws in device pixels, on the first and last rows and columns whose centres lie
+  // inside the box, as a filled rectangle covers them; the text area starts a whole logical pixel
+  // further in, beyond them.
+  const QTransform ToDevice = Painter.deviceTransform();
+  const QRectF Box = ToDevice.mapRect(QRectF(rect()));
+  const auto First = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)) + 1; };
+  const auto Last = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)); };
+  Option.rect = QRect(QPoint(First(Box.left()), First(Box.top())),
+                      QPoint(Last(Box.right()), Last(Box.bottom())));
+  Painter.setWorldTransform(ToDevice.inverted());
+  style()->drawControl(QStyle::CE_ShapedFrame, &Option, &Painter, this);
+}
+
 bool TMemo::event(QEvent* Event) {
+  // The box's own paint events draw only its frame; the text area is a child of its own.
+  if (Event->type() == QEvent::Paint) {
+    PaintFrame();
+    return true;
+  }
   // Qt's text box claims these keys before the window's shortcuts see them, whether or not it
   // has anything to do with them; left unclaimed, the shortcut runs.
   if (Event->type() == QEvent::ShortcutOverride && !UsesSharedKey(static_cast<QKeyEvent*>(Event))) {

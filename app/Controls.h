@@ -147,6 +147,9 @@ void InstallControlAccessibility();
 // It is laid out for one font. Where another family with wider letters stands in for it, the box
 // steps the pixel size down until every line of its text shows.
 //
+// Its frame's lines lie on whole device pixels at every display scale: where the box's edges fall
+// between device pixels, the style's lines would land outside it or under the text area.
+//
 // The window opens with the focus here, so the box keeps an undo, redo or copy key only while it
 // has its own edit to undo or redo or a selection to copy; otherwise the window's action runs.
 class TMemo : public QPlainTextEdit {
@@ -168,6 +171,7 @@ protected:
 
 private:
   void FitText();
+  void PaintFrame();
   // Whether the box itself acts on Key, a shortcut it shares with the window's menus.
   [[nodiscard]] bool UsesSharedKey(const QKeyEvent* Key) const;
 

@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -407,6 +410,92 @@ TEST_F(ScrolledFormTest, FullScreenCentresTheForm) {
   QTest::qWait(0);
   EXPECT_FALSE(Form->IsCentred());
   EXPECT_EQ(DesignedArea(*Form).topLeft(), QPoint(0, 0));
+}
+
+// The instructions' frame in a picture of the window at a device pixel ratio: on each side, at a
+// few places along it, a pixel darker than both the window and the text area lies between the
+// box's outer edge and its text area.
+void ExpectFrameOnEverySide(const QImage& Shot, const QWidget& Window, const TMemo& Memo,
+                            const std::string& What) {
+  const qreal R = Shot.devicePixelRatio();
+  const QRectF Box = QRectF(QRect(Memo.mapTo(&Window, QPoint(0, 0)), Memo.size()));
+  const QRectF Text =
+      QRectF(QRect(Memo.viewport()->mapTo(&Window, QPoint(0, 0)), Memo.viewport()->size()));
+  const int Darkest = std::min(Window.palette().color(QPalette::Window).lightness(),
+                               Memo.palette().color(QPalette::Base).lightness()) -
+                      30;
+  // Device pixels from just outside the outer edge to just inside the text area's edge.
+  const auto Span = [R](qreal Outer, qreal Inner) {
+    return std::pair{static_cast<int>(std::floor(std::min(Outer, Inner) * R)) - 1,
+                     static_cast<int>(std::ceil(std::max(Outer, Inner) * R))};
+  };
+  const auto Framed = [&](bool Rows, std::pair<int, int> Across, int Along) {
+    for (int I = Across.first; I <= Across.second; ++I)
+      if ((Rows ? Pixel(Shot, Along, I) : Pixel(Shot, I, Along)).lightness() < Darkest)
+        return true;
+    return false;
+  };
+  for (const qreal Part : {0.2, 0.5, 0.8}) {
+    const int X = static_cast<int>((Box.left() + Part * Box.width()) * R);
+    const int Y = static_cast<int>((Box.top() + Part * Box.height()) * R);
+    EXPECT_TRUE(Framed(true, Span(Box.top(), Text.top()), X)) << What << ": top at " << X;
+    EXPECT_TRUE(Framed(true, Span(Box.bottom(), Text.bottom()), X)) << What << ": bottom at " << X;
+    EXPECT_TRUE(Framed(false, Span(Box.left(), Text.left()), Y)) << What << ": left at " << Y;
+    EXPECT_TRUE(Framed(false, Span(Box.right(), Text.right()), Y)) << What << ": right at " << Y;
+  }
+}
+
+struct TDisplayScale {
+  qreal Ratio;
+  qreal Zoom;
+};
+
+void PrintTo(const TDisplayScale& S, std::ostream* Out) {
+  *Out << "ratio " << S.Ratio << ", zoom " << S.Zoom;
+}
+
+// The window drawn at each display scale the surface is tested at, as the window paints it.
+class InstructionsFrame : public testing::TestWithParam<TDisplayScale> {};
+
+TEST_P(InstructionsFrame, EverySideShows) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.SetZoom(GetParam().Zoom);
+  Window.show();
+  QTest::qWait(0);
+  const qreal R = GetParam().Ratio;
+  QImage Shot(Window.size() * R, QImage::Format_RGB32);
+  Shot.setDevicePixelRatio(R);
+  Shot.fill(Qt::gray);
+  Window.render(&Shot);
+  ExpectFrameOnEverySide(Shot, Window, *Window.findChild<TMemo*>("Memo1"), "");
+}
+
+std::vector<TDisplayScale> EveryDisplayScale() {
+  std::vector<TDisplayScale> Scales;
+  for (const qreal Ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+    for (const qreal Zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0})
+      Scales.push_back({Ratio, Zoom});
+  return Scales;
+}
+
+INSTANTIATE_TEST_SUITE_P(RatiosAndZooms, InstructionsFrame, testing::ValuesIn(EveryDisplayScale()),
+                         [](const testing::TestParamInfo<TDisplayScale>& Info) {
+                           return "Ratio" + std::to_string(std::lround(Info.param.Ratio * 100)) +
+                                  "Zoom" + std::to_string(std::lround(Info.param.Zoom * 100));
+                         });
+
+// As the screen shows it: CTest runs this once more at display scales of 125 % and 150 %
+// (QT_SCALE_FACTOR).
+TEST(InstructionsFrameOnScreen, EverySideShowsAtTheDisplaysScale) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  const QImage Shot = Window.grab().toImage();
+  ExpectFrameOnEverySide(Shot, Window, *Window.findChild<TMemo*>("Memo1"),
+                         "scale " + std::to_string(Shot.devicePixelRatio()));
+  if (const QString Expected = qEnvironmentVariable("QT_SCALE_FACTOR"); !Expected.isEmpty()) {
+    EXPECT_DOUBLE_EQ(Shot.devicePixelRatio(), Expected.toDouble()) << "the scale of this run";
+  }
 }
 
 TEST_F(WindowTest, ANarrowFooterIsElidedWithTheWholeTextInItsTooltip) {
