@@ -1,15 +1,19 @@
 #include "app/Controls.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +146,48 @@ template <typename TFits> void ShrinkFontUntil(QWidget* Control, TFits Fits) {
 
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {}
 
+bool TMemo::UsesSharedKey(const QKeyEvent* Key) const {
+  if (Key->matches(QKeySequence::Undo))
+    return document()->isUndoAvailable();
+  if (Key->matches(QKeySequence::Redo))
+    return document()->isRedoAvailable();
+  if (Key->matches(QKeySequence::Copy))
+    return textCursor().hasSelection();
+  return true;
+}
+
+void TMemo::PaintFrame() {
+  QPainter Painter(this);
+  QStyleOptionFrame Option;
+  initStyleOption(&Option);
+  // The style draws in device pixels, on the first and last rows and columns whose centres lie
+  // inside the box, as a filled rectangle covers them; the text area starts a whole logical pixel
+  // further in, beyond them.
+  const QTransform ToDevice = Painter.deviceTransform();
+  const QRectF Box = ToDevice.mapRect(QRectF(rect()));
+  const auto First = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)) + 1; };
+  const auto Last = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)); };
+  Option.rect = QRect(QPoint(First(Box.left()), First(Box.top())),
+                      QPoint(Last(Box.right()), Last(Box.bottom())));
+  Painter.setWorldTransform(ToDevice.inverted());
+  style()->drawControl(QStyle::CE_ShapedFrame, &Option, &Painter, this);
+}
+
+bool TMemo::event(QEvent* Event) {
+  // The box's own paint events draw only its frame; the text area is a child of its own.
+  if (Event->type() == QEvent::Paint) {
+    PaintFrame();
+    return true;
+  }
+  // Qt's text box claims these keys before the window's shortcuts see them, whether or not it
+  // has anything to do with them; left unclaimed, the shortcut runs.
+  if (Event->type() == QEvent::ShortcutOverride && !UsesSharedKey(static_cast<QKeyEvent*>(Event))) {
+    Event->ignore();
+    return false;
+  }
+  return QPlainTextEdit::event(Event);
+}
+
 void TMemo::SetFullFont(const QFont& Font) {
   FullFont = Font;
   FitText();
@@ -209,10 +255,13 @@ void TButton::SetFullFont(const QFont& Font) {
 }
 
 bool TButton::ShowsWholeCaption() const {
+  // The style's whitespace between caption and frame on either side, and the frame: a caption
+  // that only fits the room inside the frame touches it.
   QStyleOptionButton Option;
   initStyleOption(&Option);
-  const QRect Room = style()->subElementRect(QStyle::SE_PushButtonContents, &Option, this);
-  return fontMetrics().horizontalAdvance(text()) <= Room.width();
+  const int Margins = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin, &Option, this) +
+                           style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &Option, this));
+  return fontMetrics().horizontalAdvance(text()) + Margins <= width();
 }
 
 void TButton::resizeEvent(QResizeEvent* Event) {
@@ -231,6 +280,41 @@ void TButton::keyPressEvent(QKeyEvent* Event) {
     return;
   }
   QPushButton::keyPressEvent(Event);
+}
+
+TFormArea::TFormArea(QWidget* Parent) : QScrollArea(Parent) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(true);
+  // The form paints its own background; the area shows only where it scrolls past it.
+  setBackgroundRole(QPalette::Button);
+}
+
+QPoint TFormArea::FormPointAt(QPoint At) const {
+  return widget() ? widget()->mapFrom(viewport(), At) : At;
+}
+
+void TFormArea::ScrollTo(QPoint FormPoint, QPoint At) {
+  // Now, rather than when the layout request the form posted arrives: the scroll bars' ranges
+  // follow the form's new size.
+  QEvent Request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &Request);
+  horizontalScrollBar()->setValue(FormPoint.x() - At.x());
+  verticalScrollBar()->setValue(FormPoint.y() - At.y());
+}
+
+void TFormArea::wheelEvent(QWheelEvent* Event) {
+  if (!(Event->modifiers() & Qt::ControlModifier)) {
+    QScrollArea::wheelEvent(Event);
+    return;
+  }
+  Event->accept();
+  WheelAngle += Event->angleDelta().y();
+  const int Steps = WheelAngle / 120;
+  if (Steps == 0)
+    return;
+  WheelAngle -= Steps * 120;
+  emit ZoomWheel(Steps, Event->position().toPoint());
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 class QPainter;
@@ -94,7 +95,8 @@ public:
 
   // The font the button is laid out for.
   void SetFullFont(const QFont& Font);
-  // Whether the caption fits the room the style gives it, as it is drawn now.
+  // Whether the caption fits with the style's margin to the frame on either side, as it is drawn
+  // now.
   [[nodiscard]] bool ShowsWholeCaption() const;
 
 protected:
@@ -104,6 +106,34 @@ protected:
 private:
   void FitCaption();
   QFont FullFont;
+};
+
+// The window's view of the form: scroll bars where the form is larger than the window, the wheel
+// scrolls, and Ctrl+wheel asks for a zoom. It has no frame and takes no focus, so that where the
+// form fits, the window shows the form alone and Tab goes from control to control as designed.
+// The form fills the area where the area is larger than the form's minimum size hint.
+class TFormArea : public QScrollArea {
+  Q_OBJECT
+public:
+  explicit TFormArea(QWidget* Parent);
+
+  // The form's point at the area's point At, as scrolled now.
+  [[nodiscard]] QPoint FormPointAt(QPoint At) const;
+  // Lays the form out at its size now and scrolls so that its point FormPoint lies under the
+  // area's point At, as far as the scroll bars reach.
+  void ScrollTo(QPoint FormPoint, QPoint At);
+
+signals:
+  // Ctrl+wheel: Steps notches away from the user (zoom in) or, below 0, towards them, with the
+  // pointer at At in the area.
+  void ZoomWheel(int Steps, QPoint At);
+
+protected:
+  void wheelEvent(QWheelEvent* Event) override;
+
+private:
+  // A wheel's notches come in eighths of a degree, 120 to a notch; touch pads send less at a time.
+  int WheelAngle = 0;
 };
 
 // Makes the link label known to assistive technology as a link that can be followed.
@@ -116,6 +146,12 @@ void InstallControlAccessibility();
 //
 // It is laid out for one font. Where another family with wider letters stands in for it, the box
 // steps the pixel size down until every line of its text shows.
+//
+// Its frame's lines lie on whole device pixels at every display scale: where the box's edges fall
+// between device pixels, the style's lines would land outside it or under the text area.
+//
+// The window opens with the focus here, so the box keeps an undo, redo or copy key only while it
+// has its own edit to undo or redo or a selection to copy; otherwise the window's action runs.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
 public:
@@ -127,6 +163,7 @@ public:
   [[nodiscard]] bool ShowsAllText() const;
 
 protected:
+  bool event(QEvent* Event) override;
   bool canInsertFromMimeData(const QMimeData* Source) const override;
   void insertFromMimeData(const QMimeData* Source) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -134,6 +171,9 @@ protected:
 
 private:
   void FitText();
+  void PaintFrame();
+  // Whether the box itself acts on Key, a shortcut it shares with the window's menus.
+  [[nodiscard]] bool UsesSharedKey(const QKeyEvent* Key) const;
 
   QFont FullFont;
 };

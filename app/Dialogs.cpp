@@ -149,13 +149,15 @@ public:
     Box.exec();
   }
 
-  bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, QString& Error) override {
+  bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, const QString& Title,
+             QString& Error) override {
     QPrinter Printer(QPrinter::HighResolution);
+    Printer.setDocName(Title);
     QPrintDialog Dialog(&Printer, Parent);
     Dialog.setWindowTitle(tr("Print Figure"));
     if (Dialog.exec() != QDialog::Accepted)
       return false;
-    if (!PrintFigure(Printer, Figure, Views)) {
+    if (!PrintFigure(Printer, Figure, Views, Title)) {
       Error = tr("The figure could not be printed on %1.").arg(Printer.printerName());
       return false;
     }

@@ -49,9 +49,10 @@ public:
   // The same change noticed when the window comes to the front: true to read the file again.
   virtual bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
-  // Shows the print dialog and prints the figure; false when nothing was printed.
+  // Shows the print dialog and prints the figure as a job called Title; false when nothing was
+  // printed.
   virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,
-                     QString& Error) = 0;
+                     const QString& Title, QString& Error) = 0;
 };
 
 // The dialogs of the desktop: file dialogs, message boxes, the print dialog.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The figure on paper: as large as the printable area allows, centred, square, and drawn in
-// vectors by the same routine as the surface and the exports.
+// The figure on paper: as large as the page allows within margins that printers do not cut off,
+// centred, square, and drawn in vectors by the same routine as the surface and the exports.
 
 #include "drawing/FigureDrawing.h"
 
@@ -10,16 +10,27 @@
 
 class QPainter;
 class QPrinter;
+class QString;
 class TFigure;
+
+// The least margin between the figure and every edge of the sheet, in millimetres: many printers
+// cannot print the outer few millimetres.
+inline constexpr qreal kPrintMarginMillimetres = 10;
 
 // The transform from surface coordinates to Page (in the painter's device coordinates) that makes
 // the square surface as large as fits and centres it.
 [[nodiscard]] QTransform FigureToPage(const QRectF& Page);
 
+// Where Printer lets the figure lie, in its painter's coordinates: within the printable area and
+// the page's margins, and at least kPrintMarginMillimetres from every edge of the sheet.
+[[nodiscard]] QRectF PrintArea(const QPrinter& Printer);
+
 // Draws the figure onto Painter, fitted into Page.
 void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Figure,
                        const TViews& Views);
 
-// Prints the figure on one page of Printer, within its printable area. False when the printer
-// could not be started (no such printer, an output file that cannot be written).
-bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views);
+// Prints the figure on one page of Printer within PrintArea, as a job (and a PDF file) titled
+// Title. False when the printer could not be started (no such printer, an output file that
+// cannot be written).
+bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
+                 const QString& Title);

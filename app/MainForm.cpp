@@ -210,13 +210,14 @@ TForm1::TForm1(QWidget* Parent)
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
+  // A narrow margin, as a native edit box has, so that each instruction line fits its width.
+  // Set before the text, which clears the box's undo history: the margin is not the user's edit.
+  Memo1->document()->setDocumentMargin(1);
   Memo1->setPlainText(tr(InstructionText));
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setTabChangesFocus(true);
-  // A narrow margin, as a native edit box has, so that each instruction line fits its width.
-  Memo1->document()->setDocumentMargin(1);
   Memo1->setAccessibleName(tr("Instructions"));
 
   SetUpButton(MakeRandBtn, QStringLiteral("MakeRandBtn"), tr("Make random circles"));
@@ -298,15 +299,40 @@ void TForm1::FollowSize() {
     const QSize D = DesignedSize();
     const qreal Fit = std::min(qreal(width()) / D.width(), qreal(height()) / D.height());
     ZoomFactor = std::clamp(Fit, kMinZoom, kMaxZoom);
-    LayOut();
   }
-  // Otherwise only the footer follows the window.
-  DockFooter();
+  // Centred, every control follows the form's size; otherwise only the footer does.
+  if (IsCentred())
+    LayOut();
+  else
+    DockFooter();
 }
 
 void TForm1::SetFitToWindow(bool Fit) {
   FitToWindow = Fit;
-  FollowSize();
+  // Ending it, the controls keep the zoom it left and go back to where they belong.
+  if (Fit)
+    FollowSize();
+  else
+    LayOut();
+  updateGeometry();
+}
+
+void TForm1::SetCentred(bool On) {
+  if (On == Centred)
+    return;
+  Centred = On;
+  LayOut();
+}
+
+QPoint TForm1::ContentOrigin() const {
+  if (!IsCentred())
+    return {};
+  // The designed form without its footer, in the middle of the area above the footer.
+  const QSize Content(Scaled(DesignedSize().width()),
+                      Scaled(DesignedSize().height() - kFooterHeight));
+  const int Above = height() - Scaled(kFooterHeight);
+  return {std::max(0, (width() - Content.width()) / 2),
+          std::max(0, (Above - Content.height()) / 2)};
 }
 
 int TForm1::Scaled(int DesignedPixels) const {
@@ -317,19 +343,38 @@ QSize TForm1::ZoomedSize() const {
   return {Scaled(DesignedSize().width()), Scaled(DesignedSize().height())};
 }
 
+QSize TForm1::minimumSizeHint() const {
+  if (!FitToWindow)
+    return ZoomedSize();
+  const QSize D = DesignedSize();
+  return {static_cast<int>(std::ceil(D.width() * kMinZoom)),
+          static_cast<int>(std::ceil(D.height() * kMinZoom))};
+}
+
+QPointF TForm1::DesignedPointAt(QPoint Position) const {
+  return QPointF(Position - ContentOrigin()) / ZoomFactor;
+}
+
+QPoint TForm1::PositionOf(QPointF DesignedPoint) const {
+  return ContentOrigin() + (DesignedPoint * ZoomFactor).toPoint();
+}
+
 void TForm1::SetZoom(qreal Zoom) {
   Zoom = std::clamp(Zoom, kMinZoom, kMaxZoom);
+  const bool WasFitting = FitToWindow;
   FitToWindow = false;
-  if (Zoom == ZoomFactor)
+  if (Zoom == ZoomFactor && !WasFitting)
     return;
   ZoomFactor = Zoom;
   LayOut();
+  updateGeometry();
 }
 
 void TForm1::LayOut() {
-  const auto Place = [this](QWidget* Control, QRect Designed) {
-    Control->setGeometry(Scaled(Designed.x()), Scaled(Designed.y()), Scaled(Designed.width()),
-                         Scaled(Designed.height()));
+  const QPoint Origin = ContentOrigin();
+  const auto Place = [this, Origin](QWidget* Control, QRect Designed) {
+    Control->setGeometry(Origin.x() + Scaled(Designed.x()), Origin.y() + Scaled(Designed.y()),
+                         Scaled(Designed.width()), Scaled(Designed.height()));
   };
   setFont(ArialFont(Scaled(11)));
   Place(PaintBox1, kPaintBox1Rect);

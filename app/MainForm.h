@@ -45,11 +45,23 @@ public:
   // Fitting: the zoom follows the form's size, the form's shape kept.
   void SetFitToWindow(bool Fit);
   [[nodiscard]] bool FitsToWindow() const { return FitToWindow; }
+  // Centring: the designed form, at its zoom, in the middle of the area above the footer, as it
+  // is while fitting; otherwise it keeps to the top left. For a window filling the screen.
+  void SetCentred(bool Centred);
+  [[nodiscard]] bool IsCentred() const { return Centred || FitToWindow; }
   static constexpr qreal kMinZoom = 0.5;
   static constexpr qreal kMaxZoom = 4.0;
   // The client size the form is designed for, and its size at Zoom.
   [[nodiscard]] static QSize DesignedSize() { return {937, 635}; }
   [[nodiscard]] QSize ZoomedSize() const;
+  // The size below which a window scrolls the form: its zoomed size, or while fitting the size
+  // at the smallest zoom.
+  [[nodiscard]] QSize minimumSizeHint() const override;
+  [[nodiscard]] QSize sizeHint() const override { return ZoomedSize(); }
+  // Where a point of the form lies in pixels of the designed form, and back: the same spot at
+  // every zoom.
+  [[nodiscard]] QPointF DesignedPointAt(QPoint Position) const;
+  [[nodiscard]] QPoint PositionOf(QPointF DesignedPoint) const;
 
   // True from a press that took hold of a circle until the release.
   [[nodiscard]] bool IsDragging() const { return Session.IsDragging(); }
@@ -102,6 +114,8 @@ private:
   void FollowSize();
   // Along the bottom edge, across the full width.
   void DockFooter();
+  // Where the designed form's top left corner lies: the form's, unless centred.
+  [[nodiscard]] QPoint ContentOrigin() const;
   // After each call into the session: the timer stops with the animation, assistive technology
   // hears of the figure when it has settled, and every finished edit is reported.
   void FollowSession(const TFinishedEdits& Finished);
@@ -124,6 +138,7 @@ private:
   TViews ShownViews;
   qreal ZoomFactor = 1;
   bool FitToWindow = false;
+  bool Centred = false;
   TSeededRandom Random;
   // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
   bool KeyboardFocusShown = false;

@@ -42,11 +42,15 @@ QIcon ProgramIcon() {
 } // namespace
 
 TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
-    : Dialogs(Dialogs ? std::move(Dialogs) : MakeDesktopDialogs()), Form1(new TForm1(this)),
+    : Dialogs(Dialogs ? std::move(Dialogs) : MakeDesktopDialogs()), FormArea(new TFormArea(this)),
+      // Made where it stays: moving it there would take the focus out of the instructions.
+      Form1(new TForm1(FormArea->viewport())),
       FigureHistory(std::make_unique<TFigureHistory>(
           [this](const TFigure& Figure) { Form1->SetFigure(Figure); })) {
   setObjectName(QStringLiteral("MainWindow"));
-  setCentralWidget(Form1);
+  FormArea->setWidget(Form1);
+  setCentralWidget(FormArea);
+  connect(FormArea, &TFormArea::ZoomWheel, this, &TMainWindow::WheelZoom);
   setAcceptDrops(true);
   CreateMenus();
   // The form's client area keeps its designed size right below the menu bar.
@@ -109,7 +113,7 @@ void TMainWindow::CreateMenus() {
   connect(AddAction(Edit, tr("&Copy Figure"), QKeySequence::Copy), &QAction::triggered, this,
           &TMainWindow::CopyFigure);
   Edit->addSeparator();
-  connect(AddAction(Edit, tr("Make Random &Circles"), QKeySequence(tr("Ctrl+R"))),
+  connect(AddAction(Edit, tr("&Make Random Circles"), QKeySequence(tr("Ctrl+R"))),
           &QAction::triggered, Form1, &TForm1::MakeRandBtnClick);
   connect(AddAction(Edit, tr("R&eset"), QKeySequence()), &QAction::triggered, Form1,
           &TForm1::ResetBtnClick);
@@ -148,7 +152,7 @@ void TMainWindow::CreateMenus() {
     bool TViews::*Field;
   };
   const TViewItem ViewItems[] = {
-      {"InternalTangentsAction", tr("&Internal Tangents"), Qt::Key_F6, &TViews::InternalTangents},
+      {"InternalTangentsAction", tr("Internal Tan&gents"), Qt::Key_F6, &TViews::InternalTangents},
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
@@ -422,7 +426,8 @@ void TMainWindow::CheckFileOnDisk() {
 void TMainWindow::PrintFigure() {
   Form1->FinishEdit();
   QString Error;
-  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), Error) && !Error.isEmpty())
+  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), DisplayName(), Error) &&
+      !Error.isEmpty())
     Dialogs->ShowError(this, Error);
 }
 
@@ -436,38 +441,55 @@ QSize TMainWindow::SizeForForm() const {
   return Form1->ZoomedSize() + QSize(0, menuBar()->sizeHint().height());
 }
 
-void TMainWindow::SetZoom(qreal Zoom) {
+void TMainWindow::ZoomForm(qreal Zoom) {
   if (FitAction->isChecked()) {
     const QSignalBlocker Blocker(FitAction);
     FitAction->setChecked(false);
-    Form1->SetFitToWindow(false);
   }
   Form1->SetZoom(Zoom);
+}
+
+void TMainWindow::SetZoom(qreal Zoom) {
+  ZoomForm(Zoom);
   if (!isFullScreen() && !isMaximized()) {
     // The window grows or shrinks with the form, as far as the screen allows.
     const QSize Available = screen()->availableGeometry().size() - FrameMargins();
     resize(SizeForForm().boundedTo(Available));
+    if (const QPoint Inside = InsideScreen(pos()); Inside != pos())
+      move(Inside);
   }
 }
 
-void TMainWindow::StepZoom(int Direction) {
+namespace {
+
+// The zoom one step up (Direction > 0) or down from Now.
+qreal NextZoom(qreal Now, int Direction) {
   static constexpr qreal Steps[] = {0.5, 0.67, 0.75, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4};
-  const qreal Now = Form1->Zoom();
-  qreal Next = Now;
   if (Direction > 0) {
     for (const qreal Step : Steps)
-      if (Step > Now + 1e-6) {
-        Next = Step;
-        break;
-      }
+      if (Step > Now + 1e-6)
+        return Step;
   } else {
     for (auto It = std::rbegin(Steps); It != std::rend(Steps); ++It)
-      if (*It < Now - 1e-6) {
-        Next = *It;
-        break;
-      }
+      if (*It < Now - 1e-6)
+        return *It;
   }
-  SetZoom(Next);
+  return Now;
+}
+
+} // namespace
+
+void TMainWindow::StepZoom(int Direction) {
+  SetZoom(NextZoom(Form1->Zoom(), Direction));
+}
+
+void TMainWindow::WheelZoom(int Steps, QPoint At) {
+  qreal Zoom = Form1->Zoom();
+  for (int I = 0; I < std::abs(Steps); ++I)
+    Zoom = NextZoom(Zoom, Steps);
+  const QPointF Spot = Form1->DesignedPointAt(FormArea->FormPointAt(At));
+  ZoomForm(Zoom);
+  FormArea->ScrollTo(Form1->PositionOf(Spot), At);
 }
 
 QSize TMainWindow::FrameMargins() const {
@@ -492,17 +514,19 @@ void TMainWindow::PlaceOnScreen() {
   KeepOnScreen();
 }
 
+QPoint TMainWindow::InsideScreen(QPoint TopLeft) const {
+  const QRect Available = screen()->availableGeometry();
+  const QSize Outer = size() + FrameMargins();
+  // Never with the title bar above or the footer below the available area.
+  return {
+      std::max(Available.left(), std::min(TopLeft.x(), Available.right() - Outer.width() + 1)),
+      std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1))};
+}
+
 void TMainWindow::KeepOnScreen() {
   const QRect Available = screen()->availableGeometry();
-  const QSize Frame = FrameMargins();
-  const QSize Outer = size() + Frame;
-  // Centred in the available area, and never with the title bar above or the footer below it.
-  QPoint TopLeft = Available.center() - QPoint(Outer.width() / 2, Outer.height() / 2);
-  TopLeft.setX(
-      std::max(Available.left(), std::min(TopLeft.x(), Available.right() - Outer.width() + 1)));
-  TopLeft.setY(
-      std::max(Available.top(), std::min(TopLeft.y(), Available.bottom() - Outer.height() + 1)));
-  move(TopLeft);
+  const QSize Outer = size() + FrameMargins();
+  move(InsideScreen(Available.center() - QPoint(Outer.width() / 2, Outer.height() / 2)));
 }
 
 void TMainWindow::showEvent(QShowEvent* Event) {
@@ -519,6 +543,12 @@ void TMainWindow::changeEvent(QEvent* Event) {
   // Asked once the activation is over, not in the middle of it.
   if (Event->type() == QEvent::ActivationChange && isActiveWindow())
     QTimer::singleShot(0, this, &TMainWindow::CheckFileOnDisk);
+  if (Event->type() != QEvent::WindowStateChange)
+    return;
+  // Full screen by the menu, or by the desktop's own key: the form sits in the middle of it.
+  Form1->SetCentred(isFullScreen());
+  const QSignalBlocker Blocker(FullScreenAction);
+  FullScreenAction->setChecked(isFullScreen());
 }
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {

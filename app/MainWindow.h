@@ -16,6 +16,7 @@
 class QAction;
 class QMenu;
 class TForm1;
+class TFormArea;
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -56,6 +57,9 @@ public:
   void SetZoom(qreal Zoom);
   // To the next zoom step up (Direction > 0) or down.
   void StepZoom(int Direction);
+  // Steps zoom steps up or down within the window as it is, the form's spot under the area's
+  // point At staying under it: Ctrl+wheel.
+  void WheelZoom(int Steps, QPoint At);
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -90,11 +94,18 @@ private:
   [[nodiscard]] QSize SizeForForm() const;
   // What the window manager's frame adds to the window's size.
   [[nodiscard]] QSize FrameMargins() const;
+  // Centres the window in the screen's available area.
   void KeepOnScreen();
+  // Where a window of this size with its frame at TopLeft is moved to lie inside the available
+  // area.
+  [[nodiscard]] QPoint InsideScreen(QPoint TopLeft) const;
+  // The form at Zoom, the window as it is; ends fitting.
+  void ZoomForm(qreal Zoom);
   // The .monge file among dropped or pasted data, or empty.
   [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data);
 
   std::unique_ptr<TDialogs> Dialogs;
+  TFormArea* FormArea;
   TForm1* Form1;
   std::unique_ptr<TFigureHistory> FigureHistory;
   QString Path;

@@ -523,7 +523,7 @@ circle size.</source>
 
 Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
 
-1. Klicken Sie unten auf „Zufällige Kreise erzeugen“ oder
+1. Klicken Sie unten auf „Zufällige Kreise“ oder
 2. klicken Sie im Feld links auf einen Punkt außerhalb der vorhandenen Kreise und ziehen Sie, um den Radius des Kreises festzulegen.
 
 Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
@@ -544,11 +544,11 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     </message>
     <message>
         <source>Make random circles</source>
-        <translation>Zufällige Kreise erzeugen</translation>
+        <translation>Zufällige Kreise</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
@@ -690,16 +690,12 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>Figur &amp;kopieren</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
-        <translation>Zufällige Kreise &amp;erzeugen</translation>
-    </message>
-    <message>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -732,10 +728,6 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>F&amp;ull Screen</source>
         <translation>Vo&amp;llbild</translation>
-    </message>
-    <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>&amp;Innere Tangenten</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
@@ -808,6 +800,14 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Export nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Zufällige Kreise &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>&amp;Innere Tangenten</translation>
     </message>
 </context>
 <context>

@@ -564,7 +564,7 @@ su tamaño.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Restablecer</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
@@ -706,16 +706,12 @@ su tamaño.</translation>
         <translation>&amp;Copiar figura</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
-        <translation>Crear círculos &amp;aleatorios</translation>
-    </message>
-    <message>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>R&amp;establecer</translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -748,10 +744,6 @@ su tamaño.</translation>
     <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Pantalla completa</translation>
-    </message>
-    <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>Tangentes &amp;interiores</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
@@ -824,6 +816,14 @@ su tamaño.</translation>
     <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Crear círculos &amp;aleatorios</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>Tangentes &amp;interiores</translation>
     </message>
 </context>
 <context>

@@ -548,7 +548,7 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     </message>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Open %1 in the web browser</source>
@@ -690,16 +690,12 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>Co&amp;pier la figure</translation>
     </message>
     <message>
-        <source>Make Random &amp;Circles</source>
-        <translation>Créer des &amp;cercles aléatoires</translation>
-    </message>
-    <message>
         <source>Ctrl+R</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>R&amp;eset</source>
-        <translation>Réi&amp;nitialiser</translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -732,10 +728,6 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Plein écran</translation>
-    </message>
-    <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>Tangentes &amp;intérieures</translation>
     </message>
     <message>
         <source>Centres and A&amp;xes</source>
@@ -808,6 +800,14 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Créer des &amp;cercles aléatoires</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>Tangentes &amp;intérieures</translation>
     </message>
 </context>
 <context>

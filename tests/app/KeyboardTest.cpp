@@ -1,8 +1,10 @@
 // The figure from the keyboard and for a screen reader: keys on the surface, one undo step per
-// run of keys, Enter on buttons, and the accessible tree with the figure in words.
+// run of keys, Enter on buttons, access keys in the menus, and the accessible tree with the figure
+// in words.
 
 #include "ScriptedDialogs.h"
 #include "app/Controls.h"
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
 #include "drawing/FigureViews.h"
@@ -11,11 +13,16 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -130,6 +137,46 @@ TEST_F(KeyboardTest, EnterAndReturnPressAFocusedButton) {
   QTest::keyClick(ResetBtn, Qt::Key_Enter, Qt::KeypadModifier);
   QTest::qWait(250);
   EXPECT_EQ(Form->Figure().CircleCount, 0);
+}
+
+// The items of one menu (or the menu bar's titles), each with the access key its text gives.
+void ExpectOwnAccessKeys(const QString& Where, const QList<QAction*>& Items) {
+  std::map<int, QString> Taken;
+  for (const QAction* Item : Items) {
+    if (Item->isSeparator() || !Item->isVisible())
+      continue;
+    const QString Text = Item->text();
+    const QKeySequence Key = QKeySequence::mnemonic(Text);
+    EXPECT_FALSE(Key.isEmpty()) << Where.toStdString() << ": " << Text.toStdString()
+                                << " has no access key";
+    if (Key.isEmpty())
+      continue;
+    const auto [It, New] = Taken.emplace(Key[0].toCombined(), Text);
+    EXPECT_TRUE(New) << Where.toStdString() << ": " << Text.toStdString() << " and "
+                     << It->second.toStdString() << " share "
+                     << Key.toString(QKeySequence::NativeText).toStdString();
+  }
+}
+
+// In English and every translation, as a session in that language builds the window; every menu
+// it has, with the undo and redo items naming their steps.
+TEST(AccessKeys, NoTwoItemsOfOneMenuShareOne) {
+  QStringList Languages = TranslatedLanguages();
+  Languages.prepend(QStringLiteral("en"));
+  for (const QString& Language : Languages) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(Language));
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    Window.Form().MakeRandBtnClick();
+    Window.Form().MakeRandBtnClick();
+    Window.UndoEdit();
+    const QString In = Language + QStringLiteral(": ");
+    ExpectOwnAccessKeys(In + QStringLiteral("menu bar"), Window.menuBar()->actions());
+    const QList<QMenu*> Menus = Window.findChildren<QMenu*>();
+    EXPECT_GE(Menus.size(), Window.menuBar()->actions().size());
+    for (const QMenu* Menu : Menus)
+      ExpectOwnAccessKeys(In + Menu->title(), Menu->actions());
+  }
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
 }
 
 TEST_F(KeyboardTest, TheAccessibleTreeTellsTheFigure) {

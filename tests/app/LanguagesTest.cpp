@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -63,7 +66,7 @@ TEST(Languages, GermanButtonsAndQtsOwnDialogWordsAreGerman) {
   InstallTranslators(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
   {
     TMainWindow Window(std::make_unique<TScriptedDialogs>());
-    EXPECT_EQ(Window.findChild<TButton*>("ResetBtn")->text(), QString::fromUtf8("Zurücksetzen"));
+    EXPECT_EQ(Window.findChild<TButton*>("ResetBtn")->text(), "Leeren");
     // The standard buttons of a question come from Qt's own translation.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
   }
@@ -126,6 +129,41 @@ TEST_P(LanguageTest, EveryWordIsTranslatedAndFits) {
           << Text.toStdString();
     }
   }
+}
+
+// A caption drawn smaller than the designed 16 pixels, and why no word of the language that says
+// it fits the button at that size. Every other caption must fit at 16 pixels.
+struct TShrunkCaption {
+  const char* Language;
+  const char* Button;
+  const char* Why;
+};
+const std::vector<TShrunkCaption> ShrunkCaptions = {};
+
+TEST(Languages, EveryButtonCaptionFitsAtTheDesignedSizeOrSaysWhyNot) {
+  QStringList Languages = TranslatedLanguages();
+  Languages.prepend(QStringLiteral("en"));
+  for (const QString& Language : Languages) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(Language));
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    for (const char* Name : {"MakeRandBtn", "ResetBtn"}) {
+      const auto* Button = Window.findChild<TButton*>(Name);
+      const std::string What =
+          Language.toStdString() + " " + Name + ": " + Button->text().toStdString();
+      const auto Shrunk =
+          std::find_if(ShrunkCaptions.begin(), ShrunkCaptions.end(), [&](const TShrunkCaption& C) {
+            return Language == QLatin1String(C.Language) && std::strcmp(C.Button, Name) == 0;
+          });
+      EXPECT_TRUE(Button->ShowsWholeCaption()) << What;
+      if (Shrunk == ShrunkCaptions.end())
+        EXPECT_EQ(Button->font().pixelSize(), 16) << What << " is drawn smaller than designed";
+      else
+        EXPECT_LT(Button->font().pixelSize(), 16) << What << " fits now: " << Shrunk->Why;
+    }
+  }
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, testing::Values("de_DE", "fr_FR", "es_ES"),

@@ -121,7 +121,8 @@ TEST_F(MainWindowTest, MenusCarryTheStandardShortcuts) {
 TEST_F(MainWindowTest, TheFormKeepsItsDesignedClientAreaBelowTheMenuBar) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
   EXPECT_EQ(Window.windowTitle(), "Monge's Circle Theorem");
-  EXPECT_EQ(Form->geometry(), QRect(QPoint(0, Window.menuBar()->height()), QSize(937, 635)));
+  EXPECT_EQ(QRect(Form->mapTo(&Window, QPoint(0, 0)), Form->size()),
+            QRect(QPoint(0, Window.menuBar()->height()), QSize(937, 635)));
   for (const TDesignedControl& C : DesignedControls)
     EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), C.Geometry) << C.Name;
   // Drawn by hand for the small sizes a title bar and a task bar use; set once the window shows.

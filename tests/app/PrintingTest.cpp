@@ -1,8 +1,11 @@
-// The exported PNG against the window's own surface, and the figure printed: fitted to the
-// printable area, centred, square, one page of the paper asked for.
+// The exported PNG against the window's own surface, and the figure printed: fitted within the
+// printable area and margins of 10 mm, centred, square, one page of the paper asked for, titled
+// with the figure's name.
 
+#include "ScriptedDialogs.h"
 #include "WidgetTest.h"
 #include "app/FigurePrinting.h"
+#include "app/MainWindow.h"
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureFixture.h"
 
@@ -131,13 +134,20 @@ TEST(PaintOnPage, TheDrawingFillsTheFittedSquareOnly) {
 
 // Printing to a PDF file
 
+// 10 mm in points.
+constexpr double kTenMillimetres = 72 / 2.54;
+
 struct TPaperCase {
   const char* Name;
   QPageSize::PageSizeId Paper;
   QPageLayout::Orientation Orientation;
   QSizeF Points;
+  // The side of the printed square, in points: the narrower side less the margins.
+  double Side;
   // The painter is handed the whole sheet, margins and all.
   bool FullPage = false;
+  // The page's own margins, in millimetres, where they are wider than Qt's default.
+  double Margins = 0;
 };
 
 void PrintTo(const TPaperCase& Case, std::ostream* Out) {
@@ -154,6 +164,20 @@ protected:
     Printer.setPageSize(QPageSize(GetParam().Paper));
     Printer.setPageOrientation(GetParam().Orientation);
     Printer.setFullPage(GetParam().FullPage);
+    if (const double M = GetParam().Margins; M > 0)
+      Printer.setPageMargins(QMarginsF(M, M, M, M), QPageLayout::Millimeter);
+  }
+  // The printed page drawn back by Poppler at one pixel a point.
+  QImage Rasterised() {
+    const QString Rasteriser = QStandardPaths::findExecutable("pdftoppm");
+    if (Rasteriser.isEmpty())
+      return {};
+    const QString ImagePrefix = Folder.filePath("page");
+    QProcess Rasterise;
+    Rasterise.start(Rasteriser, {"-r", "72", "-png", "-singlefile", Path, ImagePrefix});
+    EXPECT_TRUE(Rasterise.waitForFinished(60'000));
+    EXPECT_EQ(Rasterise.exitCode(), 0) << Rasterise.readAllStandardError().toStdString();
+    return QImage(ImagePrefix + ".png");
   }
   QByteArray Printed() const {
     QFile File(Path);
@@ -166,7 +190,7 @@ protected:
 };
 
 TEST_P(PrintToPdf, OnePageOfThePaperAskedFor) {
-  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}));
+  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}, "fig.monge"));
   const QString Pdf = QString::fromLatin1(Printed());
   ASSERT_TRUE(Pdf.startsWith("%PDF-1.")) << "a PDF";
   EXPECT_TRUE(Pdf.trimmed().endsWith("%%EOF"));
@@ -178,34 +202,46 @@ TEST_P(PrintToPdf, OnePageOfThePaperAskedFor) {
   EXPECT_NEAR(Box.captured(2).toDouble(), GetParam().Points.height(), 0.5);
 }
 
-// Poppler draws the printed page back at one pixel a point: the drawing's extent (the surface's
-// black top and left edges span it) is the largest square the printable area holds, centred in it.
-TEST_P(PrintToPdf, FigureFillsThePrintableAreaCentred) {
-  const QString Rasteriser = QStandardPaths::findExecutable("pdftoppm");
-  if (Rasteriser.isEmpty())
+// The drawing's extent (the surface's black top and left edges span it) is the largest square
+// that keeps 10 mm from every edge of the sheet and lies within the page's margins, centred there.
+TEST_P(PrintToPdf, FigureKeepsTenMillimetresFromTheEdgesAndIsCentred) {
+  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}, "fig.monge"));
+  const QImage Page = Rasterised();
+  if (Page.isNull())
     GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}));
-  const QString ImagePrefix = Folder.filePath("page");
-  QProcess Rasterise;
-  Rasterise.start(Rasteriser, {"-r", "72", "-png", "-singlefile", Path, ImagePrefix});
-  ASSERT_TRUE(Rasterise.waitForFinished(60'000));
-  ASSERT_EQ(Rasterise.exitCode(), 0) << Rasterise.readAllStandardError().toStdString();
-  const QImage Page(ImagePrefix + ".png");
-  ASSERT_FALSE(Page.isNull());
   const QRect Drawn = DrawnExtent(Page);
-  const QRectF Printable = Printer.pageLayout().paintRect(QPageLayout::Point);
-  ExpectExtent(Drawn, FigureToPage(Printable).mapRect(QRectF(0, 0, 569, 569)), 2);
-  EXPECT_NEAR(Drawn.width(), Drawn.height(), 2) << "square";
+  const double Side = GetParam().Side;
+  EXPECT_NEAR(Drawn.width(), Side, 2);
+  EXPECT_NEAR(Drawn.height(), Side, 2);
+  const QSizeF Sheet = GetParam().Points;
+  const double Margin = std::max(kTenMillimetres, GetParam().Margins * 72 / 25.4);
+  EXPECT_GE(Drawn.left(), Margin - 1);
+  EXPECT_GE(Drawn.top(), Margin - 1);
+  EXPECT_LE(Drawn.right() + 1, Sheet.width() - Margin + 1);
+  EXPECT_LE(Drawn.bottom() + 1, Sheet.height() - Margin + 1);
+  // Centred on the sheet, whose margins are alike on every side here.
+  EXPECT_NEAR(Drawn.center().x() + 0.5, Sheet.width() / 2, 1.5);
+  EXPECT_NEAR(Drawn.center().y() + 0.5, Sheet.height() / 2, 1.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Papers, PrintToPdf,
     testing::Values(
-        TPaperCase{"A4Portrait", QPageSize::A4, QPageLayout::Portrait, {595, 842}},
-        TPaperCase{"A4Landscape", QPageSize::A4, QPageLayout::Landscape, {842, 595}},
-        TPaperCase{"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
-        TPaperCase{"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape, {792, 612}},
-        TPaperCase{"A4WholeSheet", QPageSize::A4, QPageLayout::Portrait, {595, 842}, true}),
+        // A4 is 210 mm wide: 190 mm of figure; Letter 8.5 in: 195.9 mm.
+        TPaperCase{"A4Portrait", QPageSize::A4, QPageLayout::Portrait, {595.3, 841.9}, 538.6},
+        TPaperCase{"A4Landscape", QPageSize::A4, QPageLayout::Landscape, {841.9, 595.3}, 538.6},
+        TPaperCase{"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait, {612, 792}, 555.3},
+        TPaperCase{"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape, {792, 612}, 555.3},
+        TPaperCase{
+            "A4WholeSheet", QPageSize::A4, QPageLayout::Portrait, {595.3, 841.9}, 538.6, true},
+        // Margins of 20 mm set in the print dialog are kept: 170 mm of figure.
+        TPaperCase{"A4WideMargins",
+                   QPageSize::A4,
+                   QPageLayout::Portrait,
+                   {595.3, 841.9},
+                   481.9,
+                   false,
+                   20}),
     [](const testing::TestParamInfo<TPaperCase>& Info) { return Info.param.Name; });
 
 TEST(PrintFigure, APrinterThatCannotStartIsReported) {
@@ -214,7 +250,42 @@ TEST(PrintFigure, APrinterThatCannotStartIsReported) {
   QPrinter Printer;
   Printer.setOutputFormat(QPrinter::PdfFormat);
   Printer.setOutputFileName(Folder.filePath("no such folder/printed.pdf"));
-  EXPECT_FALSE(PrintFigure(Printer, ThreeCircles(), {}));
+  EXPECT_FALSE(PrintFigure(Printer, ThreeCircles(), {}, "fig.monge"));
+}
+
+// The job and the PDF carry the title, whatever its letters.
+TEST(PrintFigure, TheJobAndThePdfAreTitled) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  QPrinter Printer;
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(Folder.filePath("printed.pdf"));
+  const QString Title = QString::fromUtf8("Kreise über Ähnlichkeit — fig.monge");
+  ASSERT_TRUE(PrintFigure(Printer, ThreeCircles(), {}, Title));
+  EXPECT_EQ(Printer.docName(), Title);
+  const QString Info = QStandardPaths::findExecutable("pdfinfo");
+  if (Info.isEmpty())
+    GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  QProcess Read;
+  Read.start(Info, {"-enc", "UTF-8", Printer.outputFileName()});
+  ASSERT_TRUE(Read.waitForFinished(60'000));
+  const QString Said = QString::fromUtf8(Read.readAllStandardOutput());
+  const auto Line =
+      QRegularExpression(R"(^Title:\s*(.*)$)", QRegularExpression::MultilineOption).match(Said);
+  ASSERT_TRUE(Line.hasMatch()) << Said.toStdString();
+  EXPECT_EQ(Line.captured(1).trimmed(), Title);
+}
+
+// The window names the figure as its caption does.
+TEST(PrintFigure, TheWindowTitlesTheJobWithTheFiguresName) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  auto* Dialogs = new TScriptedDialogs;
+  TMainWindow Window{std::unique_ptr<TDialogs>(Dialogs)};
+  Window.PrintFigure();
+  ASSERT_TRUE(Window.SaveFile(Folder.filePath("Kreise am Dreieck.monge")));
+  Window.PrintFigure();
+  EXPECT_EQ(Dialogs->PrintTitles, (QStringList{"Untitled", "Kreise am Dreieck.monge"}));
 }
 
 } // namespace

@@ -14,12 +14,17 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +188,314 @@ TEST(Zoom, FitToWindowFollowsResizesAndKeepsTheShape) {
   }
   Window.SetZoom(1);
   EXPECT_FALSE(Form.FitsToWindow());
+}
+
+// The main window with the form in its scroll area.
+class ScrolledFormTest : public testing::Test {
+protected:
+  ScrolledFormTest() : Window(std::make_unique<TScriptedDialogs>()) {
+    Window.show();
+    Area = Window.findChild<TFormArea*>();
+    Form = &Window.Form();
+    PaintBox1 = Form->findChild<TPaintBox*>("PaintBox1");
+  }
+  // A turn of the wheel by Angle (120 a notch) over Control's point At, as the platform sends it.
+  static void Wheel(QWidget* Control, QPoint At, int Angle, Qt::KeyboardModifiers Modifiers = {}) {
+    QWheelEvent Event(At, Control->mapToGlobal(At), QPoint(), QPoint(0, Angle), Qt::NoButton,
+                      Modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Control, &Event);
+  }
+  QPoint Scrolled() const {
+    return {Area->horizontalScrollBar()->value(), Area->verticalScrollBar()->value()};
+  }
+  // The surface pixel under the area's point At, in surface pixels.
+  QPointF SurfaceAt(QPoint At) const {
+    return QPointF(PaintBox1->mapFrom(Area->viewport(), At)) / Form->Zoom();
+  }
+
+  TMainWindow Window;
+  TFormArea* Area = nullptr;
+  TForm1* Form = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+};
+
+TEST_F(ScrolledFormTest, WhereTheFormFitsTheWindowIsTheDesignedForm) {
+  ASSERT_NE(Area, nullptr);
+  EXPECT_EQ(Area->frameWidth(), 0);
+  EXPECT_EQ(Area->focusPolicy(), Qt::NoFocus);
+  const int Bar = Window.menuBar()->height();
+  for (const QSize Client : {QSize(937, 635), QSize(1400, 900), QSize(938, 2000)}) {
+    Window.resize(Client + QSize(0, Bar));
+    QTest::qWait(0);
+    EXPECT_FALSE(Area->horizontalScrollBar()->isVisible()) << Client.width();
+    EXPECT_FALSE(Area->verticalScrollBar()->isVisible()) << Client.width();
+    EXPECT_EQ(QRect(Form->mapTo(&Window, QPoint(0, 0)), Form->size()),
+              QRect(QPoint(0, Bar), Client));
+    for (const TDesignedControl& C : DesignedControls) {
+      const QRect Expected = QString(C.Name) == "StaticText1"
+                                 ? QRect(0, Client.height() - 22, Client.width(), 22)
+                                 : C.Geometry;
+      EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), Expected) << C.Name;
+    }
+  }
+  // Tab goes through the window's controls in the designed order, and only through them.
+  QList<QWidget*> Order;
+  QWidget* W = &Window;
+  do {
+    if (W->isVisible() && (W->focusPolicy() & Qt::TabFocus))
+      Order.append(W);
+    W = W->nextInFocusChain();
+  } while (W != &Window);
+  const QList<QWidget*> Designed{
+      Form->findChild<QWidget*>("StaticText1"), Form->findChild<QWidget*>("Memo1"),
+      Form->findChild<QWidget*>("ResetBtn"), Form->findChild<QWidget*>("MakeRandBtn"), PaintBox1};
+  ASSERT_EQ(Order.size(), Designed.size());
+  const auto First = Order.indexOf(Designed[0]);
+  ASSERT_GE(First, 0);
+  for (int I = 0; I < Designed.size(); ++I)
+    EXPECT_EQ(Order[(First + I) % Order.size()], Designed[I]) << I;
+}
+
+// (Qt passes a wheel event up from the control under the pointer only when it comes from the
+// platform: the real window's test turns the wheel over each control.)
+TEST_F(ScrolledFormTest, ALargerFormScrollsByTheWheel) {
+  Window.SetZoom(4);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  EXPECT_EQ(Form->size(), Form->ZoomedSize()) << "the whole form, not the window's part of it";
+  EXPECT_TRUE(Area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(Area->verticalScrollBar()->isVisible());
+  EXPECT_EQ(Area->verticalScrollBar()->maximum(), Form->height() - Area->viewport()->height());
+  EXPECT_EQ(Area->horizontalScrollBar()->maximum(), Form->width() - Area->viewport()->width());
+  Wheel(Area->viewport(), {100, 100}, -120);
+  EXPECT_GT(Scrolled().y(), 0) << "down";
+  Wheel(Area->viewport(), {100, 100}, 120);
+  EXPECT_EQ(Scrolled().y(), 0) << "and up";
+  EXPECT_EQ(Form->Zoom(), 4);
+  // Tab to a control out of sight brings it into view.
+  auto* MakeRandBtn = Form->findChild<QWidget*>("MakeRandBtn");
+  Form->findChild<QWidget*>("ResetBtn")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), MakeRandBtn);
+  EXPECT_TRUE(Area->viewport()->rect().contains(
+      QRect(MakeRandBtn->mapTo(Area->viewport(), QPoint(0, 0)), MakeRandBtn->size())));
+}
+
+TEST_F(ScrolledFormTest, CtrlWheelZoomsAboutThePointer) {
+  Window.resize(1280, 1000);
+  Window.SetZoom(2);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  Area->horizontalScrollBar()->setValue(300);
+  Area->verticalScrollBar()->setValue(200);
+  const QPoint At = PaintBox1->mapTo(Area->viewport(), QPoint(2 * 300, 2 * 250));
+  const QPointF Spot = SurfaceAt(At);
+  const QSize WindowSize = Window.size();
+  // Up two notches, back one, then half notches as a touch pad sends them.
+  struct TTurn {
+    int Angle;
+    qreal Zoom;
+  };
+  for (const TTurn Turn : {TTurn{120, 2.5}, TTurn{120, 3}, TTurn{-120, 2.5}, TTurn{60, 2.5},
+                           TTurn{60, 3}, TTurn{-240, 2}}) {
+    Wheel(Area->viewport(), At, Turn.Angle, Qt::ControlModifier);
+    QTest::qWait(0);
+    EXPECT_EQ(Form->Zoom(), Turn.Zoom) << Turn.Angle;
+    const QPointF Now = SurfaceAt(At);
+    EXPECT_NEAR(Now.x(), Spot.x(), 1) << "zoom " << Turn.Zoom;
+    EXPECT_NEAR(Now.y(), Spot.y(), 1) << "zoom " << Turn.Zoom;
+  }
+  EXPECT_EQ(Window.size(), WindowSize) << "the wheel zooms within the window";
+  // Scrolled by the user since, a resize of the window keeps their place.
+  Wheel(Area->viewport(), At, -120);
+  const QPoint Place = Scrolled();
+  Window.resize(1200, 900);
+  QTest::qWait(0);
+  EXPECT_EQ(Scrolled(), Place);
+
+  // From a zoom that fits the window to one that does not: the scroll bars come, and the spot
+  // under the pointer stays, though it lies where the form scrolls only once the bars are there
+  // (the bottom one makes the area lower).
+  Window.SetZoom(1);
+  Window.resize(1280, 1000);
+  QTest::qWait(0);
+  ASSERT_FALSE(Area->verticalScrollBar()->isVisible());
+  const int Bar = Area->horizontalScrollBar()->sizeHint().height();
+  const QPoint Low(500, 2 * 635 - Area->viewport()->height() + Bar / 2);
+  const QPointF LowSpot = SurfaceAt(Low);
+  Wheel(Area->viewport(), Low, 5 * 120, Qt::ControlModifier);
+  QTest::qWait(0);
+  EXPECT_EQ(Form->Zoom(), 2);
+  EXPECT_TRUE(Area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(Area->verticalScrollBar()->isVisible());
+  EXPECT_NEAR(SurfaceAt(Low).x(), LowSpot.x(), 1);
+  EXPECT_NEAR(SurfaceAt(Low).y(), LowSpot.y(), 1);
+}
+
+// Where the designed form without its footer lies, as its controls show it: at the zoom, from
+// the instructions' corner.
+QRect DesignedArea(const TForm1& Form) {
+  const qreal Z = Form.Zoom();
+  const QPoint Memo = Form.findChild<QWidget*>("Memo1")->pos();
+  return {Memo - QPoint(qRound(24 * Z), qRound(16 * Z)), QSize(qRound(937 * Z), qRound(613 * Z))};
+}
+
+// The form in the middle of the area above the footer each way it has room, within a pixel of
+// rounding; where it has none, it starts at the form's edge.
+void ExpectCentred(const TForm1& Form, const std::string& What) {
+  const QRect Area = DesignedArea(Form);
+  const QRect Footer = Form.findChild<QWidget*>("StaticText1")->geometry();
+  EXPECT_EQ(Footer, QRect(0, Form.height() - Footer.height(), Form.width(), Footer.height()))
+      << What << ": the footer stays docked";
+  const int Left = Area.left(), Right = Form.width() - Area.right() - 1;
+  const int Top = Area.top(), Bottom = Footer.top() - Area.bottom() - 1;
+  if (Right < 0) {
+    EXPECT_EQ(Left, 0) << What;
+  } else {
+    EXPECT_NEAR(Left, Right, 1) << What;
+  }
+  if (Bottom < 0) {
+    EXPECT_EQ(Top, 0) << What;
+  } else {
+    EXPECT_NEAR(Top, Bottom, 1) << What;
+  }
+  // Every control keeps its designed place within the form at the zoom.
+  for (const TDesignedControl& C : DesignedControls) {
+    if (QString(C.Name) == "StaticText1")
+      continue;
+    EXPECT_EQ(Form.findChild<QWidget*>(C.Name)->pos() - Area.topLeft(),
+              QPoint(qRound(C.Geometry.x() * Form.Zoom()), qRound(C.Geometry.y() * Form.Zoom())))
+        << What << ": " << C.Name;
+  }
+}
+
+TEST_F(ScrolledFormTest, FitToWindowCentresTheForm) {
+  const int Bar = Window.menuBar()->height();
+  Form->SetFitToWindow(true);
+  for (const QSize Client : {QSize(1920, 1080 - Bar), QSize(1000, 1400), QSize(3000, 1270)}) {
+    Window.resize(Client + QSize(0, Bar));
+    QTest::qWait(0);
+    ASSERT_EQ(Form->size(), Client);
+    ExpectCentred(*Form, "fitted");
+    EXPECT_FALSE(Area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(Area->horizontalScrollBar()->isVisible());
+  }
+  // At a zoom of its own the form goes back to the top left.
+  Window.SetZoom(1);
+  Window.resize(1920, 1080);
+  QTest::qWait(0);
+  EXPECT_EQ(DesignedArea(*Form).topLeft(), QPoint(0, 0));
+  for (const TDesignedControl& C : DesignedControls) {
+    if (QString(C.Name) != "StaticText1") {
+      EXPECT_EQ(Form->findChild<QWidget*>(C.Name)->geometry(), C.Geometry) << C.Name;
+    }
+  }
+}
+
+// CTest runs this once more on a screen of 1920 x 1080, where the designed form fits.
+TEST_F(ScrolledFormTest, FullScreenCentresTheForm) {
+  Window.showFullScreen();
+  QTest::qWait(0);
+  ASSERT_TRUE(Window.isFullScreen());
+  EXPECT_TRUE(Form->IsCentred());
+  for (const qreal Zoom : {1.0, 1.5, 0.5, 3.0}) {
+    Window.SetZoom(Zoom);
+    QTest::qWait(0);
+    ASSERT_TRUE(Window.isFullScreen());
+    EXPECT_EQ(Form->Zoom(), Zoom);
+    ExpectCentred(*Form, "full screen at " + std::to_string(Zoom));
+  }
+  Window.SetZoom(1);
+  Window.showNormal();
+  QTest::qWait(0);
+  EXPECT_FALSE(Form->IsCentred());
+  EXPECT_EQ(DesignedArea(*Form).topLeft(), QPoint(0, 0));
+}
+
+// The instructions' frame in a picture of the window at a device pixel ratio: on each side, at a
+// few places along it, a pixel darker than both the window and the text area lies between the
+// box's outer edge and its text area.
+void ExpectFrameOnEverySide(const QImage& Shot, const QWidget& Window, const TMemo& Memo,
+                            const std::string& What) {
+  const qreal R = Shot.devicePixelRatio();
+  const QRectF Box = QRectF(QRect(Memo.mapTo(&Window, QPoint(0, 0)), Memo.size()));
+  const QRectF Text =
+      QRectF(QRect(Memo.viewport()->mapTo(&Window, QPoint(0, 0)), Memo.viewport()->size()));
+  const int Darkest = std::min(Window.palette().color(QPalette::Window).lightness(),
+                               Memo.palette().color(QPalette::Base).lightness()) -
+                      30;
+  // Device pixels from just outside the outer edge to just inside the text area's edge.
+  const auto Span = [R](qreal Outer, qreal Inner) {
+    return std::pair{static_cast<int>(std::floor(std::min(Outer, Inner) * R)) - 1,
+                     static_cast<int>(std::ceil(std::max(Outer, Inner) * R))};
+  };
+  const auto Framed = [&](bool Rows, std::pair<int, int> Across, int Along) {
+    for (int I = Across.first; I <= Across.second; ++I)
+      if ((Rows ? Pixel(Shot, Along, I) : Pixel(Shot, I, Along)).lightness() < Darkest)
+        return true;
+    return false;
+  };
+  for (const qreal Part : {0.2, 0.5, 0.8}) {
+    const int X = static_cast<int>((Box.left() + Part * Box.width()) * R);
+    const int Y = static_cast<int>((Box.top() + Part * Box.height()) * R);
+    EXPECT_TRUE(Framed(true, Span(Box.top(), Text.top()), X)) << What << ": top at " << X;
+    EXPECT_TRUE(Framed(true, Span(Box.bottom(), Text.bottom()), X)) << What << ": bottom at " << X;
+    EXPECT_TRUE(Framed(false, Span(Box.left(), Text.left()), Y)) << What << ": left at " << Y;
+    EXPECT_TRUE(Framed(false, Span(Box.right(), Text.right()), Y)) << What << ": right at " << Y;
+  }
+}
+
+struct TDisplayScale {
+  qreal Ratio;
+  qreal Zoom;
+};
+
+void PrintTo(const TDisplayScale& S, std::ostream* Out) {
+  *Out << "ratio " << S.Ratio << ", zoom " << S.Zoom;
+}
+
+// The window drawn at each display scale the surface is tested at, as the window paints it.
+class InstructionsFrame : public testing::TestWithParam<TDisplayScale> {};
+
+TEST_P(InstructionsFrame, EverySideShows) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.SetZoom(GetParam().Zoom);
+  Window.show();
+  QTest::qWait(0);
+  const qreal R = GetParam().Ratio;
+  QImage Shot(Window.size() * R, QImage::Format_RGB32);
+  Shot.setDevicePixelRatio(R);
+  Shot.fill(Qt::gray);
+  Window.render(&Shot);
+  ExpectFrameOnEverySide(Shot, Window, *Window.findChild<TMemo*>("Memo1"), "");
+}
+
+std::vector<TDisplayScale> EveryDisplayScale() {
+  std::vector<TDisplayScale> Scales;
+  for (const qreal Ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+    for (const qreal Zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0})
+      Scales.push_back({Ratio, Zoom});
+  return Scales;
+}
+
+INSTANTIATE_TEST_SUITE_P(RatiosAndZooms, InstructionsFrame, testing::ValuesIn(EveryDisplayScale()),
+                         [](const testing::TestParamInfo<TDisplayScale>& Info) {
+                           return "Ratio" + std::to_string(std::lround(Info.param.Ratio * 100)) +
+                                  "Zoom" + std::to_string(std::lround(Info.param.Zoom * 100));
+                         });
+
+// As the screen shows it: CTest runs this once more at display scales of 125 % and 150 %
+// (QT_SCALE_FACTOR).
+TEST(InstructionsFrameOnScreen, EverySideShowsAtTheDisplaysScale) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  const QImage Shot = Window.grab().toImage();
+  ExpectFrameOnEverySide(Shot, Window, *Window.findChild<TMemo*>("Memo1"),
+                         "scale " + std::to_string(Shot.devicePixelRatio()));
+  if (const QString Expected = qEnvironmentVariable("QT_SCALE_FACTOR"); !Expected.isEmpty()) {
+    EXPECT_DOUBLE_EQ(Shot.devicePixelRatio(), Expected.toDouble()) << "the scale of this run";
+  }
 }
 
 TEST_F(WindowTest, ANarrowFooterIsElidedWithTheWholeTextInItsTooltip) {

@@ -29,6 +29,7 @@ public:
   // Where each file dialog started.
   QStringList Started;
   int Prints = 0;
+  QStringList PrintTitles;
 
   QString OpenFileName(QWidget*, const QString& Folder) override {
     Started.append(Folder);
@@ -64,8 +65,9 @@ public:
     return Next(Reloads, false);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
-  bool Print(QWidget*, const TFigure&, const TViews&, QString&) override {
+  bool Print(QWidget*, const TFigure&, const TViews&, const QString& Title, QString&) override {
     ++Prints;
+    PrintTitles.append(Title);
     return PrintSucceeds;
   }
 

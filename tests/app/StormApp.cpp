@@ -2,15 +2,22 @@
 // stub for the desktop's URL service, its questions answered at random (files go into the folder
 // given as the first argument), every Qt warning on standard error behind a marker the storm
 // looks for, and the figure checked after every input event. Once shown it prints where its
-// controls are on the screen, then runs until it is ended.
+// controls are on the screen, then runs until it is ended. It reports the undo history's length
+// when an input event changed it, whether the instructions box has an edit of its own to undo, and
+// each figure put on the clipboard: for the storm's check that the window's keys reach the figure
+// while the box has the focus.
 
 #include "StormDialogs.h"
+#include "app/Controls.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
+#include "drawing/FigureExport.h"
 #include "tests/support/FigureInvariants.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -32,7 +39,7 @@ void PrintWarnings(QtMsgType Type, const QMessageLogContext&, const QString& Mes
 class TCheckedApplication : public QApplication {
 public:
   using QApplication::QApplication;
-  const TForm1* Form = nullptr;
+  TMainWindow* Window = nullptr;
 
   bool notify(QObject* Receiver, QEvent* Event) override {
     const QEvent::Type Type = Event->type();
@@ -44,18 +51,30 @@ public:
       std::fflush(stdout);
     }
     const bool Handled = QApplication::notify(Receiver, Event);
-    if (Form && IsInput(Type)) {
-      const std::string Fault = FigureFault(Form->Figure());
+    if (Window && IsInput(Type)) {
+      const std::string Fault = FigureFault(Window->Form().Figure());
       if (!Fault.empty()) {
         std::fprintf(stderr, "invariant broken after event type %d: %s\n", static_cast<int>(Type),
                      Fault.c_str());
         std::fflush(stderr);
       }
+      ReportHistory();
     }
     return Handled;
   }
 
+  void ReportHistory() {
+    const int Steps = Window->History().UndoCount();
+    if (Steps == ReportedSteps)
+      return;
+    ReportedSteps = Steps;
+    std::printf("history %d\n", Steps);
+    std::fflush(stdout);
+  }
+
 private:
+  int ReportedSteps = -1;
+
   static bool IsInput(QEvent::Type Type) {
     switch (Type) {
     case QEvent::MouseButtonPress:
@@ -110,7 +129,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const TForm1& Form = Window.Form();
-  Application.Form = &Form;
+  Application.Window = &Window;
+  Application.ReportHistory();
   // What the storm needs to tell a dead window from a busy one.
   QObject::connect(Form.findChild<QPushButton*>("MakeRandBtn"), &QPushButton::clicked, [] {
     std::printf("clicked MakeRandBtn\n");
@@ -121,6 +141,17 @@ int main(int argc, char* argv[]) {
                      std::printf("edited %s: %d circles\n", qPrintable(Step), After.CircleCount);
                      std::fflush(stdout);
                    });
+  QObject::connect(Form.findChild<TMemo*>("Memo1"), &TMemo::undoAvailable, [](bool Available) {
+    std::printf("memo undo %d\n", Available ? 1 : 0);
+    std::fflush(stdout);
+  });
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    if (Data && Data->hasFormat(QString::fromLatin1(kFigureMimeType))) {
+      std::printf("clipboard figure\n");
+      std::fflush(stdout);
+    }
+  });
 
   const QPoint Origin = Form.mapToGlobal(QPoint(0, 0));
   std::printf("control Form1 %d %d %d %d\n", Origin.x(), Origin.y(), Form.width(), Form.height());

@@ -48,7 +48,9 @@ public:
   }
   bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
-  bool Print(QWidget*, const TFigure&, const TViews&, QString&) override { return false; }
+  bool Print(QWidget*, const TFigure&, const TViews&, const QString&, QString&) override {
+    return false;
+  }
 
 private:
   int Pick(int Lo, int Hi) { return std::uniform_int_distribution<int>(Lo, Hi)(Rng); }

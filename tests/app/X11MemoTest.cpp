@@ -1,10 +1,16 @@
 // The instructions box in a real X11 window (run under xvfb-run): what X11 hands over on a
-// paste, and drags, are what the offscreen platform never shows.
+// paste, drags, and the window's shortcuts pressed while the box has the focus, are what the
+// offscreen platform never shows.
 
+#include "ScriptedDialogs.h"
 #include "X11Test.h"
 #include "app/Controls.h"
 #include "app/MainForm.h"
+#include "app/MainWindow.h"
+#include "document/FigureFile.h"
+#include "tests/support/FigureAssertions.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
@@ -13,6 +19,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +101,95 @@ TEST_F(RealInstructionsTest, DraggingASelectionStartsNoDrag) {
   QTest::mouseMove(Memo1->viewport(), Word + QPoint(60, 0));
   QTest::mouseRelease(Memo1->viewport(), Qt::LeftButton, {}, Word + QPoint(60, 0));
   EXPECT_FALSE(Memo1->textCursor().selectedText().isEmpty());
+}
+
+// The window opens with the focus in the instructions: the menus' keys must still reach the
+// figure whenever the box has nothing of its own to undo, redo or copy. The keys go in through
+// the window, as the X server delivers them.
+class RealWindowKeysTest : public testing::Test {
+protected:
+  void SetUp() override {
+    MONGE_SKIP_UNLESS_X11();
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    // The virtual display has no window manager to activate the window.
+    QApplication::setActiveWindow(&Window);
+    Memo1 = Window.findChild<TMemo*>("Memo1");
+    Text = Memo1->toPlainText();
+    ASSERT_EQ(QApplication::focusWidget(), Memo1);
+  }
+  void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers = {}) {
+    QTest::keyClick(Window.windowHandle(), Key, Modifiers);
+  }
+  void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+  void Redo() { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+  void Copy() { Press(Qt::Key_C, Qt::ControlModifier); }
+  const TFigure& Figure() { return Window.Form().Figure(); }
+  // The figure on the clipboard; none when it holds something else.
+  std::optional<TFigure> Copied() {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    if (!Data || !Data->hasFormat(kFigureFileMimeType))
+      return std::nullopt;
+    const TReadResult Read = ParseFigureFile(Data->data(kFigureFileMimeType), "clipboard");
+    EXPECT_TRUE(Read.Ok) << Read.Error.toStdString();
+    return Read.Figure;
+  }
+  bool CopiedIs(const TFigure& F) {
+    const std::optional<TFigure> C = Copied();
+    return C && ShowsSameFigure(*C, F);
+  }
+
+  TMainWindow Window{std::make_unique<TScriptedDialogs>()};
+  TMemo* Memo1 = nullptr;
+  QString Text;
+};
+
+TEST_F(RealWindowKeysTest, UndoRedoAndCopyReachTheFigureUnlessTheBoxCanUseThem) {
+  Press(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(Figure().CircleCount, 3) << "Make Random Circles by its key";
+  const TFigure Random = Figure();
+  Undo();
+  EXPECT_EQ(Figure().CircleCount, 0) << "Ctrl+Z after Ctrl+R";
+  Redo();
+  EXPECT_TRUE(ShowsSameFigure(Figure(), Random)) << "Ctrl+Shift+Z";
+
+  // An animation, started and stopped by F5, is one step.
+  Press(Qt::Key_F5);
+  QTest::qWait(300);
+  Press(Qt::Key_F5);
+  ASSERT_FALSE(ShowsSameFigure(Figure(), Random)) << "the circles drifted";
+  EXPECT_EQ(QApplication::focusWidget(), Memo1);
+  Undo();
+  EXPECT_TRUE(ShowsSameFigure(Figure(), Random)) << "Ctrl+Z after F5 and F5";
+
+  QGuiApplication::clipboard()->clear();
+  Copy();
+  EXPECT_TRUE(CopiedIs(Random)) << "Copy Figure by its key";
+
+  // The box's own: a selection to copy, a typed letter to undo and redo. Then the window's again.
+  QTextCursor Word(Memo1->document());
+  Word.setPosition(QStringLiteral("Given ").size());
+  Word.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+  Memo1->setTextCursor(Word);
+  Copy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "three");
+  EXPECT_FALSE(Copied()) << "the selection, not the figure";
+  Press(Qt::Key_X);
+  ASSERT_NE(Memo1->toPlainText(), Text);
+  Undo();
+  EXPECT_EQ(Memo1->toPlainText(), Text) << "the box undid its own typing";
+  EXPECT_TRUE(ShowsSameFigure(Figure(), Random)) << "and left the figure";
+  Redo();
+  EXPECT_NE(Memo1->toPlainText(), Text) << "the box redid its own typing";
+  EXPECT_TRUE(ShowsSameFigure(Figure(), Random));
+  Undo();
+  Undo();
+  EXPECT_EQ(Memo1->toPlainText(), Text);
+  EXPECT_EQ(Figure().CircleCount, 0) << "the box had nothing more to undo: the figure's undo ran";
+  Press(Qt::Key_R, Qt::ControlModifier);
+  Memo1->moveCursor(QTextCursor::Start);
+  Copy();
+  EXPECT_TRUE(CopiedIs(Figure())) << "the selection gone: Copy Figure";
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The window on the real X11 platform and on screens of several sizes (CTest runs this binary on
 // virtual displays of 1280 x 1024, 1024 x 600 and 800 x 600): it opens inside the available area,
-// zoomed out when that is smaller than the window, and the mouse rules' cursor moves follow the
-// zoom.
+// zoomed out when that is smaller than the window, the mouse rules' cursor moves follow the
+// zoom, and a form larger than the window scrolls by the wheel over any of its controls.
 
 #include "ScriptedDialogs.h"
+#include "X11Input.h"
 #include "X11Test.h"
 #include "app/Controls.h"
 #include "app/MainForm.h"
@@ -13,6 +14,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,6 +73,49 @@ TEST_F(RealScreenTest, CursorMovesFollowTheZoom) {
   EXPECT_EQ(Window.Form().Figure().Circles[1], (TCircle{200, 200, 80}))
       << "the moved cursor reports a move that sizes the circle to what it was";
   QTest::mouseRelease(PaintBox1, Qt::LeftButton, {}, QPoint(372, 396));
+}
+
+TEST_F(RealScreenTest, TheWheelScrollsALargerFormAndCtrlWheelZoomsAboutThePointer) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.move(0, 0);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  Window.SetZoom(4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window.Form().size() == Window.Form().ZoomedSize(); }));
+  auto* Area = Window.findChild<TFormArea*>();
+  ASSERT_NE(Area, nullptr);
+  QScrollBar* Down = Area->verticalScrollBar();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Down->isVisible(); }));
+  const TForm1& Form = Window.Form();
+  // The middle of what shows of a control.
+  const auto Shown = [Area](QWidget* Control) {
+    const QRect InArea(Control->mapTo(Area->viewport(), QPoint(0, 0)), Control->size());
+    return Area->viewport()->mapToGlobal(InArea.intersected(Area->viewport()->rect()).center());
+  };
+  // Over the surface, the instructions and a button, each brought into view first.
+  for (const char* Name : {"PaintBox1", "Memo1", "ResetBtn"}) {
+    auto* Control = Form.findChild<QWidget*>(Name);
+    Area->ensureWidgetVisible(Control, 0, 0);
+    QTest::qWait(50);
+    const int Before = Down->value();
+    ASSERT_TRUE(TurnWheel(Shown(Control), -1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Down->value() > Before; }, 2000)) << Name;
+    EXPECT_EQ(Form.Zoom(), 4) << Name;
+  }
+  // Ctrl+wheel over the surface zooms out a step, the surface pixel under the pointer staying.
+  auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
+  Area->ensureWidgetVisible(PaintBox1, 0, 0);
+  QTest::qWait(50);
+  const QPoint Pointer = Shown(PaintBox1);
+  const auto SurfaceUnder = [&] {
+    return QPointF(PaintBox1->mapFromGlobal(Pointer)) / Form.Zoom();
+  };
+  const QPointF Spot = SurfaceUnder();
+  ASSERT_TRUE(TurnWheel(Pointer, -1, true));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Zoom() == 3; }, 2000)) << Form.Zoom();
+  QTest::qWait(100);
+  EXPECT_NEAR(SurfaceUnder().x(), Spot.x(), 1);
+  EXPECT_NEAR(SurfaceUnder().y(), Spot.y(), 1);
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // receives presses and releases of all three mouse buttons, drags, double clicks, the wheel and
 // the keyboard (typing, the surface's keys, the views and the animation) through the X server's
 // test extension, anywhere on its window and outside it.
-// Undo, redo, new, save and open arrive by their shortcuts, their questions answered at random
-// by the program's test build. After every burst the process must be alive, must have printed no Qt
-// warning and no broken figure, and must still answer: a click on "Make random circles" changes the
-// drawing surface within 2 s. STORM_EVENTS sets the number of events, STORM_SEED the seed.
+// Undo, redo, new, save, open and copy arrive by their shortcuts, their questions answered at
+// random by the program's test build. After every burst the process must be alive, must have
+// printed no Qt warning and no broken figure, and must still answer: a click on "Make random
+// circles" changes the drawing surface within 2 s; and with the focus in the instructions, once
+// the box has none of its own edits left to undo, F5, Ctrl+Z and Ctrl+C must reach the figure.
+// STORM_EVENTS sets the number of events, STORM_SEED the seed.
 
 #include <gtest/gtest.h>
 
@@ -309,6 +311,66 @@ protected:
     return false;
   }
 
+  // Waits up to 2 s for what the program reports to satisfy Done.
+  template <typename TDone> bool Reported(TDone Done) {
+    const auto Until = TClock::now() + 2s;
+    while (true) {
+      Listen();
+      if (Done())
+        return true;
+      if (TClock::now() > Until)
+        return false;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+
+  void ClickOn(const char* Control) {
+    const TRect& R = Controls[Control];
+    MoveTo(R.X + R.W / 2, R.Y + R.H / 3);
+    Click(1);
+  }
+
+  // With the focus in the instructions, the window's keys reach the figure once the box has
+  // nothing of its own to undo or copy: an animation by F5 and F5 and a random figure are each
+  // taken back by Ctrl+Z, and Ctrl+C puts the figure on the clipboard. Empty when they did, else
+  // what went wrong.
+  std::string KeysInTheInstructionsReachTheFigure() {
+    // A click puts the focus in the box and takes its selection away; Ctrl+Z then takes back
+    // the box's own edits, one by one, until it has none left.
+    ClickOn("Memo1");
+    Listen();
+    for (int I = 0; I < 2000 && MemoCanUndo; ++I) {
+      Tap(XK_z, XK_Control_L);
+      std::this_thread::sleep_for(5ms);
+      Listen();
+    }
+    if (MemoCanUndo)
+      return "the instructions still had edits to undo after 2000 Ctrl+Z";
+    std::this_thread::sleep_for(200ms);
+    Listen();
+    const int Start = HistorySteps;
+    ClickOn("MakeRandBtn");
+    if (!Reported([&] { return HistorySteps == Start + 1; }))
+      return "a click on \"Make random circles\" made no undo step";
+    ClickOn("Memo1");
+    Tap(XK_F5);
+    std::this_thread::sleep_for(300ms);
+    Tap(XK_F5);
+    if (!Reported([&] { return HistorySteps == Start + 2; }))
+      return "F5 and F5 in the instructions made no animation step";
+    Tap(XK_z, XK_Control_L);
+    if (!Reported([&] { return HistorySteps == Start + 1; }))
+      return "Ctrl+Z in the instructions did not undo the animation";
+    const int Copies = FiguresCopied;
+    Tap(XK_c, XK_Control_L);
+    if (!Reported([&] { return FiguresCopied == Copies + 1; }))
+      return "Ctrl+C in the instructions did not copy the figure";
+    Tap(XK_z, XK_Control_L);
+    if (!Reported([&] { return HistorySteps == Start; }))
+      return "Ctrl+Z in the instructions did not undo the random figure";
+    return {};
+  }
+
   // The whole screen as a PPM file, to look at after a failure.
   std::string SaveScreen() {
     if (std::getenv("STORM_KEEP")) {
@@ -344,6 +406,17 @@ protected:
   // Reads what the program printed (so that its pipe never fills) and keeps the last lines.
   void Listen() {
     for (std::string& Line : Program->Output->Drain()) {
+      std::istringstream In(Line);
+      std::string Word, What;
+      int N = 0;
+      if (In >> Word) {
+        if (Word == "history" && In >> N)
+          HistorySteps = N;
+        else if (Word == "memo" && In >> What >> N && What == "undo")
+          MemoCanUndo = N != 0;
+        else if (Word == "clipboard" && In >> What && What == "figure")
+          ++FiguresCopied;
+      }
       Said.push_back(std::move(Line));
       if (Said.size() > 12)
         Said.erase(Said.begin());
@@ -372,6 +445,11 @@ protected:
   bool Held[4] = {};
   long Sent = 0;
   std::vector<std::string> Said;
+  // What the program reported last: the undo history's length, whether the instructions have an
+  // edit of their own to undo, and how many figures it put on the clipboard.
+  int HistorySteps = 0;
+  bool MemoCanUndo = false;
+  int FiguresCopied = 0;
 };
 
 TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
@@ -470,8 +548,8 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
       } else if (Kind < 88) {
         Tap(XK_a, XK_Control_L);
       } else if (Kind < 92) {
-        // The menus' edits by their shortcuts: undo, redo, new, save, open (never quit).
-        const KeySym Keys[] = {XK_z, XK_z, XK_y, XK_n, XK_s, XK_o};
+        // The menus' edits by their shortcuts: undo, redo, new, save, open, copy (never quit).
+        const KeySym Keys[] = {XK_z, XK_z, XK_y, XK_n, XK_s, XK_o, XK_c};
         const KeySym Letter = Keys[Pick(0, std::size(Keys) - 1)];
         if (Pick(0, 3) == 0 && Letter == XK_z) {
           Key(XK_Control_L, true);
@@ -501,6 +579,11 @@ TEST_F(X11StormTest, TheWindowSurvivesRealInput) {
                              "within 2 s; the screen is in "
                           << SaveScreen() << "; the program said last:\n"
                           << Joined(LastSaid());
+    const std::string Missed = KeysInTheInstructionsReachTheFigure();
+    ASSERT_TRUE(Missed.empty()) << "after event " << Event << ": " << Missed
+                                << "; the screen is in " << SaveScreen()
+                                << "; the program said last:\n"
+                                << Joined(LastSaid());
   }
   const double Seconds = std::chrono::duration<double>(TClock::now() - Started).count();
   std::printf("storm: %ld events (%ld X requests) in %.1f s, seed %u\n", Events, Sent, Seconds,

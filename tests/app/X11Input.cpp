@@ -1,0 +1,34 @@
+#include "X11Input.h"
+
+#include <cstdlib>
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+bool TurnWheel(QPoint Global, int Notches, bool Control) {
+  Display* X = XOpenDisplay(nullptr);
+  if (!X)
+    return false;
+  int Event = 0, Error = 0, Major = 0, Minor = 0;
+  if (!XTestQueryExtension(X, &Event, &Error, &Major, &Minor)) {
+    XCloseDisplay(X);
+    return false;
+  }
+  XTestFakeMotionEvent(X, -1, Global.x(), Global.y(), CurrentTime);
+  const KeyCode Ctrl = XKeysymToKeycode(X, XK_Control_L);
+  if (Control)
+    XTestFakeKeyEvent(X, Ctrl, True, CurrentTime);
+  // Buttons 4 and 5 are the wheel's notches up and down.
+  const unsigned Button = Notches > 0 ? 4 : 5;
+  for (int I = 0; I < std::abs(Notches); ++I) {
+    XTestFakeButtonEvent(X, Button, True, CurrentTime);
+    XTestFakeButtonEvent(X, Button, False, CurrentTime);
+  }
+  if (Control)
+    XTestFakeKeyEvent(X, Ctrl, False, CurrentTime);
+  XSync(X, False);
+  XCloseDisplay(X);
+  return true;
+}
