@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScreen>
@@ -106,6 +107,15 @@ const QColor kRed(230, 0, 0);
 const QColor kBuiltRed(110, 0, 0);
 const QColor kConeColor(70, 70, 95);
 const QColor kText(20, 20, 30);
+
+// One device pixel wide at every display scale, which the painter strokes along the path it
+// rasterises: a wider or translucent pen it strokes by a detour through outlines, ten times
+// slower.
+QPen HairPen(const QColor& Colour, Qt::PenStyle Style = Qt::SolidLine) {
+  QPen Pen(Colour, 1, Style);
+  Pen.setCosmetic(true);
+  return Pen;
+}
 
 QColor WithAlpha(QColor C, int Alpha) {
   C.setAlpha(Alpha);
@@ -280,12 +290,12 @@ void DrawThickLine(QPainter& Painter, QPointF A, QPointF B, const QColor& Colour
 // The exact centre of similitude, where a cone has its apex, and the meeting point as the figure
 // builds it, a ring round it.
 void DrawApex(QPainter& Painter, QPointF At) {
-  Painter.setPen(QPen(Qt::white, 1));
+  Painter.setPen(HairPen(Qt::white));
   Painter.setBrush(kRed);
   Painter.drawEllipse(At, 3.8, 3.8);
 }
 void DrawMeetingPoint(QPainter& Painter, QPointF At) {
-  Painter.setPen(QPen(Qt::black, 1));
+  Painter.setPen(HairPen(Qt::black));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawEllipse(At, 6.5, 6.5);
 }
@@ -352,13 +362,22 @@ struct TShape {
 
 // Translucent fills cost the painter far more per pixel with antialiasing than without: the
 // inside is filled whole pixels at a time, and the antialiased edge over it smooths the border.
+// And a fill of more than about a hundred rows Qt's raster engine hands to its thread pool, whose
+// hand-over costs more than the filling: in bands of 64 rows of the device it stays on this
+// thread, several times faster.
 void FillOutline(QPainter& Painter, const QPolygonF& Outline, const QBrush& Fill,
                  const QPen& Edge) {
   if (Fill.style() != Qt::NoBrush) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setPen(Qt::NoPen);
     Painter.setBrush(Fill);
-    Painter.drawPolygon(Outline);
+    const QRectF Bounds = Outline.boundingRect();
+    const qreal Band = 64 / Painter.device()->devicePixelRatioF();
+    for (qreal Top = std::floor(Bounds.top()); Top < Bounds.bottom(); Top += Band) {
+      Painter.setClipRect(QRectF(Bounds.left() - 1, Top, Bounds.width() + 2, Band));
+      Painter.drawPolygon(Outline);
+    }
+    Painter.setClipping(false);
   }
   Painter.setRenderHint(QPainter::Antialiasing, true);
   Painter.setPen(Edge);
@@ -467,7 +486,7 @@ private:
     Shape.Outline = Camera.ProjectPolygon(Patch);
     const QColor Colour = Upper ? kPlaneAbove : kPlaneBelow;
     Shape.Fill = WithAlpha(Colour, 58);
-    Shape.Edge = QPen(Colour.darker(140), 1);
+    Shape.Edge = HairPen(Colour.darker(140));
     TVector Middle{};
     for (const TVector& P : Patch)
       Middle = Middle + (1.0L / static_cast<long double>(Patch.size())) * P;
@@ -482,7 +501,7 @@ private:
       return;
     const bool Upper = Side > 0;
     const QColor Colour = (Upper ? kPlaneAbove : kPlaneBelow).darker(160);
-    Painter.setPen(QPen(Qt::white, 1));
+    Painter.setPen(HairPen(Qt::white));
     Painter.setBrush(Colour);
     for (int I = 1; I <= 3; ++I) {
       const TVector T = PlaneTouchPoint(Proof, I, Upper);
@@ -534,7 +553,7 @@ private:
     Shade.setColorAt(0.85, Base.darker(125));
     Shade.setColorAt(1, Base.darker(190));
     Shape.Fill = Shade;
-    Shape.Edge = QPen(Base.darker(200), 1);
+    Shape.Edge = HairPen(Base.darker(200));
 
     // Each cone touches the sphere along a circle upright on the cone's axis.
     for (int K = 1; K <= 3; ++K) {
@@ -560,7 +579,7 @@ private:
       for (QPolygonF& Run : Camera.ProjectPath(Arc))
         Shape.Lines.push_back(std::move(Run));
     }
-    Shape.LinePen = QPen(kConeColor, 1);
+    Shape.LinePen = HairPen(kConeColor);
     Solids.push_back(std::move(Shape));
   }
 
@@ -597,7 +616,7 @@ private:
     Shape.Outline = ConvexHull(std::move(Points));
     // Only its outline: a translucent fill would cost more than all the rest of the frame.
     Shape.Fill = Qt::NoBrush;
-    Shape.Edge = QPen(Mix(kConeColor, Qt::white, 0.45), 1);
+    Shape.Edge = HairPen(Mix(kConeColor, Qt::white, 0.45));
     Shape.Depth = Camera.Depth(0.5L * (Tip + BaseCentre) + TVector{0, 0, Side * BaseRadius / 3});
     Solids.push_back(std::move(Shape));
   }
@@ -607,11 +626,11 @@ private:
   void DrawSurface() {
     const std::vector<TVector> Square{{0, 0, 0}, {kSide, 0, 0}, {kSide, kSide, 0}, {0, kSide, 0}};
     FillOutline(Painter, Camera.ProjectPolygon(Square), QColor(255, 255, 255, 185),
-                QPen(Qt::black, 1));
+                HairPen(Qt::black));
 
     Painter.setBrush(Qt::NoBrush);
     for (int I = 1; I <= Proof.SphereCount; ++I) {
-      Painter.setPen(QPen(CircleColors[I - 1].darker(115), 1));
+      Painter.setPen(HairPen(CircleColors[I - 1].darker(115)));
       for (const QPolygonF& Run : Camera.ProjectPath(EquatorPath(Proof.Spheres[I])))
         Painter.drawPolyline(Run);
     }
@@ -622,7 +641,7 @@ private:
   }
 
   void DrawUprightTouchPoints() {
-    Painter.setPen(QPen(Qt::white, 1));
+    Painter.setPen(HairPen(Qt::white));
     Painter.setBrush(kPlaneAbove.darker(160));
     for (int I = 1; I <= 3; ++I) {
       const TVector T = PlaneTouchPoint(Proof, I, true);
@@ -670,7 +689,7 @@ private:
       if (ClipToBox(From, Step, -kFarMargin, kSide + kFarMargin, T0, T1) && T1 >= 0 && T0 <= 1) {
         T0 = std::max(T0, 0.0L);
         T1 = std::min(T1, 1.0L);
-        QPen Pen(kBuiltRed, 1, Qt::DashLine);
+        QPen Pen = HairPen(kBuiltRed, Qt::DashLine);
         Painter.setPen(Pen);
         DrawSegment({From.X + Step.X * T0, From.Y + Step.Y * T0, 0},
                     {From.X + Step.X * T1, From.Y + Step.Y * T1, 0});
@@ -866,7 +885,7 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
   const QStaticText& Line = LaidOut(Status, Size.width() - 24, 14);
   Painter.setFont(LayoutFont(14));
   const QRectF Box(QPointF(12, 10), Line.size());
-  Painter.setPen(QPen(QColor(200, 206, 216), 1));
+  Painter.setPen(HairPen(QColor(200, 206, 216)));
   Painter.setBrush(QColor(252, 252, 254));
   Painter.drawRoundedRect(Box.adjusted(-5.5, -3.5, 5.5, 3.5), 5, 5);
   Painter.setPen(kText);
@@ -897,7 +916,7 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
         : Upper        ? tr("plane touching the spheres from above")
                        : tr("plane touching the spheres from below"),
         [&](QPointF At) {
-          Painter.setPen(QPen(Colour.darker(140), 1));
+          Painter.setPen(HairPen(Colour.darker(140)));
           Painter.setBrush(Mix(Colour, Qt::white, 0.65));
           Painter.drawRect(QRectF(At.x() - 10, At.y() - 5, 20, 10));
         });
@@ -913,7 +932,7 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
             : tr("the red line through the exact points, and as built"),
         [&](QPointF At) {
           DrawThickLine(Painter, At + QPointF(-12, -2), At + QPointF(12, -2), kRed, 2.4);
-          Painter.setPen(QPen(kBuiltRed, 1, Qt::DashLine));
+          Painter.setPen(HairPen(kBuiltRed, Qt::DashLine));
           Painter.drawLine(At + QPointF(-12, 3), At + QPointF(12, 3));
         });
   Painter.restore();
