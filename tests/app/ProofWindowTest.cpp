@@ -280,4 +280,41 @@ TEST_F(ProofWindowTest, DrawsTheSpheresTheRedLineAndThePlanes) {
   EXPECT_LT(Count(Crossed, Blue) * 4, BlueWithPlanes) << "no planes where none touch";
 }
 
+// Figures at the edges of what a file may hold, seen from around: each frame is drawn whole, the
+// sanitizers watching, and the view stays a rotation.
+TEST(ProofWindowFrames, FiguresAtTheLimitsDrawFromEveryDirection) {
+  const std::vector<TCircle> Figures[] = {
+      {{-1'000'000, -1'000'000, 2'828'427}, {1'000'000, 1'000'000, 4}, {0, 0, 1000}},
+      {{1'000'284, 284, 1'000'000}, {284, 284, 40}, {100, 500, 41}},
+      {{100, 100, 50}, {300, 100, 51}, {200, 300, 52}}, // apexes far off
+      {{100, 50, 50}, {300, 30, 30}, {200, 81, 80}},    // planes nearly upright
+      {{100, 50, 50}, {300, 30, 30}, {200, 80, 80}},    // one upright plane
+      {{284, 284, 4}, {284, 284, 5}, {284, 284, 6}},    // one centre thrice
+      {{1'000'000, 1'000'000, 4}, {-1'000'000, 1'000'000, 5}, {0, -1'000'000, 2'828'427}},
+  };
+  TProofWindow Proof;
+  QImage Image(TProofWindow::DefaultSize(), QImage::Format_ARGB32_Premultiplied);
+  for (const auto& Circles : Figures) {
+    TFigure F;
+    F.PlaceCircles(Circles);
+    F.RebuildFigure();
+    Proof.SetFigure(F);
+    for (const Qt::Key Key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+      for (int Turn = 0; Turn < 6; ++Turn)
+        QTest::keyClick(&Proof, Key, Qt::ShiftModifier);
+      Image.fill(Qt::black);
+      QPainter Painter(&Image);
+      Proof.PaintView(Painter, Image.size());
+      Painter.end();
+      // The sky is painted over every pixel.
+      EXPECT_NE(QColor(Image.pixel(0, Image.height() - 1)), QColor(Qt::black));
+    }
+    const auto& R = Proof.View().Rotation;
+    for (int Row = 0; Row < 3; ++Row)
+      EXPECT_NEAR(static_cast<double>(R[Row][0] * R[Row][0] + R[Row][1] * R[Row][1] +
+                                      R[Row][2] * R[Row][2]),
+                  1, 1e-12);
+  }
+}
+
 } // namespace
