@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/FileNaming.h"
 #include "app/MainForm.h"
+#include "app/ProofWindow.h"
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
@@ -172,6 +173,10 @@ void TMainWindow::CreateMenus() {
   Animate->setCheckable(true);
   connect(Animate, &QAction::triggered, Form1, &TForm1::SetAnimating);
   connect(Form1, &TForm1::AnimatingChanged, Animate, &QAction::setChecked);
+  View->addSeparator();
+  QAction* Proof = AddAction(View, tr("&Proof in Space"), QKeySequence());
+  Proof->setObjectName(QStringLiteral("ProofAction"));
+  connect(Proof, &QAction::triggered, this, &TMainWindow::ShowProofInSpace);
 
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   connect(AddAction(Help, tr("The &Theorem"), QKeySequence::HelpContents), &QAction::triggered,
@@ -435,6 +440,18 @@ void TMainWindow::CopyFigure() {
   Form1->FinishEdit();
   QGuiApplication::clipboard()->setMimeData(
       FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
+}
+
+void TMainWindow::ShowProofInSpace() {
+  if (!ProofWindow) {
+    ProofWindow = new TProofWindow(this);
+    // Every change of the figure, a drag's every move, a key, an animation frame, an opened
+    // file or an undo, ends in a repaint of the surface: the proof follows what it shows.
+    connect(Form1->findChild<TPaintBox*>(QStringLiteral("PaintBox1")), &TPaintBox::Paint,
+            ProofWindow, [this] { ProofWindow->SetFigure(Form1->Figure()); });
+  }
+  ProofWindow->SetFigure(Form1->Figure());
+  ProofWindow->ShowBeside(this);
 }
 
 QSize TMainWindow::SizeForForm() const {

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class TForm1;
 class TFormArea;
+class TProofWindow;
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -49,6 +50,8 @@ public:
   void UndoEdit();
   void RedoEdit();
   void CopyFigure();
+  // The proof in space in its own window beside this one, following the figure.
+  void ShowProofInSpace();
 
   // Sizes the window so that the form shows whole at its zoom, zoomed out where the screen's
   // available area is smaller, and centres it there.
@@ -119,5 +122,6 @@ private:
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;
   QAction* FullScreenAction = nullptr;
+  TProofWindow* ProofWindow = nullptr;
   bool IconSet = false;
 };

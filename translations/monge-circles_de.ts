@@ -809,6 +809,102 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>Internal Tan&amp;gents</source>
         <translation>&amp;Innere Tangenten</translation>
     </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>Beweis im &amp;Raum</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1 | %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Beweis im Raum — Satz von Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Noch keine Kreise: Zeichnen Sie im Hauptfenster drei, und jeder wird zum Äquator einer Kugel.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Eine Kugel: Für die Ebenen, die alle drei berühren, fehlen noch zwei Kreise.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Zwei Kugeln und der Kegel, der beide berührt: Für die Ebenen fehlt noch ein Kreis.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Zwei Kugeln: Für die Ebenen fehlt noch ein Kreis.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Die drei Mittelpunkte liegen auf einer Geraden, daher legen die Kugeln kein Ebenenpaar fest.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Keine Ebene berührt alle drei Kugeln von derselben Seite: Die rote Linie schneidet die Kreise.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Eine senkrechte Ebene berührt alle drei Kugeln: Sie steht auf der roten Linie, die die Kreise berührt.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Die drei Kugeln sind gleich groß: Die Ebenen, die sie berühren, sind parallel, und die rote Linie liegt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Zwei Ebenen berühren alle drei Kugeln; sie schneiden sich in der roten Linie durch %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Beweis im Raum: die Kreise als Äquatoren von Kugeln, die Kegel, die je zwei von ihnen berühren, und die Ebenen, die alle drei berühren</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Jeder Kegel hat seine Spitze in einem Schnittpunkt von Tangenten, rot markiert neben dem Punkt, den die Figur konstruiert.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Ziehen oder die Pfeiltasten drehen die Ansicht, das Mausrad zoomt, Pos1 führt zurück.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>senkrechte Ebene, die alle drei Kugeln berührt</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>Ebene, die die Kugeln von oben berührt</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>Ebene, die die Kugeln von unten berührt</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>Kegelspitze: der exakte Schnittpunkt und der konstruierte Punkt</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>die rote Linie, in der sich die Ebenen schneiden, und die konstruierte</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>die rote Linie durch die exakten Punkte und die konstruierte</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>

@@ -825,6 +825,102 @@ su tamaño.</translation>
         <source>Internal Tan&amp;gents</source>
         <translation>Tangentes &amp;interiores</translation>
     </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>&amp;Demostración en el espacio</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 y %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Demostración en el espacio — Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Aún no hay círculos: dibuje tres en la ventana principal y cada uno será el ecuador de una esfera.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Una esfera: faltan dos círculos para los planos tangentes a las tres.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Dos esferas y el cono tangente a ambas: falta un círculo para los planos.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Dos esferas: falta un círculo para los planos.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Los tres centros están alineados, así que las esferas no determinan ningún par de planos.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Ningún plano es tangente a las tres esferas por un mismo lado: la línea roja corta los círculos.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Un plano vertical es tangente a las tres esferas: se apoya en la línea roja, que es tangente a los círculos.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Las tres esferas tienen el mismo tamaño: los planos tangentes son paralelos y la línea roja está en el infinito.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Dos planos son tangentes a las tres esferas; se cortan en la línea roja que pasa por %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Demostración en el espacio: los círculos como ecuadores de esferas, los conos tangentes a cada par y los planos tangentes a las tres</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Cada cono tiene su vértice en un punto de corte de tangentes, marcado en rojo junto al punto que construye la figura.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Arrastre o use las flechas para girar la vista, la rueda para acercar o alejar, Inicio para volver.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>plano vertical tangente a las tres esferas</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>plano tangente a las esferas por arriba</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>plano tangente a las esferas por abajo</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>vértice de un cono: el punto de corte exacto y el punto construido</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>la línea roja donde se cortan los planos, y la construida</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>la línea roja por los puntos exactos, y la construida</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>

@@ -809,6 +809,102 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>Internal Tan&amp;gents</source>
         <translation>Tangentes &amp;intérieures</translation>
     </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>&amp;Démonstration dans l’espace</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1&#xa0;; %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 et %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Démonstration dans l’espace — Théorème de Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Pas encore de cercle&#xa0;: tracez-en trois dans la fenêtre principale, et chacun devient l’équateur d’une sphère.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Une sphère&#xa0;: il faut encore deux cercles pour obtenir les plans tangents aux trois sphères.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Deux sphères et le cône tangent aux deux&#xa0;: il faut encore un cercle pour obtenir les plans.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Deux sphères&#xa0;: il faut encore un cercle pour obtenir les plans.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Les trois centres sont alignés&#xa0;: les sphères ne déterminent aucune paire de plans.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Aucun plan n’est tangent aux trois sphères d’un même côté&#xa0;: la droite rouge coupe les cercles.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Un plan vertical est tangent aux trois sphères&#xa0;: il s’appuie sur la droite rouge, qui est tangente aux cercles.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Les trois sphères ont la même taille&#xa0;: les plans tangents sont parallèles, et la droite rouge est rejetée à l’infini.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Deux plans sont tangents aux trois sphères&#xa0;; ils se coupent selon la droite rouge passant par %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Démonstration dans l’espace&#xa0;: les cercles comme équateurs de sphères, les cônes tangents à deux d’entre elles et les plans tangents aux trois</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Chaque cône a son sommet en un point d’intersection de tangentes, marqué en rouge à côté du point que construit la figure.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Faites glisser ou utilisez les flèches pour faire pivoter la vue, la molette pour zoomer, Début pour revenir.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>plan vertical tangent aux trois sphères</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>plan tangent aux sphères par-dessus</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>plan tangent aux sphères par-dessous</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>sommet d’un cône&#xa0;: le point d’intersection exact, et le point construit</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>la droite rouge d’intersection des plans, et la droite construite</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>la droite rouge passant par les points exacts, et la droite construite</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>
