@@ -3,6 +3,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QImage>

@@ -348,6 +348,11 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
     StrokeLine(A, B, T0 * Length);
 }
 
+void TCanvas::Segment(TLine L) {
+  MoveTo(L.P1.X, L.P1.Y);
+  LineTo(L.P2.X, L.P2.Y);
+}
+
 void TCanvas::StrokeLine(QPointF A, QPointF B, double Along) {
   double Width = Pen.widthF();
   bool Smooth = true;

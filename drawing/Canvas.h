@@ -2,7 +2,7 @@
 
 // The drawing surface in the terms the figure is drawn in: a pen (colour, width, style), a brush
 // (colour, clear or solid), a font (colour, size), rectangles, ellipses, polygons, lines by
-// move-to and line-to, and text on a box.
+// move-to and line-to or as whole segments, and text on a box.
 //
 // Pixel rules: the point (X, Y) is the centre of pixel (X, Y), so axis-aligned 1-pixel lines
 // stay sharp under antialiasing; a rectangle (X1, Y1, X2, Y2) covers pixels X1..X2 - 1 with
@@ -79,6 +79,8 @@ public:
   void Polygon(std::span<const TPoint> Points);
   void MoveTo(int32_t X, int32_t Y);
   void LineTo(int32_t X, int32_t Y);
+  // Move-to L's start, line-to its end.
+  void Segment(TLine L);
 
   [[nodiscard]] QSize TextExtent(const QString& Text) const;
   void TextOut(int32_t X, int32_t Y, const QString& Text);

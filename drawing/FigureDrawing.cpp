@@ -17,11 +17,6 @@ QColor CircleColor(int I) {
   return CircleColors[I - 1];
 }
 
-void DrawSegment(TCanvas& Canvas, TLine L) {
-  Canvas.MoveTo(L.P1.X, L.P1.Y);
-  Canvas.LineTo(L.P2.X, L.P2.Y);
-}
-
 void DrawMarker(TCanvas& Canvas, TPoint P) {
   // A meeting point may lie anywhere in 32 bits; one within 2 of the edge of that range is far
   // off the surface, shows nothing, and its box would not fit in 32 bits.
@@ -59,15 +54,15 @@ void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int Cli
   Canvas.SetPenColor(Black);
   Canvas.SetBrushColor(White);
   for (int K = 1; K <= Figure.CircleCount && K <= 3; ++K) {
-    DrawSegment(Canvas, Figure.TangentLines[2 * K - 1]);
-    DrawSegment(Canvas, Figure.TangentLines[2 * K]);
+    Canvas.Segment(Figure.TangentLines[2 * K - 1]);
+    Canvas.Segment(Figure.TangentLines[2 * K]);
     // The red line goes on top of all tangents, and only once it exists: an unset line would
     // leave its markers as stray dots in the corner.
     if (K == 3 && Figure.HasRedLine()) {
       Canvas.SetPenWidth(2);
       Canvas.SetPenColor(Red);
       for (const TLine& Segment : {Figure.RedLine1, Figure.RedLine2}) {
-        DrawSegment(Canvas, Segment);
+        Canvas.Segment(Segment);
         DrawMarker(Canvas, Segment.P1);
         DrawMarker(Canvas, Segment.P2);
       }

@@ -13,11 +13,6 @@
 
 namespace {
 
-void DrawSegment(TCanvas& Canvas, TLine L) {
-  Canvas.MoveTo(L.P1.X, L.P1.Y);
-  Canvas.LineTo(L.P2.X, L.P2.Y);
-}
-
 // Where labels go: the surface without its black top and left edges, which a label's pale box
 // would turn grey.
 TBox LabelRoom(QSize Surface) {
@@ -146,8 +141,8 @@ void DrawInternalTangents(TCanvas& Canvas, const TSimilitude& S) {
   Canvas.SetPenStyle(TPenStyle::Dash);
   for (int K = 1; K <= 3; ++K)
     if (S.Pairs[K].HasInternalTangents) {
-      DrawSegment(Canvas, S.Pairs[K].InternalTangent1);
-      DrawSegment(Canvas, S.Pairs[K].InternalTangent2);
+      Canvas.Segment(S.Pairs[K].InternalTangent1);
+      Canvas.Segment(S.Pairs[K].InternalTangent2);
     }
   Canvas.SetPenStyle(TPenStyle::Solid);
 }
@@ -157,7 +152,7 @@ void DrawAxesAndCentres(TCanvas& Canvas, const TSimilitude& S) {
   for (int K = 1; K <= 3; ++K)
     if (S.Axes[K].Exists) {
       Canvas.SetPenColor(AxisColors[K - 1]);
-      DrawSegment(Canvas, AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
+      Canvas.Segment(AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
     }
   // Hollow diamonds, filled white like the red line's markers so that the lines through them
   // stop at their rims, and square where those are round.
