@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Controls.h"
+#include "app/FigureClipboard.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
 #include "drawing/FigureExport.h"

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class TForm1;
 
 class TMainWindow : public QMainWindow {

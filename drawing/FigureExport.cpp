@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QMimeData>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -127,16 +125,4 @@ bool WriteExport(const QString& Path, const QByteArray& Bytes, QString& Error) {
     return false;
   }
   return true;
-}
-
-QMimeData* FigureMimeData(const TFigure& Figure, const QByteArray& FigureJson,
-                          const TViews& Views) {
-  auto* Data = new QMimeData;
-  const QImage Image = FigureImage(Figure, 1, Views);
-  Data->setImageData(Image);
-  Data->setData(QStringLiteral("image/png"), FigurePng(Figure, 1, Views));
-  Data->setData(QStringLiteral("image/svg+xml"), FigureSvg(Figure, DefaultFigureTitle(), Views));
-  Data->setData(QString::fromLatin1(kFigureMimeType), FigureJson);
-  Data->setText(QString::fromUtf8(FigureJson));
-  return Data;
 }

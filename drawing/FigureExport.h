@@ -1,7 +1,6 @@
 #pragma once
 
-// The figure as it leaves the program: a file of the kind its name asks for, and the clipboard's
-// formats.
+// The figure as it leaves the program: a file of the kind its name asks for.
 
 #include "drawing/PdfExport.h"
 #include "drawing/PngExport.h"
@@ -10,11 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
-class QMimeData;
 class TFigure;
-
-// The MIME type of the figure's own JSON text on the clipboard.
-inline constexpr char kFigureMimeType[] = "application/x-monge-circles+json";
 
 enum class TExportKind { None, Png, Svg, Pdf };
 
@@ -40,9 +35,3 @@ bool WriteExport(const QString& Path, const QByteArray& Bytes, QString& Error);
 // number says nothing more specific.
 [[nodiscard]] QString WriteFailureMessage(const QString& Path, int ErrorNumber,
                                           const QString& Detail);
-
-// The figure for the clipboard: image/png (scale 1), image/svg+xml, the image itself for image
-// editors, and FigureJson (written by the document layer) both as kFigureMimeType and as
-// text/plain. The caller owns the result (the clipboard takes it over).
-[[nodiscard]] QMimeData* FigureMimeData(const TFigure& Figure, const QByteArray& FigureJson,
-                                        const TViews& Views = {});

@@ -1,16 +1,13 @@
-// The exported figure of every kind: kinds by file name, the same bytes every time, the
-// clipboard's formats, and writes that fail without losing a file.
+// The exported figure of every kind: kinds by file name, the same bytes every time, and writes
+// that fail without losing a file.
 
 #include "drawing/FigureExport.h"
 #include "ExportFixture.h"
 
-#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,7 +17,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <memory>
 
 namespace {
 
@@ -267,32 +263,6 @@ TEST(WriteFailureMessage, SaysWhyInWordsAUserCanActOn) {
   }
   EXPECT_EQ(WriteFailureMessage(Path, 0, {}),
             "Could not save \u201c/home/user/drawings/figure.pdf\u201d.");
-}
-
-// The clipboard
-
-TEST(Clipboard, CarriesEveryFormatBack) {
-  const TFigure F = ThreeCircles();
-  const QByteArray Json = R"({"circles": [[167, 405, 80], [200, 211, 15], [311, 461, 36]]})";
-  QClipboard* Clipboard = QGuiApplication::clipboard();
-  Clipboard->setMimeData(FigureMimeData(F, Json, {}));
-  const QMimeData* Data = Clipboard->mimeData();
-  ASSERT_NE(Data, nullptr);
-  EXPECT_EQ(Data->data("image/png"), FigurePng(F, 1));
-  EXPECT_EQ(Data->data("image/svg+xml"), FigureSvg(F, DefaultFigureTitle()));
-  EXPECT_EQ(Data->data(kFigureMimeType), Json);
-  EXPECT_EQ(Data->text(), QString::fromUtf8(Json));
-  EXPECT_EQ(Clipboard->text(), QString::fromUtf8(Json));
-  const QImage Image = Clipboard->image().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(Image, DecodePng(FigurePng(F, 1))) << "the image image editors paste";
-  Clipboard->clear();
-}
-
-TEST(Clipboard, ImagesFollowTheViews) {
-  const TFigure F = ThreeCircles();
-  std::unique_ptr<QMimeData> Data(FigureMimeData(F, "{}", AllViews));
-  EXPECT_EQ(Data->data("image/png"), FigurePng(F, 1, AllViews));
-  EXPECT_EQ(Data->data("image/svg+xml"), FigureSvg(F, DefaultFigureTitle(), AllViews));
 }
 
 } // namespace
