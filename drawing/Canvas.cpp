@@ -94,15 +94,20 @@ TDash DashOf(TPenStyle Style) {
 }
 
 QFont CanvasFont() {
-  QFont Font;
-  Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(11);
+  QFont Font = SurfaceFont();
   Font.setHintingPreference(QFont::PreferNoHinting);
   return Font;
 }
 
 } // namespace
+
+QFont SurfaceFont(int Pixels) {
+  QFont Font;
+  Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  Font.setStyleHint(QFont::SansSerif);
+  Font.setPixelSize(Pixels);
+  return Font;
+}
 
 bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
   const double Dx = B.x() - A.x();
@@ -150,6 +155,9 @@ TCanvas::TCanvas(QPainter& Painter, QSize Surface)
   Pen.setJoinStyle(Qt::MiterJoin);
   ApplyPen();
   Painter.setBrush(Qt::NoBrush);
+  // Whatever font the painter came with (a widget's, the application's), the surface writes in
+  // its own, and a vector file records that one.
+  Painter.setFont(Font);
 }
 
 QRectF TCanvas::Reach() const {

@@ -55,6 +55,12 @@ bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0);
 // nearest point lies inside the rim, its farthest outside.
 bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow = 0);
 
+// The surface's font: Arial, or where it is missing its metric twin Liberation Sans, at Pixels.
+// The form is set in it at the designed 11 pixels and the surface, its child, inherits it; the
+// canvas writes in it at the font size it is given, unhinted.
+inline constexpr int kSurfaceFontPixels = 11;
+[[nodiscard]] QFont SurfaceFont(int Pixels = kSurfaceFontPixels);
+
 inline constexpr int kTextMarginX = 3;
 inline constexpr int kTextMarginY = 1;
 

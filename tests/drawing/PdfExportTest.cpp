@@ -3,12 +3,14 @@
 
 #include "drawing/PdfExport.h"
 #include "ExportFixture.h"
+#include "drawing/Canvas.h"
 #include "drawing/FigureExport.h"
 #include "drawing/ReproduciblePdf.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -217,6 +219,22 @@ TEST(PdfReader, PopplerReadsOnePageWithTheTitle) {
   EXPECT_TRUE(Info.Out.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << Out;
   EXPECT_TRUE(Info.Out.contains(QRegularExpression(R"(Page size:\s+569 x 569 pts)"))) << Out;
   EXPECT_FALSE(Info.Out.contains("CreationDate")) << Out;
+}
+
+// The labels' glyphs come from the font the window writes them in, whichever of Arial and its
+// metric twin this system has.
+TEST(PdfReader, TheLabelsFontIsTheWindows) {
+  const TPopplerRun Fonts =
+      RunPoppler("pdffonts", FigurePdf(ThreeCircles(), DefaultFigureTitle(), AllViews));
+  if (Fonts.Missing)
+    GTEST_SKIP() << "pdffonts (poppler-utils) is not installed";
+  EXPECT_EQ(Fonts.ExitCode, 0);
+  // A header of two lines, then one line a font, its name first.
+  const QStringList Lines = Fonts.Out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(Lines.size(), 3) << Fonts.Out.toStdString();
+  const QString Name = Lines[2].section(' ', 0, 0);
+  const QString Family = QFontInfo(SurfaceFont()).family();
+  EXPECT_EQ(Name.section('+', -1), QString(Family).remove(' ')) << Fonts.Out.toStdString();
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "drawing/SvgExport.h"
 #include "ExportFixture.h"
+#include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureExport.h"
+#include "drawing/FigureViews.h"
 #include "tests/support/Pixels.h"
 
 #include <QImage>
@@ -54,6 +56,21 @@ TEST(ExportSize, SvgIsTheSurfaceInUserUnitsWithItsTitle) {
   EXPECT_EQ(Renderer.viewBoxF(), QRectF(0, 0, 569, 569));
 }
 
+// The labels name the font the window writes them in: its family, at the views' size.
+TEST(SvgText, IsInTheSurfacesFont) {
+  QXmlStreamReader Reader(FigureSvg(ThreeCircles(), DefaultFigureTitle(), AllViews));
+  int Texts = 0;
+  while (!Reader.atEnd())
+    if (Reader.readNext() == QXmlStreamReader::StartElement && Reader.name() == u"text") {
+      ++Texts;
+      EXPECT_EQ(Reader.attributes().value("font-family"), SurfaceFont().family());
+      EXPECT_EQ(Reader.attributes().value("font-size"), QString::number(kViewFontSize));
+    }
+  EXPECT_FALSE(Reader.hasError()) << Reader.errorString().toStdString();
+  // Three circles' labels, three meeting points' and the straightness line.
+  EXPECT_EQ(Texts, 7);
+}
+
 // The SVG, drawn back, is the PNG
 
 // Antialiased edges may land a little differently when the SVG is drawn back from its numbers:
@@ -98,6 +115,7 @@ int RimPointsInColour(const QImage& Image, const TFigure& F, int I) {
 struct TSvgCase {
   const char* Name;
   TFigure Figure;
+  TViews Views;
 };
 void PrintTo(const TSvgCase& Case, std::ostream* Out) {
   *Out << Case.Name;
@@ -107,8 +125,9 @@ class SvgMatchesPng : public testing::TestWithParam<TSvgCase> {};
 
 TEST_P(SvgMatchesPng, WithinAntialiasing) {
   const TFigure& F = GetParam().Figure;
-  const QImage Png = DecodePng(FigurePng(F, 1));
-  const QImage Svg = RenderSvg(FigureSvg(F, DefaultFigureTitle()));
+  const TViews& Views = GetParam().Views;
+  const QImage Png = DecodePng(FigurePng(F, 1, Views));
+  const QImage Svg = RenderSvg(FigureSvg(F, DefaultFigureTitle(), Views));
   ASSERT_EQ(Png.size(), Svg.size());
   int Differing = 0;
   for (int Y = 0; Y < Png.height(); ++Y)
@@ -125,7 +144,10 @@ TEST_P(SvgMatchesPng, WithinAntialiasing) {
   for (int I = 1; I <= F.CircleCount; ++I) {
     const TCircle C = F.Circles[I];
     EXPECT_EQ(Pixel(Svg, C.X, C.Y), CircleColors[I - 1]) << "dot " << I;
-    EXPECT_GE(RimPointsInColour(Svg, F, I), 36) << "rim " << I;
+    // The views' lines and labels lie over parts of the rims.
+    if (Views == TViews{}) {
+      EXPECT_GE(RimPointsInColour(Svg, F, I), 36) << "rim " << I;
+    }
   }
   if (F.HasRedLine())
     for (const TLine& L : {F.RedLine1, F.RedLine2}) {
@@ -136,10 +158,11 @@ TEST_P(SvgMatchesPng, WithinAntialiasing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, SvgMatchesPng,
-    testing::Values(TSvgCase{"Empty", TFigure{}},
-                    TSvgCase{"TwoCircles",
-                             MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built)},
-                    TSvgCase{"ThreeCirclesWithTheRedLine", ThreeCircles()}),
+    testing::Values(
+        TSvgCase{"Empty", TFigure{}, {}},
+        TSvgCase{"TwoCircles", MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built), {}},
+        TSvgCase{"ThreeCirclesWithTheRedLine", ThreeCircles(), {}},
+        TSvgCase{"EveryView", ThreeCircles(), AllViews}),
     [](const testing::TestParamInfo<TSvgCase>& Info) { return Info.param.Name; });
 
 } // namespace
