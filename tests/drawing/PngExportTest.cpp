@@ -1,13 +1,19 @@
-// The PNG: its size, its chunks and density, and every pixel of the drawing in it.
+// The PNG: its size in pixels and in bytes, its chunks and density, and every pixel of the
+// drawing in it.
 
 #include "drawing/PngExport.h"
 #include "ExportFixture.h"
 #include "drawing/FigureDrawing.h"
+#include "figure/RandomFigure.h"
 #include "tests/support/Pixels.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -100,8 +106,8 @@ TEST(ExportPng, IsTruecolourWithTheDensityOfAPointPerSurfacePixel) {
   }
 }
 
-// Seeded random figures at every scale, with and without the views: the encoder must give back
-// every pixel of the drawing, whatever runs its rows make.
+// Seeded random figures at every scale, with and without the views: the file must give back every
+// pixel of the drawing.
 TEST(ExportPng, HoldsEveryPixelOfTheDrawing) {
   std::mt19937 Rng(20240611);
   const auto Uniform = [&Rng](int Low, int High) {
@@ -119,6 +125,59 @@ TEST(ExportPng, HoldsEveryPixelOfTheDrawing) {
     EXPECT_EQ(DecodePng(FigurePng(F, Scale, Views)), DrawnSurface(F, Scale, Views))
         << "case " << Case << ", scale " << Scale;
   }
+}
+
+// Bytes on disk: no larger than a good encoder needs
+
+// A figure of "Make random circles" from Seed, as the command line's --random --seed makes it.
+TFigure SeededFigure(uint32_t Seed) {
+  TSeededRandom Random(Seed);
+  TFigure F;
+  MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
+  return F;
+}
+
+// The size of what `optipng -o1` makes of Png, the same pixels; 0 when it could not run.
+qint64 OptimisedSize(const QString& OptiPng, const QByteArray& Png) {
+  QTemporaryDir Folder;
+  QFile In(Folder.filePath("figure.png"));
+  if (!Folder.isValid() || !In.open(QIODevice::WriteOnly) || In.write(Png) != Png.size())
+    return 0;
+  In.close();
+  const QString Out = Folder.filePath("optimised.png");
+  QProcess Run;
+  Run.start(OptiPng, {"-quiet", "-o1", "-out", Out, In.fileName()});
+  if (!Run.waitForFinished(60'000) || Run.exitCode() != 0)
+    return 0;
+  return QFileInfo(Out).size();
+}
+
+TEST(PngBytes, AreAtMostAQuarterMoreThanOptiPngNeeds) {
+  const QString OptiPng = QStandardPaths::findExecutable("optipng");
+  if (OptiPng.isEmpty())
+    GTEST_SKIP() << "optipng is not installed";
+  const struct {
+    const char* Name;
+    TFigure Figure;
+    int Scale;
+    TViews Views;
+  } Cases[] = {
+      {"seed 1", SeededFigure(1), 1, {}},
+      {"seed 2 at twice the pixels", SeededFigure(2), 2, {}},
+      {"seed 3 with every view", SeededFigure(3), 1, AllViews},
+      {"three circles at four times the pixels", ThreeCircles(), 4, {}},
+  };
+  for (const auto& C : Cases) {
+    ASSERT_EQ(C.Figure.CircleCount, 3) << C.Name;
+    const QByteArray Png = FigurePng(C.Figure, C.Scale, C.Views);
+    const qint64 Optimised = OptimisedSize(OptiPng, Png);
+    ASSERT_GT(Optimised, 0) << C.Name;
+    EXPECT_LE(Png.size(), 1.25 * Optimised) << C.Name << ": optipng -o1 makes " << Optimised;
+  }
+}
+
+TEST(PngBytes, TheEmptyFigureTakesUnderThreeKilobytes) {
+  EXPECT_LT(FigurePng(TFigure{}, 1).size(), 3 * 1024);
 }
 
 } // namespace
