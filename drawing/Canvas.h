@@ -64,10 +64,18 @@ inline constexpr int kSurfaceFontPixels = 11;
 inline constexpr int kTextMarginX = 3;
 inline constexpr int kTextMarginY = 1;
 
+// What becomes of the parts of rectangles and lines outside the surface: left for the painter's
+// own clip to cut (a window, an image, a PDF page), or cut off by the canvas, for a painter that
+// keeps all it is given (an SVG file, whose every element an editor shows, inside its view or
+// not). Circles, dots, markers and text are drawn whole either way: each is a shape of the figure
+// or lies on the surface.
+enum class TOutside { Clipped, Cut };
+
 class TCanvas {
 public:
-  // Surface is the size of the area that can be seen; lines are clipped just outside it.
-  TCanvas(QPainter& Painter, QSize Surface);
+  // Surface is the size of the area that can be seen; lines are clipped just outside it, or with
+  // TOutside::Cut at its edges, as are rectangles.
+  TCanvas(QPainter& Painter, QSize Surface, TOutside Outside = TOutside::Clipped);
 
   [[nodiscard]] QSize SurfaceSize() const { return Surface; }
 
@@ -95,6 +103,10 @@ private:
   void ApplyPen();
   // The surface grown by a little more than the pen, where clipped lines may end unseen.
   [[nodiscard]] QRectF Reach() const;
+  // Where lines are clipped: Reach, or the surface itself when parts outside are cut.
+  [[nodiscard]] QRectF LineBounds() const;
+  // Box, or the part of it on the surface when parts outside are cut.
+  [[nodiscard]] QRectF Kept(const QRectF& Box) const;
   // Strokes A-B in the pen, its dash pattern begun Along pixels before A.
   void StrokeLine(QPointF A, QPointF B, double Along);
   // Fills Box with its edges on device pixels, as the rectangle's rule says.
@@ -102,6 +114,7 @@ private:
 
   QPainter& Painter;
   QSize Surface;
+  TOutside Outside;
   QPen Pen;
   TPenStyle PenStyle = TPenStyle::Solid;
   QFont Font;

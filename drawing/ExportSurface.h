@@ -7,6 +7,7 @@
 // show. One surface pixel is one unit everywhere: a PNG pixel at scale 1, an SVG user unit, a PDF
 // point. The same figure always gives the same bytes: no date, path or file name goes inside.
 
+#include "drawing/Canvas.h"
 #include "drawing/Views.h"
 
 #include <QRect>
@@ -27,5 +28,8 @@ inline constexpr int kPointsPerInch = 72;
 }
 
 // Draws the exported surface onto Painter in surface coordinates, clipped to the surface; the
-// painter's transform puts it where it goes (a page, an image of some device pixel ratio).
-void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views = {});
+// painter's transform puts it where it goes (a page, an image of some device pixel ratio). With
+// TOutside::Cut the rectangles and lines do not reach past the surface even for a painter that
+// ignores the clip.
+void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views = {},
+                       TOutside Outside = TOutside::Clipped);

@@ -22,7 +22,9 @@ QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& 
                                   "and the three points lie on one line.")
           .toHtmlEscaped());
   QPainter Painter(&Generator);
-  DrawExportSurface(Painter, Figure, Views);
+  // Qt's generator writes no clip: the canvas keeps everything within the view itself, so that an
+  // editor that opens the file finds nothing beyond it.
+  DrawExportSurface(Painter, Figure, Views, TOutside::Cut);
   Painter.end();
   return Bytes;
 }

@@ -10,13 +10,16 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,93 @@ TEST(ExportSize, SvgIsTheSurfaceInUserUnitsWithItsTitle) {
   QSvgRenderer Renderer(Svg);
   ASSERT_TRUE(Renderer.isValid());
   EXPECT_EQ(Renderer.viewBoxF(), QRectF(0, 0, 569, 569));
+}
+
+// Nothing outside the view
+
+// Every point an element of the SVG is drawn through, in user units of the view: the corners of
+// rectangles, the ends of lines and the corners of paths, the boxes of circles and where texts
+// start, each through the transforms of the groups around it.
+struct TSvgPoint {
+  QString Element;
+  QPointF At;
+};
+
+std::vector<TSvgPoint> SvgGeometry(const QByteArray& Svg) {
+  std::vector<TSvgPoint> Points;
+  std::vector<QTransform> Groups{QTransform()};
+  static const QRegularExpression Number(R"([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)");
+  const auto Numbers = [](QStringView Text) {
+    std::vector<double> Values;
+    for (const auto& M : Number.globalMatch(Text))
+      Values.push_back(M.captured().toDouble());
+    return Values;
+  };
+  QXmlStreamReader Reader(Svg);
+  while (!Reader.atEnd()) {
+    const auto Token = Reader.readNext();
+    if (Token == QXmlStreamReader::EndElement && Reader.name() == u"g") {
+      Groups.pop_back();
+      continue;
+    }
+    if (Token != QXmlStreamReader::StartElement)
+      continue;
+    const QXmlStreamAttributes A = Reader.attributes();
+    const QString Name = Reader.name().toString();
+    const auto Value = [&A](const char* Key) { return A.value(QLatin1StringView(Key)).toDouble(); };
+    const auto Add = [&](double X, double Y) {
+      Points.push_back({Name, Groups.back().map(QPointF(X, Y))});
+    };
+    if (Name == u"g") {
+      QTransform T;
+      if (const auto M = Numbers(A.value("transform")); M.size() == 6)
+        T = QTransform(M[0], M[1], M[2], M[3], M[4], M[5]);
+      Groups.push_back(T * Groups.back());
+    } else if (Name == u"rect") {
+      Add(Value("x"), Value("y"));
+      Add(Value("x") + Value("width"), Value("y") + Value("height"));
+    } else if (Name == u"circle") {
+      Add(Value("cx") - Value("r"), Value("cy") - Value("r"));
+      Add(Value("cx") + Value("r"), Value("cy") + Value("r"));
+    } else if (Name == u"polyline" || Name == u"polygon" || Name == u"path") {
+      const auto XY = Numbers(A.value(Name == u"path" ? "d" : "points"));
+      for (size_t I = 0; I + 1 < XY.size(); I += 2)
+        Add(XY[I], XY[I + 1]);
+    } else if (Name == u"text") {
+      Add(Value("x"), Value("y"));
+    }
+  }
+  return Points;
+}
+
+TEST(SvgView, HoldsEveryElement) {
+  const struct {
+    const char* Name;
+    TFigure Figure;
+    TViews Views;
+    // Circles that reach past the surface are drawn whole, as the figure's own shapes.
+    bool CirclesInside;
+  } Cases[] = {
+      {"the empty figure", TFigure{}, {}, true},
+      {"three circles", ThreeCircles(), {}, true},
+      {"three circles with every view", ThreeCircles(), AllViews, true},
+      {"circles past the edges, their tangents off the surface",
+       MakeFigure({{20, 30, 90}, {540, 300, 50}, {300, 560, 20}}, TLines::Built), AllViews, false},
+  };
+  const QRectF View(0, 0, 569, 569);
+  for (const auto& C : Cases) {
+    const QByteArray Svg = FigureSvg(C.Figure, DefaultFigureTitle(), C.Views);
+    const std::vector<TSvgPoint> Points = SvgGeometry(Svg);
+    EXPECT_GE(Points.size(), 4u) << C.Name;
+    for (const TSvgPoint& P : Points) {
+      if (!C.CirclesInside && P.Element == u"circle")
+        continue;
+      EXPECT_TRUE(P.At.x() >= View.left() && P.At.x() <= View.right() && P.At.y() >= View.top() &&
+                  P.At.y() <= View.bottom())
+          << C.Name << ": a " << P.Element.toStdString() << " reaches (" << P.At.x() << ", "
+          << P.At.y() << ")";
+    }
+  }
 }
 
 // The labels name the font the window writes them in: its family, at the views' size.
@@ -152,7 +242,9 @@ TEST_P(SvgMatchesPng, WithinAntialiasing) {
   if (F.HasRedLine())
     for (const TLine& L : {F.RedLine1, F.RedLine2}) {
       const TPoint M = Middle(L);
-      EXPECT_TRUE(IsRed(Pixel(Svg, M.X, M.Y))) << "red line at " << M.X << "," << M.Y;
+      if (Svg.rect().contains(M.X, M.Y)) {
+        EXPECT_TRUE(IsRed(Pixel(Svg, M.X, M.Y))) << "red line at " << M.X << "," << M.Y;
+      }
     }
 }
 
@@ -162,7 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
         TSvgCase{"Empty", TFigure{}, {}},
         TSvgCase{"TwoCircles", MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built), {}},
         TSvgCase{"ThreeCirclesWithTheRedLine", ThreeCircles(), {}},
-        TSvgCase{"EveryView", ThreeCircles(), AllViews}),
+        TSvgCase{"EveryView", ThreeCircles(), AllViews},
+        // Lines cut at the surface's edges, where the PNG leaves them to the clip.
+        TSvgCase{"PastTheEdges",
+                 MakeFigure({{20, 30, 90}, {540, 300, 50}, {300, 560, 20}}, TLines::Built),
+                 AllViews}),
     [](const testing::TestParamInfo<TSvgCase>& Info) { return Info.param.Name; });
 
 } // namespace
