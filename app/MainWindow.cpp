@@ -131,8 +131,9 @@ void TMainWindow::CreateMenus() {
           [this](bool Full) { Full ? showFullScreen() : showNormal(); });
 
   View->addSeparator();
-  // The mathematics behind the theorem, each shown over the designed drawing; their keys are
-  // none the surface or the zoom uses.
+  // The mathematics behind the theorem, each shown over the designed drawing, and the same
+  // drawing in lines thick enough for a projector; their keys are none the surface or the zoom
+  // uses.
   struct TViewItem {
     const char* Name;
     QString Text;
@@ -144,6 +145,7 @@ void TMainWindow::CreateMenus() {
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+      {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
   for (const TViewItem& Item : ViewItems) {
     QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));

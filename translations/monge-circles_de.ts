@@ -678,6 +678,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG- oder PDF-Datei.</translation>
     </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Dicke Linien</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>

@@ -694,6 +694,10 @@ su tamaño.</translation>
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>No se puede exportar %1: elija un archivo PNG, SVG o PDF.</translation>
     </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>Líneas &amp;gruesas</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>

@@ -678,6 +678,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
         <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG ou PDF.</translation>
     </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Lignes épaisses</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>
