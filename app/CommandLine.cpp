@@ -38,7 +38,7 @@ const char* const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "wid
 
 // The program's options, each of which may be given once.
 struct TOptions {
-  QCommandLineOption Help, Version, Export, Scale, Random, Seed;
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views;
 };
 
 TOptions SetUpParser(QCommandLineParser& Parser) {
@@ -54,7 +54,7 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
   const QCommandLineOption Version = Parser.addVersionOption();
   const QCommandLineOption Export(
       QStringList{QStringLiteral("export")},
-      TCommandLine::tr("Write OUT (.png, .svg or .pdf) from FILE or from --random "
+      TCommandLine::tr("Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random "
                        "and exit, without a window."),
       TCommandLine::tr("OUT"));
   const QCommandLineOption Scale(
@@ -68,7 +68,12 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
       QStringList{QStringLiteral("seed")},
       TCommandLine::tr("Seed of --random: the same seed gives the same figure."),
       TCommandLine::tr("N"));
-  for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed})
+  const QCommandLineOption Views(
+      QStringList{QStringLiteral("views")},
+      TCommandLine::tr("Views the export shows, separated by commas: internal, axes, labels, "
+                       "straightness, thick, or all."),
+      TCommandLine::tr("LIST"));
+  for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed, &Views})
     Parser.addOption(*Option);
   for (const char* Name : QtValueOptions) {
     QCommandLineOption Option(QString::fromLatin1(Name), QString(), QStringLiteral("value"));
@@ -83,7 +88,7 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
                                TCommandLine::tr("A figure file (.monge) to open."),
                                TCommandLine::tr("[FILE]"));
-  return {Help, Version, Export, Scale, Random, Seed};
+  return {Help, Version, Export, Scale, Random, Seed, Views};
 }
 
 TCommand WrongUsage(const QString& Reason) {
@@ -99,6 +104,31 @@ TCommand Refused(int Status, const QString& Reason) {
   C.Status = Status;
   C.Text = Reason;
   return C;
+}
+
+// The views a --views list names; false for an empty list or a name that is not a view.
+bool ParseViews(const QString& List, TViews& Views) {
+  TViews Named;
+  const QStringList Items = List.split(QLatin1Char(','));
+  for (const QString& Item : Items) {
+    const QString Name = Item.trimmed();
+    if (Name == QLatin1String("all"))
+      Named = {true, true, true, true, true};
+    else if (Name == QLatin1String("internal"))
+      Named.InternalTangents = true;
+    else if (Name == QLatin1String("axes"))
+      Named.Axes = true;
+    else if (Name == QLatin1String("labels"))
+      Named.Labels = true;
+    else if (Name == QLatin1String("straightness"))
+      Named.Straightness = true;
+    else if (Name == QLatin1String("thick"))
+      Named.ThickLines = true;
+    else
+      return false;
+  }
+  Views = Named;
+  return true;
 }
 
 QString NameOf(const QString& Path) {
@@ -146,7 +176,7 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
   for (const QString& A : Options)
     if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
       return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
-  const QStringList Valued = Names({"export", "scale", "seed"}, QtValueOptions);
+  const QStringList Valued = Names({"export", "scale", "seed", "views"}, QtValueOptions);
   if (!Options.isEmpty() && Options.last() == Arguments.last() &&
       Valued.contains(BareName(Options.last())))
     return TCommandLine::tr("%1 needs a value").arg(Options.last());
@@ -196,7 +226,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   }
   // A second value would silently win over the first: the user meant one of them.
   const QStringList Given = Parser.optionNames();
-  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed}) {
+  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views}) {
     const QString& Name = Option->names().constFirst();
     if (Given.count(Name) > 1)
       return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
@@ -230,14 +260,15 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     C.Kind = ExportKindFromFileName(C.Out);
     if (C.Kind == TExportKind::None)
       return WrongUsage(
-          TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, .svg or .pdf")
+          TCommandLine::tr(
+              "cannot write \u201c%1\u201d: its name must end in .png, .svg, .pdf or .tex")
               .arg(NameOf(C.Out)));
     if (C.File.isEmpty() && !C.Random)
       return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
     if (Parser.isSet(O.Scale)) {
       if (C.Kind != TExportKind::Png)
         return WrongUsage(
-            TCommandLine::tr("--scale is for PNG files; SVG and PDF are drawn as vectors"));
+            TCommandLine::tr("--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors"));
       bool Ok = false;
       C.Scale = Parser.value(O.Scale).toInt(&Ok);
       if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
@@ -247,8 +278,14 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
                 .arg(kMaxExportScale)
                 .arg(Parser.value(O.Scale)));
     }
+    if (Parser.isSet(O.Views) && !ParseViews(Parser.value(O.Views), C.Views))
+      return WrongUsage(TCommandLine::tr("unknown view in \u201c%1\u201d: the views are internal, "
+                                         "axes, labels, straightness and thick, or all")
+                            .arg(Parser.value(O.Views)));
   } else if (Parser.isSet(O.Scale)) {
     return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
+  } else if (Parser.isSet(O.Views)) {
+    return WrongUsage(TCommandLine::tr("--views goes with --export; the window has the View menu"));
   }
 
   // Such a name would reach the disk as another name: refused whole rather than half carried.
@@ -293,7 +330,7 @@ int RunExport(const TCommand& Command) {
     Figure = Read.Figure;
   }
   const QByteArray Bytes =
-      FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), TViews{});
+      FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Command.Views);
   QString Error;
   if (Bytes.isEmpty() || !WriteFileAtomically(Command.Out, Bytes, Error)) {
     SayError(Error.isEmpty()

@@ -11,6 +11,7 @@
 // let through to Qt when the window opens; without a window they are not used.
 
 #include "drawing/FigureExport.h"
+#include "drawing/Views.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ struct TCommand {
   QString Out;
   TExportKind Kind = TExportKind::None;
   int Scale = 1;
+  // The views --views asks the export to show.
+  TViews Views;
   // The platform -platform names for the window, or empty.
   QString Platform;
   // The help or version text, or the one-line reason for WrongUsage and Refused.

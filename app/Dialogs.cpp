@@ -51,6 +51,7 @@ public:
         {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2},
         {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1},
         {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1},
+        {tr("TikZ picture (*.tex)"), TExportKind::Tikz, 1},
     };
     QStringList Texts;
     for (const TFilter& F : Filters)

@@ -376,7 +376,7 @@ void TForm1::LayOut() {
     Control->setGeometry(Origin.x() + Scaled(Designed.x()), Origin.y() + Scaled(Designed.y()),
                          Scaled(Designed.width()), Scaled(Designed.height()));
   };
-  setFont(ArialFont(Scaled(11)));
+  setFont(SurfaceFont(Scaled(kSurfaceFontPixels)));
   Place(PaintBox1, kPaintBox1Rect);
   PaintBox1->SetScale(ZoomFactor);
   Place(Memo1, kMemo1Rect);

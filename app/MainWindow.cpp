@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Controls.h"
+#include "app/FigureClipboard.h"
 #include "app/FileNaming.h"
 #include "app/MainForm.h"
 #include "app/ProofWindow.h"
@@ -144,8 +145,9 @@ void TMainWindow::CreateMenus() {
           [this](bool Full) { Full ? showFullScreen() : showNormal(); });
 
   View->addSeparator();
-  // The mathematics behind the theorem, each shown over the designed drawing; their keys are
-  // none the surface or the zoom uses.
+  // The mathematics behind the theorem, each shown over the designed drawing, and the same
+  // drawing in lines thick enough for a projector; their keys are none the surface or the zoom
+  // uses.
   struct TViewItem {
     const char* Name;
     QString Text;
@@ -157,6 +159,7 @@ void TMainWindow::CreateMenus() {
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+      {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
   for (const TViewItem& Item : ViewItems) {
     QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
@@ -380,14 +383,13 @@ void TMainWindow::ExportFigure() {
     const auto Choice = Dialogs->ExportChoice(this, Suggested);
     if (!Choice || Choice->Path.isEmpty())
       return;
-    // A name that says PNG, SVG or PDF gets what it says, so that no file's contents belie its
-    // name; any other name gets the chosen type and its extension.
-    const QString Suffix = Choice->Kind == TExportKind::Svg   ? QStringLiteral("svg")
-                           : Choice->Kind == TExportKind::Pdf ? QStringLiteral("pdf")
-                                                              : QStringLiteral("png");
-    const TFinalName Final = FinalFileName(
-        Choice->Path, Suffix, {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")},
-        [](const QString& File) { return QFileInfo::exists(File); });
+    // A name that says PNG, SVG, PDF or TikZ gets what it says, so that no file's contents belie
+    // its name; any other name gets the chosen type and its extension.
+    const TFinalName Final =
+        FinalFileName(Choice->Path, ExportSuffix(Choice->Kind),
+                      {ExportSuffix(TExportKind::Png), ExportSuffix(TExportKind::Svg),
+                       ExportSuffix(TExportKind::Pdf), ExportSuffix(TExportKind::Tikz)},
+                      [](const QString& File) { return QFileInfo::exists(File); });
     if (IsSameFile(Final.Path, Path)) {
       Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
                                    .arg(QFileInfo(Final.Path).fileName()));
@@ -403,7 +405,7 @@ void TMainWindow::ExportFigure() {
                      DefaultFigureTitle(), Form1->Views());
     QString Error;
     if (Bytes.isEmpty())
-      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG or PDF file.")
+      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.")
                                    .arg(QFileInfo(Final.Path).fileName()));
     else if (!WriteFileAtomically(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);

@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QMimeData;
 class TForm1;
 class TFormArea;
 class TProofWindow;

@@ -1,8 +1,9 @@
-// One paint of a three-circle figure with every view on, and with the window's own marks over
-// it, at device pixel ratios 1 and 2; and one of a huge circle.
+// One paint of a three-circle figure with every view on, with the window's own marks over it and
+// in thick lines, at device pixel ratios 1 and 2; and one of a huge circle.
 
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ namespace {
 
 const TViews EveryView{true, true, true, true};
 
-void PaintAtRatio(benchmark::State& State, bool Marks) {
+void PaintAtRatio(benchmark::State& State, bool Marks, const TViews& Views = EveryView) {
   const qreal Ratio = static_cast<qreal>(State.range(0));
   const TFigure F = MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
   QImage Image(QSize(569, 569) * Ratio, QImage::Format_ARGB32_Premultiplied);
@@ -24,7 +25,7 @@ void PaintAtRatio(benchmark::State& State, bool Marks) {
   for (auto _ : State) {
     QPainter Painter(&Image);
     TCanvas Canvas(Painter, QSize(569, 569));
-    DrawFigure(Canvas, F, 937, 635, EveryView);
+    DrawFigure(Canvas, F, 937, 635, Views);
     if (Marks) {
       DrawSelection(Canvas, F, 1);
       DrawFocusFrame(Canvas);
@@ -42,6 +43,14 @@ void BM_PaintEveryViewAndMarks(benchmark::State& State) {
   PaintAtRatio(State, true);
 }
 BENCHMARK(BM_PaintEveryViewAndMarks)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The presentation view: the same figure and views in wider pens.
+void BM_PaintThickLines(benchmark::State& State) {
+  TViews Views = EveryView;
+  Views.ThickLines = true;
+  PaintAtRatio(State, false, Views);
+}
+BENCHMARK(BM_PaintThickLines)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A circle with a radius of a million pixels whose rim crosses the surface: the drawing strokes
 // only the arc that shows.

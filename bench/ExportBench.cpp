@@ -1,5 +1,6 @@
-// Exports of a three-circle figure with its red line: a PNG at twice the surface's pixels, an
-// SVG and a PDF, each the whole way to the file's bytes.
+// Exports of a three-circle figure with its red line: a PNG at the surface's pixels and at twice
+// them, an SVG and a PDF, each the whole way to the file's bytes. The PNG at twice the pixels has a
+// budget of 60 ms: an export or a copy that takes longer starts to be felt.
 
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureFixture.h"
@@ -17,7 +18,8 @@ void BM_ExportPng(benchmark::State& State) {
   const TFigure F = ExportedFigure();
   for (auto _ : State)
     benchmark::DoNotOptimize(FigurePng(F, Scale));
-  State.SetLabel("scale " + std::to_string(Scale));
+  State.counters["bytes"] = static_cast<double>(FigurePng(F, Scale).size());
+  State.SetLabel("scale " + std::to_string(Scale) + (Scale == 2 ? ", budget 60 ms" : ""));
 }
 BENCHMARK(BM_ExportPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -94,15 +94,20 @@ TDash DashOf(TPenStyle Style) {
 }
 
 QFont CanvasFont() {
-  QFont Font;
-  Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  Font.setStyleHint(QFont::SansSerif);
-  Font.setPixelSize(11);
+  QFont Font = SurfaceFont();
   Font.setHintingPreference(QFont::PreferNoHinting);
   return Font;
 }
 
 } // namespace
+
+QFont SurfaceFont(int Pixels) {
+  QFont Font;
+  Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  Font.setStyleHint(QFont::SansSerif);
+  Font.setPixelSize(Pixels);
+  return Font;
+}
 
 bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
   const double Dx = B.x() - A.x();
@@ -142,19 +147,31 @@ bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow) {
   return Nearest <= R + Grow && Farthest >= R - Grow;
 }
 
-TCanvas::TCanvas(QPainter& Painter, QSize Surface)
-    : Painter(Painter), Surface(Surface), Font(CanvasFont()), FontColor(Qt::black) {
+TCanvas::TCanvas(QPainter& Painter, QSize Surface, TOutside Outside)
+    : Painter(Painter), Surface(Surface), Outside(Outside), Font(CanvasFont()),
+      FontColor(Qt::black) {
   Painter.setRenderHint(QPainter::Antialiasing);
   // Flat ends: a segment of no length, such as an unset line, draws nothing.
   Pen.setCapStyle(Qt::FlatCap);
   Pen.setJoinStyle(Qt::MiterJoin);
   ApplyPen();
   Painter.setBrush(Qt::NoBrush);
+  // Whatever font the painter came with (a widget's, the application's), the surface writes in
+  // its own, and a vector file records that one.
+  Painter.setFont(Font);
 }
 
 QRectF TCanvas::Reach() const {
   const double Margin = Pen.widthF() + 2;
   return {-Margin, -Margin, Surface.width() + 2 * Margin, Surface.height() + 2 * Margin};
+}
+
+QRectF TCanvas::LineBounds() const {
+  return Outside == TOutside::Cut ? QRectF(QPointF(0, 0), QSizeF(Surface)) : Reach();
+}
+
+QRectF TCanvas::Kept(const QRectF& Box) const {
+  return Outside == TOutside::Cut ? Box.intersected(QRectF(QPointF(0, 0), QSizeF(Surface))) : Box;
 }
 
 void TCanvas::ApplyPen() {
@@ -236,11 +253,12 @@ void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
                           QRectF(Box.left(), Box.top(), Wx, Box.height()),
                           QRectF(Box.right() - Wx, Box.top(), Wx, Box.height())};
   Painter.setRenderHint(QPainter::Antialiasing, !Aligned);
-  if (Brush.style() != Qt::NoBrush)
-    Painter.fillRect(Box, Brush);
+  if (Brush.style() != Qt::NoBrush && !Kept(Box).isEmpty())
+    Painter.fillRect(Kept(Box), Brush);
   if (PenStyle == TPenStyle::Solid)
     for (const QRectF& Band : Bands)
-      Painter.fillRect(Band, Pen.color());
+      if (!Kept(Band).isEmpty())
+        Painter.fillRect(Kept(Band), Pen.color());
   Painter.setRenderHint(QPainter::Antialiasing, true);
   if (PenStyle == TPenStyle::Solid)
     return;
@@ -257,10 +275,15 @@ void TCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
       const double Period = std::max(On + 1, std::nearbyint((Dash.On + Dash.Off) * Scale));
       Lengths = {On / Scale, (Period - On) / Scale};
     }
+    // Cut where it leaves the surface, the pattern carried on from the band's end.
+    const double Length = QLineF(A, B).length();
+    double T0 = 0;
+    if (!ClipSegment(A, B, LineBounds(), T0))
+      return;
     QPen Patterned = Pen;
     Patterned.setWidthF(Width);
     Patterned.setDashPattern({Lengths.On / Width, Lengths.Off / Width});
-    Patterned.setDashOffset(0);
+    Patterned.setDashOffset(std::fmod(T0 * Length, Lengths.On + Lengths.Off) / Width);
     Painter.setPen(Patterned);
     Painter.drawLine(QLineF(A, B));
   };
@@ -344,8 +367,13 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
   PenPosition = TPoint{X, Y};
   const double Length = QLineF(A, B).length();
   double T0 = 0;
-  if (ClipSegment(A, B, Reach(), T0))
+  if (ClipSegment(A, B, LineBounds(), T0))
     StrokeLine(A, B, T0 * Length);
+}
+
+void TCanvas::Segment(TLine L) {
+  MoveTo(L.P1.X, L.P1.Y);
+  LineTo(L.P2.X, L.P2.Y);
 }
 
 void TCanvas::StrokeLine(QPointF A, QPointF B, double Along) {

@@ -2,7 +2,7 @@
 
 // The drawing surface in the terms the figure is drawn in: a pen (colour, width, style), a brush
 // (colour, clear or solid), a font (colour, size), rectangles, ellipses, polygons, lines by
-// move-to and line-to, and text on a box.
+// move-to and line-to or as whole segments, and text on a box.
 //
 // Pixel rules: the point (X, Y) is the centre of pixel (X, Y), so axis-aligned 1-pixel lines
 // stay sharp under antialiasing; a rectangle (X1, Y1, X2, Y2) covers pixels X1..X2 - 1 with
@@ -55,13 +55,27 @@ bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0);
 // nearest point lies inside the rim, its farthest outside.
 bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow = 0);
 
+// The surface's font: Arial, or where it is missing its metric twin Liberation Sans, at Pixels.
+// The form is set in it at the designed 11 pixels and the surface, its child, inherits it; the
+// canvas writes in it at the font size it is given, unhinted.
+inline constexpr int kSurfaceFontPixels = 11;
+[[nodiscard]] QFont SurfaceFont(int Pixels = kSurfaceFontPixels);
+
 inline constexpr int kTextMarginX = 3;
 inline constexpr int kTextMarginY = 1;
 
+// What becomes of the parts of rectangles and lines outside the surface: left for the painter's
+// own clip to cut (a window, an image, a PDF page), or cut off by the canvas, for a painter that
+// keeps all it is given (an SVG file, whose every element an editor shows, inside its view or
+// not). Circles, dots, markers and text are drawn whole either way: each is a shape of the figure
+// or lies on the surface.
+enum class TOutside { Clipped, Cut };
+
 class TCanvas {
 public:
-  // Surface is the size of the area that can be seen; lines are clipped just outside it.
-  TCanvas(QPainter& Painter, QSize Surface);
+  // Surface is the size of the area that can be seen; lines are clipped just outside it, or with
+  // TOutside::Cut at its edges, as are rectangles.
+  TCanvas(QPainter& Painter, QSize Surface, TOutside Outside = TOutside::Clipped);
 
   [[nodiscard]] QSize SurfaceSize() const { return Surface; }
 
@@ -79,6 +93,8 @@ public:
   void Polygon(std::span<const TPoint> Points);
   void MoveTo(int32_t X, int32_t Y);
   void LineTo(int32_t X, int32_t Y);
+  // Move-to L's start, line-to its end.
+  void Segment(TLine L);
 
   [[nodiscard]] QSize TextExtent(const QString& Text) const;
   void TextOut(int32_t X, int32_t Y, const QString& Text);
@@ -87,6 +103,10 @@ private:
   void ApplyPen();
   // The surface grown by a little more than the pen, where clipped lines may end unseen.
   [[nodiscard]] QRectF Reach() const;
+  // Where lines are clipped: Reach, or the surface itself when parts outside are cut.
+  [[nodiscard]] QRectF LineBounds() const;
+  // Box, or the part of it on the surface when parts outside are cut.
+  [[nodiscard]] QRectF Kept(const QRectF& Box) const;
   // Strokes A-B in the pen, its dash pattern begun Along pixels before A.
   void StrokeLine(QPointF A, QPointF B, double Along);
   // Fills Box with its edges on device pixels, as the rectangle's rule says.
@@ -94,6 +114,7 @@ private:
 
   QPainter& Painter;
   QSize Surface;
+  TOutside Outside;
   QPen Pen;
   TPenStyle PenStyle = TPenStyle::Solid;
   QFont Font;

@@ -1,8 +1,9 @@
 #include "drawing/FigureTikz.h"
 
-#include "drawing/FigureExport.h"
-#include "drawing/FigureViews.h"
+#include "drawing/ExportSurface.h"
+#include "drawing/FigureDrawing.h"
 #include "drawing/TikzDevice.h"
+#include "drawing/Views.h"
 
 #include <QPainter>
 
@@ -38,7 +39,8 @@ QByteArray FigureTikz(const TFigure& Figure, const QString& Title, const TViews&
   TTikzDevice Device(kExportSurface, DesignedColorNames());
   {
     QPainter Painter(&Device);
-    DrawExportSurface(Painter, Figure, Views);
+    // Cut at the surface: a teacher who moves the picture finds nothing outside its frame.
+    DrawExportSurface(Painter, Figure, Views, TOutside::Cut);
   }
   const QByteArray Width = QByteArray::number(kExportSurface.width());
   const QByteArray Height = QByteArray::number(kExportSurface.height());

@@ -13,11 +13,6 @@
 
 namespace {
 
-void DrawSegment(TCanvas& Canvas, TLine L) {
-  Canvas.MoveTo(L.P1.X, L.P1.Y);
-  Canvas.LineTo(L.P2.X, L.P2.Y);
-}
-
 // Where labels go: the surface without its black top and left edges, which a label's pale box
 // would turn grey.
 TBox LabelRoom(QSize Surface) {
@@ -140,37 +135,35 @@ TBox PlaceStraightness(TCanvas& Canvas, const TFigure& Figure, const TSimilitude
   return ChooseCorner(Extent.width(), Extent.height(), Canvas.SurfaceSize(), Drawn);
 }
 
-void DrawInternalTangents(TCanvas& Canvas, const TSimilitude& S) {
+void DrawInternalTangents(TCanvas& Canvas, const TSimilitude& S, const TStrokes& Strokes) {
   Canvas.SetPenColor(InternalTangentColor);
-  Canvas.SetPenWidth(1);
+  Canvas.SetPenWidth(Strokes.Line);
   Canvas.SetPenStyle(TPenStyle::Dash);
   for (int K = 1; K <= 3; ++K)
     if (S.Pairs[K].HasInternalTangents) {
-      DrawSegment(Canvas, S.Pairs[K].InternalTangent1);
-      DrawSegment(Canvas, S.Pairs[K].InternalTangent2);
+      Canvas.Segment(S.Pairs[K].InternalTangent1);
+      Canvas.Segment(S.Pairs[K].InternalTangent2);
     }
   Canvas.SetPenStyle(TPenStyle::Solid);
 }
 
-void DrawAxesAndCentres(TCanvas& Canvas, const TSimilitude& S) {
-  Canvas.SetPenWidth(1);
+void DrawAxesAndCentres(TCanvas& Canvas, const TSimilitude& S, const TStrokes& Strokes) {
+  Canvas.SetPenWidth(Strokes.Line);
   for (int K = 1; K <= 3; ++K)
     if (S.Axes[K].Exists) {
       Canvas.SetPenColor(AxisColors[K - 1]);
-      DrawSegment(Canvas, AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
+      Canvas.Segment(AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
     }
   // Hollow diamonds, filled white like the red line's markers so that the lines through them
   // stop at their rims, and square where those are round.
   Canvas.SetPenColor(InternalCentreColor);
-  Canvas.SetPenWidth(2);
+  Canvas.SetPenWidth(2 * Strokes.MarkScale);
   Canvas.SetBrushColor(QColor(255, 255, 255));
+  const int32_t R = kDiamondRadius * Strokes.MarkScale;
   for (int K = 1; K <= 3; ++K)
     if (S.Pairs[K].HasInternal) {
       const TPoint C = S.Pairs[K].Internal;
-      const TPoint Diamond[] = {{C.X, C.Y - kDiamondRadius},
-                                {C.X + kDiamondRadius, C.Y},
-                                {C.X, C.Y + kDiamondRadius},
-                                {C.X - kDiamondRadius, C.Y}};
+      const TPoint Diamond[] = {{C.X, C.Y - R}, {C.X + R, C.Y}, {C.X, C.Y + R}, {C.X - R, C.Y}};
       Canvas.Polygon(Diamond);
     }
 }
@@ -215,9 +208,9 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
     return;
   const TSimilitude S = MakeSimilitude(Figure);
   if (Views.InternalTangents)
-    DrawInternalTangents(Canvas, S);
+    DrawInternalTangents(Canvas, S, StrokesFor(Views));
   if (Views.Axes)
-    DrawAxesAndCentres(Canvas, S);
+    DrawAxesAndCentres(Canvas, S, StrokesFor(Views));
   std::vector<TFigureLabel> Labels;
   if (Views.Labels) {
     Labels = LayOutViewLabels(Canvas, Figure);

@@ -4,7 +4,7 @@
 // selected circle and keyboard focus. DrawFigure calls DrawViews last, so that the designed
 // drawing lies untouched underneath whatever a view adds.
 
-#include "drawing/FigureDrawing.h"
+#include "drawing/Views.h"
 #include "figure/LabelLayout.h"
 #include "figure/Similitude.h"
 
@@ -15,20 +15,8 @@
 #include <vector>
 
 class TCanvas;
+class TFigure;
 
-// The views' colours stay clear of black, red and the circles' colours, and read on white. The
-// internal tangents and the internal centres, where they cross, share an orange; the three
-// further axes are a teal, a violet and an olive, muted, so that none of them shouts over the
-// others or over the red line.
-inline const QColor InternalTangentColor(204, 112, 0);
-inline const QColor InternalCentreColor = InternalTangentColor;
-// Axis K's colour is AxisColors[K - 1]; the axis runs through pair K's external centre.
-inline const QColor AxisColors[] = {QColor(27, 158, 119), QColor(117, 112, 179),
-                                    QColor(128, 128, 0)};
-// Dark text on white at three quarters' cover: a line under a label still shows, faintly, so
-// that the label does not seem to cut it.
-inline const QColor ViewTextColor(34, 34, 34);
-inline const QColor ViewBoxColor(255, 255, 255, 192);
 // The selection is the blue of a highlighted item, the focus frame a quiet grey.
 inline const QColor SelectionColor(0, 90, 200);
 inline const QColor FocusColor(96, 96, 96);
@@ -57,3 +45,9 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 // "Off the line: 0.71 px as drawn, 0.00 px exact", in the application's language (context
 // "TFigureViews") with the numbers to two decimals in the default locale.
 [[nodiscard]] QString StraightnessText(const TStraightness& S);
+
+// Marks only the window shows, drawn after DrawFigure and never exported.
+// A dashed ring just outside the rim of circle Circle; nothing unless that circle exists.
+void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle);
+// A dotted frame just inside the surface's edges: the surface has keyboard focus.
+void DrawFocusFrame(TCanvas& Canvas);

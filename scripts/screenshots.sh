@@ -2,8 +2,8 @@
 # The README's screenshots, taken of the real program on a virtual X display, each from
 # docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
-# (projector.png), every view of the mathematics switched on (views.png) and a German session
-# (german.png). With --every-view it also takes each view alone and all of them together, at
+# (projector.png) and in thick lines (presentation.png), every view of the mathematics switched on
+# (views.png) and a German session (german.png). With --every-view it also takes each view alone and all of them together, at
 # 100 % and at 200 %, into OUTDIR/views/.
 #
 #   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
@@ -69,6 +69,7 @@ shoot "$out/screenshot.png" 1280x800 window "" "$program" "$figure"
 shoot "$out/dark.png" 1280x800 window "" "$themed" dark "$figure"
 shoot "$out/scaled-200.png" 2560x1600 window "" QT_SCALE_FACTOR=2 "$program" "$figure"
 shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
+shoot "$out/presentation.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
 shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
 

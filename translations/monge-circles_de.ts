@@ -15,10 +15,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation>Schreibt AUSGABE (.png, .svg oder .pdf) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
-    </message>
-    <message>
         <source>OUT</source>
         <translation>AUSGABE</translation>
     </message>
@@ -71,10 +67,6 @@
         <translation>--export braucht zum Exportieren eine DATEI oder --random</translation>
     </message>
     <message>
-        <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation>--scale gilt nur für PNG-Dateien; SVG und PDF werden als Vektorgrafik gezeichnet</translation>
-    </message>
-    <message>
         <source>unknown option “%1”</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
@@ -89,10 +81,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
-        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg und .pdf sind möglich</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not “%3”</source>
@@ -133,6 +121,34 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
         <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
 
 Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, thick oder all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf und .tex sind möglich</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale gilt nur für PNG-Dateien; SVG, PDF und TikZ werden als Vektorgrafik gezeichnet</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness und thick, oder all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views gehört zu --export; im Fenster gibt es das Menü Ansicht</translation>
     </message>
 </context>
 <context>
@@ -244,6 +260,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>“%1” has been changed by another program since it was opened or saved.</source>
         <translation>„%1“ wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>TikZ-Bild (*.tex)</translation>
     </message>
 </context>
 <context>
@@ -794,10 +814,6 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>Neu</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG- oder PDF-Datei.</translation>
-    </message>
-    <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Export nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
     </message>
@@ -812,6 +828,14 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>&amp;Proof in Space</source>
         <translation>Beweis im &amp;Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Dicke Linien</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
     </message>
 </context>
 <context>

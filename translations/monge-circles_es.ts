@@ -15,10 +15,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation>Escribe SALIDA (.png, .svg o .pdf) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
-    </message>
-    <message>
         <source>OUT</source>
         <translation>SALIDA</translation>
     </message>
@@ -71,10 +67,6 @@
         <translation>--export necesita un ARCHIVO o --random que exportar</translation>
     </message>
     <message>
-        <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation>--scale es para archivos PNG; los SVG y PDF se dibujan como gráficos vectoriales</translation>
-    </message>
-    <message>
         <source>unknown option “%1”</source>
         <translation>opción desconocida «%1»</translation>
     </message>
@@ -89,10 +81,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
-        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not “%3”</source>
@@ -133,6 +121,34 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
         <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
 
 Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, thick, o all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTA</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf o .tex</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness y thick, o all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views va con --export; la ventana tiene el menú Ver</translation>
     </message>
 </context>
 <context>
@@ -244,6 +260,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>“%1” has been changed by another program since it was opened or saved.</source>
         <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>Imagen TikZ (*.tex)</translation>
     </message>
 </context>
 <context>
@@ -810,10 +830,6 @@ su tamaño.</translation>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation>No se puede exportar %1: elija un archivo PNG, SVG o PDF.</translation>
-    </message>
-    <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
     </message>
@@ -828,6 +844,14 @@ su tamaño.</translation>
     <message>
         <source>&amp;Proof in Space</source>
         <translation>&amp;Demostración en el espacio</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>Líneas &amp;gruesas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
     </message>
 </context>
 <context>

@@ -15,10 +15,6 @@
 <context>
     <name>TCommandLine</name>
     <message>
-        <source>Write OUT (.png, .svg or .pdf) from FILE or from --random and exit, without a window.</source>
-        <translation>Écrit SORTIE (.png, .svg ou .pdf) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
-    </message>
-    <message>
         <source>OUT</source>
         <translation>SORTIE</translation>
     </message>
@@ -71,10 +67,6 @@
         <translation>--export demande un FICHIER ou --random à exporter</translation>
     </message>
     <message>
-        <source>--scale is for PNG files; SVG and PDF are drawn as vectors</source>
-        <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG et PDF sont dessinés en vectoriel</translation>
-    </message>
-    <message>
         <source>unknown option “%1”</source>
         <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -89,10 +81,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg or .pdf</source>
-        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>--scale must be a whole number from %1 to %2, not “%3”</source>
@@ -133,6 +121,34 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
         <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
 
 Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, thick, ou all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG, PDF et TikZ sont dessinés en vectoriel</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness et thick, ou all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views va avec --export&#xa0;; la fenêtre a le menu Affichage</translation>
     </message>
 </context>
 <context>
@@ -244,6 +260,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>“%1” has been changed by another program since it was opened or saved.</source>
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>Image TikZ (*.tex)</translation>
     </message>
 </context>
 <context>
@@ -794,10 +814,6 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>Nouvelle figure</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG or PDF file.</source>
-        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG ou PDF.</translation>
-    </message>
-    <message>
         <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
     </message>
@@ -812,6 +828,14 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>&amp;Proof in Space</source>
         <translation>&amp;Démonstration dans l’espace</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Lignes épaisses</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "app/Controls.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
+#include "document/FigureFile.h"
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureInvariants.h"
 
@@ -147,7 +148,7 @@ int main(int argc, char* argv[]) {
   });
   QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [] {
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
-    if (Data && Data->hasFormat(QString::fromLatin1(kFigureMimeType))) {
+    if (Data && Data->hasFormat(QString::fromLatin1(kFigureFileMimeType))) {
       std::printf("clipboard figure\n");
       std::fflush(stdout);
     }

@@ -3,6 +3,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/Controls.h"
+#include "app/Languages.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
 #include "tests/support/FigureFixture.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -53,7 +55,8 @@ TEST_F(ViewsTest, EachViewDrawsOverTheDesignedDrawingAndGoesAgain) {
   } Cases[] = {{"InternalTangentsAction", &TViews::InternalTangents},
                {"AxesAction", &TViews::Axes},
                {"LabelsAction", &TViews::Labels},
-               {"StraightnessAction", &TViews::Straightness}};
+               {"StraightnessAction", &TViews::Straightness},
+               {"ThickLinesAction", &TViews::ThickLines}};
   for (const auto& Case : Cases) {
     QAction* View = Action(Case.Action);
     ASSERT_NE(View, nullptr) << Case.Action;
@@ -70,8 +73,8 @@ TEST_F(ViewsTest, EachViewDrawsOverTheDesignedDrawingAndGoesAgain) {
 
 // What leaves the window is what it shows, views included.
 TEST_F(ViewsTest, ACopyShowsTheViewsThatAreOn) {
-  for (const char* Name :
-       {"InternalTangentsAction", "AxesAction", "LabelsAction", "StraightnessAction"})
+  for (const char* Name : {"InternalTangentsAction", "AxesAction", "LabelsAction",
+                           "StraightnessAction", "ThickLinesAction"})
     Action(Name)->trigger();
   Window.CopyFigure();
   const QImage Copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
@@ -98,8 +101,33 @@ TEST_F(ViewsTest, ShortcutsAreTheirOwn) {
         }
       }
   for (const char* Name : {"InternalTangentsAction", "AxesAction", "LabelsAction",
-                           "StraightnessAction", "AnimateAction"})
+                           "StraightnessAction", "ThickLinesAction", "AnimateAction"})
     EXPECT_FALSE(Action(Name)->shortcut().isEmpty()) << Name;
+  EXPECT_EQ(Action("ThickLinesAction")->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+// The letter Thick Lines is chosen by in the View menu is no other item's there, in every
+// language the program speaks.
+TEST(ThickLinesAction, HasAnAccessKeyOfItsOwnInEveryLanguage) {
+  for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(QString::fromLatin1(Language)));
+    TMainWindow Window(std::make_unique<TScriptedDialogs>());
+    QAction* Thick = Window.findChild<QAction*>("ThickLinesAction");
+    ASSERT_NE(Thick, nullptr);
+    const QKeySequence Key = QKeySequence::mnemonic(Thick->text());
+    EXPECT_FALSE(Key.isEmpty()) << Language << ": " << Thick->text().toStdString();
+    QMenu* View = nullptr;
+    for (QAction* Title : Window.menuBar()->actions())
+      if (Title->menu() && Title->menu()->actions().contains(Thick))
+        View = Title->menu();
+    ASSERT_NE(View, nullptr);
+    for (QAction* Item : View->actions())
+      if (Item != Thick) {
+        EXPECT_NE(QKeySequence::mnemonic(Item->text()), Key)
+            << Language << ": " << Item->text().toStdString() << " has it too";
+      }
+  }
+  InstallTranslators(*QCoreApplication::instance(), QLocale::c());
 }
 
 TEST_F(ViewsTest, TheDescriptionNamesTheInternalCentresAndTheStraightnessWhenShown) {

@@ -2,6 +2,7 @@
 // showing what the PNG shows, with every label's words in it.
 
 #include "drawing/FigureTikz.h"
+#include "drawing/FigureDrawing.h"
 #include "drawing/FigureExport.h"
 #include "figure/RandomFigure.h"
 #include "tests/support/FigureFixture.h"

@@ -3,6 +3,7 @@
 
 #include "drawing/FigureViews.h"
 #include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 

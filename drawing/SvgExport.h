@@ -1,0 +1,14 @@
+#pragma once
+
+// The surface as an SVG file.
+
+#include "drawing/ExportSurface.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TFigure;
+
+// The surface as vectors, 569 x 569 user units (viewBox 0 0 569 569), with Title as its <title>.
+[[nodiscard]] QByteArray FigureSvg(const TFigure& Figure, const QString& Title,
+                                   const TViews& Views = {});
