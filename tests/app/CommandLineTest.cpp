@@ -52,6 +52,7 @@ TEST(CommandLine, ReadsEachUse) {
        4},
       {{"--random", "--export", "r.svg"}, TAction::Export, "", true, TExportKind::Svg, 1},
       {{"--export=r.pdf", "--random"}, TAction::Export, "", true, TExportKind::Pdf, 1},
+      {{"--random", "--export", "r.TEX"}, TAction::Export, "", true, TExportKind::Tikz, 1},
       {{"--help"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"-h"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"--version"}, TAction::Version, "", false, TExportKind::None, 1},
@@ -83,6 +84,25 @@ TEST(CommandLine, ReadsEachUse) {
   EXPECT_EQ(Parse({"--random", "--seed", "4294967295"}).Seed, 4294967295u);
   EXPECT_EQ(Parse({"-platform", "vnc"}).Platform, "vnc");
   EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
+}
+
+TEST(CommandLine, ViewsNameWhatTheExportShows) {
+  const struct {
+    const char* List;
+    TViews Views;
+  } Cases[] = {
+      {"labels", {false, false, true, false, false}},
+      {"internal,axes", {true, true, false, false, false}},
+      {" straightness , thick ", {false, false, false, true, true}},
+      {"all", {true, true, true, true, true}},
+      {"thick,all", {true, true, true, true, true}},
+  };
+  for (const auto& C : Cases) {
+    const TCommand Command = Parse({"--random", "--export", "a.svg", "--views", C.List});
+    EXPECT_EQ(Command.Action, TAction::Export) << C.List << ": " << Command.Text.toStdString();
+    EXPECT_EQ(Command.Views, C.Views) << C.List;
+  }
+  EXPECT_EQ(Parse({"--random", "--export", "a.svg"}).Views, TViews{}) << "the designed drawing";
 }
 
 // Each reason is one clause in the messages' style, to which the program adds its name, the
@@ -120,6 +140,11 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"a.monge", "--export", "a.png", "--scale", "2", "--scale", "3"}, "--scale"},
       {{"--random", "--seed", "1", "--seed", "1"}, "--seed"},
       {{"--random", "--random"}, "--random"},
+      {{"--random", "--export", "a.png", "--views", "labels,colour"}, "\u201clabels,colour\u201d"},
+      {{"--random", "--export", "a.png", "--views", ""}, "the views are"},
+      {{"--random", "--views", "labels"}, "--views goes with --export"},
+      {{"--random", "--export", "a.png", "--views", "all", "--views", "thick"}, "--views"},
+      {{"--random", "--export", "a.tex", "--scale", "2"}, "--scale"},
   };
   for (const Case& C : Cases) {
     const TCommand Command = Parse(C.Arguments);
@@ -300,6 +325,8 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{In("one.monge"), "--export", In("one.svg")}, 0, "one.svg"},
       {{"--random", "--seed", "5", "--export", In("r.pdf")}, 0, "r.pdf"},
       {{"--random", "--seed", "5", "--export", In("r2.png"), "--scale", "2"}, 0, "r2.png"},
+      {{"--random", "--seed", "5", "--export", In("r.tex"), "--views", "all"}, 0, "r.tex"},
+      {{"--random", "--export", In("v.png"), "--views", "bogus"}, 1, nullptr},
       {{"--bogus"}, 1, nullptr},
       {{}, 1, nullptr}, // the window, and no display to show it on
       {{In("missing.monge"), "--export", In("m.png")}, 2, nullptr},
