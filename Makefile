@@ -31,9 +31,9 @@ bench:
 	@./build/release/bench/monge_bench --benchmark_repetitions=5 --benchmark_display_aggregates_only=true
 
 # The coverage-guided fuzzers (clang, libFuzzer, sanitizers), each from its seed corpus: the
-# figure model for FUZZ_SECONDS seconds, then the drawing of figures and the figure file reader
-# for PAINT_FUZZ_SECONDS each (a quarter of FUZZ_SECONDS unless set, at least 1). New inputs go to build/fuzz-corpus and
-# build/paint-fuzz-corpus and build/file-fuzz-corpus; an input that breaks something, or runs longer than FUZZ_TIMEOUT
+# figure model for FUZZ_SECONDS seconds, then the drawing of figures and the two figure file readers
+# (document/'s and format/'s) for PAINT_FUZZ_SECONDS each (a quarter of FUZZ_SECONDS unless set, at least 1). New inputs go to build/fuzz-corpus,
+# build/paint-fuzz-corpus, build/file-fuzz-corpus and build/format-fuzz-corpus; an input that breaks something, or runs longer than FUZZ_TIMEOUT
 # seconds, goes to build/fuzz-artifacts and stops the run with an error.
 # System libraries keep some allocations for the life of the process (fontconfig's configuration
 # among them, once the drawing has shown text); the leak check at exit passes over those.
@@ -51,6 +51,11 @@ fuzz: deps
 	@$(FUZZ_ENV) ./build/fuzz/fuzz/file/file_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/file- \
 	  -dict=fuzz/file/figure-file.dict build/file-fuzz-corpus fuzz/file/corpus
+	@mkdir -p build/format-fuzz-corpus
+	@$(FUZZ_ENV) ./build/fuzz/fuzz/file/format_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
+	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/format- \
+	  -dict=fuzz/file/figure-file.dict build/format-fuzz-corpus fuzz/file/corpus \
+	  tests/format/bad-files tests/format/good-files
 
 # A Debian package of the program, in build/package/.
 package:

@@ -1,4 +1,4 @@
-# The layers and what each may link. geometry and figure are plain C++; document and drawing
+# The layers and what each may link. geometry, figure and format are plain C++; document and drawing
 # may use parts of Qt below Widgets; app may use everything. monge_layer() records a layer's
 # target with the Qt modules it may use, and monge_check_layers(), called once every target is
 # known, stops the configure when a layer links (directly or through another target) a Qt

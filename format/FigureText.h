@@ -1,0 +1,114 @@
+#pragma once
+
+// The text of a figure file (.monge): UTF-8 JSON holding the circles of a figure, for example
+//
+//   {
+//     "format": "monge-circles",
+//     "version": 1,
+//     "circles": [
+//       {"x": 160, "y": 260, "r": 110},
+//       {"x": 360, "y": 180, "r": 60}
+//     ]
+//   }
+//
+// Read, checked and written here in plain C++, so that every front end opens and saves figures
+// by the same rules and refuses the same files for the same reasons; the files themselves, and
+// the words a user reads, belong to the front end. A refusal comes back as a fault with its
+// details (where, which key, which value, which circle) for the front end to put into words.
+//
+// The rules: only the circles are stored, in their order; the tangents and the red line are
+// rebuilt on opening, as a finished edit leaves them. Keys the reader does not know are skipped,
+// whatever they hold, so that a later version can add some; a key given twice counts with its
+// last value. Numbers must be written as JSON integers (digits with an optional minus sign): 1.0
+// and 1e3 are refused, -0 is 0, and an integer too long for 64 bits is outside every range. A
+// UTF-8 byte-order mark may open the text. Nothing the text holds makes the reader throw, abort
+// or use more than a small multiple of the text's size.
+
+#include "figure/Figure.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr char kFigureTextFormat[] = "monge-circles";
+inline constexpr int kFigureTextVersion = 1;
+// Far more than three circles can take; anything bigger is not a figure file.
+inline constexpr std::size_t kFigureTextMaxSize = std::size_t{1024} * 1024;
+// Lists and objects may nest this deep and no deeper (the figure itself needs 3).
+inline constexpr int kFigureTextDeepest = 1024;
+
+// Why a text is not a figure, or a figure cannot be written, in the order the reader checks.
+enum class TFigureTextFault {
+  TooLarge,          // Count: the size in bytes
+  Empty,             // nothing but white space
+  Syntax,            // not JSON: Line, Column, Explanation
+  TooDeep,           // nested deeper than kFigureTextDeepest: Line, Column
+  NotAnObject,       // Value: what the text holds instead
+  NoFormat,          // Key
+  OtherFormat,       // Key, Value
+  NoVersion,         // Key
+  VersionNotWhole,   // Key, Value
+  VersionBelowOne,   // Key, Value
+  NewerVersion,      // Key, Value
+  NoCircles,         // Key
+  CirclesNotAList,   // Key, Value
+  TooManyCircles,    // Key, Count
+  CircleNotAnObject, // Circle, Value
+  NoField,           // Circle, Key
+  FieldNotWhole,     // Circle, Key, Value
+  FieldOutOfRange,   // Circle, Key, Value, Low, High
+  WrongCircleCount,  // writing only: Count
+};
+
+enum class TFigureTextValueKind { Number, Text, True, False, Null, List, Object };
+
+// A JSON value as the text writes it: a number's characters (the number itself may not fit any
+// C++ type), a text's characters decoded from its escapes (UTF-8), true, false or null; a list
+// or an object by its kind alone.
+struct TFigureTextValue {
+  TFigureTextValueKind Kind = TFigureTextValueKind::Null;
+  std::string Written;
+  friend bool operator==(const TFigureTextValue&, const TFigureTextValue&) = default;
+};
+
+struct TFigureTextRefusal {
+  TFigureTextFault Fault = TFigureTextFault::Empty;
+  // Where the reader stopped: lines from 1, characters (not bytes) along the line from 1, a
+  // byte-order mark not counted.
+  int64_t Line = 0;
+  int64_t Column = 0;
+  // For a syntax error, the JSON reader's own words (English), its quote of the text shortened.
+  std::string Explanation;
+  // "format", "version" or "circles"; or "x", "y" or "r" of Circle.
+  std::string Key;
+  TFigureTextValue Value;
+  // The circle at fault, from 1.
+  int Circle = 0;
+  int64_t Count = 0;
+  // The range the value must lie in.
+  int64_t Low = 0;
+  int64_t High = 0;
+  friend bool operator==(const TFigureTextRefusal&, const TFigureTextRefusal&) = default;
+};
+
+struct TFigureTextRead {
+  bool Ok = false;
+  // With Ok, the figure the text holds, built as PlaceCircles and RebuildFigure leave it.
+  TFigure Figure;
+  // Without Ok, the first fault found.
+  TFigureTextRefusal Refusal;
+};
+
+// Reads and checks Bytes as the contents of a figure file.
+[[nodiscard]] TFigureTextRead ReadFigureText(std::string_view Bytes);
+
+// Why Figure cannot be written (WrongCircleCount, or FieldOutOfRange naming the circle), if it
+// cannot.
+[[nodiscard]] std::optional<TFigureTextRefusal> FigureTextWriteFault(const TFigure& Figure);
+
+// The text for Figure: the same circles give the same bytes, in the order a person reads them,
+// with no date or path in them, ending in a newline. Expects a figure FigureTextWriteFault
+// accepts; of another it writes at most its first three circles, as they are.
+[[nodiscard]] std::string FigureTextBytes(const TFigure& Figure);

@@ -1,0 +1,295 @@
+// The text of figure files: what opens, what is refused and with which details, and what is
+// written. The files themselves are the shared fixture of tests/format/.
+
+#include "format/FigureText.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFileCases.h"
+#include "tests/support/FigureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+void PrintTo(const TFigureTextRefusal& Refusal, std::ostream* Out);
+
+namespace {
+
+// The names the fixture's index gives the faults and the kinds of value.
+constexpr std::pair<const char*, TFigureTextFault> kFaultNames[] = {
+    {"TooLarge", TFigureTextFault::TooLarge},
+    {"Empty", TFigureTextFault::Empty},
+    {"Syntax", TFigureTextFault::Syntax},
+    {"TooDeep", TFigureTextFault::TooDeep},
+    {"NotAnObject", TFigureTextFault::NotAnObject},
+    {"NoFormat", TFigureTextFault::NoFormat},
+    {"OtherFormat", TFigureTextFault::OtherFormat},
+    {"NoVersion", TFigureTextFault::NoVersion},
+    {"VersionNotWhole", TFigureTextFault::VersionNotWhole},
+    {"VersionBelowOne", TFigureTextFault::VersionBelowOne},
+    {"NewerVersion", TFigureTextFault::NewerVersion},
+    {"NoCircles", TFigureTextFault::NoCircles},
+    {"CirclesNotAList", TFigureTextFault::CirclesNotAList},
+    {"TooManyCircles", TFigureTextFault::TooManyCircles},
+    {"CircleNotAnObject", TFigureTextFault::CircleNotAnObject},
+    {"NoField", TFigureTextFault::NoField},
+    {"FieldNotWhole", TFigureTextFault::FieldNotWhole},
+    {"FieldOutOfRange", TFigureTextFault::FieldOutOfRange},
+    {"WrongCircleCount", TFigureTextFault::WrongCircleCount},
+};
+
+constexpr std::pair<const char*, TFigureTextValueKind> kValueKindNames[] = {
+    {"number", TFigureTextValueKind::Number}, {"text", TFigureTextValueKind::Text},
+    {"true", TFigureTextValueKind::True},     {"false", TFigureTextValueKind::False},
+    {"null", TFigureTextValueKind::Null},     {"list", TFigureTextValueKind::List},
+    {"object", TFigureTextValueKind::Object},
+};
+
+template <typename T, std::size_t N>
+std::optional<T> Named(const std::pair<const char*, T> (&Names)[N], const std::string& Name) {
+  for (const auto& [Spelling, Value] : Names)
+    if (Name == Spelling)
+      return Value;
+  return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+const char* NameOf(const std::pair<const char*, T> (&Names)[N], T Value) {
+  for (const auto& [Spelling, Named] : Names)
+    if (Named == Value)
+      return Spelling;
+  return "?";
+}
+
+// The refusal the fixture's entry describes, every detail it leaves out at its default.
+std::optional<TFigureTextRefusal> ExpectedRefusal(const TBadFigureFile& Case) {
+  TFigureTextRefusal Refusal;
+  const std::optional<TFigureTextFault> Fault = Named(kFaultNames, Case.Fault);
+  const std::optional<TFigureTextValueKind> Kind =
+      Named(kValueKindNames, Case.ValueKind.value_or("null"));
+  if (!Fault || !Kind)
+    return std::nullopt;
+  Refusal.Fault = *Fault;
+  Refusal.Line = Case.Line.value_or(0);
+  Refusal.Column = Case.Column.value_or(0);
+  Refusal.Key = Case.Key.value_or("");
+  Refusal.Value = {*Kind, Case.Value.value_or("")};
+  Refusal.Circle = static_cast<int>(Case.Circle.value_or(0));
+  Refusal.Count = Case.Count.value_or(0);
+  Refusal.Low = Case.Low.value_or(0);
+  Refusal.High = Case.High.value_or(0);
+  return Refusal;
+}
+
+std::string CaseName(const std::string& Name, std::size_t Index, const std::string& Problem) {
+  return Problem.empty() ? Name : Name + std::to_string(Index);
+}
+
+class BadFigureText : public testing::TestWithParam<TBadFigureFile> {};
+
+TEST_P(BadFigureText, IsRefusedForItsFaultWithItsDetails) {
+  const TBadFigureFile& Case = GetParam();
+  ASSERT_TRUE(Case.Problem.empty()) << Case.Problem;
+  const std::optional<TFigureTextRefusal> Expected = ExpectedRefusal(Case);
+  ASSERT_TRUE(Expected) << "the index names an unknown fault or kind of value";
+  const TFigureTextRead Read = ReadFigureText(Case.Bytes);
+  ASSERT_FALSE(Read.Ok);
+  TFigureTextRefusal Refusal = Read.Refusal;
+  if (Refusal.Fault == TFigureTextFault::Syntax) {
+    // The words are the JSON reader's; the place is told apart, in characters.
+    EXPECT_FALSE(Refusal.Explanation.empty());
+    EXPECT_EQ(Refusal.Explanation.find("column"), std::string::npos) << Refusal.Explanation;
+    Refusal.Explanation.clear();
+  }
+  EXPECT_EQ(Refusal, *Expected);
+  EXPECT_EQ(Read.Figure.CircleCount, 0) << "a refused text hands out no figure";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, BadFigureText, testing::ValuesIn(BadFigureFiles()),
+                         [](const testing::TestParamInfo<TBadFigureFile>& Info) {
+                           return CaseName(Info.param.Name, Info.index, Info.param.Problem);
+                         });
+
+class GoodFigureText : public testing::TestWithParam<TGoodFigureFile> {};
+
+// The opened figure is the circles placed and rebuilt, as a finished edit leaves them.
+TEST_P(GoodFigureText, OpensAsItsCirclesRebuilt) {
+  const TGoodFigureFile& Case = GetParam();
+  ASSERT_TRUE(Case.Problem.empty()) << Case.Problem;
+  const TFigureTextRead Read = ReadFigureText(Case.Bytes);
+  ASSERT_TRUE(Read.Ok) << testing::PrintToString(Read.Refusal);
+  TFigure Expected;
+  Expected.PlaceCircles(Case.Circles);
+  Expected.RebuildFigure();
+  EXPECT_TRUE(SameWholeFigure(Read.Figure, Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, GoodFigureText, testing::ValuesIn(GoodFigureFiles()),
+                         [](const testing::TestParamInfo<TGoodFigureFile>& Info) {
+                           return CaseName(Info.param.Name, Info.index, Info.param.Problem);
+                         });
+
+std::string WithCircles(const std::string& Circles) {
+  return R"({"format": "monge-circles", "version": 1, "circles": [)" + Circles + "]}\n";
+}
+
+// An unclosed text quotes the rest of the file; the refusal keeps the start of it only.
+TEST(FigureTextSyntaxError, QuotesTheTextShortened) {
+  const std::string Start = R"({"format": ")";
+  const TFigureTextRead Read = ReadFigureText(Start + std::string(100'000, 'a'));
+  ASSERT_FALSE(Read.Ok);
+  EXPECT_EQ(Read.Refusal.Fault, TFigureTextFault::Syntax);
+  EXPECT_EQ(Read.Refusal.Line, 1);
+  EXPECT_EQ(Read.Refusal.Column, static_cast<int64_t>(Start.size()) + 100'000 + 1);
+  EXPECT_LT(Read.Refusal.Explanation.size(), 200u) << Read.Refusal.Explanation;
+  EXPECT_NE(Read.Refusal.Explanation.find("'\"" + std::string(23, 'a') + "...'"), std::string::npos)
+      << Read.Refusal.Explanation;
+}
+
+// The JSON reader takes a NUL byte for the end of its input; the refusal says what it is.
+TEST(FigureTextSyntaxError, NamesANulByte) {
+  for (const std::string& Bytes :
+       {std::string("{\"format\"\0: 1}", 14), WithCircles("") + std::string(1, '\0') + "{}"}) {
+    const TFigureTextRead Read = ReadFigureText(Bytes);
+    ASSERT_FALSE(Read.Ok);
+    EXPECT_EQ(Read.Refusal.Fault, TFigureTextFault::Syntax);
+    EXPECT_NE(Read.Refusal.Explanation.find("NUL"), std::string::npos) << Read.Refusal.Explanation;
+  }
+}
+
+// The JSON reader writes a number's characters with the decimal point of the C locale in force,
+// which a desktop session sets from its language.
+TEST(FigureTextNumbers, KeepTheirFullStopInEveryLocale) {
+  const std::string Before = std::setlocale(LC_NUMERIC, nullptr);
+  bool Comma = false;
+  for (const char* Name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "es_ES.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, Name) && std::localeconv()->decimal_point[0] == ',') {
+      Comma = true;
+      break;
+    }
+  if (!Comma) {
+    std::setlocale(LC_NUMERIC, Before.c_str());
+    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  }
+  const TFigureTextRead Fraction = ReadFigureText(WithCircles(R"({"x": 1.5, "y": 2, "r": 30})"));
+  const TFigureTextRead Whole =
+      ReadFigureText(WithCircles(R"({"x": 1, "y": 2, "r": 30, "weight": 2.5e1})"));
+  std::setlocale(LC_NUMERIC, Before.c_str());
+  ASSERT_FALSE(Fraction.Ok);
+  EXPECT_EQ(Fraction.Refusal.Value.Written, "1.5");
+  EXPECT_TRUE(Whole.Ok);
+}
+
+TEST(FigureTextBytes, ReadInTheOrderAPersonThinksOfIt) {
+  EXPECT_EQ(FigureTextBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built)),
+            "{\n"
+            "  \"format\": \"monge-circles\",\n"
+            "  \"version\": 1,\n"
+            "  \"circles\": [\n"
+            "    {\"x\": 160, \"y\": 260, \"r\": 110},\n"
+            "    {\"x\": 360, \"y\": 180, \"r\": 60}\n"
+            "  ]\n"
+            "}\n");
+  EXPECT_EQ(FigureTextBytes(TFigure{}),
+            "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": []\n}\n");
+}
+
+// The same circles give the same bytes, whatever else the figure holds at the moment.
+TEST(FigureTextBytes, DependOnTheCirclesOnly) {
+  const TFigure Built =
+      MakeFigure({{167, 405, 80}, {200, 211, 15}, {-311, 461, 36}}, TLines::Built);
+  TFigure Dragging = MakeFigure({{167, 405, 80}, {200, 211, 15}, {-311, 461, 36}});
+  Dragging.DragIndex = 2;
+  Dragging.MovingCenter = true;
+  TFigure Stale = Built;
+  Stale.CircleCount = 2;
+  const std::string Bytes = FigureTextBytes(Built);
+  EXPECT_EQ(FigureTextBytes(Dragging), Bytes);
+  EXPECT_EQ(FigureTextBytes(Stale).find("-311"), std::string::npos)
+      << "a stale circle is not written";
+}
+
+// Every figure the editing can make is written, and opens again as itself with the same bytes.
+TEST(FigureTextBytes, OpenAsTheFigureTheyWereWrittenFrom) {
+  std::mt19937 Random(2026);
+  std::uniform_int_distribution<int32_t> Coordinate(-kCoordinateLimit, kCoordinateLimit);
+  std::uniform_int_distribution<int32_t> Radius(kSmallestRadius, kLargestRadius);
+  std::uniform_int_distribution<int> Count(0, 3);
+  for (int Round = 0; Round < 500; ++Round) {
+    std::vector<TCircle> Circles(static_cast<std::size_t>(Count(Random)));
+    for (TCircle& C : Circles)
+      C = {Coordinate(Random), Coordinate(Random), Radius(Random)};
+    TFigure Figure;
+    Figure.PlaceCircles(Circles);
+    Figure.RebuildFigure();
+    ASSERT_EQ(FigureTextWriteFault(Figure), std::nullopt);
+    const std::string Bytes = FigureTextBytes(Figure);
+    const TFigureTextRead Read = ReadFigureText(Bytes);
+    ASSERT_TRUE(Read.Ok) << Bytes;
+    EXPECT_TRUE(SameWholeFigure(Read.Figure, Figure)) << Bytes;
+    EXPECT_EQ(FigureTextBytes(Read.Figure), Bytes);
+  }
+}
+
+TFigureTextRefusal OutOfRange(int Circle, const char* Key, const char* Value, int64_t Low,
+                              int64_t High) {
+  TFigureTextRefusal Refusal;
+  Refusal.Fault = TFigureTextFault::FieldOutOfRange;
+  Refusal.Circle = Circle;
+  Refusal.Key = Key;
+  Refusal.Value = {TFigureTextValueKind::Number, Value};
+  Refusal.Low = Low;
+  Refusal.High = High;
+  return Refusal;
+}
+
+TFigureTextRefusal WrongCount(int Count) {
+  TFigureTextRefusal Refusal;
+  Refusal.Fault = TFigureTextFault::WrongCircleCount;
+  Refusal.Count = Count;
+  return Refusal;
+}
+
+TEST(FigureTextWriteFault, NamesWhatCannotBeWritten) {
+  TFigure Four = MakeFigure({{0, 0, 40}, {100, 0, 40}, {200, 0, 40}});
+  Four.CircleCount = 4;
+  TFigure Negative;
+  Negative.CircleCount = -1;
+  // A stale circle beyond the count is not written, so it does not count.
+  TFigure Stale = MakeFigure({{0, 0, 40}, {0, 0, 3}});
+  Stale.CircleCount = 1;
+  const struct {
+    const char* Name;
+    TFigure Figure;
+    std::optional<TFigureTextRefusal> Fault;
+  } Cases[] = {
+      {"extremes", MakeFigure({{-1000000, 1000000, 2828427}, {1000000, -1000000, 4}}), {}},
+      {"stale circle", Stale, {}},
+      {"y beyond", MakeFigure({{0, 0, 40}, {0, 1000001, 40}}),
+       OutOfRange(2, "y", "1000001", -1000000, 1000000)},
+      {"x below", MakeFigure({{-1000001, 0, 40}}),
+       OutOfRange(1, "x", "-1000001", -1000000, 1000000)},
+      {"radius 3", MakeFigure({{0, 0, 40}, {9, 9, 9}, {0, 0, 3}}),
+       OutOfRange(3, "r", "3", 4, 2828427)},
+      {"radius beyond", MakeFigure({{0, 0, 2828428}}), OutOfRange(1, "r", "2828428", 4, 2828427)},
+      {"four circles", Four, WrongCount(4)},
+      {"negative count", Negative, WrongCount(-1)},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(FigureTextWriteFault(Case.Figure), Case.Fault) << Case.Name;
+}
+
+} // namespace
+
+void PrintTo(const TFigureTextRefusal& Refusal, std::ostream* Out) {
+  *Out << NameOf(kFaultNames, Refusal.Fault) << " line " << Refusal.Line << " column "
+       << Refusal.Column << " key \"" << Refusal.Key << "\" value "
+       << NameOf(kValueKindNames, Refusal.Value.Kind) << " \"" << Refusal.Value.Written
+       << "\" circle " << Refusal.Circle << " count " << Refusal.Count << " range " << Refusal.Low
+       << ".." << Refusal.High << " \"" << Refusal.Explanation << "\"";
+}
