@@ -6,6 +6,7 @@
 #include "web/SceneBuffer.h"
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -169,10 +170,13 @@ MC_EXPORT const int32_t* mc_figure_words() {
   const TFigure& F = Session().Figure();
   int32_t* W = FigureWords;
   *W++ = F.CircleCount;
+  // What a figure keeps beyond its circles, or while no drag goes on, shows nowhere: zeros, so
+  // that two builds compare what they show whatever came before.
   for (int I = 1; I <= 3; ++I) {
-    *W++ = F.Circles[I].X;
-    *W++ = F.Circles[I].Y;
-    *W++ = F.Circles[I].R;
+    const TCircle C = I <= F.CircleCount ? F.Circles[I] : TCircle{};
+    *W++ = C.X;
+    *W++ = C.Y;
+    *W++ = C.R;
   }
   const auto Put = [&W](const TLine& L) {
     *W++ = L.P1.X;
@@ -185,7 +189,7 @@ MC_EXPORT const int32_t* mc_figure_words() {
   Put(F.RedLine1);
   Put(F.RedLine2);
   *W++ = F.DragIndex;
-  *W++ = F.MovingCenter ? 1 : 0;
+  *W++ = F.DragIndex > 0 && F.MovingCenter ? 1 : 0;
   *W++ = F.SelectedCircle();
   return FigureWords;
 }
@@ -219,5 +223,9 @@ MC_EXPORT const int32_t* mc_red_line_gap() {
     return GapWords;
   }
   return GapWords;
+}
+
+MC_EXPORT int32_t mc_float_digits() {
+  return std::numeric_limits<long double>::digits;
 }
 }

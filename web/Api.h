@@ -56,9 +56,9 @@ const char* mc_write_link();
 const int32_t* mc_scene(int32_t Views);
 int32_t mc_scene_words();
 
-// The whole figure as words, to compare two builds: the count, then X, Y, R of circles 1 to 3,
-// the six tangents' and the two red segments' ends (X1, Y1, X2, Y2 each), the drag index, moving
-// centre, and the selected circle: 46 words.
+// The whole figure as words, to compare two builds: the count, then X, Y, R of circles 1 to 3
+// (zeros beyond the count), the six tangents' and the two red segments' ends (X1, Y1, X2, Y2
+// each), the drag index, whether the drag moves a centre, and the selected circle: 46 words.
 const int32_t* mc_figure_words();
 inline constexpr int32_t kFigureWords = 46;
 
@@ -66,4 +66,8 @@ inline constexpr int32_t kFigureWords = 46;
 // there are fewer circles, 1 circles A and B are the same size, 2 circle A lies inside circle B,
 // 3 the tangents of A and B do not meet), then A and B.
 const int32_t* mc_red_line_gap();
+
+// The significand bits of the floating type the constructions compute in, so that a comparison
+// of two builds knows whether they round alike.
+int32_t mc_float_digits();
 }

@@ -96,6 +96,7 @@
       },
       figureWords: () => words(m._mc_figure_words(), 46),
       redLineGap: () => words(m._mc_red_line_gap(), 3),
+      floatDigits: () => m._mc_float_digits(),
     };
   }
 
@@ -273,6 +274,8 @@
       surface.setPointerCapture(event.pointerId);
     } catch (e) { /* the pointer is gone already; its up follows */ }
     const p = Pixel(event);
+    if (page.inputLog)
+      page.inputLog.push(`p ${ModelButton(event.button)} ${p.x} ${p.y}`);
     After(api.press(ModelButton(event.button), p.x, p.y));
   });
   surface.addEventListener("pointermove", (event) => {
@@ -281,6 +284,8 @@
     const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     for (const e of events.length ? events : [event]) {
       const p = Pixel(e);
+      if (page.inputLog)
+        page.inputLog.push(`m ${p.x} ${p.y}`);
       After(api.move(p.x, p.y));
     }
   });
@@ -288,6 +293,8 @@
     if (event.pointerId !== dragging)
       return;
     dragging = null;
+    if (page.inputLog)
+      page.inputLog.push("r");
     After(api.release());
   };
   surface.addEventListener("pointerup", PointerUp);
@@ -428,6 +435,25 @@
     }
   }
 
+  // The designed 16-pixel font, made smaller until the text fits the control, as the desktop's
+  // controls do for a language whose words are longer.
+  function ShrinkToFit(element, fits) {
+    for (let size = 16; size >= 6; --size) {
+      element.style.fontSize = `${size}px`;
+      if (size !== 16)
+        element.style.lineHeight = `${Math.round(size * 19 / 16)}px`;
+      else
+        element.style.lineHeight = "";
+      if (fits(element))
+        return;
+    }
+  }
+  function FitTexts() {
+    ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
+    for (const id of ["makerand", "reset"])
+      ShrinkToFit($(id), (e) => e.scrollWidth <= e.clientWidth);
+  }
+
   function ApplyLanguage(code) {
     language = code;
     document.documentElement.lang = code;
@@ -458,6 +484,7 @@
       $(id).title = $(id).disabled ? tr("ViewNotYet", Plain(tr(entry))) : "";
     }
     $("language-label").textContent = tr("Language");
+    FitTexts();
     if (api) {
       Describe(false);
       UpdateHistoryButtons();
@@ -512,6 +539,9 @@
   const page = {
     api: null, draw: () => DrawNow(), edits, tr, language: () => language, setLanguage: ApplyLanguage,
     description: () => Description(), firstDraw: 0, openFile: (file) => OpenFile(file),
+    // An array here collects every press, move and release the surface hands the module.
+    inputLog: null,
+    exportCanvas: (scale) => ExportCanvas(scale),
   };
   page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
   window.MongePage = page;
