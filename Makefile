@@ -76,7 +76,7 @@ web: web-deps
 # of the same sources.
 test-web: web
 	@cd $(WEB_DIR) && ctest --output-on-failure
-	@cd web && node --test --test-concurrency=1 test/
+	@node --test-reporter=spec web/test/page.test.js
 
 # The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
 bench-web: web
