@@ -414,6 +414,7 @@ check("screenshots: the page, and the form scaled to a phone's width", async () 
   await phone.evaluate(() => new Promise(requestAnimationFrame));
   assert.deepEqual(await phone.evaluate(() => window.MongePage.api.circles()), [[100, 200, 4]]);
   await phone.evaluate(() => { window.MongePage.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]); window.MongePage.draw(); });
-  await phone.screenshot({ path: path.join(shots, "web-phone.png") });
+  const height = await phone.evaluate(() => Math.ceil(document.getElementById("fit").getBoundingClientRect().bottom) + 8);
+  await phone.screenshot({ path: path.join(shots, "web-phone.png"), clip: { x: 0, y: 0, width: 390, height } });
   await Close(phone);
 });
