@@ -73,10 +73,10 @@ web: web-deps
 	@echo "$(WEB_DIR)/monge-circles.html"
 
 # The plain C++ suites under Node, then the page in headless Chromium against the native build
-# of the same sources.
+# of the same sources; the second runs whatever the first found, and either failing fails.
 test-web: web
-	@cd $(WEB_DIR) && ctest --output-on-failure
-	@node --test-reporter=spec web/test/page.test.js
+	@status=0; (cd $(WEB_DIR) && ctest -j8 --output-on-failure) || status=1; \
+	  node --test-reporter=spec web/test/page.test.js || status=1; exit $$status
 
 # The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
 bench-web: web
