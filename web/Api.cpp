@@ -226,6 +226,6 @@ MC_EXPORT const int32_t* mc_red_line_gap() {
 }
 
 MC_EXPORT int32_t mc_float_digits() {
-  return std::numeric_limits<long double>::digits;
+  return std::numeric_limits<TFloat>::digits;
 }
 }

@@ -24,7 +24,7 @@ function NativeReplay() {
   const newest = Math.max(...sources.concat(headers).map((f) => fs.statSync(f).mtimeMs));
   if (!fs.existsSync(out) || fs.statSync(out).mtimeMs < newest) {
     fs.mkdirSync(path.dirname(out), { recursive: true });
-    execFileSync(process.env.CXX || "g++", ["-std=c++20", "-O2", "-fno-exceptions", "-I", root, "-o", out, ...sources],
+    execFileSync(process.env.CXX || "g++", ["-std=c++20", "-O2", "-fno-exceptions", "-DMONGE_DOUBLE_FLOAT", "-I", root, "-o", out, ...sources],
                  { stdio: "inherit" });
   }
   return (lines) => {
