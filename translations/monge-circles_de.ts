@@ -288,20 +288,12 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nichts</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
-    </message>
-    <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
@@ -374,6 +366,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>Kreis %1: &quot;%2&quot; ist %3, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>Zeile %1, Spalte %2: Listen und Objekte sind mehr als %3 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>ihr Inhalt ist %1, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
 </context>
 <context>

@@ -288,20 +288,12 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>un objeto</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nada</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>está vacío</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <translation>línea %1, columna %2: %3</translation>
-    </message>
-    <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
@@ -374,6 +366,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>círculo %1: &quot;%2&quot; es %3, no un número entero</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
 </context>
 <context>

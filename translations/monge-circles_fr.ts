@@ -288,20 +288,12 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>un objet</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>rien</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>il est vide</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
         <translation>ligne %1, colonne %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>il contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
     <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
@@ -374,6 +366,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>ligne %1, colonne %2&#xa0;: les listes et les objets sont imbriqués sur plus de %3 niveaux</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>il contient %1, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
 </context>
 <context>
