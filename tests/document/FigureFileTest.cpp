@@ -329,37 +329,32 @@ TEST_F(FigureFileOnDisk, OpensAWrittenFile) {
   EXPECT_TRUE(SameShownFigure(Result.Figure, Figure));
 }
 
-TEST_F(FigureFileOnDisk, MissingFile) {
-  ExpectRefused(PathOf("none.monge"), "does not exist");
-}
-
-TEST_F(FigureFileOnDisk, Folder) {
-  ExpectRefused(Folder.path(), "folder");
-}
-
-TEST_F(FigureFileOnDisk, Device) {
-  ExpectRefused(QStringLiteral("/dev/null"), "it is a device, not a plain file");
-}
-
-TEST_F(FigureFileOnDisk, LargerThanOneMebibyte) {
+// A file that is not there, cannot be read, or is not a figure file for what it is rather than for
+// what it holds.
+TEST_F(FigureFileOnDisk, RefusesWhatCannotBeOpenedSayingWhy) {
   const QByteArray Large = WithCircles("") + QByteArray(1024 * 1024, '\n');
   Write(PathOf("large.monge"), Large);
-  ExpectRefused(
-      PathOf("large.monge"),
-      QStringLiteral("it is too large to open (%1 bytes; at most 1 MiB)").arg(Large.size()));
-}
-
-TEST_F(FigureFileOnDisk, ContentsFault) {
-  Write(PathOf("broken.monge"), WithVersion("7"));
-  ExpectRefused(PathOf("broken.monge"), "newer version");
-}
-
-TEST_F(FigureFileOnDisk, Unreadable) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads every file";
-  Write(PathOf("locked.monge"), WithCircles(""));
-  ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
-  ExpectRefused(PathOf("locked.monge"), "you do not have permission to read it");
+  Write(PathOf("newer.monge"), WithVersion("7"));
+  struct TCase {
+    QString Path;
+    QString Says;
+  };
+  std::vector<TCase> Cases = {
+      {PathOf("none.monge"), "it does not exist"},
+      {Folder.path(), "folder"},
+      {QStringLiteral("/dev/null"), "it is a device, not a plain file"},
+      {PathOf("large.monge"),
+       QStringLiteral("it is too large to open (%1 bytes; at most 1 MiB)").arg(Large.size())},
+      {PathOf("newer.monge"), "newer version"},
+  };
+  // Root reads every file.
+  if (geteuid() != 0) {
+    Write(PathOf("locked.monge"), WithCircles(""));
+    ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
+    Cases.push_back({PathOf("locked.monge"), "you do not have permission to read it"});
+  }
+  for (const TCase& C : Cases)
+    ExpectRefused(C.Path, C.Says);
 }
 
 // Opening a pipe for reading waits for a writer, and reading it waits for its end: neither may
