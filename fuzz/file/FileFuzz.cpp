@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TReadResult Result = ParseFigureFile(Bytes, kFileName);
   if (!Result.Ok) {
     Check(Result.Error.contains(kFileName), "a refusal names the file", Result.Error);
+    // Words after the colon, whatever the reader quotes of the text in them.
     Check(Result.Error.size() > kFileName.size() + 8 &&
-              !Result.Error.contains(QStringLiteral(": .")),
+              !Result.Error.endsWith(QStringLiteral(": .")),
           "a refusal says what is wrong", Result.Error);
     return 0;
   }
