@@ -1,527 +1,523 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
-    <context>
-        <name>FigureExport</name>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Satz von Monge</translation>
-        </message>
-        <message>
-            <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-            <translation>Die äußeren Tangenten jedes Kreispaares schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCommandLine</name>
-        <message>
-            <source>OUT</source>
-            <translation>AUSGABE</translation>
-        </message>
-        <message>
-            <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-            <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG-Export, 1 bis 4 (Standard: 1).</translation>
-        </message>
-        <message>
-            <source>N</source>
-            <translation>N</translation>
-        </message>
-        <message>
-            <source>Start from a random figure instead of FILE.</source>
-            <translation>Beginnt mit einer zufälligen Figur statt mit DATEI.</translation>
-        </message>
-        <message>
-            <source>Seed of --random: the same seed gives the same figure.</source>
-            <translation>Startwert für --random: Derselbe Startwert ergibt dieselbe Figur.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <translation>DATEI</translation>
-        </message>
-        <message>
-            <source>A figure file (.monge) to open.</source>
-            <translation>Eine zu öffnende Figurdatei (.monge).</translation>
-        </message>
-        <message>
-            <source>[FILE]</source>
-            <translation>[DATEI]</translation>
-        </message>
-        <message>
-            <source>one FILE at most, not %1</source>
-            <translation>höchstens eine DATEI, nicht %1</translation>
-        </message>
-        <message>
-            <source>give FILE or --random, not both</source>
-            <translation>DATEI oder --random angeben, nicht beides</translation>
-        </message>
-        <message>
-            <source>--seed goes with --random</source>
-            <translation>--seed gilt nur zusammen mit --random</translation>
-        </message>
-        <message>
-            <source>--scale goes with --export to a PNG file</source>
-            <translation>--scale gilt nur zusammen mit --export in eine PNG-Datei</translation>
-        </message>
-        <message>
-            <source>--export needs a FILE or --random to export</source>
-            <translation>--export braucht zum Exportieren eine DATEI oder --random</translation>
-        </message>
-        <message>
-            <source>unknown option “%1”</source>
-            <translation>unbekannte Option „%1“</translation>
-        </message>
-        <message>
-            <source>%1 takes no value</source>
-            <translation>%1 nimmt keinen Wert an</translation>
-        </message>
-        <message>
-            <source>%1 needs a value</source>
-            <translation>%1 braucht einen Wert</translation>
-        </message>
-        <message>
-            <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
-            <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“</translation>
-        </message>
-        <message>
-            <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-            <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the figure could not be drawn.</source>
-            <translation>„%1“ kann nicht geschrieben werden: die Figur ließ sich nicht zeichnen.</translation>
-        </message>
-        <message>
-            <source>%1 (see monge-circles --help).</source>
-            <translation>%1 (siehe monge-circles --help).</translation>
-        </message>
-        <message>
-            <source>--%1 may be given only once</source>
-            <translation>--%1 darf nur einmal angegeben werden</translation>
-        </message>
-        <message>
-            <source>FILE is an empty name</source>
-            <translation>DATEI ist ein leerer Name</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: the file name is not valid UTF-8.</source>
-            <translation>„%1“ kann nicht geöffnet werden: der Dateiname ist kein gültiges UTF-8.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the file name is not valid UTF-8.</source>
-            <translation>„%1“ kann nicht geschrieben werden: der Dateiname ist kein gültiges UTF-8.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: it is the figure being read.</source>
-            <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
-        </message>
-        <message>
-            <source>Shows Monge's circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Satz von Monge</translation>
+    </message>
+    <message>
+        <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
+        <translation>Die äußeren Tangenten jedes Kreispaares schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>AUSGABE</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
+        <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG-Export, 1 bis 4 (Standard: 1).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Start from a random figure instead of FILE.</source>
+        <translation>Beginnt mit einer zufälligen Figur statt mit DATEI.</translation>
+    </message>
+    <message>
+        <source>Seed of --random: the same seed gives the same figure.</source>
+        <translation>Startwert für --random: Derselbe Startwert ergibt dieselbe Figur.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A figure file (.monge) to open.</source>
+        <translation>Eine zu öffnende Figurdatei (.monge).</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[DATEI]</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not %1</source>
+        <translation>höchstens eine DATEI, nicht %1</translation>
+    </message>
+    <message>
+        <source>give FILE or --random, not both</source>
+        <translation>DATEI oder --random angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random</source>
+        <translation>--seed gilt nur zusammen mit --random</translation>
+    </message>
+    <message>
+        <source>--scale goes with --export to a PNG file</source>
+        <translation>--scale gilt nur zusammen mit --export in eine PNG-Datei</translation>
+    </message>
+    <message>
+        <source>--export needs a FILE or --random to export</source>
+        <translation>--export braucht zum Exportieren eine DATEI oder --random</translation>
+    </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
+        <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>„%1“ kann nicht geschrieben werden: die Figur ließ sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (siehe monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>DATEI ist ein leerer Name</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geöffnet werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>„%1“ kann nicht geschrieben werden: der Dateiname ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-            <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
 
 Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
-        </message>
-        <message>
-            <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-            <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
-        </message>
-        <message>
-            <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-            <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, thick oder all.</translation>
-        </message>
-        <message>
-            <source>LIST</source>
-            <translation>LISTE</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-            <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf und .tex sind möglich</translation>
-        </message>
-        <message>
-            <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-            <translation>--scale gilt nur für PNG-Dateien; SVG, PDF und TikZ werden als Vektorgrafik gezeichnet</translation>
-        </message>
-        <message>
-            <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-            <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness und thick, oder all</translation>
-        </message>
-        <message>
-            <source>--views goes with --export; the window has the View menu</source>
-            <translation>--views gehört zu --export; im Fenster gibt es das Menü Ansicht</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDesktopDialogs</name>
-        <message>
-            <source>Open Figure</source>
-            <translation>Figur öffnen</translation>
-        </message>
-        <message>
-            <source>Save Figure</source>
-            <translation>Figur speichern</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png)</source>
-            <translation>PNG-Bild (*.png)</translation>
-        </message>
-        <message>
-            <source>PNG image at twice the size (*.png)</source>
-            <translation>PNG-Bild in doppelter Größe (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG drawing (*.svg)</source>
-            <translation>SVG-Zeichnung (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>PDF-Dokument (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Export Figure</source>
-            <translation>Figur exportieren</translation>
-        </message>
-        <message>
-            <source>Print Figure</source>
-            <translation>Figur drucken</translation>
-        </message>
-        <message>
-            <source>The figure could not be printed on %1.</source>
-            <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before closing?</source>
-            <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before opening another figure?</source>
-            <translation>Änderungen an „%1“ speichern, bevor eine andere Figur geöffnet wird?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before starting a new figure?</source>
-            <translation>Änderungen an „%1“ speichern, bevor eine neue Figur begonnen wird?</translation>
-        </message>
-        <message>
-            <source>If you don't save them, your changes will be lost.</source>
-            <translation>Wenn Sie nicht speichern, gehen Ihre Änderungen verloren.</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>&amp;Discard</source>
-            <translation>&amp;Verwerfen</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Abbrechen</translation>
-        </message>
-        <message>
-            <source>“%1” already exists. Do you want to replace it?</source>
-            <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
-        </message>
-        <message>
-            <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
-            <translation>In „%1“ gibt es bereits eine Datei dieses Namens. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
-        </message>
-        <message>
-            <source>&amp;Replace</source>
-            <translation>&amp;Ersetzen</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
-            <translation>Mit dieser Figur überschreiben, oder neu laden und die ungespeicherten Änderungen verlieren?</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it?</source>
-            <translation>Mit dieser Figur überschreiben, oder neu laden?</translation>
-        </message>
-        <message>
-            <source>&amp;Overwrite</source>
-            <translation>&amp;Überschreiben</translation>
-        </message>
-        <message>
-            <source>&amp;Reload</source>
-            <translation>&amp;Neu laden</translation>
-        </message>
-        <message>
-            <source>Reload it? Your unsaved changes will be lost.</source>
-            <translation>Neu laden? Ihre ungespeicherten Änderungen gehen dabei verloren.</translation>
-        </message>
-        <message>
-            <source>Reload it to show the figure it now holds?</source>
-            <translation>Neu laden und die Figur zeigen, die die Datei jetzt enthält?</translation>
-        </message>
-        <message>
-            <source>&amp;Keep Mine</source>
-            <translation>&amp;Meine behalten</translation>
-        </message>
-        <message>
-            <source>“%1” has been changed by another program since it was opened or saved.</source>
-            <translation>„%1“ wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
-        </message>
-        <message>
-            <source>TikZ picture (*.tex)</source>
-            <translation>TikZ-Bild (*.tex)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDialogs</name>
-        <message>
-            <source>Figures (*.monge)</source>
-            <translation>Figuren (*.monge)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureFile</name>
-        <message>
-            <source>the text "%1"</source>
-            <translation>der Text "%1"</translation>
-        </message>
-        <message>
-            <source>a list</source>
-            <translation>eine Liste</translation>
-        </message>
-        <message>
-            <source>an object</source>
-            <translation>ein Objekt</translation>
-        </message>
-        <message>
-            <source>nothing</source>
-            <translation>nichts</translation>
-        </message>
-        <message>
-            <source>it is empty</source>
-            <translation>sie ist leer</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: %3</source>
-            <translation>Zeile %1, Spalte %2: %3</translation>
-        </message>
-        <message>
-            <source>it holds a list, not an object with "format", "version" and "circles"</source>
-            <translation>sie enthält eine Liste, kein Objekt mit "format", "version" und "circles"</translation>
-        </message>
-        <message>
-            <source>its "format" is %1, not "%2"</source>
-            <translation>ihr "format" ist %1, nicht "%2"</translation>
-        </message>
-        <message>
-            <source>it has no "version"</source>
-            <translation>ihr fehlt "version"</translation>
-        </message>
-        <message>
-            <source>"version" is %1; versions start at 1</source>
-            <translation>"version" ist %1; Versionen beginnen bei 1</translation>
-        </message>
-        <message>
-            <source>it has no "circles"</source>
-            <translation>ihr fehlt "circles"</translation>
-        </message>
-        <message>
-            <source>"circles" must be a list, not %1</source>
-            <translation>"circles" muss eine Liste sein, nicht %1</translation>
-        </message>
-        <message>
-            <source>it has %1 circles; a figure has at most 3</source>
-            <translation>sie enthält %1 Kreise; eine Figur hat höchstens 3</translation>
-        </message>
-        <message>
-            <source>circle %1 must be an object with "x", "y" and "r", not %2</source>
-            <translation>Kreis %1 muss ein Objekt mit "x", "y" und "r" sein, nicht %2</translation>
-        </message>
-        <message>
-            <source>circle %1 has no "%2"</source>
-            <translation>Kreis %1 fehlt "%2"</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, outside the range %4</source>
-            <translation>Kreis %1: "%2" ist %3, außerhalb des Bereichs %4</translation>
-        </message>
-        <message>
-            <source>the figure has %1 circles</source>
-            <translation>die Figur hat %1 Kreise</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
-        </message>
-        <message>
-            <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
-            <translation>die Datei ist zu groß für eine Figurdatei (%1 Bytes; höchstens 1 MiB)</translation>
-        </message>
-        <message>
-            <source>it is %1 text, not UTF-8</source>
-            <translation>der Text ist in %1 kodiert, nicht in UTF-8</translation>
-        </message>
-        <message>
-            <source>it has no "format": "%1", so it is not a figure file</source>
-            <translation>der Datei fehlt "format": "%1", sie ist also keine Figurdatei</translation>
-        </message>
-        <message>
-            <source>"version" is %1, not a whole number</source>
-            <translation>"version" ist %1, keine ganze Zahl</translation>
-        </message>
-        <message>
-            <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
-            <translation>die Datei wurde von einer neueren Version dieses Programms erstellt (Version %1); diese Version öffnet nur Version %2</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, not a whole number</source>
-            <translation>Kreis %1: "%2" ist %3, keine ganze Zahl</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-            <translation>Zeile %1, Spalte %2: Listen und Objekte sind mehr als %3 Ebenen tief verschachtelt</translation>
-        </message>
-        <message>
-            <source>it holds %1, not an object with "format", "version" and "circles"</source>
-            <translation>ihr Inhalt ist %1, kein Objekt mit "format", "version" und "circles"</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureViews</name>
-        <message>
-            <source>%1 px</source>
-            <translation>%1 px</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>Off the line: %1 as drawn, %2 exact</source>
-            <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileAccess</name>
-        <message>
-            <source>it is a folder</source>
-            <translation>das ist ein Ordner</translation>
-        </message>
-        <message>
-            <source>it is a pipe, not a plain file</source>
-            <translation>das ist eine Pipe, keine normale Datei</translation>
-        </message>
-        <message>
-            <source>it is a device, not a plain file</source>
-            <translation>das ist ein Gerät, keine normale Datei</translation>
-        </message>
-        <message>
-            <source>it is a socket, not a plain file</source>
-            <translation>das ist ein Socket, keine normale Datei</translation>
-        </message>
-        <message>
-            <source>it is not a plain file</source>
-            <translation>das ist keine normale Datei</translation>
-        </message>
-        <message>
-            <source>“%1” is not a folder</source>
-            <translation>„%1“ ist kein Ordner</translation>
-        </message>
-        <message>
-            <source>the folder “%1” does not exist</source>
-            <translation>der Ordner „%1“ existiert nicht</translation>
-        </message>
-        <message>
-            <source>it is a loop of symbolic links</source>
-            <translation>das ist eine Schleife aus symbolischen Links</translation>
-        </message>
-        <message>
-            <source>you do not have permission to change it</source>
-            <translation>Ihnen fehlt die Berechtigung, die Datei zu ändern</translation>
-        </message>
-        <message>
-            <source>you do not have permission to write in the folder “%1”</source>
-            <translation>Ihnen fehlt die Schreibberechtigung im Ordner „%1“</translation>
-        </message>
-        <message>
-            <source>the disk can only be read</source>
-            <translation>der Datenträger ist schreibgeschützt</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>der Datenträger ist voll</translation>
-        </message>
-        <message>
-            <source>the file is larger than this disk or account allows</source>
-            <translation>die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt</translation>
-        </message>
-        <message>
-            <source>its name is too long</source>
-            <translation>der Name ist zu lang</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”.</source>
-            <translation>„%1“ kann nicht gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
-        </message>
-        <message>
-            <source>cannot save a file without a name.</source>
-            <translation>eine Datei ohne Namen kann nicht gespeichert werden.</translation>
-        </message>
-        <message>
-            <source>there is nothing to write into it</source>
-            <translation>es gibt nichts zu schreiben</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link to “%1”, which does not exist</source>
-            <translation>das ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
-        </message>
-        <message>
-            <source>it does not exist</source>
-            <translation>die Datei existiert nicht</translation>
-        </message>
-        <message>
-            <source>you do not have permission to read it</source>
-            <translation>Ihnen fehlt die Berechtigung, die Datei zu lesen</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>die Datei kann nicht gelesen werden: %1</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
-        </message>
-        <message>
-            <source>cannot open a file without a name.</source>
-            <translation>eine Datei ohne Namen kann nicht geöffnet werden.</translation>
-        </message>
-        <message>
-            <source>it is too large to open (%1 bytes; at most %2)</source>
-            <translation>die Datei ist zu groß zum Öffnen (%1 Bytes; höchstens %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>New Circle</source>
-            <translation>Neuer Kreis</translation>
-        </message>
-        <message>
-            <source>Move Circle %1</source>
-            <translation>Kreis %1 verschieben</translation>
-        </message>
-        <message>
-            <source>Resize Circle %1</source>
-            <translation>Größe von Kreis %1 ändern</translation>
-        </message>
-        <message>
-            <source>Edit Figure</source>
-            <translation>Figur bearbeiten</translation>
-        </message>
-        <message>
-            <source>Given three circles of differing sizes
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, thick oder all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf und .tex sind möglich</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale gilt nur für PNG-Dateien; SVG, PDF und TikZ werden als Vektorgrafik gezeichnet</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness und thick, oder all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views gehört zu --export; im Fenster gibt es das Menü Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopDialogs</name>
+    <message>
+        <source>Open Figure</source>
+        <translation>Figur öffnen</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Figur speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Figur exportieren</translation>
+    </message>
+    <message>
+        <source>Print Figure</source>
+        <translation>Figur drucken</translation>
+    </message>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>Änderungen an „%1“ speichern, bevor eine andere Figur geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>Änderungen an „%1“ speichern, bevor eine neue Figur begonnen wird?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Wenn Sie nicht speichern, gehen Ihre Änderungen verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>In „%1“ gibt es bereits eine Datei dieses Namens. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>Mit dieser Figur überschreiben, oder neu laden und die ungespeicherten Änderungen verlieren?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>Mit dieser Figur überschreiben, oder neu laden?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>Neu laden? Ihre ungespeicherten Änderungen gehen dabei verloren.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>Neu laden und die Figur zeigen, die die Datei jetzt enthält?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>„%1“ wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>TikZ-Bild (*.tex)</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Figures (*.monge)</source>
+        <translation>Figuren (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureFile</name>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>der Text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
+        <translation>ihr &quot;format&quot; ist %1, nicht &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it has no &quot;version&quot;</source>
+        <translation>ihr fehlt &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1; versions start at 1</source>
+        <translation>&quot;version&quot; ist %1; Versionen beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>it has no &quot;circles&quot;</source>
+        <translation>ihr fehlt &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;circles&quot; must be a list, not %1</source>
+        <translation>&quot;circles&quot; muss eine Liste sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>it has %1 circles; a figure has at most 3</source>
+        <translation>sie enthält %1 Kreise; eine Figur hat höchstens 3</translation>
+    </message>
+    <message>
+        <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
+        <translation>Kreis %1 muss ein Objekt mit &quot;x&quot;, &quot;y&quot; und &quot;r&quot; sein, nicht %2</translation>
+    </message>
+    <message>
+        <source>circle %1 has no &quot;%2&quot;</source>
+        <translation>Kreis %1 fehlt &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
+        <translation>Kreis %1: &quot;%2&quot; ist %3, außerhalb des Bereichs %4</translation>
+    </message>
+    <message>
+        <source>the figure has %1 circles</source>
+        <translation>die Figur hat %1 Kreise</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>die Datei ist zu groß für eine Figurdatei (%1 Bytes; höchstens 1 MiB)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>der Text ist in %1 kodiert, nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>der Datei fehlt &quot;format&quot;: &quot;%1&quot;, sie ist also keine Figurdatei</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; ist %1, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>die Datei wurde von einer neueren Version dieses Programms erstellt (Version %1); diese Version öffnet nur Version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>Kreis %1: &quot;%2&quot; ist %3, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>Zeile %1, Spalte %2: Listen und Objekte sind mehr als %3 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>ihr Inhalt ist %1, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureViews</name>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Off the line: %1 as drawn, %2 exact</source>
+        <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>das ist eine Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>das ist ein Gerät, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>das ist ein Socket, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>das ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>der Ordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>das ist eine Schleife aus symbolischen Links</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu ändern</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>Ihnen fehlt die Schreibberechtigung im Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>die Datei ist größer, als dieser Datenträger oder dieses Konto erlaubt</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>„%1“ kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>es gibt nichts zu schreiben</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>das ist ein symbolischer Link auf „%1“, das es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>Ihnen fehlt die Berechtigung, die Datei zu lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>eine Datei ohne Namen kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>die Datei ist zu groß zum Öffnen (%1 Bytes; höchstens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New Circle</source>
+        <translation>Neuer Kreis</translation>
+    </message>
+    <message>
+        <source>Move Circle %1</source>
+        <translation>Kreis %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Resize Circle %1</source>
+        <translation>Größe von Kreis %1 ändern</translation>
+    </message>
+    <message>
+        <source>Edit Figure</source>
+        <translation>Figur bearbeiten</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
 none of which lies completely inside
 another, the common external tangent
 lines for each pair of circles lie on a
@@ -530,7 +526,7 @@ straight line.
 To illustrate, there are two methods for 
 creating the circles;
 
-1. Click the "Make random circles" button 
+1. Click the &quot;Make random circles&quot; button 
 below or
 2. Click and drag any point in
 the field at left which is not inside an
@@ -547,7 +543,7 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-            <translation>Gegeben seien drei verschieden große Kreise, von denen keiner ganz in einem anderen liegt. Dann schneiden sich die äußeren gemeinsamen Tangenten jedes Kreispaares in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+        <translation>Gegeben seien drei verschieden große Kreise, von denen keiner ganz in einem anderen liegt. Dann schneiden sich die äußeren gemeinsamen Tangenten jedes Kreispaares in einem Punkt, und die drei Punkte liegen auf einer Geraden.
 
 Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
 
@@ -557,483 +553,483 @@ Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
 Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
 
 Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge's_theorem</source>
-            <translation>Satz von Monge, eine Demonstration der Autoren von monge-circles — https://en.wikipedia.org/wiki/Monge's_theorem</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Satz von Monge</translation>
-        </message>
-        <message>
-            <source>Instructions</source>
-            <translation>Anleitung</translation>
-        </message>
-        <message>
-            <source>Make random circles</source>
-            <translation>Zufällige Kreise</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Leeren</translation>
-        </message>
-        <message>
-            <source>Open %1 in the web browser</source>
-            <translation>%1 im Webbrowser öffnen</translation>
-        </message>
-        <message>
-            <source>Animate</source>
-            <translation>Animieren</translation>
-        </message>
-        <message>
-            <source>Make Random Circles</source>
-            <translation>Zufällige Kreise erzeugen</translation>
-        </message>
-        <message>
-            <source>No circles.</source>
-            <translation>Keine Kreise.</translation>
-        </message>
-        <message>
-            <source>One circle.</source>
-            <translation>Ein Kreis.</translation>
-        </message>
-        <message>
-            <source>Two circles.</source>
-            <translation>Zwei Kreise.</translation>
-        </message>
-        <message>
-            <source>Three circles.</source>
-            <translation>Drei Kreise.</translation>
-        </message>
-        <message>
-            <source>magenta</source>
-            <translation>magenta</translation>
-        </message>
-        <message>
-            <source>lime</source>
-            <translation>limettengrün</translation>
-        </message>
-        <message>
-            <source>sky blue</source>
-            <translation>himmelblau</translation>
-        </message>
-        <message>
-            <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-            <translation>Kreis %1, %2: Mittelpunkt %3, %4, Radius %5.</translation>
-        </message>
-        <message>
-            <source>Red line through %1, %2 and %3.</source>
-            <translation>Rote Linie durch %1, %2 und %3.</translation>
-        </message>
-        <message>
-            <source>No red line: circles %1 and %2 are the same size.</source>
-            <translation>Keine rote Linie: Die Kreise %1 und %2 sind gleich groß.</translation>
-        </message>
-        <message>
-            <source>No red line: circle %1 lies inside circle %2.</source>
-            <translation>Keine rote Linie: Kreis %1 liegt in Kreis %2.</translation>
-        </message>
-        <message>
-            <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-            <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2 schneiden sich nicht.</translation>
-        </message>
-        <message>
-            <source>Drawing surface, no circles</source>
-            <translation>Zeichenfläche, keine Kreise</translation>
-        </message>
-        <message>
-            <source>Drawing surface, one circle</source>
-            <translation>Zeichenfläche, ein Kreis</translation>
-        </message>
-        <message>
-            <source>Drawing surface, two circles</source>
-            <translation>Zeichenfläche, zwei Kreise</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles and the red line</source>
-            <translation>Zeichenfläche, drei Kreise und die rote Linie</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles, no red line</source>
-            <translation>Zeichenfläche, drei Kreise, keine rote Linie</translation>
-        </message>
-        <message>
-            <source>Internal centre of circles %1 and %2 at %3.</source>
-            <translation>Inneres Ähnlichkeitszentrum der Kreise %1 und %2 bei %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMainWindow</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Datei</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Neu</translation>
-        </message>
-        <message>
-            <source>&amp;Open…</source>
-            <translation>&amp;Öffnen…</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Speichern</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Speichern &amp;unter…</translation>
-        </message>
-        <message>
-            <source>&amp;Export…</source>
-            <translation>&amp;Exportieren…</translation>
-        </message>
-        <message>
-            <source>Ctrl+E</source>
-            <translation>Ctrl+E</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Drucken…</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>&amp;Beenden</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Bearbeiten</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Rückgängig</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Wiederholen</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Figure</source>
-            <translation>Figur &amp;kopieren</translation>
-        </message>
-        <message>
-            <source>Ctrl+R</source>
-            <translation>Ctrl+R</translation>
-        </message>
-        <message>
-            <source>R&amp;eset</source>
-            <translation>&amp;Leeren</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ansicht</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;In</source>
-            <translation>&amp;Vergrößern</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;Out</source>
-            <translation>Ver&amp;kleinern</translation>
-        </message>
-        <message>
-            <source>&amp;Actual Size</source>
-            <translation>&amp;Originalgröße</translation>
-        </message>
-        <message>
-            <source>Ctrl+0</source>
-            <translation>Ctrl+0</translation>
-        </message>
-        <message>
-            <source>&amp;Fit to Window</source>
-            <translation>An &amp;Fenster anpassen</translation>
-        </message>
-        <message>
-            <source>Ctrl+9</source>
-            <translation>Ctrl+9</translation>
-        </message>
-        <message>
-            <source>F&amp;ull Screen</source>
-            <translation>Vo&amp;llbild</translation>
-        </message>
-        <message>
-            <source>Centres and A&amp;xes</source>
-            <translation>Ähnlichkeitszentren und -&amp;achsen</translation>
-        </message>
-        <message>
-            <source>&amp;Labels</source>
-            <translation>&amp;Beschriftungen</translation>
-        </message>
-        <message>
-            <source>&amp;Straightness</source>
-            <translation>&amp;Geradheit</translation>
-        </message>
-        <message>
-            <source>A&amp;nimate</source>
-            <translation>A&amp;nimieren</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>&amp;Hilfe</translation>
-        </message>
-        <message>
-            <source>The &amp;Theorem</source>
-            <translation>Der &amp;Satz</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>Ü&amp;ber</translation>
-        </message>
-        <message>
-            <source>About Monge's Circle Theorem</source>
-            <translation>Über „Satz von Monge“</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;&lt;b&gt;Monge's Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Satz von Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Eine interaktive Demonstration: Die äußeren gemeinsamen Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.&lt;/p&gt;&lt;p&gt;Von den Autoren von monge-circles. Freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>About &amp;Qt</source>
-            <translation>Über &amp;Qt</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <translation>Unbenannt</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Satz von Monge</translation>
-        </message>
-        <message>
-            <source>%1[*] — %2</source>
-            <translation>%1[*] — %2</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Rückgängig: %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Wiederholen: %1</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message>
-            <source>Cannot export to “%1”: it is the open figure's own file.</source>
-            <translation>Export nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
-        </message>
-        <message>
-            <source>&amp;Make Random Circles</source>
-            <translation>Zufällige Kreise &amp;erzeugen</translation>
-        </message>
-        <message>
-            <source>Internal Tan&amp;gents</source>
-            <translation>&amp;Innere Tangenten</translation>
-        </message>
-        <message>
-            <source>&amp;Proof in Space</source>
-            <translation>Beweis im &amp;Raum</translation>
-        </message>
-        <message>
-            <source>&amp;Thick Lines</source>
-            <translation>&amp;Dicke Linien</translation>
-        </message>
-        <message>
-            <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-            <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
-        </message>
-        <message>
-            <source>&amp;Internal Tangents</source>
-            <translation>&amp;Innere Tangenten</translation>
-        </message>
-    </context>
-    <context>
-        <name>TProofWindow</name>
-        <message>
-            <source>(%1, %2)</source>
-            <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
-            <translation>(%1 | %2)</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 und %2</translation>
-        </message>
-        <message>
-            <source>%1, %2 and %3</source>
-            <translation>%1, %2 und %3</translation>
-        </message>
-        <message>
-            <source>Proof in Space — Monge's Circle Theorem</source>
-            <translation>Beweis im Raum — Satz von Monge</translation>
-        </message>
-        <message>
-            <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
-            <translation>Noch keine Kreise: Zeichnen Sie im Hauptfenster drei, und jeder wird zum Äquator einer Kugel.</translation>
-        </message>
-        <message>
-            <source>One sphere: two more circles are needed for the planes that touch all three.</source>
-            <translation>Eine Kugel: Für die Ebenen, die alle drei berühren, fehlen noch zwei Kreise.</translation>
-        </message>
-        <message>
-            <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
-            <translation>Zwei Kugeln und der Kegel, der beide berührt: Für die Ebenen fehlt noch ein Kreis.</translation>
-        </message>
-        <message>
-            <source>Two spheres: one more circle is needed for the planes.</source>
-            <translation>Zwei Kugeln: Für die Ebenen fehlt noch ein Kreis.</translation>
-        </message>
-        <message>
-            <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-            <translation>Die drei Mittelpunkte liegen auf einer Geraden, daher legen die Kugeln kein Ebenenpaar fest.</translation>
-        </message>
-        <message>
-            <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-            <translation>Keine Ebene berührt alle drei Kugeln von derselben Seite: Die rote Linie schneidet die Kreise.</translation>
-        </message>
-        <message>
-            <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
-            <translation>Eine senkrechte Ebene berührt alle drei Kugeln: Sie steht auf der roten Linie, die die Kreise berührt.</translation>
-        </message>
-        <message>
-            <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-            <translation>Die drei Kugeln sind gleich groß: Die Ebenen, die sie berühren, sind parallel, und die rote Linie liegt im Unendlichen.</translation>
-        </message>
-        <message>
-            <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
-            <translation>Zwei Ebenen berühren alle drei Kugeln; sie schneiden sich in der roten Linie durch %1.</translation>
-        </message>
-        <message>
-            <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
-            <translation>Beweis im Raum: die Kreise als Äquatoren von Kugeln, die Kegel, die je zwei von ihnen berühren, und die Ebenen, die alle drei berühren</translation>
-        </message>
-        <message>
-            <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
-            <translation>Jeder Kegel hat seine Spitze in einem Schnittpunkt von Tangenten, rot markiert neben dem Punkt, den die Figur konstruiert.</translation>
-        </message>
-        <message>
-            <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
-            <translation>Ziehen oder die Pfeiltasten drehen die Ansicht, das Mausrad zoomt, Pos1 führt zurück.</translation>
-        </message>
-        <message>
-            <source>upright plane touching all three spheres</source>
-            <translation>senkrechte Ebene, die alle drei Kugeln berührt</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from above</source>
-            <translation>Ebene, die die Kugeln von oben berührt</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from below</source>
-            <translation>Ebene, die die Kugeln von unten berührt</translation>
-        </message>
-        <message>
-            <source>apex of a cone: the exact meeting point, and the point as built</source>
-            <translation>Kegelspitze: der exakte Schnittpunkt und der konstruierte Punkt</translation>
-        </message>
-        <message>
-            <source>the red line where the planes meet, and as built</source>
-            <translation>die rote Linie, in der sich die Ebenen schneiden, und die konstruierte</translation>
-        </message>
-        <message>
-            <source>the red line through the exact points, and as built</source>
-            <translation>die rote Linie durch die exakten Punkte und die konstruierte</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStartupMessages</name>
-        <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>kein Display gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>this is a Wayland session and Qt's Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
-            <translation>dies ist eine Wayland-Sitzung, und das Wayland-Plattform-Plugin von Qt ist nicht installiert: installieren Sie das Paket qt6-wayland oder starten Sie das Programm mit QT_QPA_PLATFORM=xcb.</translation>
-        </message>
-        <message>
-            <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
-            <translation>es gibt keine Anzeigeplattform „%1“ (gesetzt durch QT_QPA_PLATFORM oder -platform); installiert sind: %2; entfernen Sie QT_QPA_PLATFORM oder wählen Sie eine davon.</translation>
-        </message>
-        <message>
-            <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>das X-Display „%1“ (DISPLAY) kann nicht geöffnet werden; starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>no display platform could be started (%1).</source>
-            <translation>es konnte keine Anzeigeplattform gestartet werden (%1).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TWebPage</name>
-        <message>
-            <source>PNG 1×</source>
-            <translation>PNG 1×</translation>
-        </message>
-        <message>
-            <source>PNG 2×</source>
-            <translation>PNG 2×</translation>
-        </message>
-        <message>
-            <source>SVG</source>
-            <translation>SVG</translation>
-        </message>
-        <message>
-            <source>Export the surface as %1</source>
-            <translation>Die Zeichenfläche als %1 exportieren</translation>
-        </message>
-        <message>
-            <source>Copy Link</source>
-            <translation>Link kopieren</translation>
-        </message>
-        <message>
-            <source>The link to this figure is copied.</source>
-            <translation>Der Link zu dieser Figur ist kopiert.</translation>
-        </message>
-        <message>
-            <source>The link could not be copied; the address bar holds it.</source>
-            <translation>Der Link ließ sich nicht kopieren; er steht in der Adressleiste.</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Sprache</translation>
-        </message>
-        <message>
-            <source>%1 (not in this page yet)</source>
-            <translation>%1 (auf dieser Seite noch nicht verfügbar)</translation>
-        </message>
-        <message>
-            <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
-            <translation>Die Figur in diesem Link ließ sich nicht lesen, daher beginnt die Zeichenfläche leer: %1.</translation>
-        </message>
-        <message>
-            <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
-            <translation>Kreis %1 ist nicht als %1=x,y,r in ganzen Zahlen geschrieben</translation>
-        </message>
-        <message>
-            <source>the circles are not numbered 1, 2, 3 in order</source>
-            <translation>die Kreise sind nicht der Reihe nach mit 1, 2, 3 nummeriert</translation>
-        </message>
-        <message>
-            <source>it has more than 3 circles</source>
-            <translation>er enthält mehr als 3 Kreise</translation>
-        </message>
-        <message>
-            <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
-            <translation>Kreis %1 liegt außerhalb des Bereichs von -1.000.000 bis 1.000.000</translation>
-        </message>
-        <message>
-            <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
-            <translation>der Radius von Kreis %1 liegt außerhalb des Bereichs von 4 bis 2.828.427</translation>
-        </message>
-        <message>
-            <source>Opened “%1”.</source>
-            <translation>„%1“ geöffnet.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
+        <translation>Satz von Monge, eine Demonstration der Autoren von monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Satz von Monge</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Make random circles</source>
+        <translation>Zufällige Kreise</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation>%1 im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>Animate</source>
+        <translation>Animieren</translation>
+    </message>
+    <message>
+        <source>Make Random Circles</source>
+        <translation>Zufällige Kreise erzeugen</translation>
+    </message>
+    <message>
+        <source>No circles.</source>
+        <translation>Keine Kreise.</translation>
+    </message>
+    <message>
+        <source>One circle.</source>
+        <translation>Ein Kreis.</translation>
+    </message>
+    <message>
+        <source>Two circles.</source>
+        <translation>Zwei Kreise.</translation>
+    </message>
+    <message>
+        <source>Three circles.</source>
+        <translation>Drei Kreise.</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>limettengrün</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>himmelblau</translation>
+    </message>
+    <message>
+        <source>Circle %1, %2: centre %3, %4, radius %5.</source>
+        <translation>Kreis %1, %2: Mittelpunkt %3, %4, Radius %5.</translation>
+    </message>
+    <message>
+        <source>Red line through %1, %2 and %3.</source>
+        <translation>Rote Linie durch %1, %2 und %3.</translation>
+    </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size.</source>
+        <translation>Keine rote Linie: Die Kreise %1 und %2 sind gleich groß.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2.</source>
+        <translation>Keine rote Linie: Kreis %1 liegt in Kreis %2.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
+        <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2 schneiden sich nicht.</translation>
+    </message>
+    <message>
+        <source>Drawing surface, no circles</source>
+        <translation>Zeichenfläche, keine Kreise</translation>
+    </message>
+    <message>
+        <source>Drawing surface, one circle</source>
+        <translation>Zeichenfläche, ein Kreis</translation>
+    </message>
+    <message>
+        <source>Drawing surface, two circles</source>
+        <translation>Zeichenfläche, zwei Kreise</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles and the red line</source>
+        <translation>Zeichenfläche, drei Kreise und die rote Linie</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles, no red line</source>
+        <translation>Zeichenfläche, drei Kreise, keine rote Linie</translation>
+    </message>
+    <message>
+        <source>Internal centre of circles %1 and %2 at %3.</source>
+        <translation>Inneres Ähnlichkeitszentrum der Kreise %1 und %2 bei %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Öffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Figure</source>
+        <translation>Figur &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>Vo&amp;llbild</translation>
+    </message>
+    <message>
+        <source>Centres and A&amp;xes</source>
+        <translation>Ähnlichkeitszentren und -&amp;achsen</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Beschriftungen</translation>
+    </message>
+    <message>
+        <source>&amp;Straightness</source>
+        <translation>&amp;Geradheit</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate</source>
+        <translation>A&amp;nimieren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>The &amp;Theorem</source>
+        <translation>Der &amp;Satz</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About Monge&apos;s Circle Theorem</source>
+        <translation>Über „Satz von Monge“</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Satz von Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Eine interaktive Demonstration: Die äußeren gemeinsamen Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.&lt;/p&gt;&lt;p&gt;Von den Autoren von monge-circles. Freie Software unter der MIT-Lizenz.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Satz von Monge</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Export nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Zufällige Kreise &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>&amp;Innere Tangenten</translation>
+    </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>Beweis im &amp;Raum</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Dicke Linien</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>&amp;Innere Tangenten</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1 | %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Beweis im Raum — Satz von Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Noch keine Kreise: Zeichnen Sie im Hauptfenster drei, und jeder wird zum Äquator einer Kugel.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Eine Kugel: Für die Ebenen, die alle drei berühren, fehlen noch zwei Kreise.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Zwei Kugeln und der Kegel, der beide berührt: Für die Ebenen fehlt noch ein Kreis.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Zwei Kugeln: Für die Ebenen fehlt noch ein Kreis.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Die drei Mittelpunkte liegen auf einer Geraden, daher legen die Kugeln kein Ebenenpaar fest.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Keine Ebene berührt alle drei Kugeln von derselben Seite: Die rote Linie schneidet die Kreise.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Eine senkrechte Ebene berührt alle drei Kugeln: Sie steht auf der roten Linie, die die Kreise berührt.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Die drei Kugeln sind gleich groß: Die Ebenen, die sie berühren, sind parallel, und die rote Linie liegt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Zwei Ebenen berühren alle drei Kugeln; sie schneiden sich in der roten Linie durch %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Beweis im Raum: die Kreise als Äquatoren von Kugeln, die Kegel, die je zwei von ihnen berühren, und die Ebenen, die alle drei berühren</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Jeder Kegel hat seine Spitze in einem Schnittpunkt von Tangenten, rot markiert neben dem Punkt, den die Figur konstruiert.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Ziehen oder die Pfeiltasten drehen die Ansicht, das Mausrad zoomt, Pos1 führt zurück.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>senkrechte Ebene, die alle drei Kugeln berührt</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>Ebene, die die Kugeln von oben berührt</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>Ebene, die die Kugeln von unten berührt</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>Kegelspitze: der exakte Schnittpunkt und der konstruierte Punkt</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>die rote Linie, in der sich die Ebenen schneiden, und die konstruierte</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>die rote Linie durch die exakten Punkte und die konstruierte</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupMessages</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>kein Display gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>dies ist eine Wayland-Sitzung, und das Wayland-Plattform-Plugin von Qt ist nicht installiert: installieren Sie das Paket qt6-wayland oder starten Sie das Programm mit QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+    <message>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>es gibt keine Anzeigeplattform „%1“ (gesetzt durch QT_QPA_PLATFORM oder -platform); installiert sind: %2; entfernen Sie QT_QPA_PLATFORM oder wählen Sie eine davon.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>das X-Display „%1“ (DISPLAY) kann nicht geöffnet werden; starten Sie das Programm aus einer Desktop-Sitzung oder ohne Bildschirm auf einem virtuellen Display: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>es konnte keine Anzeigeplattform gestartet werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Die Zeichenfläche als %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Der Link zu dieser Figur ist kopiert.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>Der Link ließ sich nicht kopieren; er steht in der Adressleiste.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (auf dieser Seite noch nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>Die Figur in diesem Link ließ sich nicht lesen, daher beginnt die Zeichenfläche leer: %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>Kreis %1 ist nicht als %1=x,y,r in ganzen Zahlen geschrieben</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>die Kreise sind nicht der Reihe nach mit 1, 2, 3 nummeriert</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>er enthält mehr als 3 Kreise</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>Kreis %1 liegt außerhalb des Bereichs von -1.000.000 bis 1.000.000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>der Radius von Kreis %1 liegt außerhalb des Bereichs von 4 bis 2.828.427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>„%1“ geöffnet.</translation>
+    </message>
+</context>
 </TS>

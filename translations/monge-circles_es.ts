@@ -1,527 +1,523 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
-    <context>
-        <name>FigureExport</name>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Teorema de Monge</translation>
-        </message>
-        <message>
-            <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-            <translation>Las tangentes exteriores de cada par de círculos se cortan en un punto, y los tres puntos están en una misma recta.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCommandLine</name>
-        <message>
-            <source>OUT</source>
-            <translation>SALIDA</translation>
-        </message>
-        <message>
-            <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-            <translation>Píxeles por cada píxel de la superficie en una exportación PNG, de 1 a 4 (valor predeterminado: 1).</translation>
-        </message>
-        <message>
-            <source>N</source>
-            <translation>N</translation>
-        </message>
-        <message>
-            <source>Start from a random figure instead of FILE.</source>
-            <translation>Empieza con una figura aleatoria en lugar de ARCHIVO.</translation>
-        </message>
-        <message>
-            <source>Seed of --random: the same seed gives the same figure.</source>
-            <translation>Semilla de --random: la misma semilla da la misma figura.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <translation>ARCHIVO</translation>
-        </message>
-        <message>
-            <source>A figure file (.monge) to open.</source>
-            <translation>Un archivo de figura (.monge) que abrir.</translation>
-        </message>
-        <message>
-            <source>[FILE]</source>
-            <translation>[ARCHIVO]</translation>
-        </message>
-        <message>
-            <source>one FILE at most, not %1</source>
-            <translation>como máximo un ARCHIVO, no %1</translation>
-        </message>
-        <message>
-            <source>give FILE or --random, not both</source>
-            <translation>indique ARCHIVO o --random, no ambos</translation>
-        </message>
-        <message>
-            <source>--seed goes with --random</source>
-            <translation>--seed solo se usa junto con --random</translation>
-        </message>
-        <message>
-            <source>--scale goes with --export to a PNG file</source>
-            <translation>--scale solo se usa junto con --export a un archivo PNG</translation>
-        </message>
-        <message>
-            <source>--export needs a FILE or --random to export</source>
-            <translation>--export necesita un ARCHIVO o --random que exportar</translation>
-        </message>
-        <message>
-            <source>unknown option “%1”</source>
-            <translation>opción desconocida «%1»</translation>
-        </message>
-        <message>
-            <source>%1 takes no value</source>
-            <translation>%1 no admite ningún valor</translation>
-        </message>
-        <message>
-            <source>%1 needs a value</source>
-            <translation>%1 necesita un valor</translation>
-        </message>
-        <message>
-            <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
-            <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
-        </message>
-        <message>
-            <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-            <translation>--scale debe ser un número entero de %1 a %2, no «%3»</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the figure could not be drawn.</source>
-            <translation>no se puede escribir «%1»: no se pudo dibujar la figura.</translation>
-        </message>
-        <message>
-            <source>%1 (see monge-circles --help).</source>
-            <translation>%1 (véase monge-circles --help).</translation>
-        </message>
-        <message>
-            <source>--%1 may be given only once</source>
-            <translation>--%1 solo puede indicarse una vez</translation>
-        </message>
-        <message>
-            <source>FILE is an empty name</source>
-            <translation>ARCHIVO es un nombre vacío</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: the file name is not valid UTF-8.</source>
-            <translation>no se puede abrir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the file name is not valid UTF-8.</source>
-            <translation>no se puede escribir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: it is the figure being read.</source>
-            <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
-        </message>
-        <message>
-            <source>Shows Monge's circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
+        <translation>Las tangentes exteriores de cada par de círculos se cortan en un punto, y los tres puntos están en una misma recta.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>SALIDA</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
+        <translation>Píxeles por cada píxel de la superficie en una exportación PNG, de 1 a 4 (valor predeterminado: 1).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Start from a random figure instead of FILE.</source>
+        <translation>Empieza con una figura aleatoria en lugar de ARCHIVO.</translation>
+    </message>
+    <message>
+        <source>Seed of --random: the same seed gives the same figure.</source>
+        <translation>Semilla de --random: la misma semilla da la misma figura.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A figure file (.monge) to open.</source>
+        <translation>Un archivo de figura (.monge) que abrir.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not %1</source>
+        <translation>como máximo un ARCHIVO, no %1</translation>
+    </message>
+    <message>
+        <source>give FILE or --random, not both</source>
+        <translation>indique ARCHIVO o --random, no ambos</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random</source>
+        <translation>--seed solo se usa junto con --random</translation>
+    </message>
+    <message>
+        <source>--scale goes with --export to a PNG file</source>
+        <translation>--scale solo se usa junto con --export a un archivo PNG</translation>
+    </message>
+    <message>
+        <source>--export needs a FILE or --random to export</source>
+        <translation>--export necesita un ARCHIVO o --random que exportar</translation>
+    </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
+        <translation>--scale debe ser un número entero de %1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>no se puede escribir «%1»: no se pudo dibujar la figura.</translation>
+    </message>
+    <message>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (véase monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>ARCHIVO es un nombre vacío</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede abrir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>no se puede escribir «%1»: el nombre del archivo no es UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-            <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
+        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
 
 Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
-        </message>
-        <message>
-            <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-            <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
-        </message>
-        <message>
-            <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-            <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, thick, o all.</translation>
-        </message>
-        <message>
-            <source>LIST</source>
-            <translation>LISTA</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-            <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf o .tex</translation>
-        </message>
-        <message>
-            <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-            <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
-        </message>
-        <message>
-            <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-            <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness y thick, o all</translation>
-        </message>
-        <message>
-            <source>--views goes with --export; the window has the View menu</source>
-            <translation>--views va con --export; la ventana tiene el menú Ver</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDesktopDialogs</name>
-        <message>
-            <source>Open Figure</source>
-            <translation>Abrir figura</translation>
-        </message>
-        <message>
-            <source>Save Figure</source>
-            <translation>Guardar figura</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png)</source>
-            <translation>Imagen PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>PNG image at twice the size (*.png)</source>
-            <translation>Imagen PNG al doble de tamaño (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG drawing (*.svg)</source>
-            <translation>Dibujo SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>Documento PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Export Figure</source>
-            <translation>Exportar figura</translation>
-        </message>
-        <message>
-            <source>Print Figure</source>
-            <translation>Imprimir figura</translation>
-        </message>
-        <message>
-            <source>The figure could not be printed on %1.</source>
-            <translation>No se pudo imprimir la figura en %1.</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before closing?</source>
-            <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before opening another figure?</source>
-            <translation>¿Guardar los cambios de «%1» antes de abrir otra figura?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before starting a new figure?</source>
-            <translation>¿Guardar los cambios de «%1» antes de empezar una figura nueva?</translation>
-        </message>
-        <message>
-            <source>If you don't save them, your changes will be lost.</source>
-            <translation>Si no los guarda, se perderán los cambios.</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Guardar</translation>
-        </message>
-        <message>
-            <source>&amp;Discard</source>
-            <translation>&amp;Descartar</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Cancelar</translation>
-        </message>
-        <message>
-            <source>“%1” already exists. Do you want to replace it?</source>
-            <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
-        </message>
-        <message>
-            <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
-            <translation>Ya hay un archivo con ese nombre en «%1». Al reemplazarlo se sobrescribirá su contenido.</translation>
-        </message>
-        <message>
-            <source>&amp;Replace</source>
-            <translation>&amp;Reemplazar</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
-            <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo y perder los cambios sin guardar?</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it?</source>
-            <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo?</translation>
-        </message>
-        <message>
-            <source>&amp;Overwrite</source>
-            <translation>&amp;Sobrescribir</translation>
-        </message>
-        <message>
-            <source>&amp;Reload</source>
-            <translation>&amp;Volver a cargar</translation>
-        </message>
-        <message>
-            <source>Reload it? Your unsaved changes will be lost.</source>
-            <translation>¿Volver a cargarlo? Se perderán los cambios sin guardar.</translation>
-        </message>
-        <message>
-            <source>Reload it to show the figure it now holds?</source>
-            <translation>¿Volver a cargarlo para mostrar la figura que contiene ahora?</translation>
-        </message>
-        <message>
-            <source>&amp;Keep Mine</source>
-            <translation>&amp;Conservar la mía</translation>
-        </message>
-        <message>
-            <source>“%1” has been changed by another program since it was opened or saved.</source>
-            <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
-        </message>
-        <message>
-            <source>TikZ picture (*.tex)</source>
-            <translation>Imagen TikZ (*.tex)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDialogs</name>
-        <message>
-            <source>Figures (*.monge)</source>
-            <translation>Figuras (*.monge)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureFile</name>
-        <message>
-            <source>the text "%1"</source>
-            <translation>el texto "%1"</translation>
-        </message>
-        <message>
-            <source>a list</source>
-            <translation>una lista</translation>
-        </message>
-        <message>
-            <source>an object</source>
-            <translation>un objeto</translation>
-        </message>
-        <message>
-            <source>nothing</source>
-            <translation>nada</translation>
-        </message>
-        <message>
-            <source>it is empty</source>
-            <translation>está vacío</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: %3</source>
-            <translation>línea %1, columna %2: %3</translation>
-        </message>
-        <message>
-            <source>it holds a list, not an object with "format", "version" and "circles"</source>
-            <translation>contiene una lista, no un objeto con "format", "version" y "circles"</translation>
-        </message>
-        <message>
-            <source>its "format" is %1, not "%2"</source>
-            <translation>su "format" es %1, no "%2"</translation>
-        </message>
-        <message>
-            <source>it has no "version"</source>
-            <translation>no tiene "version"</translation>
-        </message>
-        <message>
-            <source>"version" is %1; versions start at 1</source>
-            <translation>"version" es %1; las versiones empiezan en 1</translation>
-        </message>
-        <message>
-            <source>it has no "circles"</source>
-            <translation>no tiene "circles"</translation>
-        </message>
-        <message>
-            <source>"circles" must be a list, not %1</source>
-            <translation>"circles" debe ser una lista, no %1</translation>
-        </message>
-        <message>
-            <source>it has %1 circles; a figure has at most 3</source>
-            <translation>tiene %1 círculos; una figura tiene como máximo 3</translation>
-        </message>
-        <message>
-            <source>circle %1 must be an object with "x", "y" and "r", not %2</source>
-            <translation>el círculo %1 debe ser un objeto con "x", "y" y "r", no %2</translation>
-        </message>
-        <message>
-            <source>circle %1 has no "%2"</source>
-            <translation>el círculo %1 no tiene "%2"</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, outside the range %4</source>
-            <translation>círculo %1: "%2" es %3, fuera del intervalo %4</translation>
-        </message>
-        <message>
-            <source>the figure has %1 circles</source>
-            <translation>la figura tiene %1 círculos</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>no se puede guardar «%1»: %2.</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>no se puede abrir «%1»: %2.</translation>
-        </message>
-        <message>
-            <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
-            <translation>es demasiado grande para ser un archivo de figura (%1 bytes; 1 MiB como máximo)</translation>
-        </message>
-        <message>
-            <source>it is %1 text, not UTF-8</source>
-            <translation>es texto en %1, no en UTF-8</translation>
-        </message>
-        <message>
-            <source>it has no "format": "%1", so it is not a figure file</source>
-            <translation>no tiene "format": "%1", así que no es un archivo de figura</translation>
-        </message>
-        <message>
-            <source>"version" is %1, not a whole number</source>
-            <translation>"version" es %1, no un número entero</translation>
-        </message>
-        <message>
-            <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
-            <translation>se creó con una versión más reciente de este programa (versión %1); esta versión solo abre la versión %2</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, not a whole number</source>
-            <translation>círculo %1: "%2" es %3, no un número entero</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-            <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
-        </message>
-        <message>
-            <source>it holds %1, not an object with "format", "version" and "circles"</source>
-            <translation>contiene %1, no un objeto con "format", "version" y "circles"</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureViews</name>
-        <message>
-            <source>%1 px</source>
-            <translation>%1 px</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>ninguna</translation>
-        </message>
-        <message>
-            <source>Off the line: %1 as drawn, %2 exact</source>
-            <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileAccess</name>
-        <message>
-            <source>it is a folder</source>
-            <translation>es una carpeta</translation>
-        </message>
-        <message>
-            <source>it is a pipe, not a plain file</source>
-            <translation>es una tubería, no un archivo normal</translation>
-        </message>
-        <message>
-            <source>it is a device, not a plain file</source>
-            <translation>es un dispositivo, no un archivo normal</translation>
-        </message>
-        <message>
-            <source>it is a socket, not a plain file</source>
-            <translation>es un socket, no un archivo normal</translation>
-        </message>
-        <message>
-            <source>it is not a plain file</source>
-            <translation>no es un archivo normal</translation>
-        </message>
-        <message>
-            <source>“%1” is not a folder</source>
-            <translation>«%1» no es una carpeta</translation>
-        </message>
-        <message>
-            <source>the folder “%1” does not exist</source>
-            <translation>la carpeta «%1» no existe</translation>
-        </message>
-        <message>
-            <source>it is a loop of symbolic links</source>
-            <translation>es un bucle de enlaces simbólicos</translation>
-        </message>
-        <message>
-            <source>you do not have permission to change it</source>
-            <translation>no tiene permiso para modificarlo</translation>
-        </message>
-        <message>
-            <source>you do not have permission to write in the folder “%1”</source>
-            <translation>no tiene permiso para escribir en la carpeta «%1»</translation>
-        </message>
-        <message>
-            <source>the disk can only be read</source>
-            <translation>el disco es de solo lectura</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>el disco está lleno</translation>
-        </message>
-        <message>
-            <source>the file is larger than this disk or account allows</source>
-            <translation>el archivo es mayor de lo que permiten este disco o esta cuenta</translation>
-        </message>
-        <message>
-            <source>its name is too long</source>
-            <translation>su nombre es demasiado largo</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”.</source>
-            <translation>no se puede guardar «%1».</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>no se puede guardar «%1»: %2.</translation>
-        </message>
-        <message>
-            <source>cannot save a file without a name.</source>
-            <translation>no se puede guardar un archivo sin nombre.</translation>
-        </message>
-        <message>
-            <source>there is nothing to write into it</source>
-            <translation>no hay nada que escribir en él</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link to “%1”, which does not exist</source>
-            <translation>es un enlace simbólico a «%1», que no existe</translation>
-        </message>
-        <message>
-            <source>it does not exist</source>
-            <translation>no existe</translation>
-        </message>
-        <message>
-            <source>you do not have permission to read it</source>
-            <translation>no tiene permiso para leerlo</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>no se puede leer: %1</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>no se puede abrir «%1»: %2.</translation>
-        </message>
-        <message>
-            <source>cannot open a file without a name.</source>
-            <translation>no se puede abrir un archivo sin nombre.</translation>
-        </message>
-        <message>
-            <source>it is too large to open (%1 bytes; at most %2)</source>
-            <translation>es demasiado grande para abrirlo (%1 bytes; %2 como máximo)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>New Circle</source>
-            <translation>Nuevo círculo</translation>
-        </message>
-        <message>
-            <source>Move Circle %1</source>
-            <translation>Mover círculo %1</translation>
-        </message>
-        <message>
-            <source>Resize Circle %1</source>
-            <translation>Cambiar tamaño del círculo %1</translation>
-        </message>
-        <message>
-            <source>Edit Figure</source>
-            <translation>Editar figura</translation>
-        </message>
-        <message>
-            <source>Given three circles of differing sizes
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, thick, o all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTA</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf o .tex</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness y thick, o all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views va con --export; la ventana tiene el menú Ver</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopDialogs</name>
+    <message>
+        <source>Open Figure</source>
+        <translation>Abrir figura</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Guardar figura</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>Imagen PNG al doble de tamaño (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Exportar figura</translation>
+    </message>
+    <message>
+        <source>Print Figure</source>
+        <translation>Imprimir figura</translation>
+    </message>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>No se pudo imprimir la figura en %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de abrir otra figura?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>¿Guardar los cambios de «%1» antes de empezar una figura nueva?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si no los guarda, se perderán los cambios.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Ya hay un archivo con ese nombre en «%1». Al reemplazarlo se sobrescribirá su contenido.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo y perder los cambios sin guardar?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>¿Sobrescribirlo con esta figura, o volver a cargarlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>¿Volver a cargarlo? Se perderán los cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>¿Volver a cargarlo para mostrar la figura que contiene ahora?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Conservar la mía</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>Imagen TikZ (*.tex)</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Figures (*.monge)</source>
+        <translation>Figuras (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureFile</name>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>el texto &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
+        <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it has no &quot;version&quot;</source>
+        <translation>no tiene &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1; versions start at 1</source>
+        <translation>&quot;version&quot; es %1; las versiones empiezan en 1</translation>
+    </message>
+    <message>
+        <source>it has no &quot;circles&quot;</source>
+        <translation>no tiene &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;circles&quot; must be a list, not %1</source>
+        <translation>&quot;circles&quot; debe ser una lista, no %1</translation>
+    </message>
+    <message>
+        <source>it has %1 circles; a figure has at most 3</source>
+        <translation>tiene %1 círculos; una figura tiene como máximo 3</translation>
+    </message>
+    <message>
+        <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
+        <translation>el círculo %1 debe ser un objeto con &quot;x&quot;, &quot;y&quot; y &quot;r&quot;, no %2</translation>
+    </message>
+    <message>
+        <source>circle %1 has no &quot;%2&quot;</source>
+        <translation>el círculo %1 no tiene &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
+        <translation>círculo %1: &quot;%2&quot; es %3, fuera del intervalo %4</translation>
+    </message>
+    <message>
+        <source>the figure has %1 circles</source>
+        <translation>la figura tiene %1 círculos</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>es demasiado grande para ser un archivo de figura (%1 bytes; 1 MiB como máximo)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>es texto en %1, no en UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>no tiene &quot;format&quot;: &quot;%1&quot;, así que no es un archivo de figura</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; es %1, no un número entero</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>se creó con una versión más reciente de este programa (versión %1); esta versión solo abre la versión %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>círculo %1: &quot;%2&quot; es %3, no un número entero</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureViews</name>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Off the line: %1 as drawn, %2 exact</source>
+        <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>es una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«%1» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>la carpeta «%1» no existe</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>no tiene permiso para modificarlo</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>no tiene permiso para escribir en la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>el archivo es mayor de lo que permiten este disco o esta cuenta</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>su nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>no se puede guardar «%1».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>no se puede guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>no se puede guardar un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>no hay nada que escribir en él</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>es un enlace simbólico a «%1», que no existe</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>no tiene permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>no se puede abrir «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>no se puede abrir un archivo sin nombre.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>es demasiado grande para abrirlo (%1 bytes; %2 como máximo)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New Circle</source>
+        <translation>Nuevo círculo</translation>
+    </message>
+    <message>
+        <source>Move Circle %1</source>
+        <translation>Mover círculo %1</translation>
+    </message>
+    <message>
+        <source>Resize Circle %1</source>
+        <translation>Cambiar tamaño del círculo %1</translation>
+    </message>
+    <message>
+        <source>Edit Figure</source>
+        <translation>Editar figura</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
 none of which lies completely inside
 another, the common external tangent
 lines for each pair of circles lie on a
@@ -530,7 +526,7 @@ straight line.
 To illustrate, there are two methods for 
 creating the circles;
 
-1. Click the "Make random circles" button 
+1. Click the &quot;Make random circles&quot; button 
 below or
 2. Click and drag any point in
 the field at left which is not inside an
@@ -547,7 +543,7 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-            <translation>Dados tres círculos de distinto tamaño,
+        <translation>Dados tres círculos de distinto tamaño,
 ninguno de ellos del todo dentro de otro,
 las tangentes exteriores comunes de
 cada par de círculos se cortan en tres
@@ -573,483 +569,483 @@ Haga clic en el centro de un círculo y
 arrastre para moverlo. Haga clic en la
 circunferencia y arrastre para cambiar
 su tamaño.</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge's_theorem</source>
-            <translation>Teorema de Monge, una demostración de los autores de monge-circles — https://en.wikipedia.org/wiki/Monge's_theorem</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Teorema de Monge</translation>
-        </message>
-        <message>
-            <source>Instructions</source>
-            <translation>Instrucciones</translation>
-        </message>
-        <message>
-            <source>Make random circles</source>
-            <translation>Crear círculos aleatorios</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Borrar</translation>
-        </message>
-        <message>
-            <source>Open %1 in the web browser</source>
-            <translation>Abrir %1 en el navegador web</translation>
-        </message>
-        <message>
-            <source>Animate</source>
-            <translation>Animar</translation>
-        </message>
-        <message>
-            <source>Make Random Circles</source>
-            <translation>Crear círculos aleatorios</translation>
-        </message>
-        <message>
-            <source>No circles.</source>
-            <translation>Ningún círculo.</translation>
-        </message>
-        <message>
-            <source>One circle.</source>
-            <translation>Un círculo.</translation>
-        </message>
-        <message>
-            <source>Two circles.</source>
-            <translation>Dos círculos.</translation>
-        </message>
-        <message>
-            <source>Three circles.</source>
-            <translation>Tres círculos.</translation>
-        </message>
-        <message>
-            <source>magenta</source>
-            <translation>magenta</translation>
-        </message>
-        <message>
-            <source>lime</source>
-            <translation>verde lima</translation>
-        </message>
-        <message>
-            <source>sky blue</source>
-            <translation>azul cielo</translation>
-        </message>
-        <message>
-            <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-            <translation>Círculo %1, %2: centro %3, %4, radio %5.</translation>
-        </message>
-        <message>
-            <source>Red line through %1, %2 and %3.</source>
-            <translation>Línea roja que pasa por %1, %2 y %3.</translation>
-        </message>
-        <message>
-            <source>No red line: circles %1 and %2 are the same size.</source>
-            <translation>Sin línea roja: los círculos %1 y %2 tienen el mismo tamaño.</translation>
-        </message>
-        <message>
-            <source>No red line: circle %1 lies inside circle %2.</source>
-            <translation>Sin línea roja: el círculo %1 está dentro del círculo %2.</translation>
-        </message>
-        <message>
-            <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-            <translation>Sin línea roja: las tangentes de los círculos %1 y %2 no se cortan.</translation>
-        </message>
-        <message>
-            <source>Drawing surface, no circles</source>
-            <translation>Superficie de dibujo, sin círculos</translation>
-        </message>
-        <message>
-            <source>Drawing surface, one circle</source>
-            <translation>Superficie de dibujo, un círculo</translation>
-        </message>
-        <message>
-            <source>Drawing surface, two circles</source>
-            <translation>Superficie de dibujo, dos círculos</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles and the red line</source>
-            <translation>Superficie de dibujo, tres círculos y la línea roja</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles, no red line</source>
-            <translation>Superficie de dibujo, tres círculos, sin línea roja</translation>
-        </message>
-        <message>
-            <source>Internal centre of circles %1 and %2 at %3.</source>
-            <translation>Centro de homotecia interior de los círculos %1 y %2 en %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMainWindow</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Archivo</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nuevo</translation>
-        </message>
-        <message>
-            <source>&amp;Open…</source>
-            <translation>&amp;Abrir…</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Guardar</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Guardar &amp;como…</translation>
-        </message>
-        <message>
-            <source>&amp;Export…</source>
-            <translation>&amp;Exportar…</translation>
-        </message>
-        <message>
-            <source>Ctrl+E</source>
-            <translation>Ctrl+E</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Imprimir…</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>&amp;Salir</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>&amp;Editar</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Deshacer</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rehacer</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Figure</source>
-            <translation>&amp;Copiar figura</translation>
-        </message>
-        <message>
-            <source>Ctrl+R</source>
-            <translation>Ctrl+R</translation>
-        </message>
-        <message>
-            <source>R&amp;eset</source>
-            <translation>&amp;Borrar</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Ver</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;In</source>
-            <translation>&amp;Acercar</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;Out</source>
-            <translation>A&amp;lejar</translation>
-        </message>
-        <message>
-            <source>&amp;Actual Size</source>
-            <translation>&amp;Tamaño real</translation>
-        </message>
-        <message>
-            <source>Ctrl+0</source>
-            <translation>Ctrl+0</translation>
-        </message>
-        <message>
-            <source>&amp;Fit to Window</source>
-            <translation>Ajustar a la &amp;ventana</translation>
-        </message>
-        <message>
-            <source>Ctrl+9</source>
-            <translation>Ctrl+9</translation>
-        </message>
-        <message>
-            <source>F&amp;ull Screen</source>
-            <translation>&amp;Pantalla completa</translation>
-        </message>
-        <message>
-            <source>Centres and A&amp;xes</source>
-            <translation>&amp;Centros y ejes</translation>
-        </message>
-        <message>
-            <source>&amp;Labels</source>
-            <translation>&amp;Etiquetas</translation>
-        </message>
-        <message>
-            <source>&amp;Straightness</source>
-            <translation>&amp;Rectitud</translation>
-        </message>
-        <message>
-            <source>A&amp;nimate</source>
-            <translation>A&amp;nimar</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Ay&amp;uda</translation>
-        </message>
-        <message>
-            <source>The &amp;Theorem</source>
-            <translation>El &amp;teorema</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>&amp;Acerca de</translation>
-        </message>
-        <message>
-            <source>About Monge's Circle Theorem</source>
-            <translation>Acerca del Teorema de Monge</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;&lt;b&gt;Monge's Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Teorema de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Una demostración interactiva: las tangentes exteriores comunes de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.&lt;/p&gt;&lt;p&gt;De los autores de monge-circles. Software libre bajo la licencia MIT.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>About &amp;Qt</source>
-            <translation>Acerca de &amp;Qt</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <translation>Sin título</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Teorema de Monge</translation>
-        </message>
-        <message>
-            <source>%1[*] — %2</source>
-            <translation>%1[*] — %2</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Deshacer %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Rehacer %1</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message>
-            <source>Cannot export to “%1”: it is the open figure's own file.</source>
-            <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
-        </message>
-        <message>
-            <source>&amp;Make Random Circles</source>
-            <translation>Crear círculos &amp;aleatorios</translation>
-        </message>
-        <message>
-            <source>Internal Tan&amp;gents</source>
-            <translation>Tangentes &amp;interiores</translation>
-        </message>
-        <message>
-            <source>&amp;Proof in Space</source>
-            <translation>&amp;Demostración en el espacio</translation>
-        </message>
-        <message>
-            <source>&amp;Thick Lines</source>
-            <translation>Líneas &amp;gruesas</translation>
-        </message>
-        <message>
-            <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-            <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
-        </message>
-        <message>
-            <source>&amp;Internal Tangents</source>
-            <translation>Tangentes &amp;interiores</translation>
-        </message>
-    </context>
-    <context>
-        <name>TProofWindow</name>
-        <message>
-            <source>(%1, %2)</source>
-            <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
-            <translation>(%1; %2)</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 y %2</translation>
-        </message>
-        <message>
-            <source>%1, %2 and %3</source>
-            <translation>%1, %2 y %3</translation>
-        </message>
-        <message>
-            <source>Proof in Space — Monge's Circle Theorem</source>
-            <translation>Demostración en el espacio — Teorema de Monge</translation>
-        </message>
-        <message>
-            <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
-            <translation>Aún no hay círculos: dibuje tres en la ventana principal y cada uno será el ecuador de una esfera.</translation>
-        </message>
-        <message>
-            <source>One sphere: two more circles are needed for the planes that touch all three.</source>
-            <translation>Una esfera: faltan dos círculos para los planos tangentes a las tres.</translation>
-        </message>
-        <message>
-            <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
-            <translation>Dos esferas y el cono tangente a ambas: falta un círculo para los planos.</translation>
-        </message>
-        <message>
-            <source>Two spheres: one more circle is needed for the planes.</source>
-            <translation>Dos esferas: falta un círculo para los planos.</translation>
-        </message>
-        <message>
-            <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-            <translation>Los tres centros están alineados, así que las esferas no determinan ningún par de planos.</translation>
-        </message>
-        <message>
-            <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-            <translation>Ningún plano es tangente a las tres esferas por un mismo lado: la línea roja corta los círculos.</translation>
-        </message>
-        <message>
-            <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
-            <translation>Un plano vertical es tangente a las tres esferas: se apoya en la línea roja, que es tangente a los círculos.</translation>
-        </message>
-        <message>
-            <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-            <translation>Las tres esferas tienen el mismo tamaño: los planos tangentes son paralelos y la línea roja está en el infinito.</translation>
-        </message>
-        <message>
-            <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
-            <translation>Dos planos son tangentes a las tres esferas; se cortan en la línea roja que pasa por %1.</translation>
-        </message>
-        <message>
-            <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
-            <translation>Demostración en el espacio: los círculos como ecuadores de esferas, los conos tangentes a cada par y los planos tangentes a las tres</translation>
-        </message>
-        <message>
-            <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
-            <translation>Cada cono tiene su vértice en un punto de corte de tangentes, marcado en rojo junto al punto que construye la figura.</translation>
-        </message>
-        <message>
-            <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
-            <translation>Arrastre o use las flechas para girar la vista, la rueda para acercar o alejar, Inicio para volver.</translation>
-        </message>
-        <message>
-            <source>upright plane touching all three spheres</source>
-            <translation>plano vertical tangente a las tres esferas</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from above</source>
-            <translation>plano tangente a las esferas por arriba</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from below</source>
-            <translation>plano tangente a las esferas por abajo</translation>
-        </message>
-        <message>
-            <source>apex of a cone: the exact meeting point, and the point as built</source>
-            <translation>vértice de un cono: el punto de corte exacto y el punto construido</translation>
-        </message>
-        <message>
-            <source>the red line where the planes meet, and as built</source>
-            <translation>la línea roja donde se cortan los planos, y la construida</translation>
-        </message>
-        <message>
-            <source>the red line through the exact points, and as built</source>
-            <translation>la línea roja por los puntos exactos, y la construida</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStartupMessages</name>
-        <message>
-            <source>none</source>
-            <translation>ninguna</translation>
-        </message>
-        <message>
-            <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>this is a Wayland session and Qt's Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
-            <translation>esta es una sesión Wayland y el complemento de plataforma Wayland de Qt no está instalado: instale el paquete qt6-wayland o ejecute el programa con QT_QPA_PLATFORM=xcb.</translation>
-        </message>
-        <message>
-            <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
-            <translation>no existe la plataforma gráfica «%1» (indicada con QT_QPA_PLATFORM o -platform); las instaladas son: %2; deje QT_QPA_PLATFORM sin definir o elija una de ellas.</translation>
-        </message>
-        <message>
-            <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>no se puede abrir la pantalla X «%1» (DISPLAY); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>no display platform could be started (%1).</source>
-            <translation>no se pudo iniciar ninguna plataforma gráfica (%1).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TWebPage</name>
-        <message>
-            <source>PNG 1×</source>
-            <translation>PNG 1×</translation>
-        </message>
-        <message>
-            <source>PNG 2×</source>
-            <translation>PNG 2×</translation>
-        </message>
-        <message>
-            <source>SVG</source>
-            <translation>SVG</translation>
-        </message>
-        <message>
-            <source>Export the surface as %1</source>
-            <translation>Exportar la superficie de dibujo como %1</translation>
-        </message>
-        <message>
-            <source>Copy Link</source>
-            <translation>Copiar enlace</translation>
-        </message>
-        <message>
-            <source>The link to this figure is copied.</source>
-            <translation>Se ha copiado el enlace a esta figura.</translation>
-        </message>
-        <message>
-            <source>The link could not be copied; the address bar holds it.</source>
-            <translation>No se ha podido copiar el enlace; está en la barra de direcciones.</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Idioma</translation>
-        </message>
-        <message>
-            <source>%1 (not in this page yet)</source>
-            <translation>%1 (aún no disponible en esta página)</translation>
-        </message>
-        <message>
-            <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
-            <translation>No se ha podido leer la figura de este enlace, así que la superficie de dibujo empieza vacía: %1.</translation>
-        </message>
-        <message>
-            <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
-            <translation>el círculo %1 no está escrito como %1=x,y,r con números enteros</translation>
-        </message>
-        <message>
-            <source>the circles are not numbered 1, 2, 3 in order</source>
-            <translation>los círculos no están numerados 1, 2, 3 en orden</translation>
-        </message>
-        <message>
-            <source>it has more than 3 circles</source>
-            <translation>contiene más de 3 círculos</translation>
-        </message>
-        <message>
-            <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
-            <translation>el círculo %1 está fuera del intervalo de -1.000.000 a 1.000.000</translation>
-        </message>
-        <message>
-            <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
-            <translation>el radio de el círculo %1 está fuera del intervalo de 4 a 2.828.427</translation>
-        </message>
-        <message>
-            <source>Opened “%1”.</source>
-            <translation>Se ha abierto «%1».</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
+        <translation>Teorema de Monge, una demostración de los autores de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Make random circles</source>
+        <translation>Crear círculos aleatorios</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation>Abrir %1 en el navegador web</translation>
+    </message>
+    <message>
+        <source>Animate</source>
+        <translation>Animar</translation>
+    </message>
+    <message>
+        <source>Make Random Circles</source>
+        <translation>Crear círculos aleatorios</translation>
+    </message>
+    <message>
+        <source>No circles.</source>
+        <translation>Ningún círculo.</translation>
+    </message>
+    <message>
+        <source>One circle.</source>
+        <translation>Un círculo.</translation>
+    </message>
+    <message>
+        <source>Two circles.</source>
+        <translation>Dos círculos.</translation>
+    </message>
+    <message>
+        <source>Three circles.</source>
+        <translation>Tres círculos.</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>verde lima</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azul cielo</translation>
+    </message>
+    <message>
+        <source>Circle %1, %2: centre %3, %4, radius %5.</source>
+        <translation>Círculo %1, %2: centro %3, %4, radio %5.</translation>
+    </message>
+    <message>
+        <source>Red line through %1, %2 and %3.</source>
+        <translation>Línea roja que pasa por %1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size.</source>
+        <translation>Sin línea roja: los círculos %1 y %2 tienen el mismo tamaño.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2.</source>
+        <translation>Sin línea roja: el círculo %1 está dentro del círculo %2.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
+        <translation>Sin línea roja: las tangentes de los círculos %1 y %2 no se cortan.</translation>
+    </message>
+    <message>
+        <source>Drawing surface, no circles</source>
+        <translation>Superficie de dibujo, sin círculos</translation>
+    </message>
+    <message>
+        <source>Drawing surface, one circle</source>
+        <translation>Superficie de dibujo, un círculo</translation>
+    </message>
+    <message>
+        <source>Drawing surface, two circles</source>
+        <translation>Superficie de dibujo, dos círculos</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles and the red line</source>
+        <translation>Superficie de dibujo, tres círculos y la línea roja</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles, no red line</source>
+        <translation>Superficie de dibujo, tres círculos, sin línea roja</translation>
+    </message>
+    <message>
+        <source>Internal centre of circles %1 and %2 at %3.</source>
+        <translation>Centro de homotecia interior de los círculos %1 y %2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportar…</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Figure</source>
+        <translation>&amp;Copiar figura</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>Ajustar a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Centres and A&amp;xes</source>
+        <translation>&amp;Centros y ejes</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Straightness</source>
+        <translation>&amp;Rectitud</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate</source>
+        <translation>A&amp;nimar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>The &amp;Theorem</source>
+        <translation>El &amp;teorema</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>About Monge&apos;s Circle Theorem</source>
+        <translation>Acerca del Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Teorema de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Una demostración interactiva: las tangentes exteriores comunes de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.&lt;/p&gt;&lt;p&gt;De los autores de monge-circles. Software libre bajo la licencia MIT.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>No se puede exportar a «%1»: es el archivo de la figura abierta.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Crear círculos &amp;aleatorios</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>Tangentes &amp;interiores</translation>
+    </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>&amp;Demostración en el espacio</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>Líneas &amp;gruesas</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
+    </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>Tangentes &amp;interiores</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1; %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 y %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Demostración en el espacio — Teorema de Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Aún no hay círculos: dibuje tres en la ventana principal y cada uno será el ecuador de una esfera.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Una esfera: faltan dos círculos para los planos tangentes a las tres.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Dos esferas y el cono tangente a ambas: falta un círculo para los planos.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Dos esferas: falta un círculo para los planos.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Los tres centros están alineados, así que las esferas no determinan ningún par de planos.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Ningún plano es tangente a las tres esferas por un mismo lado: la línea roja corta los círculos.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Un plano vertical es tangente a las tres esferas: se apoya en la línea roja, que es tangente a los círculos.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Las tres esferas tienen el mismo tamaño: los planos tangentes son paralelos y la línea roja está en el infinito.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Dos planos son tangentes a las tres esferas; se cortan en la línea roja que pasa por %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Demostración en el espacio: los círculos como ecuadores de esferas, los conos tangentes a cada par y los planos tangentes a las tres</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Cada cono tiene su vértice en un punto de corte de tangentes, marcado en rojo junto al punto que construye la figura.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Arrastre o use las flechas para girar la vista, la rueda para acercar o alejar, Inicio para volver.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>plano vertical tangente a las tres esferas</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>plano tangente a las esferas por arriba</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>plano tangente a las esferas por abajo</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>vértice de un cono: el punto de corte exacto y el punto construido</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>la línea roja donde se cortan los planos, y la construida</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>la línea roja por los puntos exactos, y la construida</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupMessages</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>no se encontró ninguna pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>esta es una sesión Wayland y el complemento de plataforma Wayland de Qt no está instalado: instale el paquete qt6-wayland o ejecute el programa con QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+    <message>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>no existe la plataforma gráfica «%1» (indicada con QT_QPA_PLATFORM o -platform); las instaladas son: %2; deje QT_QPA_PLATFORM sin definir o elija una de ellas.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>no se puede abrir la pantalla X «%1» (DISPLAY); inicie el programa desde una sesión de escritorio o, sin monitor, en una pantalla virtual: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>no se pudo iniciar ninguna plataforma gráfica (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Exportar la superficie de dibujo como %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Se ha copiado el enlace a esta figura.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>No se ha podido copiar el enlace; está en la barra de direcciones.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (aún no disponible en esta página)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>No se ha podido leer la figura de este enlace, así que la superficie de dibujo empieza vacía: %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>el círculo %1 no está escrito como %1=x,y,r con números enteros</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>los círculos no están numerados 1, 2, 3 en orden</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>contiene más de 3 círculos</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>el círculo %1 está fuera del intervalo de -1.000.000 a 1.000.000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>el radio de el círculo %1 está fuera del intervalo de 4 a 2.828.427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>Se ha abierto «%1».</translation>
+    </message>
+</context>
 </TS>

@@ -1,527 +1,523 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
-    <context>
-        <name>FigureExport</name>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Théorème de Monge</translation>
-        </message>
-        <message>
-            <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
-            <translation>Les tangentes extérieures de chaque paire de cercles se coupent en un point, et les trois points sont alignés.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TCommandLine</name>
-        <message>
-            <source>OUT</source>
-            <translation>SORTIE</translation>
-        </message>
-        <message>
-            <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-            <translation>Pixels par pixel de la surface pour un export PNG, de 1 à 4 (1 par défaut).</translation>
-        </message>
-        <message>
-            <source>N</source>
-            <translation>N</translation>
-        </message>
-        <message>
-            <source>Start from a random figure instead of FILE.</source>
-            <translation>Part d’une figure aléatoire au lieu de FICHIER.</translation>
-        </message>
-        <message>
-            <source>Seed of --random: the same seed gives the same figure.</source>
-            <translation>Graine de --random : la même graine donne la même figure.</translation>
-        </message>
-        <message>
-            <source>FILE</source>
-            <translation>FICHIER</translation>
-        </message>
-        <message>
-            <source>A figure file (.monge) to open.</source>
-            <translation>Un fichier de figure (.monge) à ouvrir.</translation>
-        </message>
-        <message>
-            <source>[FILE]</source>
-            <translation>[FICHIER]</translation>
-        </message>
-        <message>
-            <source>one FILE at most, not %1</source>
-            <translation>un FICHIER au plus, et non %1</translation>
-        </message>
-        <message>
-            <source>give FILE or --random, not both</source>
-            <translation>donnez FICHIER ou --random, pas les deux</translation>
-        </message>
-        <message>
-            <source>--seed goes with --random</source>
-            <translation>--seed s’utilise avec --random</translation>
-        </message>
-        <message>
-            <source>--scale goes with --export to a PNG file</source>
-            <translation>--scale s’utilise avec --export vers un fichier PNG</translation>
-        </message>
-        <message>
-            <source>--export needs a FILE or --random to export</source>
-            <translation>--export demande un FICHIER ou --random à exporter</translation>
-        </message>
-        <message>
-            <source>unknown option “%1”</source>
-            <translation>option inconnue « %1 »</translation>
-        </message>
-        <message>
-            <source>%1 takes no value</source>
-            <translation>%1 n’accepte pas de valeur</translation>
-        </message>
-        <message>
-            <source>%1 needs a value</source>
-            <translation>%1 demande une valeur</translation>
-        </message>
-        <message>
-            <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
-            <translation>--seed doit être un nombre entier de 0 à 4294967295, et non « %1 »</translation>
-        </message>
-        <message>
-            <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-            <translation>--scale doit être un nombre entier de %1 à %2, et non « %3 »</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the figure could not be drawn.</source>
-            <translation>impossible d’écrire « %1 » : la figure n’a pas pu être dessinée.</translation>
-        </message>
-        <message>
-            <source>%1 (see monge-circles --help).</source>
-            <translation>%1 (voir monge-circles --help).</translation>
-        </message>
-        <message>
-            <source>--%1 may be given only once</source>
-            <translation>--%1 ne peut être donné qu’une seule fois</translation>
-        </message>
-        <message>
-            <source>FILE is an empty name</source>
-            <translation>FICHIER est un nom vide</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: the file name is not valid UTF-8.</source>
-            <translation>impossible d’ouvrir « %1 » : le nom du fichier n’est pas de l’UTF-8 valide.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: the file name is not valid UTF-8.</source>
-            <translation>impossible d’écrire « %1 » : le nom du fichier n’est pas de l’UTF-8 valide.</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: it is the figure being read.</source>
-            <translation>impossible d’écrire « %1 » : c’est la figure en cours de lecture.</translation>
-        </message>
-        <message>
-            <source>Shows Monge's circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+<context>
+    <name>FigureExport</name>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Théorème de Monge</translation>
+    </message>
+    <message>
+        <source>The external tangents of each pair of circles meet in a point, and the three points lie on one line.</source>
+        <translation>Les tangentes extérieures de chaque paire de cercles se coupent en un point, et les trois points sont alignés.</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>OUT</source>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
+        <translation>Pixels par pixel de la surface pour un export PNG, de 1 à 4 (1 par défaut).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Start from a random figure instead of FILE.</source>
+        <translation>Part d’une figure aléatoire au lieu de FICHIER.</translation>
+    </message>
+    <message>
+        <source>Seed of --random: the same seed gives the same figure.</source>
+        <translation>Graine de --random&#xa0;: la même graine donne la même figure.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A figure file (.monge) to open.</source>
+        <translation>Un fichier de figure (.monge) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>one FILE at most, not %1</source>
+        <translation>un FICHIER au plus, et non %1</translation>
+    </message>
+    <message>
+        <source>give FILE or --random, not both</source>
+        <translation>donnez FICHIER ou --random, pas les deux</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random</source>
+        <translation>--seed s’utilise avec --random</translation>
+    </message>
+    <message>
+        <source>--scale goes with --export to a PNG file</source>
+        <translation>--scale s’utilise avec --export vers un fichier PNG</translation>
+    </message>
+    <message>
+        <source>--export needs a FILE or --random to export</source>
+        <translation>--export demande un FICHIER ou --random à exporter</translation>
+    </message>
+    <message>
+        <source>unknown option “%1”</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 n’accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
+        <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
+        <translation>--scale doit être un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the figure could not be drawn.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: la figure n’a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>%1 (see monge-circles --help).</source>
+        <translation>%1 (voir monge-circles --help).</translation>
+    </message>
+    <message>
+        <source>--%1 may be given only once</source>
+        <translation>--%1 ne peut être donné qu’une seule fois</translation>
+    </message>
+    <message>
+        <source>FILE is an empty name</source>
+        <translation>FICHIER est un nom vide</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: the file name is not valid UTF-8.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: le nom du fichier n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: it is the figure being read.</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
 
 Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-            <translation>Illustre le théorème de Monge : les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
+        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
 
-Code de retour : 0 terminé ; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre ; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide ; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
-        </message>
-        <message>
-            <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-            <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
-        </message>
-        <message>
-            <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-            <translation>Vues que montre l’export, séparées par des virgules : internal, axes, labels, straightness, thick, ou all.</translation>
-        </message>
-        <message>
-            <source>LIST</source>
-            <translation>LISTE</translation>
-        </message>
-        <message>
-            <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-            <translation>impossible d’écrire « %1 » : son nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
-        </message>
-        <message>
-            <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-            <translation>--scale ne s’applique qu’aux fichiers PNG ; les SVG, PDF et TikZ sont dessinés en vectoriel</translation>
-        </message>
-        <message>
-            <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-            <translation>vue inconnue dans « %1 » : les vues sont internal, axes, labels, straightness et thick, ou all</translation>
-        </message>
-        <message>
-            <source>--views goes with --export; the window has the View menu</source>
-            <translation>--views va avec --export ; la fenêtre a le menu Affichage</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDesktopDialogs</name>
-        <message>
-            <source>Open Figure</source>
-            <translation>Ouvrir une figure</translation>
-        </message>
-        <message>
-            <source>Save Figure</source>
-            <translation>Enregistrer la figure</translation>
-        </message>
-        <message>
-            <source>PNG image (*.png)</source>
-            <translation>Image PNG (*.png)</translation>
-        </message>
-        <message>
-            <source>PNG image at twice the size (*.png)</source>
-            <translation>Image PNG en taille double (*.png)</translation>
-        </message>
-        <message>
-            <source>SVG drawing (*.svg)</source>
-            <translation>Dessin SVG (*.svg)</translation>
-        </message>
-        <message>
-            <source>PDF document (*.pdf)</source>
-            <translation>Document PDF (*.pdf)</translation>
-        </message>
-        <message>
-            <source>Export Figure</source>
-            <translation>Exporter la figure</translation>
-        </message>
-        <message>
-            <source>Print Figure</source>
-            <translation>Imprimer la figure</translation>
-        </message>
-        <message>
-            <source>The figure could not be printed on %1.</source>
-            <translation>La figure n’a pas pu être imprimée sur %1.</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before closing?</source>
-            <translation>Enregistrer les modifications de « %1 » avant de fermer ?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before opening another figure?</source>
-            <translation>Enregistrer les modifications de « %1 » avant d’ouvrir une autre figure ?</translation>
-        </message>
-        <message>
-            <source>Save the changes to “%1” before starting a new figure?</source>
-            <translation>Enregistrer les modifications de « %1 » avant de commencer une nouvelle figure ?</translation>
-        </message>
-        <message>
-            <source>If you don't save them, your changes will be lost.</source>
-            <translation>Si vous n’enregistrez pas, vos modifications seront perdues.</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Enregistrer</translation>
-        </message>
-        <message>
-            <source>&amp;Discard</source>
-            <translation>&amp;Ne pas enregistrer</translation>
-        </message>
-        <message>
-            <source>&amp;Cancel</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>“%1” already exists. Do you want to replace it?</source>
-            <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
-        </message>
-        <message>
-            <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
-            <translation>Un fichier de ce nom se trouve déjà dans « %1 ». Le remplacer écrase son contenu.</translation>
-        </message>
-        <message>
-            <source>&amp;Replace</source>
-            <translation>&amp;Remplacer</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
-            <translation>L’écraser avec cette figure, ou le recharger et perdre vos modifications non enregistrées ?</translation>
-        </message>
-        <message>
-            <source>Overwrite it with this figure, or reload it?</source>
-            <translation>L’écraser avec cette figure, ou le recharger ?</translation>
-        </message>
-        <message>
-            <source>&amp;Overwrite</source>
-            <translation>&amp;Écraser</translation>
-        </message>
-        <message>
-            <source>&amp;Reload</source>
-            <translation>&amp;Recharger</translation>
-        </message>
-        <message>
-            <source>Reload it? Your unsaved changes will be lost.</source>
-            <translation>Le recharger ? Vos modifications non enregistrées seront perdues.</translation>
-        </message>
-        <message>
-            <source>Reload it to show the figure it now holds?</source>
-            <translation>Le recharger pour afficher la figure qu’il contient maintenant ?</translation>
-        </message>
-        <message>
-            <source>&amp;Keep Mine</source>
-            <translation>&amp;Garder la mienne</translation>
-        </message>
-        <message>
-            <source>“%1” has been changed by another program since it was opened or saved.</source>
-            <translation>« %1 » a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
-        </message>
-        <message>
-            <source>TikZ picture (*.tex)</source>
-            <translation>Image TikZ (*.tex)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TDialogs</name>
-        <message>
-            <source>Figures (*.monge)</source>
-            <translation>Figures (*.monge)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureFile</name>
-        <message>
-            <source>the text "%1"</source>
-            <translation>le texte « %1 »</translation>
-        </message>
-        <message>
-            <source>a list</source>
-            <translation>une liste</translation>
-        </message>
-        <message>
-            <source>an object</source>
-            <translation>un objet</translation>
-        </message>
-        <message>
-            <source>nothing</source>
-            <translation>rien</translation>
-        </message>
-        <message>
-            <source>it is empty</source>
-            <translation>il est vide</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: %3</source>
-            <translation>ligne %1, colonne %2 : %3</translation>
-        </message>
-        <message>
-            <source>it holds a list, not an object with "format", "version" and "circles"</source>
-            <translation>il contient une liste, et non un objet avec "format", "version" et "circles"</translation>
-        </message>
-        <message>
-            <source>its "format" is %1, not "%2"</source>
-            <translation>son "format" est %1, et non "%2"</translation>
-        </message>
-        <message>
-            <source>it has no "version"</source>
-            <translation>il n’a pas de "version"</translation>
-        </message>
-        <message>
-            <source>"version" is %1; versions start at 1</source>
-            <translation>"version" vaut %1 ; les versions commencent à 1</translation>
-        </message>
-        <message>
-            <source>it has no "circles"</source>
-            <translation>il n’a pas de "circles"</translation>
-        </message>
-        <message>
-            <source>"circles" must be a list, not %1</source>
-            <translation>"circles" doit être une liste, et non %1</translation>
-        </message>
-        <message>
-            <source>it has %1 circles; a figure has at most 3</source>
-            <translation>il a %1 cercles ; une figure en a 3 au plus</translation>
-        </message>
-        <message>
-            <source>circle %1 must be an object with "x", "y" and "r", not %2</source>
-            <translation>le cercle %1 doit être un objet avec "x", "y" et "r", et non %2</translation>
-        </message>
-        <message>
-            <source>circle %1 has no "%2"</source>
-            <translation>le cercle %1 n’a pas de "%2"</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, outside the range %4</source>
-            <translation>cercle %1 : "%2" vaut %3, hors de l’intervalle %4</translation>
-        </message>
-        <message>
-            <source>the figure has %1 circles</source>
-            <translation>la figure a %1 cercles</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>impossible d’enregistrer « %1 » : %2.</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>impossible d’ouvrir « %1 » : %2.</translation>
-        </message>
-        <message>
-            <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
-            <translation>le fichier est trop grand pour être un fichier de figure (%1 octets ; 1 Mio au plus)</translation>
-        </message>
-        <message>
-            <source>it is %1 text, not UTF-8</source>
-            <translation>le texte est en %1, et non en UTF-8</translation>
-        </message>
-        <message>
-            <source>it has no "format": "%1", so it is not a figure file</source>
-            <translation>le fichier n’a pas de "format" : "%1", ce n’est donc pas un fichier de figure</translation>
-        </message>
-        <message>
-            <source>"version" is %1, not a whole number</source>
-            <translation>"version" vaut %1, ce n’est pas un nombre entier</translation>
-        </message>
-        <message>
-            <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
-            <translation>le fichier a été créé par une version plus récente de ce programme (version %1) ; cette version n’ouvre que la version %2</translation>
-        </message>
-        <message>
-            <source>circle %1: "%2" is %3, not a whole number</source>
-            <translation>cercle %1 : "%2" vaut %3, ce n’est pas un nombre entier</translation>
-        </message>
-        <message>
-            <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-            <translation>ligne %1, colonne %2 : les listes et les objets sont imbriqués sur plus de %3 niveaux</translation>
-        </message>
-        <message>
-            <source>it holds %1, not an object with "format", "version" and "circles"</source>
-            <translation>il contient %1, et non un objet avec "format", "version" et "circles"</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFigureViews</name>
-        <message>
-            <source>%1 px</source>
-            <translation>%1 px</translation>
-        </message>
-        <message>
-            <source>none</source>
-            <translation>aucun</translation>
-        </message>
-        <message>
-            <source>Off the line: %1 as drawn, %2 exact</source>
-            <translation>Écart à la droite : %1 au tracé, %2 exact</translation>
-        </message>
-    </context>
-    <context>
-        <name>TFileAccess</name>
-        <message>
-            <source>it is a folder</source>
-            <translation>c’est un dossier</translation>
-        </message>
-        <message>
-            <source>it is a pipe, not a plain file</source>
-            <translation>c’est un tube, et non un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>it is a device, not a plain file</source>
-            <translation>c’est un périphérique, et non un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>it is a socket, not a plain file</source>
-            <translation>c’est une socket, et non un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>it is not a plain file</source>
-            <translation>ce n’est pas un fichier ordinaire</translation>
-        </message>
-        <message>
-            <source>“%1” is not a folder</source>
-            <translation>« %1 » n’est pas un dossier</translation>
-        </message>
-        <message>
-            <source>the folder “%1” does not exist</source>
-            <translation>le dossier « %1 » n’existe pas</translation>
-        </message>
-        <message>
-            <source>it is a loop of symbolic links</source>
-            <translation>c’est une boucle de liens symboliques</translation>
-        </message>
-        <message>
-            <source>you do not have permission to change it</source>
-            <translation>vous n’avez pas le droit de le modifier</translation>
-        </message>
-        <message>
-            <source>you do not have permission to write in the folder “%1”</source>
-            <translation>vous n’avez pas le droit d’écrire dans le dossier « %1 »</translation>
-        </message>
-        <message>
-            <source>the disk can only be read</source>
-            <translation>le disque est en lecture seule</translation>
-        </message>
-        <message>
-            <source>the disk is full</source>
-            <translation>le disque est plein</translation>
-        </message>
-        <message>
-            <source>the file is larger than this disk or account allows</source>
-            <translation>le fichier dépasse la taille permise par ce disque ou ce compte</translation>
-        </message>
-        <message>
-            <source>its name is too long</source>
-            <translation>son nom est trop long</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”.</source>
-            <translation>impossible d’enregistrer « %1 ».</translation>
-        </message>
-        <message>
-            <source>cannot save “%1”: %2.</source>
-            <translation>impossible d’enregistrer « %1 » : %2.</translation>
-        </message>
-        <message>
-            <source>cannot save a file without a name.</source>
-            <translation>impossible d’enregistrer un fichier sans nom.</translation>
-        </message>
-        <message>
-            <source>there is nothing to write into it</source>
-            <translation>il n’y a rien à y écrire</translation>
-        </message>
-        <message>
-            <source>it is a symbolic link to “%1”, which does not exist</source>
-            <translation>c’est un lien symbolique vers « %1 », qui n’existe pas</translation>
-        </message>
-        <message>
-            <source>it does not exist</source>
-            <translation>le fichier n’existe pas</translation>
-        </message>
-        <message>
-            <source>you do not have permission to read it</source>
-            <translation>vous n’avez pas le droit de le lire</translation>
-        </message>
-        <message>
-            <source>it cannot be read: %1</source>
-            <translation>le fichier ne peut pas être lu : %1</translation>
-        </message>
-        <message>
-            <source>cannot open “%1”: %2.</source>
-            <translation>impossible d’ouvrir « %1 » : %2.</translation>
-        </message>
-        <message>
-            <source>cannot open a file without a name.</source>
-            <translation>impossible d’ouvrir un fichier sans nom.</translation>
-        </message>
-        <message>
-            <source>it is too large to open (%1 bytes; at most %2)</source>
-            <translation>le fichier est trop grand pour être ouvert (%1 octets ; %2 au plus)</translation>
-        </message>
-    </context>
-    <context>
-        <name>TForm1</name>
-        <message>
-            <source>New Circle</source>
-            <translation>Nouveau cercle</translation>
-        </message>
-        <message>
-            <source>Move Circle %1</source>
-            <translation>Déplacement du cercle %1</translation>
-        </message>
-        <message>
-            <source>Resize Circle %1</source>
-            <translation>Redimensionnement du cercle %1</translation>
-        </message>
-        <message>
-            <source>Edit Figure</source>
-            <translation>Modification de la figure</translation>
-        </message>
-        <message>
-            <source>Given three circles of differing sizes
+Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
+    </message>
+    <message>
+        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
+        <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
+        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, thick, ou all.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG, PDF et TikZ sont dessinés en vectoriel</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
+        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness et thick, ou all</translation>
+    </message>
+    <message>
+        <source>--views goes with --export; the window has the View menu</source>
+        <translation>--views va avec --export&#xa0;; la fenêtre a le menu Affichage</translation>
+    </message>
+</context>
+<context>
+    <name>TDesktopDialogs</name>
+    <message>
+        <source>Open Figure</source>
+        <translation>Ouvrir une figure</translation>
+    </message>
+    <message>
+        <source>Save Figure</source>
+        <translation>Enregistrer la figure</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at twice the size (*.png)</source>
+        <translation>Image PNG en taille double (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Exporter la figure</translation>
+    </message>
+    <message>
+        <source>Print Figure</source>
+        <translation>Imprimer la figure</translation>
+    </message>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>La figure n’a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before closing?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before opening another figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant d’ouvrir une autre figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1” before starting a new figure?</source>
+        <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de commencer une nouvelle figure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t save them, your changes will be lost.</source>
+        <translation>Si vous n’enregistrez pas, vos modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A file of that name is already in “%1”. Replacing it writes over what it holds.</source>
+        <translation>Un fichier de ce nom se trouve déjà dans «&#xa0;%1&#xa0;». Le remplacer écrase son contenu.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it and lose your unsaved changes?</source>
+        <translation>L’écraser avec cette figure, ou le recharger et perdre vos modifications non enregistrées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this figure, or reload it?</source>
+        <translation>L’écraser avec cette figure, ou le recharger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Écraser</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>Reload it? Your unsaved changes will be lost.</source>
+        <translation>Le recharger&#xa0;? Vos modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>Reload it to show the figure it now holds?</source>
+        <translation>Le recharger pour afficher la figure qu’il contient maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Garder la mienne</translation>
+    </message>
+    <message>
+        <source>“%1” has been changed by another program since it was opened or saved.</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
+    </message>
+    <message>
+        <source>TikZ picture (*.tex)</source>
+        <translation>Image TikZ (*.tex)</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Figures (*.monge)</source>
+        <translation>Figures (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureFile</name>
+    <message>
+        <source>the text &quot;%1&quot;</source>
+        <translation>le texte «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>il contient une liste, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
+        <translation>son &quot;format&quot; est %1, et non &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>it has no &quot;version&quot;</source>
+        <translation>il n’a pas de &quot;version&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1; versions start at 1</source>
+        <translation>&quot;version&quot; vaut %1&#xa0;; les versions commencent à 1</translation>
+    </message>
+    <message>
+        <source>it has no &quot;circles&quot;</source>
+        <translation>il n’a pas de &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;circles&quot; must be a list, not %1</source>
+        <translation>&quot;circles&quot; doit être une liste, et non %1</translation>
+    </message>
+    <message>
+        <source>it has %1 circles; a figure has at most 3</source>
+        <translation>il a %1 cercles&#xa0;; une figure en a 3 au plus</translation>
+    </message>
+    <message>
+        <source>circle %1 must be an object with &quot;x&quot;, &quot;y&quot; and &quot;r&quot;, not %2</source>
+        <translation>le cercle %1 doit être un objet avec &quot;x&quot;, &quot;y&quot; et &quot;r&quot;, et non %2</translation>
+    </message>
+    <message>
+        <source>circle %1 has no &quot;%2&quot;</source>
+        <translation>le cercle %1 n’a pas de &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, outside the range %4</source>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, hors de l’intervalle %4</translation>
+    </message>
+    <message>
+        <source>the figure has %1 circles</source>
+        <translation>la figure a %1 cercles</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it is too large to be a figure file (%1 bytes; at most 1 MiB)</source>
+        <translation>le fichier est trop grand pour être un fichier de figure (%1&#xa0;octets&#xa0;; 1&#xa0;Mio au plus)</translation>
+    </message>
+    <message>
+        <source>it is %1 text, not UTF-8</source>
+        <translation>le texte est en %1, et non en UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no &quot;format&quot;: &quot;%1&quot;, so it is not a figure file</source>
+        <translation>le fichier n’a pas de &quot;format&quot;&#xa0;: &quot;%1&quot;, ce n’est donc pas un fichier de figure</translation>
+    </message>
+    <message>
+        <source>&quot;version&quot; is %1, not a whole number</source>
+        <translation>&quot;version&quot; vaut %1, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program (version %1); this version opens version %2 only</source>
+        <translation>le fichier a été créé par une version plus récente de ce programme (version %1)&#xa0;; cette version n’ouvre que la version %2</translation>
+    </message>
+    <message>
+        <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
+        <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>ligne %1, colonne %2&#xa0;: les listes et les objets sont imbriqués sur plus de %3 niveaux</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>il contient %1, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TFigureViews</name>
+    <message>
+        <source>%1 px</source>
+        <translation>%1&#xa0;px</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Off the line: %1 as drawn, %2 exact</source>
+        <translation>Écart à la droite&#xa0;: %1 au tracé, %2 exact</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAccess</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a plain file</source>
+        <translation>c’est un tube, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a plain file</source>
+        <translation>c’est un périphérique, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a plain file</source>
+        <translation>c’est une socket, et non un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder “%1” does not exist</source>
+        <translation>le dossier «&#xa0;%1&#xa0;» n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>c’est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>you do not have permission to change it</source>
+        <translation>vous n’avez pas le droit de le modifier</translation>
+    </message>
+    <message>
+        <source>you do not have permission to write in the folder “%1”</source>
+        <translation>vous n’avez pas le droit d’écrire dans le dossier «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the disk can only be read</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is larger than this disk or account allows</source>
+        <translation>le fichier dépasse la taille permise par ce disque ou ce compte</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: %2.</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot save a file without a name.</source>
+        <translation>impossible d’enregistrer un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>there is nothing to write into it</source>
+        <translation>il n’y a rien à y écrire</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to “%1”, which does not exist</source>
+        <translation>c’est un lien symbolique vers «&#xa0;%1&#xa0;», qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>you do not have permission to read it</source>
+        <translation>vous n’avez pas le droit de le lire</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot open “%1”: %2.</source>
+        <translation>impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>cannot open a file without a name.</source>
+        <translation>impossible d’ouvrir un fichier sans nom.</translation>
+    </message>
+    <message>
+        <source>it is too large to open (%1 bytes; at most %2)</source>
+        <translation>le fichier est trop grand pour être ouvert (%1&#xa0;octets&#xa0;; %2 au plus)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>New Circle</source>
+        <translation>Nouveau cercle</translation>
+    </message>
+    <message>
+        <source>Move Circle %1</source>
+        <translation>Déplacement du cercle %1</translation>
+    </message>
+    <message>
+        <source>Resize Circle %1</source>
+        <translation>Redimensionnement du cercle %1</translation>
+    </message>
+    <message>
+        <source>Edit Figure</source>
+        <translation>Modification de la figure</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
 none of which lies completely inside
 another, the common external tangent
 lines for each pair of circles lie on a
@@ -530,7 +526,7 @@ straight line.
 To illustrate, there are two methods for 
 creating the circles;
 
-1. Click the "Make random circles" button 
+1. Click the &quot;Make random circles&quot; button 
 below or
 2. Click and drag any point in
 the field at left which is not inside an
@@ -547,493 +543,493 @@ Click and drag the center of any circle
 to move it.  Click and drag on the 
 circumference to change a
 circle size.</source>
-            <translation>Étant donné trois cercles de tailles différentes, dont aucun n’est entièrement à l’intérieur d’un autre, les tangentes extérieures communes de chaque paire de cercles se coupent en trois points alignés.
+        <translation>Étant donné trois cercles de tailles différentes, dont aucun n’est entièrement à l’intérieur d’un autre, les tangentes extérieures communes de chaque paire de cercles se coupent en trois points alignés.
 
-Pour l’illustrer, il y a deux façons de créer les cercles :
+Pour l’illustrer, il y a deux façons de créer les cercles&#xa0;:
 
-1. Cliquez sur le bouton « Cercles aléatoires » ci-dessous, ou
+1. Cliquez sur le bouton «&#xa0;Cercles&#xa0;aléatoires&#xa0;» ci-dessous, ou
 2. Cliquez en un point de la zone de gauche, hors des cercles existants, et faites glisser pour définir le rayon de chaque cercle.
 
 Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois les trois cercles définis, les paires de tangentes sont prolongées et leurs points d’intersection reliés (la droite rouge).
 
 Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge's_theorem</source>
-            <translation>Théorème de Monge, une illustration par les auteurs de monge-circles — https://en.wikipedia.org/wiki/Monge's_theorem</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Théorème de Monge</translation>
-        </message>
-        <message>
-            <source>Instructions</source>
-            <translation>Mode d’emploi</translation>
-        </message>
-        <message>
-            <source>Make random circles</source>
-            <translation>Cercles aléatoires</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Effacer</translation>
-        </message>
-        <message>
-            <source>Open %1 in the web browser</source>
-            <translation>Ouvrir %1 dans le navigateur web</translation>
-        </message>
-        <message>
-            <source>Animate</source>
-            <translation>Animation</translation>
-        </message>
-        <message>
-            <source>Make Random Circles</source>
-            <translation>Cercles aléatoires</translation>
-        </message>
-        <message>
-            <source>No circles.</source>
-            <translation>Aucun cercle.</translation>
-        </message>
-        <message>
-            <source>One circle.</source>
-            <translation>Un cercle.</translation>
-        </message>
-        <message>
-            <source>Two circles.</source>
-            <translation>Deux cercles.</translation>
-        </message>
-        <message>
-            <source>Three circles.</source>
-            <translation>Trois cercles.</translation>
-        </message>
-        <message>
-            <source>magenta</source>
-            <translation>magenta</translation>
-        </message>
-        <message>
-            <source>lime</source>
-            <translation>vert citron</translation>
-        </message>
-        <message>
-            <source>sky blue</source>
-            <translation>bleu ciel</translation>
-        </message>
-        <message>
-            <source>Circle %1, %2: centre %3, %4, radius %5.</source>
-            <translation>Cercle %1, %2 : centre %3, %4, rayon %5.</translation>
-        </message>
-        <message>
-            <source>Red line through %1, %2 and %3.</source>
-            <translation>Droite rouge passant par %1, %2 et %3.</translation>
-        </message>
-        <message>
-            <source>No red line: circles %1 and %2 are the same size.</source>
-            <translation>Pas de droite rouge : les cercles %1 et %2 ont la même taille.</translation>
-        </message>
-        <message>
-            <source>No red line: circle %1 lies inside circle %2.</source>
-            <translation>Pas de droite rouge : le cercle %1 est à l’intérieur du cercle %2.</translation>
-        </message>
-        <message>
-            <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-            <translation>Pas de droite rouge : les tangentes des cercles %1 et %2 ne se coupent pas.</translation>
-        </message>
-        <message>
-            <source>Drawing surface, no circles</source>
-            <translation>Surface de dessin, aucun cercle</translation>
-        </message>
-        <message>
-            <source>Drawing surface, one circle</source>
-            <translation>Surface de dessin, un cercle</translation>
-        </message>
-        <message>
-            <source>Drawing surface, two circles</source>
-            <translation>Surface de dessin, deux cercles</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles and the red line</source>
-            <translation>Surface de dessin, trois cercles et la droite rouge</translation>
-        </message>
-        <message>
-            <source>Drawing surface, three circles, no red line</source>
-            <translation>Surface de dessin, trois cercles, pas de droite rouge</translation>
-        </message>
-        <message>
-            <source>Internal centre of circles %1 and %2 at %3.</source>
-            <translation>Centre de similitude intérieur des cercles %1 et %2 en %3.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TMainWindow</name>
-        <message>
-            <source>&amp;File</source>
-            <translation>&amp;Fichier</translation>
-        </message>
-        <message>
-            <source>&amp;New</source>
-            <translation>&amp;Nouveau</translation>
-        </message>
-        <message>
-            <source>&amp;Open…</source>
-            <translation>&amp;Ouvrir…</translation>
-        </message>
-        <message>
-            <source>&amp;Save</source>
-            <translation>&amp;Enregistrer</translation>
-        </message>
-        <message>
-            <source>Save &amp;As…</source>
-            <translation>Enregistrer &amp;sous…</translation>
-        </message>
-        <message>
-            <source>&amp;Export…</source>
-            <translation>E&amp;xporter…</translation>
-        </message>
-        <message>
-            <source>Ctrl+E</source>
-            <translation>Ctrl+E</translation>
-        </message>
-        <message>
-            <source>&amp;Print…</source>
-            <translation>&amp;Imprimer…</translation>
-        </message>
-        <message>
-            <source>&amp;Quit</source>
-            <translation>&amp;Quitter</translation>
-        </message>
-        <message>
-            <source>&amp;Edit</source>
-            <translation>É&amp;dition</translation>
-        </message>
-        <message>
-            <source>&amp;Undo</source>
-            <translation>&amp;Annuler</translation>
-        </message>
-        <message>
-            <source>&amp;Redo</source>
-            <translation>&amp;Rétablir</translation>
-        </message>
-        <message>
-            <source>&amp;Copy Figure</source>
-            <translation>Co&amp;pier la figure</translation>
-        </message>
-        <message>
-            <source>Ctrl+R</source>
-            <translation>Ctrl+R</translation>
-        </message>
-        <message>
-            <source>R&amp;eset</source>
-            <translation>&amp;Effacer</translation>
-        </message>
-        <message>
-            <source>&amp;View</source>
-            <translation>&amp;Affichage</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;In</source>
-            <translation>Zoom a&amp;vant</translation>
-        </message>
-        <message>
-            <source>Zoom &amp;Out</source>
-            <translation>Zoom a&amp;rrière</translation>
-        </message>
-        <message>
-            <source>&amp;Actual Size</source>
-            <translation>&amp;Taille réelle</translation>
-        </message>
-        <message>
-            <source>Ctrl+0</source>
-            <translation>Ctrl+0</translation>
-        </message>
-        <message>
-            <source>&amp;Fit to Window</source>
-            <translation>A&amp;juster à la fenêtre</translation>
-        </message>
-        <message>
-            <source>Ctrl+9</source>
-            <translation>Ctrl+9</translation>
-        </message>
-        <message>
-            <source>F&amp;ull Screen</source>
-            <translation>&amp;Plein écran</translation>
-        </message>
-        <message>
-            <source>Centres and A&amp;xes</source>
-            <translation>Centres et a&amp;xes</translation>
-        </message>
-        <message>
-            <source>&amp;Labels</source>
-            <translation>Éti&amp;quettes</translation>
-        </message>
-        <message>
-            <source>&amp;Straightness</source>
-            <translation>&amp;Alignement</translation>
-        </message>
-        <message>
-            <source>A&amp;nimate</source>
-            <translation>A&amp;nimer</translation>
-        </message>
-        <message>
-            <source>&amp;Help</source>
-            <translation>Aid&amp;e</translation>
-        </message>
-        <message>
-            <source>The &amp;Theorem</source>
-            <translation>Le &amp;théorème</translation>
-        </message>
-        <message>
-            <source>&amp;About</source>
-            <translation>À &amp;propos</translation>
-        </message>
-        <message>
-            <source>About Monge's Circle Theorem</source>
-            <translation>À propos du théorème de Monge</translation>
-        </message>
-        <message>
-            <source>&lt;p&gt;&lt;b&gt;Monge's Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;Théorème de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Une illustration interactive : les tangentes extérieures communes de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.&lt;/p&gt;&lt;p&gt;Par les auteurs de monge-circles. Logiciel libre sous licence MIT.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
-        </message>
-        <message>
-            <source>About &amp;Qt</source>
-            <translation>À propos de &amp;Qt</translation>
-        </message>
-        <message>
-            <source>Untitled</source>
-            <translation>Sans titre</translation>
-        </message>
-        <message>
-            <source>Monge's Circle Theorem</source>
-            <translation>Théorème de Monge</translation>
-        </message>
-        <message>
-            <source>%1[*] — %2</source>
-            <translation>%1[*] — %2</translation>
-        </message>
-        <message>
-            <source>&amp;Undo %1</source>
-            <translation>&amp;Annuler : %1</translation>
-        </message>
-        <message>
-            <source>&amp;Redo %1</source>
-            <translation>&amp;Rétablir : %1</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>Nouvelle figure</translation>
-        </message>
-        <message>
-            <source>Cannot export to “%1”: it is the open figure's own file.</source>
-            <translation>Impossible d’exporter vers « %1 » : c’est le fichier de la figure ouverte.</translation>
-        </message>
-        <message>
-            <source>&amp;Make Random Circles</source>
-            <translation>Créer des &amp;cercles aléatoires</translation>
-        </message>
-        <message>
-            <source>Internal Tan&amp;gents</source>
-            <translation>Tangentes &amp;intérieures</translation>
-        </message>
-        <message>
-            <source>&amp;Proof in Space</source>
-            <translation>&amp;Démonstration dans l’espace</translation>
-        </message>
-        <message>
-            <source>&amp;Thick Lines</source>
-            <translation>&amp;Lignes épaisses</translation>
-        </message>
-        <message>
-            <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-            <translation>%1 ne peut pas être exporté : choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
-        </message>
-        <message>
-            <source>&amp;Internal Tangents</source>
-            <translation>Tangentes &amp;intérieures</translation>
-        </message>
-    </context>
-    <context>
-        <name>TProofWindow</name>
-        <message>
-            <source>(%1, %2)</source>
-            <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
-            <translation>(%1 ; %2)</translation>
-        </message>
-        <message>
-            <source>%1 and %2</source>
-            <translation>%1 et %2</translation>
-        </message>
-        <message>
-            <source>%1, %2 and %3</source>
-            <translation>%1, %2 et %3</translation>
-        </message>
-        <message>
-            <source>Proof in Space — Monge's Circle Theorem</source>
-            <translation>Démonstration dans l’espace — Théorème de Monge</translation>
-        </message>
-        <message>
-            <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
-            <translation>Pas encore de cercle : tracez-en trois dans la fenêtre principale, et chacun devient l’équateur d’une sphère.</translation>
-        </message>
-        <message>
-            <source>One sphere: two more circles are needed for the planes that touch all three.</source>
-            <translation>Une sphère : il faut encore deux cercles pour obtenir les plans tangents aux trois sphères.</translation>
-        </message>
-        <message>
-            <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
-            <translation>Deux sphères et le cône tangent aux deux : il faut encore un cercle pour obtenir les plans.</translation>
-        </message>
-        <message>
-            <source>Two spheres: one more circle is needed for the planes.</source>
-            <translation>Deux sphères : il faut encore un cercle pour obtenir les plans.</translation>
-        </message>
-        <message>
-            <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-            <translation>Les trois centres sont alignés : les sphères ne déterminent aucune paire de plans.</translation>
-        </message>
-        <message>
-            <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-            <translation>Aucun plan n’est tangent aux trois sphères d’un même côté : la droite rouge coupe les cercles.</translation>
-        </message>
-        <message>
-            <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
-            <translation>Un plan vertical est tangent aux trois sphères : il s’appuie sur la droite rouge, qui est tangente aux cercles.</translation>
-        </message>
-        <message>
-            <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-            <translation>Les trois sphères ont la même taille : les plans tangents sont parallèles, et la droite rouge est rejetée à l’infini.</translation>
-        </message>
-        <message>
-            <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
-            <translation>Deux plans sont tangents aux trois sphères ; ils se coupent selon la droite rouge passant par %1.</translation>
-        </message>
-        <message>
-            <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
-            <translation>Démonstration dans l’espace : les cercles comme équateurs de sphères, les cônes tangents à deux d’entre elles et les plans tangents aux trois</translation>
-        </message>
-        <message>
-            <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
-            <translation>Chaque cône a son sommet en un point d’intersection de tangentes, marqué en rouge à côté du point que construit la figure.</translation>
-        </message>
-        <message>
-            <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
-            <translation>Faites glisser ou utilisez les flèches pour faire pivoter la vue, la molette pour zoomer, Début pour revenir.</translation>
-        </message>
-        <message>
-            <source>upright plane touching all three spheres</source>
-            <translation>plan vertical tangent aux trois sphères</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from above</source>
-            <translation>plan tangent aux sphères par-dessus</translation>
-        </message>
-        <message>
-            <source>plane touching the spheres from below</source>
-            <translation>plan tangent aux sphères par-dessous</translation>
-        </message>
-        <message>
-            <source>apex of a cone: the exact meeting point, and the point as built</source>
-            <translation>sommet d’un cône : le point d’intersection exact, et le point construit</translation>
-        </message>
-        <message>
-            <source>the red line where the planes meet, and as built</source>
-            <translation>la droite rouge d’intersection des plans, et la droite construite</translation>
-        </message>
-        <message>
-            <source>the red line through the exact points, and as built</source>
-            <translation>la droite rouge passant par les points exacts, et la droite construite</translation>
-        </message>
-    </context>
-    <context>
-        <name>TStartupMessages</name>
-        <message>
-            <source>none</source>
-            <translation>aucune</translation>
-        </message>
-        <message>
-            <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>aucun affichage trouvé (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel : xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>this is a Wayland session and Qt's Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
-            <translation>ceci est une session Wayland et le module de plateforme Wayland de Qt n’est pas installé : installez le paquet qt6-wayland, ou lancez le programme avec QT_QPA_PLATFORM=xcb.</translation>
-        </message>
-        <message>
-            <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
-            <translation>il n’existe pas de plateforme d’affichage « %1 » (demandée par QT_QPA_PLATFORM ou -platform) ; celles qui sont installées sont : %2 ; supprimez QT_QPA_PLATFORM ou choisissez l’une d’elles.</translation>
-        </message>
-        <message>
-            <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
-            <translation>impossible d’ouvrir l’affichage X « %1 » (DISPLAY) ; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel : xvfb-run monge-circles.</translation>
-        </message>
-        <message>
-            <source>no display platform could be started (%1).</source>
-            <translation>aucune plateforme d’affichage n’a pu être démarrée (%1).</translation>
-        </message>
-    </context>
-    <context>
-        <name>TWebPage</name>
-        <message>
-            <source>PNG 1×</source>
-            <translation>PNG 1×</translation>
-        </message>
-        <message>
-            <source>PNG 2×</source>
-            <translation>PNG 2×</translation>
-        </message>
-        <message>
-            <source>SVG</source>
-            <translation>SVG</translation>
-        </message>
-        <message>
-            <source>Export the surface as %1</source>
-            <translation>Exporter la surface de dessin en %1</translation>
-        </message>
-        <message>
-            <source>Copy Link</source>
-            <translation>Copier le lien</translation>
-        </message>
-        <message>
-            <source>The link to this figure is copied.</source>
-            <translation>Le lien vers cette figure est copié.</translation>
-        </message>
-        <message>
-            <source>The link could not be copied; the address bar holds it.</source>
-            <translation>Le lien n’a pas pu être copié ; il figure dans la barre d’adresse.</translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Langue</translation>
-        </message>
-        <message>
-            <source>%1 (not in this page yet)</source>
-            <translation>%1 (pas encore disponible sur cette page)</translation>
-        </message>
-        <message>
-            <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
-            <translation>La figure de ce lien n’a pas pu être lue, la surface de dessin commence donc vide : %1.</translation>
-        </message>
-        <message>
-            <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
-            <translation>le cercle %1 n’est pas écrit sous la forme %1=x,y,r en nombres entiers</translation>
-        </message>
-        <message>
-            <source>the circles are not numbered 1, 2, 3 in order</source>
-            <translation>les cercles ne sont pas numérotés 1, 2, 3 dans l’ordre</translation>
-        </message>
-        <message>
-            <source>it has more than 3 circles</source>
-            <translation>il contient plus de 3 cercles</translation>
-        </message>
-        <message>
-            <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
-            <translation>le cercle %1 est hors de l’intervalle de -1 000 000 à 1 000 000</translation>
-        </message>
-        <message>
-            <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
-            <translation>le rayon du cercle %1 est hors de l’intervalle de 4 à 2 828 427</translation>
-        </message>
-        <message>
-            <source>Opened “%1”.</source>
-            <translation>« %1 » ouvert.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
+        <translation>Théorème de Monge, une illustration par les auteurs de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Théorème de Monge</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>Make random circles</source>
+        <translation>Cercles aléatoires</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Open %1 in the web browser</source>
+        <translation>Ouvrir %1 dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Animate</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>Make Random Circles</source>
+        <translation>Cercles aléatoires</translation>
+    </message>
+    <message>
+        <source>No circles.</source>
+        <translation>Aucun cercle.</translation>
+    </message>
+    <message>
+        <source>One circle.</source>
+        <translation>Un cercle.</translation>
+    </message>
+    <message>
+        <source>Two circles.</source>
+        <translation>Deux cercles.</translation>
+    </message>
+    <message>
+        <source>Three circles.</source>
+        <translation>Trois cercles.</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>lime</source>
+        <translation>vert citron</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>Circle %1, %2: centre %3, %4, radius %5.</source>
+        <translation>Cercle %1, %2&#xa0;: centre %3, %4, rayon %5.</translation>
+    </message>
+    <message>
+        <source>Red line through %1, %2 and %3.</source>
+        <translation>Droite rouge passant par %1, %2 et %3.</translation>
+    </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size.</source>
+        <translation>Pas de droite rouge&#xa0;: les cercles %1 et %2 ont la même taille.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2.</source>
+        <translation>Pas de droite rouge&#xa0;: le cercle %1 est à l’intérieur du cercle %2.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
+        <translation>Pas de droite rouge&#xa0;: les tangentes des cercles %1 et %2 ne se coupent pas.</translation>
+    </message>
+    <message>
+        <source>Drawing surface, no circles</source>
+        <translation>Surface de dessin, aucun cercle</translation>
+    </message>
+    <message>
+        <source>Drawing surface, one circle</source>
+        <translation>Surface de dessin, un cercle</translation>
+    </message>
+    <message>
+        <source>Drawing surface, two circles</source>
+        <translation>Surface de dessin, deux cercles</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles and the red line</source>
+        <translation>Surface de dessin, trois cercles et la droite rouge</translation>
+    </message>
+    <message>
+        <source>Drawing surface, three circles, no red line</source>
+        <translation>Surface de dessin, trois cercles, pas de droite rouge</translation>
+    </message>
+    <message>
+        <source>Internal centre of circles %1 and %2 at %3.</source>
+        <translation>Centre de similitude intérieur des cercles %1 et %2 en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Figure</source>
+        <translation>Co&amp;pier la figure</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>R&amp;eset</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom a&amp;vant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>Centres and A&amp;xes</source>
+        <translation>Centres et a&amp;xes</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>Éti&amp;quettes</translation>
+    </message>
+    <message>
+        <source>&amp;Straightness</source>
+        <translation>&amp;Alignement</translation>
+    </message>
+    <message>
+        <source>A&amp;nimate</source>
+        <translation>A&amp;nimer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>The &amp;Theorem</source>
+        <translation>Le &amp;théorème</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About Monge&apos;s Circle Theorem</source>
+        <translation>À propos du théorème de Monge</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Monge&apos;s Circle Theorem&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;An interactive demonstration: the external common tangents of each pair of three circles meet in a point, and the three points lie on one line.&lt;/p&gt;&lt;p&gt;By the monge-circles authors. Free software under the MIT licence.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Théorème de Monge&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Une illustration interactive&#xa0;: les tangentes extérieures communes de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.&lt;/p&gt;&lt;p&gt;Par les auteurs de monge-circles. Logiciel libre sous licence MIT.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Monge&apos;s Circle Theorem</source>
+        <translation>Théorème de Monge</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle figure</translation>
+    </message>
+    <message>
+        <source>Cannot export to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Impossible d’exporter vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
+    </message>
+    <message>
+        <source>&amp;Make Random Circles</source>
+        <translation>Créer des &amp;cercles aléatoires</translation>
+    </message>
+    <message>
+        <source>Internal Tan&amp;gents</source>
+        <translation>Tangentes &amp;intérieures</translation>
+    </message>
+    <message>
+        <source>&amp;Proof in Space</source>
+        <translation>&amp;Démonstration dans l’espace</translation>
+    </message>
+    <message>
+        <source>&amp;Thick Lines</source>
+        <translation>&amp;Lignes épaisses</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
+        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
+    </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>Tangentes &amp;intérieures</translation>
+    </message>
+</context>
+<context>
+    <name>TProofWindow</name>
+    <message>
+        <source>(%1, %2)</source>
+        <extracomment>A point of the drawing surface: its x and y, each with one decimal.</extracomment>
+        <translation>(%1&#xa0;; %2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 et %3</translation>
+    </message>
+    <message>
+        <source>Proof in Space — Monge&apos;s Circle Theorem</source>
+        <translation>Démonstration dans l’espace — Théorème de Monge</translation>
+    </message>
+    <message>
+        <source>No circles yet: make three in the main window, and each becomes the equator of a sphere.</source>
+        <translation>Pas encore de cercle&#xa0;: tracez-en trois dans la fenêtre principale, et chacun devient l’équateur d’une sphère.</translation>
+    </message>
+    <message>
+        <source>One sphere: two more circles are needed for the planes that touch all three.</source>
+        <translation>Une sphère&#xa0;: il faut encore deux cercles pour obtenir les plans tangents aux trois sphères.</translation>
+    </message>
+    <message>
+        <source>Two spheres and the cone that touches both: one more circle is needed for the planes.</source>
+        <translation>Deux sphères et le cône tangent aux deux&#xa0;: il faut encore un cercle pour obtenir les plans.</translation>
+    </message>
+    <message>
+        <source>Two spheres: one more circle is needed for the planes.</source>
+        <translation>Deux sphères&#xa0;: il faut encore un cercle pour obtenir les plans.</translation>
+    </message>
+    <message>
+        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
+        <translation>Les trois centres sont alignés&#xa0;: les sphères ne déterminent aucune paire de plans.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
+        <translation>Aucun plan n’est tangent aux trois sphères d’un même côté&#xa0;: la droite rouge coupe les cercles.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
+        <translation>Un plan vertical est tangent aux trois sphères&#xa0;: il s’appuie sur la droite rouge, qui est tangente aux cercles.</translation>
+    </message>
+    <message>
+        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
+        <translation>Les trois sphères ont la même taille&#xa0;: les plans tangents sont parallèles, et la droite rouge est rejetée à l’infini.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <translation>Deux plans sont tangents aux trois sphères&#xa0;; ils se coupent selon la droite rouge passant par %1.</translation>
+    </message>
+    <message>
+        <source>Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three</source>
+        <translation>Démonstration dans l’espace&#xa0;: les cercles comme équateurs de sphères, les cônes tangents à deux d’entre elles et les plans tangents aux trois</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red beside the point the figure builds.</source>
+        <translation>Chaque cône a son sommet en un point d’intersection de tangentes, marqué en rouge à côté du point que construit la figure.</translation>
+    </message>
+    <message>
+        <source>Drag or use the arrow keys to turn the view, the wheel to zoom, Home to go back.</source>
+        <translation>Faites glisser ou utilisez les flèches pour faire pivoter la vue, la molette pour zoomer, Début pour revenir.</translation>
+    </message>
+    <message>
+        <source>upright plane touching all three spheres</source>
+        <translation>plan vertical tangent aux trois sphères</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from above</source>
+        <translation>plan tangent aux sphères par-dessus</translation>
+    </message>
+    <message>
+        <source>plane touching the spheres from below</source>
+        <translation>plan tangent aux sphères par-dessous</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point, and the point as built</source>
+        <translation>sommet d’un cône&#xa0;: le point d’intersection exact, et le point construit</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet, and as built</source>
+        <translation>la droite rouge d’intersection des plans, et la droite construite</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points, and as built</source>
+        <translation>la droite rouge passant par les points exacts, et la droite construite</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupMessages</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>aucun affichage trouvé (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>this is a Wayland session and Qt&apos;s Wayland platform plugin is not installed: install the package qt6-wayland, or run the program with QT_QPA_PLATFORM=xcb.</source>
+        <translation>ceci est une session Wayland et le module de plateforme Wayland de Qt n’est pas installé&#xa0;: installez le paquet qt6-wayland, ou lancez le programme avec QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+    <message>
+        <source>there is no display platform “%1” (set by QT_QPA_PLATFORM or -platform); the installed ones are: %2; unset QT_QPA_PLATFORM or choose one of them.</source>
+        <translation>il n’existe pas de plateforme d’affichage «&#xa0;%1&#xa0;» (demandée par QT_QPA_PLATFORM ou -platform)&#xa0;; celles qui sont installées sont&#xa0;: %2&#xa0;; supprimez QT_QPA_PLATFORM ou choisissez l’une d’elles.</translation>
+    </message>
+    <message>
+        <source>cannot open the X display “%1” (DISPLAY); start the program from a desktop session, or without a screen on a virtual display: xvfb-run monge-circles.</source>
+        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;» (DISPLAY)&#xa0;; lancez le programme depuis une session de bureau, ou, sans écran, sur un affichage virtuel&#xa0;: xvfb-run monge-circles.</translation>
+    </message>
+    <message>
+        <source>no display platform could be started (%1).</source>
+        <translation>aucune plateforme d’affichage n’a pu être démarrée (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Exporter la surface de dessin en %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Le lien vers cette figure est copié.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>Le lien n’a pas pu être copié ; il figure dans la barre d’adresse.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (pas encore disponible sur cette page)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>La figure de ce lien n’a pas pu être lue, la surface de dessin commence donc vide : %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>le cercle %1 n’est pas écrit sous la forme %1=x,y,r en nombres entiers</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>les cercles ne sont pas numérotés 1, 2, 3 dans l’ordre</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>il contient plus de 3 cercles</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>le cercle %1 est hors de l’intervalle de -1 000 000 à 1 000 000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>le rayon du cercle %1 est hors de l’intervalle de 4 à 2 828 427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>« %1 » ouvert.</translation>
+    </message>
+</context>
 </TS>
