@@ -71,7 +71,7 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
   const QCommandLineOption Views(
       QStringList{QStringLiteral("views")},
       TCommandLine::tr("Views the export shows, separated by commas: internal, axes, labels, "
-                       "straightness, thick, or all."),
+                       "straightness, menelaus, thick, or all."),
       TCommandLine::tr("LIST"));
   for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed, &Views})
     Parser.addOption(*Option);
@@ -113,7 +113,7 @@ bool ParseViews(const QString& List, TViews& Views) {
   for (const QString& Item : Items) {
     const QString Name = Item.trimmed();
     if (Name == QLatin1String("all"))
-      Named = {true, true, true, true, true};
+      Named = {true, true, true, true, true, true};
     else if (Name == QLatin1String("internal"))
       Named.InternalTangents = true;
     else if (Name == QLatin1String("axes"))
@@ -122,6 +122,8 @@ bool ParseViews(const QString& List, TViews& Views) {
       Named.Labels = true;
     else if (Name == QLatin1String("straightness"))
       Named.Straightness = true;
+    else if (Name == QLatin1String("menelaus"))
+      Named.Menelaus = true;
     else if (Name == QLatin1String("thick"))
       Named.ThickLines = true;
     else
@@ -280,7 +282,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     }
     if (Parser.isSet(O.Views) && !ParseViews(Parser.value(O.Views), C.Views))
       return WrongUsage(TCommandLine::tr("unknown view in \u201c%1\u201d: the views are internal, "
-                                         "axes, labels, straightness and thick, or all")
+                                         "axes, labels, straightness, menelaus and thick, or all")
                             .arg(Parser.value(O.Views)));
   } else if (Parser.isSet(O.Scale)) {
     return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));

@@ -159,6 +159,7 @@ void TMainWindow::CreateMenus() {
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+      {"MenelausAction", tr("&Menelaus"), Qt::Key_F4, &TViews::Menelaus},
       {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
   for (const TViewItem& Item : ViewItems) {

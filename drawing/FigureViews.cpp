@@ -1,6 +1,7 @@
 #include "drawing/FigureViews.h"
 
 #include "drawing/Canvas.h"
+#include "drawing/MenelausView.h"
 #include "figure/Figure.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -88,6 +90,9 @@ TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, con
     if (Views.Axes && S.Axes[K].Exists)
       Drawn.Lines.push_back(AxisAcrossSurface(S.Axes[K].Ends, Surface));
   }
+  if (Views.Menelaus)
+    for (const TLine& Side : MenelausTriangleSides(Figure))
+      Drawn.Lines.push_back(Side);
   for (const TFigureLabel& L : Labels)
     if (L.Placement.Placed)
       Drawn.Boxes.push_back(L.Placement.Box);
@@ -107,8 +112,10 @@ int CountCovered(TBox Box, const TDrawnThings& Drawn) {
 }
 
 // The corner box of a W x H text that covers the fewest drawn things; of equals, the first of
-// lower left, lower right, upper left, upper right.
-TBox ChooseCorner(int32_t W, int32_t H, QSize Surface, const TDrawnThings& Drawn) {
+// lower left, lower right, upper left, upper right. A corner that overlaps a box of Taken (a
+// text already there) is passed over while another is left.
+TBox ChooseCorner(int32_t W, int32_t H, QSize Surface, const TDrawnThings& Drawn,
+                  std::span<const TBox> Taken) {
   const int32_t Left = kCornerInset;
   const int32_t Right = std::max(Surface.width() - kCornerInset - W, Left);
   const int32_t Top = kCornerInset;
@@ -118,21 +125,16 @@ TBox ChooseCorner(int32_t W, int32_t H, QSize Surface, const TDrawnThings& Drawn
                           {Left, Top, Left + W, Top + H},
                           {Right, Top, Right + W, Top + H}};
   TBox Best = Corners[0];
-  int Fewest = std::numeric_limits<int>::max();
-  for (const TBox& Box : Corners)
-    if (const int Covered = CountCovered(Box, Drawn); Covered < Fewest) {
+  std::pair<bool, int> Fewest{true, std::numeric_limits<int>::max()};
+  for (const TBox& Box : Corners) {
+    const bool Overlaps =
+        std::any_of(Taken.begin(), Taken.end(), [Box](TBox T) { return BoxesOverlap(Box, T); });
+    if (const std::pair<bool, int> Covered{Overlaps, CountCovered(Box, Drawn)}; Covered < Fewest) {
       Fewest = Covered;
       Best = Box;
     }
+  }
   return Best;
-}
-
-TBox PlaceStraightness(TCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
-                       const TViews& Views, const std::vector<TFigureLabel>& Labels,
-                       const QString& Text) {
-  const QSize Extent = Canvas.TextExtent(Text);
-  const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
-  return ChooseCorner(Extent.width(), Extent.height(), Canvas.SurfaceSize(), Drawn);
 }
 
 void DrawInternalTangents(TCanvas& Canvas, const TSimilitude& S, const TStrokes& Strokes) {
@@ -191,6 +193,15 @@ std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figur
   return LayOutFigureLabels(Figure, Measure, LabelRoom(Canvas.SurfaceSize()));
 }
 
+TBox PlaceCornerText(TCanvas& Canvas, const TFigure& Figure, const TViews& Views,
+                     const std::vector<TFigureLabel>& Labels, const QString& Text,
+                     std::span<const TBox> Taken) {
+  const QSize Extent = Canvas.TextExtent(Text);
+  const TDrawnThings Drawn =
+      CollectDrawnThings(Figure, MakeSimilitude(Figure), Views, Labels, Canvas.SurfaceSize());
+  return ChooseCorner(Extent.width(), Extent.height(), Canvas.SurfaceSize(), Drawn, Taken);
+}
+
 QString StraightnessText(const TStraightness& S) {
   // Two decimals for both numbers, never an exponent: the exact one is a rounding error of the
   // floats, and "0.00" says so to a student where "2.9e-17" puzzles.
@@ -204,13 +215,16 @@ QString StraightnessText(const TStraightness& S) {
 }
 
 void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
-  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness))
+  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
+        Views.Menelaus))
     return;
   const TSimilitude S = MakeSimilitude(Figure);
   if (Views.InternalTangents)
     DrawInternalTangents(Canvas, S, StrokesFor(Views));
   if (Views.Axes)
     DrawAxesAndCentres(Canvas, S, StrokesFor(Views));
+  if (Views.Menelaus)
+    DrawMenelausTriangle(Canvas, Figure, StrokesFor(Views));
   std::vector<TFigureLabel> Labels;
   if (Views.Labels) {
     Labels = LayOutViewLabels(Canvas, Figure);
@@ -218,11 +232,15 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
       if (L.Placement.Placed)
         DrawTextBox(Canvas, L.Placement.Box, QString::fromStdString(L.Text));
   }
+  std::vector<TBox> Texts;
   if (Views.Straightness && Figure.CircleCount >= 3) {
     Canvas.SetFontSize(kViewFontSize);
     const QString Text = StraightnessText(MeasureStraightness(Figure));
-    DrawTextBox(Canvas, PlaceStraightness(Canvas, Figure, S, Views, Labels, Text), Text);
+    Texts.push_back(PlaceCornerText(Canvas, Figure, Views, Labels, Text));
+    DrawTextBox(Canvas, Texts.back(), Text);
   }
+  if (Views.Menelaus)
+    DrawMenelausTexts(Canvas, Figure, Views, Labels, Texts);
 }
 
 void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle) {

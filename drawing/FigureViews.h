@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class TCanvas;
@@ -41,6 +42,13 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 // The labels the Labels view draws, measured in the canvas's view font and placed on its
 // surface, clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure);
+
+// The box in a corner of the surface for Text in the canvas's font, covering the fewest of the
+// things the figure and Views draw (Labels among them), and clear of Taken's boxes while a
+// corner is.
+[[nodiscard]] TBox PlaceCornerText(TCanvas& Canvas, const TFigure& Figure, const TViews& Views,
+                                   const std::vector<TFigureLabel>& Labels, const QString& Text,
+                                   std::span<const TBox> Taken = {});
 
 // "Off the line: 0.71 px as drawn, 0.00 px exact", in the application's language (context
 // "TFigureViews") with the numbers to two decimals in the default locale.

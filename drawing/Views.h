@@ -8,12 +8,14 @@
 // unchanged until one is chosen. Axes shows the internal centres of similitude with the three
 // axes through them: an axis means nothing without the points that make it one, so the two are
 // one switch. ThickLines draws the same figure with wider pens and larger marks, for a projector.
+// Menelaus comes last so that the views listed before it keep their places in a braced list.
 struct TViews {
   bool InternalTangents = false;
   bool Axes = false;
   bool Labels = false;
   bool Straightness = false;
   bool ThickLines = false;
+  bool Menelaus = false;
   friend bool operator==(const TViews&, const TViews&) = default;
 };
 
@@ -47,3 +49,5 @@ inline const QColor AxisColors[] = {QColor(27, 158, 119), QColor(117, 112, 179),
 // that the label does not seem to cut it.
 inline const QColor ViewTextColor(34, 34, 34);
 inline const QColor ViewBoxColor(255, 255, 255, 192);
+// The triangle of the centres is scaffolding, grey and thin, under everything that has a colour.
+inline const QColor TriangleColor(150, 150, 150);

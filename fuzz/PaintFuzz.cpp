@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Views.Axes = (ViewBits & 2) != 0;
   Views.Labels = (ViewBits & 4) != 0;
   Views.Straightness = (ViewBits & 8) != 0;
+  Views.Menelaus = (ViewBits & 16) != 0;
   const int ClientWidth = Bytes.Byte() | Bytes.Byte() << 8;
   const int ClientHeight = Bytes.Byte() | Bytes.Byte() << 8;
 

@@ -127,10 +127,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, thick, o all.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTA</translation>
     </message>
@@ -143,12 +139,16 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
     </message>
     <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness y thick, o all</translation>
-    </message>
-    <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views va con --export; la ventana tiene el menú Ver</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
+        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, menelaus, thick, o all.</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
+        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness, menelaus y thick, o all</translation>
     </message>
 </context>
 <context>
@@ -860,6 +860,25 @@ su tamaño.</translation>
     <message>
         <source>&amp;Internal Tangents</source>
         <translation>Tangentes &amp;interiores</translation>
+    </message>
+    <message>
+        <source>&amp;Menelaus</source>
+        <translation>&amp;Menelao</translation>
+    </message>
+</context>
+<context>
+    <name>TMenelausView</name>
+    <message>
+        <source>r%1 : r%2 = %3 : %4</source>
+        <translation>r%1 : r%2 = %3 : %4</translation>
+    </message>
+    <message>
+        <source>Menelaus: none as built, %1 exact</source>
+        <translation>Menelao: ninguno en el dibujo, %1 exacto</translation>
+    </message>
+    <message>
+        <source>Menelaus: %1 = %2 as built, %3 exact</source>
+        <translation>Menelao: %1 = %2 en el dibujo, %3 exacto</translation>
     </message>
 </context>
 <context>
