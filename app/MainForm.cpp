@@ -121,8 +121,8 @@ TEditKey SurfaceKey(int Key) {
 // the form.
 class TDriftAnimation : public QAbstractAnimation {
 public:
-  TDriftAnimation(QObject* Parent, std::function<void(int)> Frame)
-      : QAbstractAnimation(Parent), Frame(std::move(Frame)) {}
+  TDriftAnimation(QObject* Parent, std::function<void(int)> OnFrame)
+      : QAbstractAnimation(Parent), Frame(std::move(OnFrame)) {}
   int duration() const override { return -1; }
 
 protected:

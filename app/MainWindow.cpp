@@ -43,8 +43,8 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
-    : Dialogs(Dialogs ? std::move(Dialogs) : MakeDesktopDialogs()), FormArea(new TFormArea(this)),
+TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
+    : Dialogs(Asking ? std::move(Asking) : MakeDesktopDialogs()), FormArea(new TFormArea(this)),
       // Made where it stays: moving it there would take the focus out of the instructions.
       Form1(new TForm1(FormArea->viewport())),
       FigureHistory(std::make_unique<TFigureHistory>(

@@ -406,8 +406,8 @@ void DrawFarthestFirst(QPainter& Painter, std::vector<TShape>& Shapes) {
 // surface's plane parts the scene, so nothing in one pass hides behind a later one.
 class TProofScene {
 public:
-  TProofScene(QPainter& Painter, const TSphereProof& Proof, const TCamera& Camera)
-      : Painter(Painter), Proof(Proof), Camera(Camera), Eye(Camera.Eye()) {
+  TProofScene(QPainter& Target, const TSphereProof& Shown, const TCamera& Seen)
+      : Painter(Target), Proof(Shown), Camera(Seen), Eye(Seen.Eye()) {
     for (int I = 1; I <= Proof.SphereCount; ++I)
       LargestRadius = std::max(LargestRadius, Proof.Spheres[I].R);
     PlaneHeightLimit = std::max(0.4L * kSide, 1.25L * LargestRadius);
@@ -904,9 +904,9 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
   qreal Y = Size.height() - 12 - Row * (PlaneRows + int{HasApex} + int{HasRedLine});
   const auto Key = [&](const QString& Text, auto&& Symbol) {
     Symbol(QPointF(24, Y + Row / 2.0));
-    const QStaticText& Line = LaidOut(Text, Size.width() - 60, 12);
+    const QStaticText& Entry = LaidOut(Text, Size.width() - 60, 12);
     Painter.setPen(kText);
-    Painter.drawStaticText(QPointF(48, Y + (Row - Line.size().height()) / 2), Line);
+    Painter.drawStaticText(QPointF(48, Y + (Row - Entry.size().height()) / 2), Entry);
     Y += Row;
   };
   for (int I = 0; I < PlaneRows; ++I) {

@@ -31,8 +31,8 @@ void Check(bool Condition, const char* What) {
 // Draws from the input first, each value taken modulo N, then from a generator.
 class TScriptedRandom {
 public:
-  TScriptedRandom(std::vector<int32_t> Script, uint32_t Seed)
-      : Script(std::move(Script)), Rng(Seed) {}
+  TScriptedRandom(std::vector<int32_t> Values, uint32_t Seed)
+      : Script(std::move(Values)), Rng(Seed) {}
   int32_t operator()(int32_t N) {
     if (Next < Script.size())
       return static_cast<int32_t>(static_cast<uint32_t>(Script[Next++]) % static_cast<uint32_t>(N));
