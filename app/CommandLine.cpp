@@ -381,12 +381,10 @@ QString VisibleText(const QString& Text) {
       Visible.append(QChar(static_cast<char16_t>(u'\x2400' + C))); // ␀ to ␟
     else if (C == 0x7F)
       Visible.append(QChar(u'\x2421')); // ␡
-    else if (C >= 0x80 && C < 0xA0)
-      Visible.append(QChar::ReplacementCharacter);
     else if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
       Visible.append(Text[I]);
       Visible.append(Text[++I]);
-    } else if (QChar::isSurrogate(C))
+    } else if ((C >= 0x80 && C < 0xA0) || QChar::isSurrogate(C))
       Visible.append(QChar::ReplacementCharacter);
     else
       Visible.append(Text[I]);

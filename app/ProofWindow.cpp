@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -148,8 +149,8 @@ std::vector<TVector> ClipPolygon(const std::vector<TVector>& Polygon, TSide Side
 // plane (Liang and Barsky); false when the line misses it.
 bool ClipToBox(TFloatPoint P, TFloatPoint Direction, long double From, long double To,
                long double& T0, long double& T1) {
-  T0 = -INFINITY;
-  T1 = INFINITY;
+  T0 = -std::numeric_limits<long double>::infinity();
+  T1 = std::numeric_limits<long double>::infinity();
   const long double Start[2] = {P.X, P.Y};
   const long double Step[2] = {Direction.X, Direction.Y};
   for (int Axis = 0; Axis < 2; ++Axis) {
@@ -321,7 +322,7 @@ const std::array<std::pair<long double, long double>, kCircleSteps + 1>& UnitCir
 std::vector<TVector> CirclePath(TVector Centre, TVector U, TVector V, long double Radius, int From,
                                 int To) {
   std::vector<TVector> Path;
-  Path.reserve(static_cast<std::size_t>(To - From + 1));
+  Path.reserve(static_cast<std::size_t>(To - From) + 1);
   for (int K = From; K <= To; ++K) {
     const auto [Cos, Sin] = UnitCircle()[static_cast<std::size_t>(K)];
     Path.push_back(Centre + (Radius * Cos) * U + (Radius * Sin) * V);
