@@ -3,6 +3,7 @@
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
+#include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
@@ -11,7 +12,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -319,8 +319,7 @@ int RunExport(const TCommand& Command) {
   }
   TFigure Figure;
   if (Command.Random) {
-    Figure = RandomFigure(Command.Seed.value_or(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    Figure = RandomFigure(Command.Seed.value_or(ClockSeed()));
   } else {
     const TReadResult Read = ReadFigureFile(Command.File);
     if (!Read.Ok) {

@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/Designed.h"
 #include "figure/FigureWords.h"
 
 #include <QAbstractAnimation>
@@ -22,7 +23,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -31,7 +31,7 @@ namespace {
 constexpr int kFooterHeight = 22;
 
 // Where each control sits on the designed form, in its client pixels; the footer is docked.
-constexpr QRect kPaintBox1Rect(344, 16, 569, 569);
+constexpr QRect kPaintBox1Rect(344, 16, kPaintBoxSide, kPaintBoxSide);
 constexpr QRect kMemo1Rect(24, 16, 305, 521);
 constexpr QRect kMakeRandBtnRect(24, 560, 193, 25);
 constexpr QRect kResetBtnRect(240, 560, 91, 25);
@@ -398,7 +398,7 @@ void TForm1::DockFooter() {
 }
 
 void TForm1::FormActivate() {
-  Random.Seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Random.Seed(ClockSeed());
   // Qt widgets paint into a back buffer already, so repaints do not flicker: nothing to turn on.
 }
 

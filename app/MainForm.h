@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/FigureDrawing.h"
+#include "figure/Designed.h"
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
@@ -52,7 +53,9 @@ public:
   static constexpr qreal kMinZoom = 0.5;
   static constexpr qreal kMaxZoom = 4.0;
   // The client size the form is designed for, and its size at Zoom.
-  [[nodiscard]] static QSize DesignedSize() { return {937, 635}; }
+  [[nodiscard]] static QSize DesignedSize() {
+    return {kDesignedClientWidth, kDesignedClientHeight};
+  }
   [[nodiscard]] QSize ZoomedSize() const;
   // The size below which a window scrolls the form: its zoomed size, or while fitting the size
   // at the smallest zoom.
