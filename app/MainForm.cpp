@@ -237,6 +237,7 @@ TForm1::TForm1(QWidget* Parent)
   resize(DesignedSize());
 
   connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::PaintBox1Paint);
+  connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::SurfacePainted);
   connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &TPaintBox::MouseMove, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &TPaintBox::MouseUp, this, &TForm1::PaintBox1MouseUp);
@@ -477,6 +478,10 @@ void TForm1::MakeRandBtnClick() {
 void TForm1::StaticText1Click() {
   // Handed to the desktop's URL service, never to a shell; a failure is ignored.
   QDesktopServices::openUrl(QUrl(QString::fromUtf8(FooterAddress)));
+}
+
+void TForm1::FilterInstructionEvents(QObject* Filter) {
+  Memo1->viewport()->installEventFilter(Filter);
 }
 
 void TForm1::PaintBox1Paint(QPainter& Painter) {

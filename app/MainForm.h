@@ -85,6 +85,9 @@ public:
   // The figure in words, as the surface's accessible description gives it, with the internal
   // centres and the straightness when those views are on.
   [[nodiscard]] QString FigureDescription() const;
+  // Lets Filter see the events over the instructions first, so that a file dropped there can
+  // open instead of becoming text.
+  void FilterInstructionEvents(QObject* Filter);
 
   static const char* const InstructionText;
   static const char* const FooterText;
@@ -94,6 +97,8 @@ signals:
   void FigureEdited(const TFigure& Before, const TFigure& After, const QString& Step);
   void DraggingChanged(bool Dragging);
   void AnimatingChanged(bool Animating);
+  // After every paint of the surface: whatever changed the figure, it shows now.
+  void SurfacePainted();
 
 protected:
   bool event(QEvent* Event) override;

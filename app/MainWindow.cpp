@@ -64,7 +64,7 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
           &TMainWindow::UpdateEditActions);
   connect(FigureHistory.get(), &TFigureHistory::ModifiedChanged, this, &TMainWindow::UpdateTitle);
   // Files dropped on the instructions open too: the box passes them on.
-  Form1->findChild<TMemo*>(QStringLiteral("Memo1"))->viewport()->installEventFilter(this);
+  Form1->FilterInstructionEvents(this);
   UpdateTitle();
   UpdateEditActions();
 }
@@ -449,8 +449,8 @@ void TMainWindow::ShowProofInSpace() {
     ProofWindow = new TProofWindow(this);
     // Every change of the figure, a drag's every move, a key, an animation frame, an opened
     // file or an undo, ends in a repaint of the surface: the proof follows what it shows.
-    connect(Form1->findChild<TPaintBox*>(QStringLiteral("PaintBox1")), &TPaintBox::Paint,
-            ProofWindow, [this] { ProofWindow->SetFigure(Form1->Figure()); });
+    connect(Form1, &TForm1::SurfacePainted, ProofWindow,
+            [this] { ProofWindow->SetFigure(Form1->Figure()); });
   }
   ProofWindow->SetFigure(Form1->Figure());
   ProofWindow->ShowBeside(this);
