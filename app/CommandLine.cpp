@@ -3,6 +3,7 @@
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
+#include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
@@ -11,7 +12,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -321,8 +321,7 @@ int RunExport(const TCommand& Command) {
   }
   TFigure Figure;
   if (Command.Random) {
-    Figure = RandomFigure(Command.Seed.value_or(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    Figure = RandomFigure(Command.Seed.value_or(ClockSeed()));
   } else {
     const TReadResult Read = ReadFigureFile(Command.File);
     if (!Read.Ok) {
@@ -383,12 +382,10 @@ QString VisibleText(const QString& Text) {
       Visible.append(QChar(static_cast<char16_t>(u'\x2400' + C))); // ␀ to ␟
     else if (C == 0x7F)
       Visible.append(QChar(u'\x2421')); // ␡
-    else if (C >= 0x80 && C < 0xA0)
-      Visible.append(QChar::ReplacementCharacter);
     else if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
       Visible.append(Text[I]);
       Visible.append(Text[++I]);
-    } else if (QChar::isSurrogate(C))
+    } else if ((C >= 0x80 && C < 0xA0) || QChar::isSurrogate(C))
       Visible.append(QChar::ReplacementCharacter);
     else
       Visible.append(Text[I]);
