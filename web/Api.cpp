@@ -1,13 +1,17 @@
 #include "web/Api.h"
 
+#include "format/FigureText.h"
 #include "web/DesignedScene.h"
 #include "web/FigureLink.h"
 #include "web/PageSession.h"
 #include "web/SceneBuffer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -34,6 +38,27 @@ std::vector<int32_t> SceneWords;
 std::string Link;
 TLinkProblem LinkProblem = TLinkProblem::Fine;
 int LinkEntry = 0;
+int32_t TextCircleWords[10];
+int32_t RefusalWords[8];
+TFigureTextRefusal Refusal;
+std::string FigureText;
+
+int32_t Clamped(int64_t Value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void Refuse(const TFigureTextRefusal& Why) {
+  Refusal = Why;
+  RefusalWords[0] = static_cast<int32_t>(Why.Fault);
+  RefusalWords[1] = Clamped(Why.Line);
+  RefusalWords[2] = Clamped(Why.Column);
+  RefusalWords[3] = Why.Circle;
+  RefusalWords[4] = Clamped(Why.Count);
+  RefusalWords[5] = Clamped(Why.Low);
+  RefusalWords[6] = Clamped(Why.High);
+  RefusalWords[7] = static_cast<int32_t>(Why.Value.Kind);
+}
 
 TMouseButton Button(int32_t Code) {
   return Code == 0 ? TMouseButton::Left : Code == 1 ? TMouseButton::Right : TMouseButton::Middle;
@@ -155,6 +180,54 @@ MC_EXPORT int32_t mc_link_entry() {
 MC_EXPORT const char* mc_write_link() {
   Link = WriteFigureLink(Session().Figure());
   return Link.c_str();
+}
+
+MC_EXPORT int32_t mc_read_figure_text(const uint8_t* Bytes, int32_t Length) {
+  const TFigureTextRead Read = ReadFigureText(
+      std::string_view(reinterpret_cast<const char*>(Bytes), Length > 0 ? Length : 0));
+  if (!Read.Ok) {
+    Refuse(Read.Refusal);
+    return 0;
+  }
+  TextCircleWords[0] = Read.Figure.CircleCount;
+  for (int I = 1; I <= 3; ++I) {
+    const TCircle C = I <= Read.Figure.CircleCount ? Read.Figure.Circles[I] : TCircle{};
+    TextCircleWords[3 * I - 2] = C.X;
+    TextCircleWords[3 * I - 1] = C.Y;
+    TextCircleWords[3 * I] = C.R;
+  }
+  return 1;
+}
+
+MC_EXPORT const int32_t* mc_figure_text_circles() {
+  return TextCircleWords;
+}
+
+MC_EXPORT const int32_t* mc_figure_text_refusal() {
+  return RefusalWords;
+}
+
+MC_EXPORT const char* mc_figure_text_key() {
+  return Refusal.Key.c_str();
+}
+
+MC_EXPORT const char* mc_figure_text_value() {
+  return Refusal.Value.Written.c_str();
+}
+
+MC_EXPORT const char* mc_figure_text_explanation() {
+  return Refusal.Explanation.c_str();
+}
+
+MC_EXPORT const char* mc_write_figure_text() {
+  const TFigure& F = Session().Figure();
+  if (const std::optional<TFigureTextRefusal> Why = FigureTextWriteFault(F)) {
+    Refuse(*Why);
+    FigureText.clear();
+  } else {
+    FigureText = FigureTextBytes(F);
+  }
+  return FigureText.c_str();
 }
 
 MC_EXPORT const int32_t* mc_scene(int32_t) {

@@ -51,6 +51,22 @@ int32_t mc_link_entry();
 // The fragment of the figure shown, zero-ended; "" for no circles.
 const char* mc_write_link();
 
+// Reads Length bytes at Bytes as the text of a figure file, without showing it. 1: the figure
+// read is in mc_figure_text_circles. 0: the refusal is in mc_figure_text_refusal and the texts
+// after it.
+int32_t mc_read_figure_text(const uint8_t* Bytes, int32_t Length);
+// The circles last read: the count, then X, Y, R of each of three.
+const int32_t* mc_figure_text_circles();
+// The last refusal, of reading or writing: its fault (TFigureTextFault), line, column, circle,
+// count, low, high and the kind of the value (TFigureTextValueKind); numbers beyond 32 bits are
+// clamped. Then its key, its value as written and the JSON reader's explanation, zero-ended.
+const int32_t* mc_figure_text_refusal();
+const char* mc_figure_text_key();
+const char* mc_figure_text_value();
+const char* mc_figure_text_explanation();
+// The text of the figure shown, zero-ended; "" when it cannot be written, with the refusal.
+const char* mc_write_figure_text();
+
 // The surface's primitives for the views (bit 0 internal tangents, 1 axes, 2 labels, 3
 // straightness), as the words of FlattenScene, and their count.
 const int32_t* mc_scene(int32_t Views);

@@ -56,6 +56,11 @@
       m.stringToUTF8(value, address, bytes);
       return address;
     };
+    const figureTextRefusal = () => {
+      const [fault, line, column, circle, count, low, high, valueKind] = words(m._mc_figure_text_refusal(), 8);
+      return { fault, line, column, circle, count, low, high, valueKind, key: m.UTF8ToString(m._mc_figure_text_key()),
+               value: m.UTF8ToString(m._mc_figure_text_value()), explanation: m.UTF8ToString(m._mc_figure_text_explanation()) };
+    };
     return {
       press: (button, x, y) => m._mc_press(button, x, y),
       move: (x, y) => m._mc_move(x, y),
@@ -86,6 +91,21 @@
       },
       readLink: (fragment) => ({ ok: m._mc_read_link(text(fragment)) !== 0, problem: m._mc_link_problem(), entry: m._mc_link_entry() }),
       writeLink: () => m.UTF8ToString(m._mc_write_link()),
+      // {circles} or {refusal}: the bytes of a figure file, read by the module.
+      readFigureText: (bytes) => {
+        const address = m._mc_scratch(bytes.length);
+        m.HEAPU8.set(bytes, address);
+        if (m._mc_read_figure_text(address, bytes.length) !== 0) {
+          const all = words(m._mc_figure_text_circles(), 10);
+          return { circles: [1, 2, 3].slice(0, all[0]).map((i) => all.slice(3 * i - 2, 3 * i + 1)) };
+        }
+        return { refusal: figureTextRefusal() };
+      },
+      // {text} or {refusal}: the figure shown as a figure file.
+      writeFigureText: () => {
+        const text = m.UTF8ToString(m._mc_write_figure_text());
+        return text !== "" ? { text } : { refusal: figureTextRefusal() };
+      },
       sceneWords: (views) => {
         const address = m._mc_scene(views);
         return words(address, m._mc_scene_words());
@@ -395,13 +415,18 @@
 
   function Save() {
     FinishEdit();
-    Download("figure.monge", "application/x-monge-circles+json", MongeFigureFile.Write(api.circles()));
+    const written = api.writeFigureText();
+    if (written.refusal) {
+      Note(MongeFigureFile.SaveRefused("figure.monge", written.refusal, tr));
+      return;
+    }
+    Download("figure.monge", "application/x-monge-circles+json", written.text);
   }
   async function OpenFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = MongeFigureFile.Read(bytes, file.name, tr);
-    if (read.error) {
-      Note(read.error);
+    const read = api.readFigureText(bytes);
+    if (read.refusal) {
+      Note(MongeFigureFile.OpenRefused(bytes, file.name, read.refusal, tr));
       return;
     }
     FinishEdit();
