@@ -32,6 +32,14 @@ int32_t mc_is_animating();
 int32_t mc_last_step();
 int32_t mc_last_step_circle();
 
+// The edits finished since they were last taken, for the page's history: how many, then edit
+// Index's words (its step, its circle, the number of circles after it, and X, Y, R of each of
+// three, stale beyond that number), then that all have been recorded.
+int32_t mc_unrecorded_edits();
+const int32_t* mc_unrecorded_edit(int32_t Index);
+void mc_edits_recorded();
+inline constexpr int32_t kEditWords = 12;
+
 // The circles: the count, and X, Y, R of each of three (stale beyond the count).
 int32_t mc_circle_count();
 const int32_t* mc_circles();
@@ -78,10 +86,17 @@ int32_t mc_scene_words();
 const int32_t* mc_figure_words();
 inline constexpr int32_t kFigureWords = 46;
 
-// Why three circles have no red line, for the figure's description: the reason (0 it has one or
-// there are fewer circles, 1 circles A and B are the same size, 2 circle A lies inside circle B,
-// 3 the tangents of A and B do not meet), then A and B.
-const int32_t* mc_red_line_gap();
+// The sentences the figure is told in, in the page's language: Bytes bytes at Texts holding the
+// templates of TFigureWords in its order (three names by count, the names with and without the
+// red line, four counts, three colours, then the circle, the red line, same size, inside, the
+// tangents that do not meet and the internal centre), each ended by a zero byte. 1 when all
+// kFigureWordTexts are there; otherwise 0 and the words stay as they were.
+int32_t mc_set_figure_words(const char* Texts, int32_t Bytes);
+inline constexpr int kFigureWordTexts = 18;
+// The surface's short name, and the figure in sentences with the views (the bits of mc_scene),
+// zero-ended, in the words set last.
+const char* mc_figure_name();
+const char* mc_describe_figure(int32_t Views);
 
 // The significand bits of the floating type the constructions compute in, so that a comparison
 // of two builds knows whether they round alike.

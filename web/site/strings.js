@@ -59,6 +59,7 @@ var MongeStrings = (function () {
     SameSize: QT_TRANSLATE_NOOP("TForm1", "No red line: circles %1 and %2 are the same size."),
     Inside: QT_TRANSLATE_NOOP("TForm1", "No red line: circle %1 lies inside circle %2."),
     NoMeeting: QT_TRANSLATE_NOOP("TForm1", "No red line: the tangents of circles %1 and %2 do not meet."),
+    InternalCentre: QT_TRANSLATE_NOOP("TForm1", "Internal centre of circles %1 and %2 at %3."),
 
     StepNewCircle: QT_TRANSLATE_NOOP("TForm1", "New Circle"),
     StepMoveCircle: QT_TRANSLATE_NOOP("TForm1", "Move Circle %1"),

@@ -222,6 +222,21 @@ check("the surface's keys edit as the native build does, one undo step a run", a
   await Close(page);
 });
 
+check("a run of keys that Insert ends and the new circle are two undo steps", async () => {
+  const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35");
+  await page.focus("#surface");
+  for (const key of ["1", "ArrowRight", "ArrowRight", "Insert"])
+    await page.keyboard.press(key);
+  const circles = () => page.evaluate(() => window.MongePage.api.circles());
+  assert.equal((await circles()).length, 3);
+  assert.deepEqual(await page.evaluate(() => window.MongePage.edits.steps.slice(1)), ["Move Circle 1", "New Circle"]);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await circles(), [[236, 444, 79], [401, 247, 35]]);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await circles(), [[234, 444, 79], [401, 247, 35]]);
+  await Close(page);
+});
+
 check("undo and redo walk the finished edits, 1,000 at most", async () => {
   const page = await OpenPage();
   await page.click("#makerand");
