@@ -296,10 +296,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>sie enthält eine Liste, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>ihr &quot;format&quot; ist %1, nicht &quot;%2&quot;</translation>
     </message>

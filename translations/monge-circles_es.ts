@@ -296,10 +296,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
     </message>
