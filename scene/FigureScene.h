@@ -1,0 +1,75 @@
+#pragma once
+
+// What the surface shows of a figure: the designed drawing, the views switched on over it, and
+// the marks only the window shows, as a scene of primitives in drawing order.
+
+#include "figure/Figure.h"
+#include "figure/LabelLayout.h"
+#include "figure/Similitude.h"
+#include "scene/Scene.h"
+#include "scene/SceneCanvas.h"
+#include "scene/Views.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The designed window's client area, which the background rectangle spans.
+inline constexpr int32_t kDesignedClientWidth = 937;
+inline constexpr int32_t kDesignedClientHeight = 635;
+inline constexpr TSurfaceSize kDesignedSurface{kPaintBoxSide, kPaintBoxSide};
+
+inline constexpr int32_t kViewFontSize = 12;
+// The hollow diamond at an internal centre reaches this far from it along each axis.
+inline constexpr int32_t kDiamondRadius = 4;
+// The straightness line keeps this far from the surface's edges.
+inline constexpr int32_t kCornerInset = 4;
+// The selection ring runs this far outside the circle's rim.
+inline constexpr int32_t kSelectionGap = 4;
+// The focus frame's pixels lie this far inside the surface's outermost ones.
+inline constexpr int32_t kFocusInset = 2;
+
+// The words the scene writes, in the front end's language: the straightness line ("Off the
+// line: 0.71 px as drawn, 0.00 px exact"). Left empty, it is written in English with the numbers
+// to two decimals.
+struct TSceneTexts {
+  std::function<std::string(const TStraightness&)> Straightness;
+};
+[[nodiscard]] std::string EnglishStraightnessText(const TStraightness& S);
+
+// The window's own marks, never exported: a dashed ring just outside the rim of circle
+// SelectedCircle (none unless that circle exists) and a dotted frame just inside the surface's
+// edges, for keyboard focus.
+struct TSceneMarks {
+  int32_t SelectedCircle = 0;
+  bool FocusFrame = false;
+  friend bool operator==(const TSceneMarks&, const TSceneMarks&) = default;
+};
+
+// The whole surface: background, circle outlines, centre dots, tangents and the red line with
+// its markers, then the views switched on, then Marks. ClientWidth and ClientHeight are the
+// window's client size, which the background rectangle spans; of its outline only the top and
+// left edges fall on the surface.
+[[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views,
+                                const TSceneTexts& Texts, const TMeasureSceneText& Measure,
+                                int32_t ClientWidth = kDesignedClientWidth,
+                                int32_t ClientHeight = kDesignedClientHeight,
+                                const TSceneMarks& Marks = {},
+                                TSurfaceSize Surface = kDesignedSurface);
+
+// The parts of BuildScene, each drawn on Canvas after what it holds already.
+void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
+                       int32_t ClientWidth, int32_t ClientHeight);
+void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
+              const TSceneTexts& Texts);
+void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle);
+void AddFocusFrame(TSceneCanvas& Canvas);
+
+// The line through Ends carried out past the surface on both sides, so that drawn as a segment
+// it crosses the whole surface; Ends itself when it is a single point.
+[[nodiscard]] TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface);
+
+// The labels the Labels view draws, measured at the view font's size and placed on Surface,
+// clear of the black top and left edges.
+[[nodiscard]] std::vector<TFigureLabel>
+LayOutViewLabels(const TFigure& Figure, const TMeasureSceneText& Measure, TSurfaceSize Surface);
