@@ -9,6 +9,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/Views.h"
+#include "scene/FigureScene.h"
 
 #include <QRect>
 #include <QSize>
@@ -17,8 +18,8 @@ class QPainter;
 class TFigure;
 
 // The surface exported and the client area its background spans.
-inline constexpr QSize kExportSurface(569, 569);
-inline constexpr QSize kExportClientArea(937, 635);
+inline constexpr QSize kExportSurface(kDesignedSurface.Width, kDesignedSurface.Height);
+inline constexpr QSize kExportClientArea(kDesignedClientWidth, kDesignedClientHeight);
 
 // Every vector file and the PNG's density say the same physical size: a surface pixel is a point.
 inline constexpr int kPointsPerInch = 72;
