@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR = build/$(PRESET)
 APP = $(BUILD_DIR)/app/monge-circles
 
-.PHONY: deps build run test asan bench fuzz package clean
+.PHONY: deps build run test asan bench fuzz package web web-deps test-web bench-web clean
 
 FUZZ_SECONDS ?= 60
 PAINT_FUZZ_SECONDS ?= $(shell echo $$(( ($(FUZZ_SECONDS) + 3) / 4 )))
@@ -62,6 +62,30 @@ package:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@cd build/release && cpack -B ../package >/dev/null
 	@ls build/package/*.deb
+
+# The web page: build/web/monge-circles.html, one file, from the same C++ through Debian's
+# emscripten. Linking at -O1 and above runs Debian's acorn, which a Node from elsewhere finds only
+# through NODE_PATH. The page's build step and its browser test use the npm packages pinned in
+# web/package-lock.json.
+WEB_DIR = build/web
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web-deps: deps
+	@cd web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error; }
+
+web: web-deps
+	@$(WEB_ENV) emcmake cmake -G Ninja -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_DIR)
+	@echo "$(WEB_DIR)/monge-circles.html"
+
+# The plain C++ suites under Node, then the page in headless Chromium against the native build
+# of the same sources; the second runs whatever the first found, and either failing fails.
+test-web: web
+	@status=0; (cd $(WEB_DIR) && ctest -j8 --output-on-failure) || status=1; \
+	  node --test-reporter=spec web/test/page.test.js || status=1; exit $$status
+
+# The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
+bench-web: web
+	@node web/bench/bench-web.js $(WEB_DIR)/monge-circles.html
 
 clean:
 	rm -rf build

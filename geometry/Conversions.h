@@ -7,8 +7,9 @@
 // The floating type of every computation: extended precision (a 64-bit significand) where the
 // machine has it. WebAssembly has none, and its long double is a 128-bit type done in software,
 // four times slower; there double stands in, and a result can differ by a pixel only where a
-// value lies within rounding distance of a half.
-#if defined(__EMSCRIPTEN__)
+// value lies within rounding distance of a half. MONGE_DOUBLE_FLOAT builds a native program with
+// the page's type, so that the two can be compared figure for figure.
+#if defined(__EMSCRIPTEN__) || defined(MONGE_DOUBLE_FLOAT)
 using TFloat = double;
 #else
 using TFloat = long double;

@@ -12,6 +12,7 @@ for ts in "$root"/translations/*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
   "$lupdate" -silent -no-obsolete -locations none "$root"/document "$root"/drawing "$root"/app \
+    "$root"/web/site/strings.js \
     -ts "$work/$name"
   if ! diff -u "$ts" "$work/$name" >"$work/$name.diff"; then
     echo "$name: out of date with the sources (cmake --build --preset dev --target update_translations):"

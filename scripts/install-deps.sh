@@ -1,14 +1,21 @@
 #!/bin/sh
-# Installs the Debian packages listed in packages.txt that are not installed yet.
+# Installs the Debian packages listed in packages.txt that are not installed yet. A line
+# "PACKAGE ?COMMAND" is wanted only while COMMAND is not on the PATH at all, whoever installed it.
 set -eu
 
 list="$(dirname "$0")/packages.txt"
 missing=""
-for pkg in $(grep -v '^[[:space:]]*#' "$list"); do
+while read -r pkg condition; do
+  case "$pkg" in
+  '' | '#'*) continue ;;
+  esac
+  case "$condition" in
+  '?'*) ! command -v "${condition#?}" >/dev/null 2>&1 || continue ;;
+  esac
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing="$missing $pkg"
   fi
-done
+done <"$list"
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -3,7 +3,8 @@
 # docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
 # (projector.png) and in thick lines (presentation.png), every view of the mathematics switched on
-# (views.png) and a German session (german.png). With --every-view it also takes each view alone and all of them together, at
+# (views.png), a German session (german.png) and two circles of equal radius with their parallel
+# tangents (equal-radii.png, from docs/equal-radii.monge). With --every-view it also takes each view alone and all of them together, at
 # 100 % and at 200 %, into OUTDIR/views/.
 #
 #   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
@@ -72,6 +73,7 @@ shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
 shoot "$out/presentation.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
 shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
+shoot "$out/equal-radii.png" 1280x800 window "" "$program" "$root/docs/equal-radii.monge"
 
 if [ "$every_view" = yes ]; then
   mkdir -p "$out/views"

@@ -837,6 +837,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
         <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
     </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>&amp;Innere Tangenten</translation>
+    </message>
 </context>
 <context>
     <name>TProofWindow</name>
@@ -955,6 +959,73 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>no display platform could be started (%1).</source>
         <translation>es konnte keine Anzeigeplattform gestartet werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Die Zeichenfläche als %1 exportieren</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Der Link zu dieser Figur ist kopiert.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>Der Link ließ sich nicht kopieren; er steht in der Adressleiste.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (auf dieser Seite noch nicht verfügbar)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>Die Figur in diesem Link ließ sich nicht lesen, daher beginnt die Zeichenfläche leer: %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>Kreis %1 ist nicht als %1=x,y,r in ganzen Zahlen geschrieben</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>die Kreise sind nicht der Reihe nach mit 1, 2, 3 nummeriert</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>er enthält mehr als 3 Kreise</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>Kreis %1 liegt außerhalb des Bereichs von -1.000.000 bis 1.000.000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>der Radius von Kreis %1 liegt außerhalb des Bereichs von 4 bis 2.828.427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>„%1“ geöffnet.</translation>
     </message>
 </context>
 </TS>

@@ -853,6 +853,10 @@ su tamaño.</translation>
         <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
         <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
     </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>Tangentes &amp;interiores</translation>
+    </message>
 </context>
 <context>
     <name>TProofWindow</name>
@@ -971,6 +975,73 @@ su tamaño.</translation>
     <message>
         <source>no display platform could be started (%1).</source>
         <translation>no se pudo iniciar ninguna plataforma gráfica (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Exportar la superficie de dibujo como %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Se ha copiado el enlace a esta figura.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>No se ha podido copiar el enlace; está en la barra de direcciones.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (aún no disponible en esta página)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>No se ha podido leer la figura de este enlace, así que la superficie de dibujo empieza vacía: %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>el círculo %1 no está escrito como %1=x,y,r con números enteros</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>los círculos no están numerados 1, 2, 3 en orden</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>contiene más de 3 círculos</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>el círculo %1 está fuera del intervalo de -1.000.000 a 1.000.000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>el radio de el círculo %1 está fuera del intervalo de 4 a 2.828.427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>Se ha abierto «%1».</translation>
     </message>
 </context>
 </TS>

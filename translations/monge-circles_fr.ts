@@ -837,6 +837,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
         <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
     </message>
+    <message>
+        <source>&amp;Internal Tangents</source>
+        <translation>Tangentes &amp;intérieures</translation>
+    </message>
 </context>
 <context>
     <name>TProofWindow</name>
@@ -955,6 +959,73 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>no display platform could be started (%1).</source>
         <translation>aucune plateforme d’affichage n’a pu être démarrée (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TWebPage</name>
+    <message>
+        <source>PNG 1×</source>
+        <translation>PNG 1×</translation>
+    </message>
+    <message>
+        <source>PNG 2×</source>
+        <translation>PNG 2×</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>Export the surface as %1</source>
+        <translation>Exporter la surface de dessin en %1</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copier le lien</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied.</source>
+        <translation>Le lien vers cette figure est copié.</translation>
+    </message>
+    <message>
+        <source>The link could not be copied; the address bar holds it.</source>
+        <translation>Le lien n’a pas pu être copié ; il figure dans la barre d’adresse.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>%1 (not in this page yet)</source>
+        <translation>%1 (pas encore disponible sur cette page)</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the surface starts empty: %1.</source>
+        <translation>La figure de ce lien n’a pas pu être lue, la surface de dessin commence donc vide : %1.</translation>
+    </message>
+    <message>
+        <source>circle %1 is not written as %1=x,y,r in whole numbers</source>
+        <translation>le cercle %1 n’est pas écrit sous la forme %1=x,y,r en nombres entiers</translation>
+    </message>
+    <message>
+        <source>the circles are not numbered 1, 2, 3 in order</source>
+        <translation>les cercles ne sont pas numérotés 1, 2, 3 dans l’ordre</translation>
+    </message>
+    <message>
+        <source>it has more than 3 circles</source>
+        <translation>il contient plus de 3 cercles</translation>
+    </message>
+    <message>
+        <source>circle %1 lies outside the range -1,000,000 to 1,000,000</source>
+        <translation>le cercle %1 est hors de l’intervalle de -1 000 000 à 1 000 000</translation>
+    </message>
+    <message>
+        <source>the radius of circle %1 lies outside the range 4 to 2,828,427</source>
+        <translation>le rayon du cercle %1 est hors de l’intervalle de 4 à 2 828 427</translation>
+    </message>
+    <message>
+        <source>Opened “%1”.</source>
+        <translation>« %1 » ouvert.</translation>
     </message>
 </context>
 </TS>

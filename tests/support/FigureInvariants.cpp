@@ -33,7 +33,7 @@ std::string Text(TCircle C) {
 }
 std::string Pixels(TFloat Value) {
   char Buffer[64];
-  std::snprintf(Buffer, sizeof Buffer, "%.2Lf px", Value);
+  std::snprintf(Buffer, sizeof Buffer, "%.2Lf px", static_cast<long double>(Value));
   return Buffer;
 }
 std::string PairName(int K) {

@@ -1,0 +1,111 @@
+// A figure in a page's address: what is read, what is refused and why, and that every figure the
+// page can show comes back from its own link.
+
+#include "web/FigureLink.h"
+
+#include "tests/support/FigureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TGoodLink {
+  const char* Fragment;
+  std::vector<TCircle> Circles;
+};
+
+TEST(FigureLink, ReadsTheCirclesInTheirOrder) {
+  const TGoodLink Cases[] = {
+      {"", {}},
+      {"#", {}},
+      {"#1=234,444,79;2=401,247,35;3=446,347,21", {{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}},
+      {"1=234,444,79", {{234, 444, 79}}},
+      {"#1=-1000000,1000000,4", {{-1000000, 1000000, 4}}},
+      {"#1=0,-0,2828427;2=5,6,7", {{0, 0, 2828427}, {5, 6, 7}}},
+  };
+  for (const TGoodLink& C : Cases) {
+    std::vector<TCircle> Circles{{9, 9, 9}};
+    TLinkProblem Problem = TLinkProblem::Malformed;
+    int Entry = -1;
+    EXPECT_TRUE(ReadFigureLink(C.Fragment, Circles, Problem, Entry)) << C.Fragment;
+    EXPECT_EQ(Circles, C.Circles) << C.Fragment;
+    EXPECT_EQ(Problem, TLinkProblem::Fine);
+    EXPECT_EQ(Entry, 0);
+  }
+}
+
+struct TBadLink {
+  const char* Fragment;
+  TLinkProblem Problem;
+  int Entry;
+};
+
+TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
+  using enum TLinkProblem;
+  const TBadLink Cases[] = {
+      {"#1=1,2", Malformed, 1},
+      {"#1=1,2,3,4", Malformed, 1},
+      {"#1=1,2,30;", Malformed, 2},
+      {"#;1=1,2,30", Malformed, 1},
+      {"#1=1, 2,30", Malformed, 1},
+      {"#1=+1,2,30", Malformed, 1},
+      {"#1=1.5,2,30", Malformed, 1},
+      {"#1=1e3,2,30", Malformed, 1},
+      {"#1=01,2,30", Malformed, 1},
+      {"#1=0x10,2,30", Malformed, 1},
+      {"#1=--1,2,30", Malformed, 1},
+      {"#1=-,2,30", Malformed, 1},
+      {"#1=1,2,30;2=1,2", Malformed, 2},
+      {"#x=1,2,30", Malformed, 1},
+      {"#1:1,2,30", Malformed, 1},
+      {"#1=1%2C2,30", Malformed, 1},
+      {"#1=99999999999999999999,2,30", Malformed, 1},
+      {"#2=1,2,30", Numbering, 1},
+      {"#1=1,2,30;3=1,2,30", Numbering, 2},
+      {"#1=1,2,30;1=1,2,30", Numbering, 2},
+      {"#1=1,2,30;2=1,2,30;3=1,2,30;4=1,2,30", TooManyCircles, 0},
+      {"#1=1000001,2,30", CoordinateOutOfRange, 1},
+      {"#1=1,-1000001,30", CoordinateOutOfRange, 1},
+      {"#1=1,2,30;2=1,2,3", RadiusOutOfRange, 2},
+      {"#1=1,2,2828428", RadiusOutOfRange, 1},
+      {"#1=1,2,-5", RadiusOutOfRange, 1},
+  };
+  for (const TBadLink& C : Cases) {
+    const std::vector<TCircle> Before{{9, 9, 9}};
+    std::vector<TCircle> Circles = Before;
+    TLinkProblem Problem = Fine;
+    int Entry = -1;
+    EXPECT_FALSE(ReadFigureLink(C.Fragment, Circles, Problem, Entry)) << C.Fragment;
+    EXPECT_EQ(Problem, C.Problem) << C.Fragment;
+    EXPECT_EQ(Entry, C.Entry) << C.Fragment;
+    EXPECT_EQ(Circles, Before) << C.Fragment;
+  }
+}
+
+TEST(FigureLink, EveryFigureComesBackFromItsLink) {
+  EXPECT_EQ(WriteFigureLink(TFigure{}), "");
+  EXPECT_EQ(WriteFigureLink(MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}})),
+            "#1=234,444,79;2=401,247,35;3=446,347,21");
+  std::mt19937 Random(23);
+  std::uniform_int_distribution<int32_t> Coordinate(-kCoordinateLimit, kCoordinateLimit);
+  std::uniform_int_distribution<int32_t> Radius(kSmallestRadius, kLargestRadius);
+  std::uniform_int_distribution<int> Count(0, 3);
+  for (int N = 0; N < 1000; ++N) {
+    std::vector<TCircle> Circles(static_cast<std::size_t>(Count(Random)));
+    for (TCircle& C : Circles)
+      C = {Coordinate(Random), Coordinate(Random), Radius(Random)};
+    TFigure F;
+    F.PlaceCircles(Circles);
+    std::vector<TCircle> Read;
+    TLinkProblem Problem;
+    int Entry;
+    ASSERT_TRUE(ReadFigureLink(WriteFigureLink(F), Read, Problem, Entry)) << WriteFigureLink(F);
+    EXPECT_EQ(Read, Circles);
+  }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+// The designed drawing of a figure as the scene's primitives: the background over the designed
+// client area, the circles' outlines, their centre dots, the tangents, and the red line with its
+// markers, in the desktop's order, colours and widths.
+//
+// Provisional: the scene layer's builder, which adds the views and the labels, replaces this
+// function once it is in; the page asks for the scene through its C API either way.
+
+#include "scene/Scene.h"
+
+class TFigure;
+
+// The client area the background spans: of its outline only the top and left edges fall on the
+// 569-pixel surface.
+inline constexpr int32_t kDesignedClientWidth = 937;
+inline constexpr int32_t kDesignedClientHeight = 635;
+
+[[nodiscard]] TScene BuildDesignedScene(const TFigure& Figure);

@@ -1,0 +1,93 @@
+// The page's speed in Debian's headless Chromium (a benchmark, not a test): the first draw from
+// navigation, a drag step with the whole surface redrawn, and one animation frame, each the
+// median of several runs, printed as a table against its goal.
+//
+//   node web/bench/bench-web.js build/web/monge-circles.html
+"use strict";
+const path = require("path");
+if (process.argv[2])
+  process.env.MONGE_WEB_BUILD = path.dirname(path.resolve(process.argv[2]));
+const { chromium } = require("playwright-core");
+const support = require("../test/support.js");
+
+const kLoads = 15;
+const kSteps = 2000;
+const kRuns = 7;
+
+function Median(values) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// Runs inside the page: Steps moves of a drag of circle 2's centre, each drawn in full and read
+// back (one pixel), so that the drawing is done, not only queued; milliseconds a step.
+function DragSteps(steps) {
+  const page = window.MongePage;
+  page.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  page.api.press(0, 401, 247);
+  const context = document.getElementById("surface").getContext("2d");
+  const start = performance.now();
+  for (let i = 0; i < steps; ++i) {
+    page.api.move(401 + (i % 100), 247 + (i % 37));
+    page.draw();
+    context.getImageData(0, 0, 1, 1);
+  }
+  const each = (performance.now() - start) / steps;
+  page.api.release();
+  return each;
+}
+
+// One frame of the drift: every circle dragged along its path, the surface drawn in full.
+function AnimationFrames(frames) {
+  const page = window.MongePage;
+  page.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  page.api.startAnimation(7);
+  const context = document.getElementById("surface").getContext("2d");
+  const start = performance.now();
+  for (let i = 0; i < frames; ++i) {
+    page.api.animationFrame(i * 16.7);
+    page.draw();
+    context.getImageData(0, 0, 1, 1);
+  }
+  const each = (performance.now() - start) / frames;
+  page.api.stopAnimation();
+  return each;
+}
+
+(async () => {
+  const file = support.pageFile;
+  const { server, url } = await support.StartServer();
+  const browser = await chromium.launch({ executablePath: support.ChromiumPath(), args: support.kChromiumFlags });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 760 } });
+    const firstDraws = [];
+    for (let i = 0; i < kLoads; ++i) {
+      const page = await context.newPage();
+      await page.goto(url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+      await page.evaluate(() => window.MongePage.ready);
+      firstDraws.push(await page.evaluate(() => window.MongePage.firstDraw));
+      await page.close();
+    }
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.evaluate(() => window.MongePage.ready);
+    const drags = [], frames = [];
+    for (let i = 0; i < kRuns; ++i) {
+      drags.push(await page.evaluate(DragSteps, kSteps));
+      frames.push(await page.evaluate(AnimationFrames, kSteps));
+    }
+    const rows = [
+      ["first draw from navigation", Median(firstDraws), "ms", 100],
+      ["drag step, model and full redraw", Median(drags), "ms", 0.5],
+      ["animation frame, model and full redraw", Median(frames), "ms", 2],
+    ];
+    console.log(`monge-circles page (${path.basename(file)}), headless Chromium, medians of ${kLoads} loads / ${kRuns} runs of ${kSteps}`);
+    console.log("| case | median | goal |\n|---|---|---|");
+    for (const [name, value, unit, goal] of rows)
+      console.log(`| ${name} | ${value.toFixed(value < 1 ? 3 : 1)} ${unit} | ${goal} ${unit}${value > goal ? " (missed)" : ""} |`);
+    console.log("(the views are not in the page's scene yet: the frame draws the designed figure)");
+  } finally {
+    await browser.close();
+    server.close();
+  }
+})();

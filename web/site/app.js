@@ -1,0 +1,559 @@
+// The page: the designed form and its bar, wired to the figure in the WebAssembly module. The
+// module owns the figure and decides every edit; the page maps pointer and key events to it,
+// keeps the history of finished edits, writes the figure into the address, and draws the scene.
+"use strict";
+(function () {
+  const S = MongeStrings;
+  const kHistoryLimit = 1000;
+  const kSurface = MongeRender.kSurface;
+  const Redraw = 1, Finished = 2;
+  const $ = (id) => document.getElementById(id);
+  const surface = $("surface");
+  const context = surface.getContext("2d", { alpha: false });
+
+  // Languages: the browser's first of the four, else English; the bar changes it.
+  const kLanguages = ["en", "de", "fr", "es"];
+  let language = "en";
+
+  function Translated(entry) {
+    const [ctx, source] = Array.isArray(entry) ? entry : S[entry];
+    const table = MongeTranslations[language];
+    return (table && table[ctx + "\u0004" + source]) || source;
+  }
+  // The entry's words with %1, %2, ... replaced by the arguments, as Qt's arg() does.
+  function tr(entry, ...args) {
+    return Translated(entry).replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= args.length ? String(args[n - 1]) : whole));
+  }
+  // A menu's words without the mnemonic's ampersand.
+  function Plain(text) {
+    return text.replace(/&(.)/g, "$1");
+  }
+
+  function ChooseLanguage() {
+    let stored = null;
+    try {
+      stored = window.localStorage.getItem("monge-circles.language");
+    } catch (e) { /* a page from disk may have no storage */ }
+    if (kLanguages.includes(stored))
+      return stored;
+    for (const wanted of navigator.languages || [navigator.language || "en"]) {
+      const code = String(wanted).slice(0, 2).toLowerCase();
+      if (kLanguages.includes(code))
+        return code;
+    }
+    return "en";
+  }
+
+  let M = null;     // the module
+  let api = null;
+
+  function Api(module) {
+    const m = module;
+    const words = (address, count) => Array.from(m.HEAP32.subarray(address >> 2, (address >> 2) + count));
+    const text = (value) => {
+      const bytes = m.lengthBytesUTF8(value) + 1;
+      const address = m._mc_scratch(bytes);
+      m.stringToUTF8(value, address, bytes);
+      return address;
+    };
+    return {
+      press: (button, x, y) => m._mc_press(button, x, y),
+      move: (x, y) => m._mc_move(x, y),
+      release: () => m._mc_release(),
+      cursorRequest: () => words(m._mc_cursor_request(), 3),
+      key: (key, shift) => m._mc_key(key, shift ? 1 : 0),
+      endKeyRun: () => m._mc_end_key_run(),
+      selected: () => m._mc_selected_circle(),
+      reset: () => m._mc_reset(),
+      makeRandomCircles: (seed) => m._mc_make_random_circles(seed >>> 0),
+      startAnimation: (seed) => m._mc_start_animation(seed >>> 0),
+      animationFrame: (ms) => m._mc_animation_frame(ms),
+      stopAnimation: () => m._mc_stop_animation(),
+      isAnimating: () => m._mc_is_animating() !== 0,
+      lastStep: () => [m._mc_last_step(), m._mc_last_step_circle()],
+      circles: () => {
+        const all = words(m._mc_circles(), 9);
+        const list = [];
+        for (let i = 0; i < m._mc_circle_count(); ++i)
+          list.push(all.slice(3 * i, 3 * i + 3));
+        return list;
+      },
+      showCircles: (list) => {
+        const count = Math.min(list.length, 3);
+        const address = m._mc_scratch(4 * 9);
+        list.slice(0, 3).forEach((c, i) => m.HEAP32.set(c.slice(0, 3), (address >> 2) + 3 * i));
+        m._mc_show_circles(address, count);
+      },
+      readLink: (fragment) => ({ ok: m._mc_read_link(text(fragment)) !== 0, problem: m._mc_link_problem(), entry: m._mc_link_entry() }),
+      writeLink: () => m.UTF8ToString(m._mc_write_link()),
+      sceneWords: (views) => {
+        const address = m._mc_scene(views);
+        return words(address, m._mc_scene_words());
+      },
+      scene: (views) => {
+        const address = m._mc_scene(views);
+        return MongeRender.ReadScene(m.HEAP32, m.HEAPU8, address, m._mc_scene_words());
+      },
+      figureWords: () => words(m._mc_figure_words(), 46),
+      redLineGap: () => words(m._mc_red_line_gap(), 3),
+      floatDigits: () => m._mc_float_digits(),
+    };
+  }
+
+  // The surface's marks that belong to the page, never to an export: the selected circle's
+  // dashed ring and the keyboard focus's dotted frame.
+  let keyboardFocusShown = false;
+  function Marks() {
+    const marks = [];
+    if (document.activeElement !== surface)
+      return marks;
+    const selected = api.selected();
+    const circles = api.circles();
+    if (selected >= 1 && selected <= circles.length) {
+      const [x, y, r] = circles[selected - 1];
+      const g = r + 4;
+      marks.push({ kind: MongeRender.Kind.Ellipse, pen: { color: "rgb(0,90,200)", width: 2, dash: MongeRender.Dash.Dash },
+                   brush: { solid: false }, a: { x: x - g, y: y - g }, b: { x: x + g, y: y + g } });
+    }
+    if (keyboardFocusShown)
+      marks.push({ kind: MongeRender.Kind.Rectangle, pen: { color: "rgb(96,96,96)", width: 1, dash: MongeRender.Dash.Dot },
+                   brush: { solid: false }, a: { x: 2, y: 2 }, b: { x: kSurface - 2, y: kSurface - 2 } });
+    return marks;
+  }
+
+  let views = 0;
+  function DeviceScale() {
+    return surface.width / kSurface;
+  }
+  function DrawNow() {
+    drawPending = false;
+    MongeRender.Draw(context, api.scene(views).concat(Marks()), DeviceScale());
+  }
+  let drawPending = false;
+  function RequestDraw() {
+    if (!drawPending) {
+      drawPending = true;
+      requestAnimationFrame(DrawNow);
+    }
+  }
+
+  // The history of finished edits: the figures (as their circles) and the steps between them.
+  const edits = { figures: [[]], steps: [""], at: 0 };
+  function StepName() {
+    const [step, circle] = api.lastStep();
+    const names = [null, "StepNewCircle", "StepMoveCircle", "StepResizeCircle", "StepEditFigure", "StepReset",
+                   "StepMakeRandomCircles", "StepAnimate"];
+    return names[step] ? tr(names[step], circle) : tr("StepEditFigure");
+  }
+  function Record(name) {
+    edits.figures.length = edits.at + 1;
+    edits.steps.length = edits.at + 1;
+    edits.figures.push(api.circles());
+    edits.steps.push(name);
+    if (edits.figures.length > kHistoryLimit + 1) {
+      edits.figures.shift();
+      edits.steps.shift();
+    }
+    edits.at = edits.figures.length - 1;
+    FigureChanged();
+  }
+  function UpdateHistoryButtons() {
+    const undo = $("undo"), redo = $("redo");
+    undo.disabled = edits.at === 0;
+    redo.disabled = edits.at === edits.figures.length - 1;
+    undo.title = undo.disabled ? "" : Plain(tr("UndoStep", edits.steps[edits.at]));
+    redo.title = redo.disabled ? "" : Plain(tr("RedoStep", edits.steps[edits.at + 1]));
+  }
+  function Travel(delta) {
+    FinishEdit();
+    if (dragging !== null)
+      return;
+    const to = edits.at + delta;
+    if (to < 0 || to >= edits.figures.length)
+      return;
+    edits.at = to;
+    api.showCircles(edits.figures[to]);
+    FigureChanged();
+  }
+
+  // What a call into the module did: a repaint, a finished edit for the edits.
+  function After(bits) {
+    if (bits & Finished)
+      Record(StepName());
+    if (bits & Redraw)
+      RequestDraw();
+    if (animationFrame !== null && !api.isAnimating())
+      AnimationStopped();
+  }
+  function FinishEdit() {
+    After(api.endKeyRun());
+    if (api.isAnimating())
+      After(api.stopAnimation());
+  }
+
+  let writtenLink = "";
+  function WriteLink() {
+    writtenLink = api.writeLink();
+    const address = location.pathname + location.search + writtenLink;
+    try {
+      window.history.replaceState(null, "", address);
+    } catch (e) { /* some hosts refuse it; the figure stays on the page */ }
+  }
+
+  // The figure in words, for the surface's description and the announcement after each edit.
+  function Description() {
+    const circles = api.circles();
+    const f = api.figureWords();
+    const colours = [tr("Magenta"), tr("Lime"), tr("SkyBlue")];
+    const words = [tr(["CountNone", "CountOne", "CountTwo", "CountThree"][circles.length])];
+    circles.forEach(([x, y, r], i) => words.push(tr("CircleWords", i + 1, colours[i], x, y, r)));
+    const point = (x, y) => `(${x}, ${y})`;
+    let hasRedLine = false;
+    if (circles.length === 3) {
+      const gap = api.redLineGap();
+      if (gap[0] === 0) {
+        hasRedLine = true;
+        // RedLine1 P1, P2 and RedLine2 P2.
+        words.push(tr("RedLineWords", point(f[34], f[35]), point(f[36], f[37]), point(f[40], f[41])));
+      } else {
+        words.push(tr(["", "SameSize", "Inside", "NoMeeting"][gap[0]], gap[1], gap[2]));
+      }
+    }
+    const summary = circles.length === 3 ? (hasRedLine ? "SurfaceRedLine" : "SurfaceNoRedLine")
+                                         : ["SurfaceNone", "SurfaceOne", "SurfaceTwo"][circles.length];
+    return { name: tr(summary), words: words.join(" ") };
+  }
+  function Describe(announce) {
+    const d = Description();
+    surface.setAttribute("aria-label", d.name + ". " + d.words);
+    if (announce)
+      $("announce").textContent = d.words;
+  }
+  function FigureChanged() {
+    WriteLink();
+    Describe(true);
+    UpdateHistoryButtons();
+    RequestDraw();
+  }
+
+  function Note(text) {
+    $("note").textContent = text;
+  }
+
+  // The link's figure, or an empty surface and a note saying why not.
+  function ReadLink(fragment) {
+    const read = api.readLink(fragment);
+    if (read.ok)
+      return true;
+    const why = [null, "LinkMalformed", "LinkNumbering", "LinkTooMany", "LinkCoordinate", "LinkRadius"][read.problem];
+    Note(tr("BadLink", tr(why, read.entry)));
+    return false;
+  }
+
+  // Pointer input: every coalesced position reaches the figure, so that a drag makes the same
+  // figure as on the desktop. One pointer at a time holds the surface.
+  let dragging = null;
+  function Pixel(event) {
+    const rect = surface.getBoundingClientRect();
+    const limit = 1000000;
+    const axis = (v) => Math.min(limit, Math.max(-limit, Math.floor(v)));
+    return { x: axis((event.clientX - rect.left) * kSurface / rect.width),
+             y: axis((event.clientY - rect.top) * kSurface / rect.height) };
+  }
+  function ModelButton(domButton) {
+    return domButton === 0 ? 0 : domButton === 2 ? 1 : 2;
+  }
+  surface.addEventListener("pointerdown", (event) => {
+    if (dragging !== null)
+      return;
+    event.preventDefault();
+    surface.focus({ preventScroll: true });
+    keyboardFocusShown = false;
+    dragging = event.pointerId;
+    try {
+      surface.setPointerCapture(event.pointerId);
+    } catch (e) { /* the pointer is gone already; its up follows */ }
+    const p = Pixel(event);
+    if (page.inputLog)
+      page.inputLog.push(`p ${ModelButton(event.button)} ${p.x} ${p.y}`);
+    After(api.press(ModelButton(event.button), p.x, p.y));
+  });
+  surface.addEventListener("pointermove", (event) => {
+    if (event.pointerId !== dragging)
+      return;
+    const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+    for (const e of events.length ? events : [event]) {
+      const p = Pixel(e);
+      if (page.inputLog)
+        page.inputLog.push(`m ${p.x} ${p.y}`);
+      After(api.move(p.x, p.y));
+    }
+  });
+  const PointerUp = (event) => {
+    if (event.pointerId !== dragging)
+      return;
+    dragging = null;
+    if (page.inputLog)
+      page.inputLog.push("r");
+    After(api.release());
+  };
+  surface.addEventListener("pointerup", PointerUp);
+  surface.addEventListener("pointercancel", PointerUp);
+  surface.addEventListener("lostpointercapture", PointerUp);
+  surface.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // The surface's keys, as on the desktop.
+  const kKeys = { "1": 1, "2": 2, "3": 3, ArrowLeft: 4, ArrowRight: 5, ArrowUp: 6, ArrowDown: 7,
+                  "+": 8, "=": 8, "-": 9, PageUp: 10, PageDown: 11, Insert: 12, Escape: 13 };
+  surface.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey)
+      return;
+    const key = kKeys[event.key];
+    if (key === undefined)
+      return;
+    event.preventDefault();
+    keyboardFocusShown = true;
+    After(api.key(key, event.shiftKey) | Redraw);
+  });
+  surface.addEventListener("focus", () => {
+    keyboardFocusShown = surface.matches(":focus-visible");
+    RequestDraw();
+  });
+  surface.addEventListener("blur", () => {
+    After(api.endKeyRun() | Redraw);
+  });
+  document.addEventListener("keydown", (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== "z")
+      return;
+    event.preventDefault();
+    Travel(event.shiftKey ? 1 : -1);
+  });
+
+  // The animation: each display frame drags every centre along its path; the whole run is one
+  // edit, ended by the button, a press or a key on the surface.
+  let animationFrame = null;
+  let animationStart = 0;
+  function Animate(time) {
+    if (!api.isAnimating()) {
+      AnimationStopped();
+      return;
+    }
+    if (api.animationFrame(time - animationStart) & Redraw)
+      DrawNow();
+    animationFrame = requestAnimationFrame(Animate);
+  }
+  function AnimationStopped() {
+    if (animationFrame !== null)
+      cancelAnimationFrame(animationFrame);
+    animationFrame = null;
+    $("animate").setAttribute("aria-pressed", "false");
+  }
+  function ToggleAnimation() {
+    if (api.isAnimating()) {
+      After(api.stopAnimation());
+      AnimationStopped();
+      return;
+    }
+    After(api.startAnimation(RandomSeed()));
+    if (!api.isAnimating())
+      return;
+    $("animate").setAttribute("aria-pressed", "true");
+    animationStart = performance.now();
+    animationFrame = requestAnimationFrame(Animate);
+  }
+
+  function RandomSeed() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+  }
+
+  function Download(name, type, data) {
+    const url = URL.createObjectURL(data instanceof Blob ? data : new Blob([data], { type }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+  // The surface without the page's marks, at Scale pixels per surface pixel.
+  function ExportCanvas(scale) {
+    const canvas = document.createElement("canvas");
+    canvas.width = canvas.height = kSurface * scale;
+    MongeRender.Draw(canvas.getContext("2d", { alpha: false }), api.scene(views), scale);
+    return canvas;
+  }
+  function ExportPng(scale) {
+    FinishEdit();
+    ExportCanvas(scale).toBlob((blob) => Download("monge-circles.png", "image/png", blob), "image/png");
+  }
+  function ExportSvg() {
+    FinishEdit();
+    const measure = (text, size) => MongeRender.MeasureText(context, text, size);
+    Download("monge-circles.svg", "image/svg+xml", MongeRender.Svg(api.scene(views), tr("Title"), measure));
+  }
+
+  function Save() {
+    FinishEdit();
+    Download("figure.monge", "application/x-monge-circles+json", MongeFigureFile.Write(api.circles()));
+  }
+  async function OpenFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const read = MongeFigureFile.Read(bytes, file.name, tr);
+    if (read.error) {
+      Note(read.error);
+      return;
+    }
+    FinishEdit();
+    api.showCircles(read.circles);
+    Note(tr("Opened", file.name));
+    Record(Plain(tr("Open")).replace(/…$/, ""));
+  }
+
+  async function CopyLink() {
+    FinishEdit();
+    try {
+      await navigator.clipboard.writeText(location.href);
+      Note(tr("LinkCopied"));
+    } catch (e) {
+      Note(tr("LinkNotCopied"));
+    }
+  }
+
+  // The form at the viewport's width when that is narrower than the designed 937 pixels; the
+  // canvas keeps 569 model pixels and gets as many device pixels as it covers.
+  function Fit() {
+    const width = document.documentElement.clientWidth || window.innerWidth;
+    const scale = Math.min(1, width / 937);
+    $("form").style.transform = scale < 1 ? `scale(${scale})` : "";
+    $("fit").style.height = `${Math.ceil(635 * scale)}px`;
+    const device = Math.max(1, Math.round(kSurface * scale * (window.devicePixelRatio || 1)));
+    if (surface.width !== device) {
+      surface.width = surface.height = device;
+      if (api)
+        DrawNow();
+    }
+  }
+
+  // The designed 16-pixel font, made smaller until the text fits the control, as the desktop's
+  // controls do for a language whose words are longer.
+  function ShrinkToFit(element, fits) {
+    for (let size = 16; size >= 6; --size) {
+      element.style.fontSize = `${size}px`;
+      if (size !== 16)
+        element.style.lineHeight = `${Math.round(size * 19 / 16)}px`;
+      else
+        element.style.lineHeight = "";
+      if (fits(element))
+        return;
+    }
+  }
+  function FitTexts() {
+    ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
+    for (const id of ["makerand", "reset"])
+      ShrinkToFit($(id), (e) => e.scrollWidth <= e.clientWidth);
+  }
+
+  function ApplyLanguage(code) {
+    language = code;
+    document.documentElement.lang = code;
+    $("language").value = code;
+    document.title = tr("Title");
+    $("bar").setAttribute("aria-label", tr("Title"));
+    $("memo").value = tr("Instructions");
+    $("memo").setAttribute("aria-label", tr("InstructionsName"));
+    $("makerand").textContent = tr("MakeRandomCircles");
+    $("reset").textContent = tr("Reset");
+    const footer = $("footer");
+    footer.textContent = tr("Footer");
+    footer.setAttribute("aria-label", tr("FooterName", footer.href.replace(/%27/g, "'")));
+    $("open").textContent = Plain(tr("Open"));
+    $("save").textContent = Plain(tr("Save"));
+    $("png1").textContent = tr("ExportPng1");
+    $("png2").textContent = tr("ExportPng2");
+    $("svg").textContent = tr("ExportSvg");
+    for (const id of ["png1", "png2", "svg"])
+      $(id).title = tr("ExportName", $(id).textContent);
+    $("copylink").textContent = tr("CopyLink");
+    $("undo").textContent = Plain(tr("Undo"));
+    $("redo").textContent = Plain(tr("Redo"));
+    const viewNames = { "view-internal": "InternalTangents", "view-axes": "Axes", "view-labels": "Labels",
+                        "view-straightness": "Straightness", animate: "Animate" };
+    for (const [id, entry] of Object.entries(viewNames)) {
+      $(id).textContent = Plain(tr(entry));
+      $(id).title = $(id).disabled ? tr("ViewNotYet", Plain(tr(entry))) : "";
+    }
+    $("language-label").textContent = tr("Language");
+    FitTexts();
+    if (api) {
+      Describe(false);
+      UpdateHistoryButtons();
+    }
+  }
+
+  function Start(module) {
+    M = module;
+    api = Api(module);
+    if (location.hash && location.hash !== "#")
+      ReadLink(location.hash);
+    edits.figures = [api.circles()];
+    WriteLink();
+    Describe(false);
+    UpdateHistoryButtons();
+    Fit();
+    DrawNow();
+    page.firstDraw = performance.now();
+
+    $("makerand").addEventListener("click", () => After(api.makeRandomCircles(RandomSeed())));
+    $("reset").addEventListener("click", () => After(api.reset()));
+    $("undo").addEventListener("click", () => Travel(-1));
+    $("redo").addEventListener("click", () => Travel(1));
+    $("animate").addEventListener("click", ToggleAnimation);
+    $("png1").addEventListener("click", () => ExportPng(1));
+    $("png2").addEventListener("click", () => ExportPng(2));
+    $("svg").addEventListener("click", ExportSvg);
+    $("save").addEventListener("click", Save);
+    $("open").addEventListener("click", () => $("file").click());
+    $("file").addEventListener("change", () => {
+      const file = $("file").files[0];
+      $("file").value = "";
+      if (file)
+        OpenFile(file);
+    });
+    $("copylink").addEventListener("click", CopyLink);
+    window.addEventListener("hashchange", () => {
+      if (location.hash === writtenLink || (location.hash === "" && writtenLink === ""))
+        return;
+      FinishEdit();
+      Note("");
+      if (ReadLink(location.hash))
+        Record(tr("StepEditFigure"));
+      else
+        WriteLink();
+    });
+    page.api = api;
+    page.resolveReady();
+  }
+
+  // For the page's tests and benchmark: the module's API, the drawing, the history.
+  const page = {
+    api: null, draw: () => DrawNow(), edits, tr, language: () => language, setLanguage: ApplyLanguage,
+    description: () => Description(), firstDraw: 0, openFile: (file) => OpenFile(file),
+    // An array here collects every press, move and release the surface hands the module.
+    inputLog: null,
+    exportCanvas: (scale) => ExportCanvas(scale),
+  };
+  page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
+  window.MongePage = page;
+
+  $("language").addEventListener("change", () => {
+    ApplyLanguage($("language").value);
+    try {
+      window.localStorage.setItem("monge-circles.language", language);
+    } catch (e) { /* no storage: the choice lasts as long as the page */ }
+  });
+  window.addEventListener("resize", Fit);
+  ApplyLanguage(ChooseLanguage());
+  Fit();
+  createMongeModule().then(Start);
+})();

@@ -1,0 +1,123 @@
+// Every word the page shows, each under the context whose translations it takes from the
+// program's Qt Linguist files: the form's and the menus' own words where the page says the same,
+// the page's own (TWebPage) for the rest. The build reads this table to pick the translations
+// the page carries.
+"use strict";
+var MongeStrings = (function () {
+  function QT_TRANSLATE_NOOP(Context, Source) {
+    return [Context, Source];
+  }
+  return {
+    Title: QT_TRANSLATE_NOOP("TForm1", "Monge's Circle Theorem"),
+    // Trailing spaces and the double spaces after two full stops belong to the text.
+    Instructions: QT_TRANSLATE_NOOP("TForm1", "Given three circles of differing sizes\n" +
+      "none of which lies completely inside\n" +
+      "another, the common external tangent\n" +
+      "lines for each pair of circles lie on a\n" +
+      "straight line.\n" +
+      "\n" +
+      "To illustrate, there are two methods for \n" +
+      "creating the circles;\n" +
+      "\n" +
+      "1. Click the \"Make random circles\" button \n" +
+      "below or\n" +
+      "2. Click and drag any point in\n" +
+      "the field at left which is not inside an\n" +
+      "existing circle and drag to define the \n" +
+      "radius of each circle.\n" +
+      "\n" +
+      "Tangent lines for each pair of circles will \n" +
+      "be drawn automatically.  When all three \n" +
+      "circles have been defined the tangent line \n" +
+      "pairs will be extended and the intersection \n" +
+      "points connected (the red line);\n" +
+      "\n" +
+      "Click and drag the center of any circle \n" +
+      "to move it.  Click and drag on the \n" +
+      "circumference to change a\n" +
+      "circle size."),
+    InstructionsName: QT_TRANSLATE_NOOP("TForm1", "Instructions"),
+    MakeRandomCircles: QT_TRANSLATE_NOOP("TForm1", "Make random circles"),
+    Reset: QT_TRANSLATE_NOOP("TForm1", "Reset"),
+    Footer: QT_TRANSLATE_NOOP("TForm1", "Monge's Circle Theorem, a demonstration by the monge-circles authors \u2014 https://en.wikipedia.org/wiki/Monge's_theorem"),
+    FooterName: QT_TRANSLATE_NOOP("TForm1", "Open %1 in the web browser"),
+
+    SurfaceNone: QT_TRANSLATE_NOOP("TForm1", "Drawing surface, no circles"),
+    SurfaceOne: QT_TRANSLATE_NOOP("TForm1", "Drawing surface, one circle"),
+    SurfaceTwo: QT_TRANSLATE_NOOP("TForm1", "Drawing surface, two circles"),
+    SurfaceRedLine: QT_TRANSLATE_NOOP("TForm1", "Drawing surface, three circles and the red line"),
+    SurfaceNoRedLine: QT_TRANSLATE_NOOP("TForm1", "Drawing surface, three circles, no red line"),
+    CountNone: QT_TRANSLATE_NOOP("TForm1", "No circles."),
+    CountOne: QT_TRANSLATE_NOOP("TForm1", "One circle."),
+    CountTwo: QT_TRANSLATE_NOOP("TForm1", "Two circles."),
+    CountThree: QT_TRANSLATE_NOOP("TForm1", "Three circles."),
+    Magenta: QT_TRANSLATE_NOOP("TForm1", "magenta"),
+    Lime: QT_TRANSLATE_NOOP("TForm1", "lime"),
+    SkyBlue: QT_TRANSLATE_NOOP("TForm1", "sky blue"),
+    CircleWords: QT_TRANSLATE_NOOP("TForm1", "Circle %1, %2: centre %3, %4, radius %5."),
+    RedLineWords: QT_TRANSLATE_NOOP("TForm1", "Red line through %1, %2 and %3."),
+    SameSize: QT_TRANSLATE_NOOP("TForm1", "No red line: circles %1 and %2 are the same size."),
+    Inside: QT_TRANSLATE_NOOP("TForm1", "No red line: circle %1 lies inside circle %2."),
+    NoMeeting: QT_TRANSLATE_NOOP("TForm1", "No red line: the tangents of circles %1 and %2 do not meet."),
+
+    StepNewCircle: QT_TRANSLATE_NOOP("TForm1", "New Circle"),
+    StepMoveCircle: QT_TRANSLATE_NOOP("TForm1", "Move Circle %1"),
+    StepResizeCircle: QT_TRANSLATE_NOOP("TForm1", "Resize Circle %1"),
+    StepEditFigure: QT_TRANSLATE_NOOP("TForm1", "Edit Figure"),
+    StepReset: QT_TRANSLATE_NOOP("TForm1", "Reset"),
+    StepMakeRandomCircles: QT_TRANSLATE_NOOP("TForm1", "Make Random Circles"),
+    StepAnimate: QT_TRANSLATE_NOOP("TForm1", "Animate"),
+
+    Open: QT_TRANSLATE_NOOP("TMainWindow", "&Open…"),
+    Save: QT_TRANSLATE_NOOP("TMainWindow", "&Save"),
+    Undo: QT_TRANSLATE_NOOP("TMainWindow", "&Undo"),
+    Redo: QT_TRANSLATE_NOOP("TMainWindow", "&Redo"),
+    UndoStep: QT_TRANSLATE_NOOP("TMainWindow", "&Undo %1"),
+    RedoStep: QT_TRANSLATE_NOOP("TMainWindow", "&Redo %1"),
+    InternalTangents: QT_TRANSLATE_NOOP("TMainWindow", "&Internal Tangents"),
+    Axes: QT_TRANSLATE_NOOP("TMainWindow", "Centres and A&xes"),
+    Labels: QT_TRANSLATE_NOOP("TMainWindow", "&Labels"),
+    Straightness: QT_TRANSLATE_NOOP("TMainWindow", "&Straightness"),
+    Animate: QT_TRANSLATE_NOOP("TMainWindow", "A&nimate"),
+
+    ExportPng1: QT_TRANSLATE_NOOP("TWebPage", "PNG 1×"),
+    ExportPng2: QT_TRANSLATE_NOOP("TWebPage", "PNG 2×"),
+    ExportSvg: QT_TRANSLATE_NOOP("TWebPage", "SVG"),
+    ExportName: QT_TRANSLATE_NOOP("TWebPage", "Export the surface as %1"),
+    CopyLink: QT_TRANSLATE_NOOP("TWebPage", "Copy Link"),
+    LinkCopied: QT_TRANSLATE_NOOP("TWebPage", "The link to this figure is copied."),
+    LinkNotCopied: QT_TRANSLATE_NOOP("TWebPage", "The link could not be copied; the address bar holds it."),
+    Language: QT_TRANSLATE_NOOP("TWebPage", "Language"),
+    ViewNotYet: QT_TRANSLATE_NOOP("TWebPage", "%1 (not in this page yet)"),
+    BadLink: QT_TRANSLATE_NOOP("TWebPage", "The figure in this link could not be read, so the surface starts empty: %1."),
+    LinkMalformed: QT_TRANSLATE_NOOP("TWebPage", "circle %1 is not written as %1=x,y,r in whole numbers"),
+    LinkNumbering: QT_TRANSLATE_NOOP("TWebPage", "the circles are not numbered 1, 2, 3 in order"),
+    LinkTooMany: QT_TRANSLATE_NOOP("TWebPage", "it has more than 3 circles"),
+    LinkCoordinate: QT_TRANSLATE_NOOP("TWebPage", "circle %1 lies outside the range -1,000,000 to 1,000,000"),
+    LinkRadius: QT_TRANSLATE_NOOP("TWebPage", "the radius of circle %1 lies outside the range 4 to 2,828,427"),
+    Opened: QT_TRANSLATE_NOOP("TWebPage", "Opened “%1”."),
+
+    CannotOpen: QT_TRANSLATE_NOOP("TFigureFile", "cannot open \u201c%1\u201d: %2."),
+    TooLarge: QT_TRANSLATE_NOOP("TFigureFile", "it is too large to be a figure file (%1 bytes; at most 1 MiB)"),
+    NotUtf8: QT_TRANSLATE_NOOP("TFigureFile", "it is %1 text, not UTF-8"),
+    Empty: QT_TRANSLATE_NOOP("TFigureFile", "it is empty"),
+    Syntax: QT_TRANSLATE_NOOP("TFigureFile", "line %1, column %2: %3"),
+    NotObject: QT_TRANSLATE_NOOP("TFigureFile", "it holds a list, not an object with \"format\", \"version\" and \"circles\""),
+    NoFormat: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"format\": \"%1\", so it is not a figure file"),
+    WrongFormat: QT_TRANSLATE_NOOP("TFigureFile", "its \"format\" is %1, not \"%2\""),
+    NoVersion: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"version\""),
+    VersionNotWhole: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1, not a whole number"),
+    Newer: QT_TRANSLATE_NOOP("TFigureFile", "it was made by a newer version of this program (version %1); this version opens version %2 only"),
+    VersionLow: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1; versions start at 1"),
+    NoCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"circles\""),
+    CirclesNotList: QT_TRANSLATE_NOOP("TFigureFile", "\"circles\" must be a list, not %1"),
+    TooManyCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has %1 circles; a figure has at most 3"),
+    CircleNotObject: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 must be an object with \"x\", \"y\" and \"r\", not %2"),
+    NoField: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 has no \"%2\""),
+    NotWhole: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, not a whole number"),
+    OutOfRange: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, outside the range %4"),
+    TheText: QT_TRANSLATE_NOOP("TFigureFile", "the text \"%1\""),
+    AList: QT_TRANSLATE_NOOP("TFigureFile", "a list"),
+    AnObject: QT_TRANSLATE_NOOP("TFigureFile", "an object"),
+  };
+})();

@@ -1,0 +1,420 @@
+// The page in Debian's headless Chromium, served from 127.0.0.1, against the native build of the
+// same C++: strokes by the real mouse and through the page's API, the random figures, the keys,
+// undo, links, files, languages, the canvas against the desktop's PNG export, and the file's size.
+//
+//   node --test-reporter=spec web/test/page.test.js      (after `make web`)
+"use strict";
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const zlib = require("zlib");
+const { execFileSync } = require("child_process");
+const { chromium } = require("playwright-core");
+const support = require("./support.js");
+const { PageTranslations, Key } = require("../tools/translations.js");
+
+let passed = 0;
+let failed = 0;
+// Each check counts itself, for the plain closing line.
+function check(name, options, body) {
+  if (typeof options === "function") {
+    body = options;
+    options = {};
+  }
+  test(name, options, async (t) => {
+    try {
+      await body(t);
+      ++passed;
+    } catch (error) {
+      ++failed;
+      throw error;
+    }
+  });
+}
+process.on("exit", () => console.log(`${passed} passed, ${failed} failed`));
+
+const shots = path.join(support.buildDir, "screenshots");
+let browser, server, url, replay;
+// Whether page and native compute in the same floating type; until they do, rounding at a half
+// may differ anywhere, and the comparisons report what agrees.
+let sameFloat = false;
+let floatNote = "";
+
+before(async () => {
+  assert.ok(fs.existsSync(support.pageFile), `${support.pageFile} is missing: run make web`);
+  replay = support.NativeReplay();
+  ({ server, url } = await support.StartServer());
+  const executablePath = support.ChromiumPath();
+  assert.ok(executablePath, "no chromium on this machine");
+  browser = await chromium.launch({ executablePath, args: support.kChromiumFlags });
+  fs.mkdirSync(shots, { recursive: true });
+  const page = await OpenPage();
+  const [ours] = await page.evaluate(support.RunInPage, ["t"]);
+  const [native] = replay(["t"]);
+  sameFloat = ours === native;
+  floatNote = sameFloat ? "" : ` (page ${ours}-bit, native ${native}-bit significands)`;
+  await Close(page);
+});
+
+after(async () => {
+  if (browser)
+    await browser.close();
+  if (server)
+    await new Promise((resolve) => server.close(resolve));
+});
+
+// A page opened on the served file (or on disk), ready, with no request leaving 127.0.0.1.
+async function OpenPage(options = {}, address = url) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 760 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  const foreign = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("request", (request) => {
+    if (!/^(http:\/\/127\.0\.0\.1:|file:|data:|blob:)/.test(request.url()))
+      foreign.push(request.url());
+  });
+  await page.goto(address);
+  await page.evaluate(() => window.MongePage.ready);
+  page.errors = errors;
+  page.foreign = foreign;
+  return page;
+}
+
+async function Close(page) {
+  assert.deepEqual(page.errors, [], "the page threw");
+  assert.deepEqual(page.foreign, [], "the page reached beyond this machine");
+  await page.context().close();
+}
+
+// Splits a run's output into each sequence's lines.
+function PerSequence(sequences, output) {
+  const result = [];
+  let at = 0;
+  for (const lines of sequences) {
+    const count = lines.reduce((n, line) => n + (line === "d" ? 3 : 1), 0);
+    result.push(output.slice(at, at + count));
+    at += count;
+  }
+  return result;
+}
+
+check("the page is one file of at most 150 KB gzipped, inlining everything", () => {
+  const bytes = fs.readFileSync(support.pageFile);
+  const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
+  console.log(`monge-circles.html: ${bytes.length} bytes, ${gzipped} gzipped`);
+  assert.ok(gzipped <= 150 * 1024, `${gzipped} bytes gzipped`);
+  const html = bytes.toString("utf8");
+  assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href=|type="module"/);
+});
+
+check("10,000 command sequences through the page's API give the native build's figures", async () => {
+  const page = await OpenPage();
+  const sequences = [];
+  for (let seed = 1; seed <= 10000; ++seed)
+    sequences.push(support.Sequence(seed));
+  const pageOutput = [];
+  for (let i = 0; i < sequences.length; i += 1000)
+    pageOutput.push(...(await page.evaluate(support.RunInPage, sequences.slice(i, i + 1000).flat())));
+  const native = PerSequence(sequences, replay(sequences.flat()));
+  const ours = PerSequence(sequences, pageOutput);
+  let same = 0;
+  const differences = [];
+  sequences.forEach((lines, i) => {
+    if (ours[i].join("\n") === native[i].join("\n"))
+      ++same;
+    else if (differences.length < 5)
+      differences.push(`sequence ${i + 1}: ${support.FirstDifference(lines, ours[i], native[i])}`);
+  });
+  console.log(`API sequences identical to the native build: ${same} of ${sequences.length}${floatNote}` +
+              (differences.length ? "\n  " + differences.join("\n  ") : ""));
+  assert.ok(same >= (sameFloat ? 0.999 : 0.95) * sequences.length, floatNote + differences.join("\n"));
+  await Close(page);
+});
+
+check("the random figures of 1,000 seeds are the native build's", async () => {
+  const page = await OpenPage();
+  const lines = [];
+  for (let seed = 0; seed < 1000; ++seed)
+    lines.push(`g ${seed * 2654435761 % 4294967296}`, "d");
+  const ours = await page.evaluate(support.RunInPage, lines);
+  const native = replay(lines);
+  let same = 0;
+  for (let i = 0; i < 1000; ++i)
+    if (ours.slice(4 * i, 4 * i + 4).join("\n") === native.slice(4 * i, 4 * i + 4).join("\n"))
+      ++same;
+  console.log(`random figures identical to the native build: ${same} of 1000${floatNote}`);
+  assert.ok(same >= (sameFloat ? 1000 : 990), floatNote);
+  await Close(page);
+});
+
+check("100 seeded stroke sequences by the real mouse give the native build's figures", async () => {
+  const page = await OpenPage();
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById("surface").getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width };
+  });
+  assert.equal(rect.width, 569);
+  await page.evaluate(() => { window.MongePage.inputLog = []; });
+  const viewport = page.viewportSize();
+  // A surface pixel's centre in the viewport, kept inside the viewport.
+  const client = (x, y) => [Math.min(Math.max(rect.left + x + 0.5, 0.5), viewport.width - 0.5),
+                            Math.min(Math.max(rect.top + y + 0.5, 0.5), viewport.height - 0.5)];
+  const pixel = (cx, cy) => [Math.floor(cx - rect.left), Math.floor(cy - rect.top)];
+  let same = 0;
+  const differences = [];
+  for (let seed = 1; seed <= 100; ++seed) {
+    const random = support.Random(1000 + seed);
+    const circles = support.RandomCircles(random);
+    await page.evaluate((c) => { window.MongePage.api.showCircles(c); window.MongePage.inputLog = []; }, circles);
+    const intended = [];
+    for (let s = random.int(1, 3); s > 0; --s) {
+      const target = circles.length && random.next() < 0.7 ? random.pick(circles) : [random.int(0, 568), random.int(0, 568), 0];
+      // A press lands on the surface, as on the desktop's; the drag may leave it.
+      const onSurface = (v) => Math.min(Math.max(v, 0), 568);
+      let [cx, cy] = client(onSurface(target[0] + random.int(-6, 6)), onSurface(target[1] + random.int(-6, 6)));
+      const button = random.next() < 0.9 ? "left" : "right";
+      await page.mouse.move(cx, cy);
+      await page.mouse.down({ button });
+      intended.push(`p ${button === "left" ? 0 : 1} ${pixel(cx, cy).join(" ")}`);
+      for (let m = random.int(1, 25); m > 0; --m) {
+        [cx, cy] = client(pixel(cx, cy)[0] + random.int(-15, 15), pixel(cx, cy)[1] + random.int(-15, 15));
+        await page.mouse.move(cx, cy);
+        intended.push(`m ${pixel(cx, cy).join(" ")}`);
+      }
+      await page.mouse.up({ button });
+      intended.push("r");
+    }
+    const got = await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => setTimeout(() => resolve(window.MongePage.inputLog.slice()), 0))));
+    const ours = await page.evaluate(support.RunInPage, ["d"]);
+    const native = replay([`c ${circles.length} ${circles.flat().join(" ")}`.trim(), ...got, "d"]).slice(-3);
+    assert.deepEqual(got, intended, `seed ${seed}: the surface handed the module other positions`);
+    if (ours.join("\n") === native.join("\n"))
+      ++same;
+    else if (differences.length < 5)
+      differences.push(`seed ${seed}: page ${ours[0]}, native ${native[0]}`);
+  }
+  console.log(`real-mouse sequences identical to the native build: ${same} of 100${floatNote}`);
+  assert.ok(same >= (sameFloat ? 99 : 95), floatNote + differences.join("\n"));
+  await Close(page);
+});
+
+check("the surface's keys edit as the native build does, one undo step a run", async () => {
+  const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  await page.focus("#surface");
+  const keys = [["2", "k 2 0"], ["Shift+ArrowRight", "k 5 1"], ["ArrowUp", "k 6 0"], ["PageUp", "k 10 0"],
+                ["+", "k 8 0"], ["=", "k 8 0"], ["-", "k 9 0"], ["3", "k 3 0"], ["PageDown", "k 11 0"],
+                ["ArrowLeft", "k 4 0"], ["Escape", "k 13 0"], ["ArrowDown", "k 7 0"]];
+  for (const [key] of keys)
+    await page.keyboard.press(key);
+  const ours = await page.evaluate(support.RunInPage, ["d"]);
+  const native = replay(["c 3 234 444 79 401 247 35 446 347 21", ...keys.map(([, c]) => c), "d"]).slice(-3);
+  assert.deepEqual(ours, native);
+  // Two runs of keys, on circle 2 and on circle 3: two steps.
+  const steps = await page.evaluate(() => window.MongePage.edits.steps.slice(1));
+  assert.deepEqual(steps, ["Move Circle 2", "Move Circle 3"]);
+  assert.equal(await page.evaluate(() => location.hash), native[2]);
+  // Insert adds a circle of radius 40 off the others only while there are fewer than three.
+  await page.keyboard.press("Insert");
+  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
+  await Close(page);
+});
+
+check("undo and redo walk the finished edits, 1,000 at most", async () => {
+  const page = await OpenPage();
+  await page.click("#makerand");
+  const made = await page.evaluate(() => window.MongePage.api.circles());
+  assert.equal(made.length, 3);
+  await page.click("#reset");
+  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 0);
+  assert.equal(await page.getAttribute("#undo", "title"), "Undo Reset");
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), made);
+  await page.click("#undo");
+  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 0);
+  assert.equal(await page.isDisabled("#undo"), true);
+  await page.keyboard.press("Control+Shift+z");
+  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), made);
+  assert.equal(await page.evaluate(() => location.hash), "#" + made.map((c, i) => `${i + 1}=${c.join(",")}`).join(";"));
+  // A drag by the real mouse is one step.
+  const box = await page.locator("#surface").boundingBox();
+  await page.mouse.move(box.x + 20.5, box.y + 20.5);
+  await page.mouse.down();
+  for (let i = 1; i <= 30; ++i)
+    await page.mouse.move(box.x + 20.5 + i, box.y + 20.5);
+  await page.mouse.up();
+  const before = await page.evaluate(() => window.MongePage.edits.figures.length);
+  // A thousand more edits: the oldest fall off.
+  const length = await page.evaluate(() => {
+    for (let i = 0; i < 1005; ++i)
+      document.getElementById(i % 2 ? "reset" : "makerand").click();
+    return window.MongePage.edits.figures.length;
+  });
+  assert.ok(before >= 3);
+  assert.equal(length, 1001);
+  const undone = await page.evaluate(() => {
+    let n = 0;
+    while (!document.getElementById("undo").disabled && n < 2000) {
+      document.getElementById("undo").click();
+      ++n;
+    }
+    return n;
+  });
+  assert.equal(undone, 1000);
+  await Close(page);
+});
+
+check("a link opens its figure and follows each edit; a bad one leaves a note and no circles", async () => {
+  const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  const label = await page.getAttribute("#surface", "aria-label");
+  assert.match(label, /^Drawing surface, three circles and the red line\. Three circles\. Circle 1, magenta: centre 234, 444, radius 79\./);
+  assert.match(label, /Red line through \(515, 500\), \(523, 311\) and \(534, 90\)\.$/);
+  assert.equal(await page.getAttribute("#surface", "role"), "img");
+  // A drag of circle 2's centre: the address and the announcement follow it.
+  const box = await page.locator("#surface").boundingBox();
+  await page.mouse.move(box.x + 401.5, box.y + 247.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 380.5, box.y + 230.5);
+  await page.mouse.up();
+  assert.equal(await page.evaluate(() => location.hash), "#1=234,444,79;2=380,230,35;3=446,347,21");
+  assert.match(await page.textContent("#announce"), /Circle 2, lime: centre 380, 230, radius 35\./);
+  await Close(page);
+
+  for (const [fragment, why] of [["#1=5,5", "circle 1 is not written as 1=x,y,r in whole numbers"],
+                                 ["#1=5,5,3", "the radius of circle 1 lies outside the range 4 to 2,828,427"],
+                                 ["#2=5,5,30", "the circles are not numbered 1, 2, 3 in order"],
+                                 ["#1=1,1,9;2=2,2,9;3=3,3,9;4=4,4,9", "it has more than 3 circles"]]) {
+    const bad = await OpenPage({}, url + fragment);
+    assert.deepEqual(await bad.evaluate(() => window.MongePage.api.circles()), []);
+    assert.equal(await bad.textContent("#note"), `The figure in this link could not be read, so the surface starts empty: ${why}.`);
+    await Close(bad);
+  }
+});
+
+check("the page works opened from disk", async () => {
+  const page = await OpenPage({}, "file://" + support.pageFile + "#1=100,100,40");
+  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[100, 100, 40]]);
+  await Close(page);
+});
+
+check("Open reads figure files and refuses bad ones with the desktop's messages; Save writes one", async () => {
+  const page = await OpenPage();
+  const open = async (name, text) => {
+    await page.setInputFiles("#file", { name, mimeType: "application/json", buffer: Buffer.from(text) });
+    await page.waitForFunction(() => document.getElementById("note").textContent !== "");
+    const note = await page.textContent("#note");
+    await page.evaluate(() => { document.getElementById("note").textContent = ""; });
+    return note;
+  };
+  const example = fs.readFileSync(path.join(support.root, "docs/example.monge"), "utf8");
+  assert.equal(await open("example.monge", example), "Opened “example.monge”.");
+  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  const bad = [
+    ["", "it is empty"],
+    ["[]", "it holds a list, not an object with \"format\", \"version\" and \"circles\""],
+    ["{\"version\": 1, \"circles\": []}", "it has no \"format\": \"monge-circles\", so it is not a figure file"],
+    ["{\"format\": \"monge-circles\", \"version\": 2, \"circles\": []}", "it was made by a newer version of this program (version 2); this version opens version 1 only"],
+    ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{}, {}, {}, {}]}", "it has 4 circles; a figure has at most 3"],
+    ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1, \"y\": 2, \"r\": 3}]}", "circle 1: \"r\" is 3, outside the range 4..2828427"],
+    ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1.5, \"y\": 2, \"r\": 30}]}", "circle 1: \"x\" is 1.5, not a whole number"],
+  ];
+  for (const [text, why] of bad)
+    assert.equal(await open("bad.monge", text), `cannot open “bad.monge”: ${why}.`);
+  // A refused file leaves the figure as it was.
+  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  const saved = fs.readFileSync(await download.path(), "utf8");
+  assert.equal(saved, "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": [\n" +
+               "    {\"x\": 234, \"y\": 444, \"r\": 79},\n    {\"x\": 401, \"y\": 247, \"r\": 35},\n" +
+               "    {\"x\": 446, \"y\": 347, \"r\": 21}\n  ]\n}\n");
+  await Close(page);
+});
+
+check("German by the browser's language, and every language from the bar", async () => {
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const page = await OpenPage({ locale: "de-DE" }, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  assert.equal(await page.getAttribute("html", "lang"), "de");
+  assert.equal(await page.textContent("#makerand"), tables.de[Key("TForm1", "Make random circles")]);
+  assert.equal(await page.inputValue("#memo"), tables.de[Key("TForm1", (await page.evaluate(() => MongeStrings.Instructions))[1])]);
+  assert.match(await page.getAttribute("#surface", "aria-label"), /^Zeichenfläche/);
+  await page.screenshot({ path: path.join(shots, "web-german.png") });
+  for (const language of ["fr", "es", "en"]) {
+    await page.selectOption("#language", language);
+    const expected = language === "en" ? "Reset" : tables[language][Key("TForm1", "Reset")];
+    assert.equal(await page.textContent("#reset"), expected);
+  }
+  await Close(page);
+});
+
+check("the canvas matches the desktop's PNG export within antialiasing", async (t) => {
+  const desktop = process.env.MONGE_DESKTOP || path.join(support.root, "build/dev/app/monge-circles");
+  if (!fs.existsSync(desktop)) {
+    t.skip(`${desktop} is not built: the desktop's exports are not compared`);
+    return;
+  }
+  const page = await OpenPage();
+  const dir = path.join(support.buildDir, "compare");
+  fs.mkdirSync(dir, { recursive: true });
+  const results = [];
+  for (let seed = 1; seed <= 10; ++seed) {
+    const png = path.join(dir, `seed-${seed}.png`);
+    execFileSync(desktop, ["--random", "--seed", String(seed), "--export", png],
+                 { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "pipe" });
+    const data = "data:image/png;base64," + fs.readFileSync(png).toString("base64");
+    results.push(await page.evaluate(async ({ seed, data }) => {
+      window.MongePage.api.makeRandomCircles(seed);
+      const ours = window.MongePage.exportCanvas(1).getContext("2d").getImageData(0, 0, 569, 569).data;
+      const image = new Image();
+      image.src = data;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = canvas.height = 569;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const theirs = context.getImageData(0, 0, 569, 569).data;
+      let far = 0, largest = 0, total = 0;
+      for (let i = 0; i < ours.length; i += 4) {
+        const d = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]), Math.abs(ours[i + 2] - theirs[i + 2]));
+        largest = Math.max(largest, d);
+        total += d;
+        if (d > 96)
+          ++far;
+      }
+      return { seed, far, largest, mean: total / (569 * 569) };
+    }, { seed, data }));
+  }
+  console.log("canvas against the desktop's PNG (pixels off by more than 96 of 255, mean difference):\n  " +
+              results.map((r) => `seed ${r.seed}: ${r.far} px, mean ${r.mean.toFixed(3)}`).join("\n  "));
+  for (const r of results)
+    assert.ok(r.far <= 0.001 * 569 * 569 && r.mean < 1, `seed ${r.seed}: ${JSON.stringify(r)}`);
+  await Close(page);
+});
+
+check("screenshots: the page, and the form scaled to a phone's width", async () => {
+  const light = await OpenPage({ viewport: { width: 960, height: 700 } }, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  await light.evaluate(() => new Promise(requestAnimationFrame));
+  await light.screenshot({ path: path.join(shots, "web-light.png") });
+  await Close(light);
+  const phone = await OpenPage({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+                               url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  const fit = await phone.evaluate(() => {
+    const form = document.getElementById("form").getBoundingClientRect();
+    const surface = document.getElementById("surface");
+    return { width: form.width, backing: surface.width };
+  });
+  assert.ok(Math.abs(fit.width - 390) < 1, `the form is ${fit.width} wide on a 390-pixel screen`);
+  assert.equal(fit.backing, Math.round(569 * 390 / 937 * 3));
+  // A tap on the scaled surface makes a circle where the surface's own 569 pixels put it.
+  const box = await phone.locator("#surface").boundingBox();
+  await phone.evaluate(() => window.MongePage.api.showCircles([]));
+  await phone.touchscreen.tap(box.x + 100.5 * box.width / 569, box.y + 200.5 * box.width / 569);
+  await phone.evaluate(() => new Promise(requestAnimationFrame));
+  assert.deepEqual(await phone.evaluate(() => window.MongePage.api.circles()), [[100, 200, 4]]);
+  await phone.evaluate(() => { window.MongePage.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]); window.MongePage.draw(); });
+  const height = await phone.evaluate(() => Math.ceil(document.getElementById("fit").getBoundingClientRect().bottom) + 8);
+  await phone.screenshot({ path: path.join(shots, "web-phone.png"), clip: { x: 0, y: 0, width: 390, height } });
+  await Close(phone);
+});
