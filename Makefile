@@ -50,7 +50,8 @@ fuzz: deps
 	@mkdir -p build/file-fuzz-corpus
 	@$(FUZZ_ENV) ./build/fuzz/fuzz/file/file_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/file- \
-	  -dict=fuzz/file/figure-file.dict build/file-fuzz-corpus fuzz/file/corpus
+	  -dict=fuzz/file/figure-file.dict build/file-fuzz-corpus fuzz/file/corpus \
+	  tests/format/bad-files tests/format/good-files
 	@mkdir -p build/format-fuzz-corpus
 	@$(FUZZ_ENV) ./build/fuzz/fuzz/file/format_fuzz -max_total_time=$(PAINT_FUZZ_SECONDS) -timeout=$(FUZZ_TIMEOUT) \
 	  -print_final_stats=1 -artifact_prefix=build/fuzz-artifacts/format- \

@@ -3,6 +3,7 @@
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
+#include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 
 #include <QCommandLineParser>
@@ -11,7 +12,6 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -71,7 +71,7 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
   const QCommandLineOption Views(
       QStringList{QStringLiteral("views")},
       TCommandLine::tr("Views the export shows, separated by commas: internal, axes, labels, "
-                       "straightness, thick, or all."),
+                       "straightness, menelaus, thick, or all."),
       TCommandLine::tr("LIST"));
   for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed, &Views})
     Parser.addOption(*Option);
@@ -113,7 +113,7 @@ bool ParseViews(const QString& List, TViews& Views) {
   for (const QString& Item : Items) {
     const QString Name = Item.trimmed();
     if (Name == QLatin1String("all"))
-      Named = {true, true, true, true, true};
+      Named = {true, true, true, true, true, true};
     else if (Name == QLatin1String("internal"))
       Named.InternalTangents = true;
     else if (Name == QLatin1String("axes"))
@@ -122,6 +122,8 @@ bool ParseViews(const QString& List, TViews& Views) {
       Named.Labels = true;
     else if (Name == QLatin1String("straightness"))
       Named.Straightness = true;
+    else if (Name == QLatin1String("menelaus"))
+      Named.Menelaus = true;
     else if (Name == QLatin1String("thick"))
       Named.ThickLines = true;
     else
@@ -280,7 +282,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     }
     if (Parser.isSet(O.Views) && !ParseViews(Parser.value(O.Views), C.Views))
       return WrongUsage(TCommandLine::tr("unknown view in \u201c%1\u201d: the views are internal, "
-                                         "axes, labels, straightness and thick, or all")
+                                         "axes, labels, straightness, menelaus and thick, or all")
                             .arg(Parser.value(O.Views)));
   } else if (Parser.isSet(O.Scale)) {
     return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
@@ -319,8 +321,7 @@ int RunExport(const TCommand& Command) {
   }
   TFigure Figure;
   if (Command.Random) {
-    Figure = RandomFigure(Command.Seed.value_or(
-        static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    Figure = RandomFigure(Command.Seed.value_or(ClockSeed()));
   } else {
     const TReadResult Read = ReadFigureFile(Command.File);
     if (!Read.Ok) {
@@ -381,12 +382,10 @@ QString VisibleText(const QString& Text) {
       Visible.append(QChar(static_cast<char16_t>(u'\x2400' + C))); // ␀ to ␟
     else if (C == 0x7F)
       Visible.append(QChar(u'\x2421')); // ␡
-    else if (C >= 0x80 && C < 0xA0)
-      Visible.append(QChar::ReplacementCharacter);
     else if (QChar::isHighSurrogate(C) && I + 1 < Text.size() && Text[I + 1].isLowSurrogate()) {
       Visible.append(Text[I]);
       Visible.append(Text[++I]);
-    } else if (QChar::isSurrogate(C))
+    } else if ((C >= 0x80 && C < 0xA0) || QChar::isSurrogate(C))
       Visible.append(QChar::ReplacementCharacter);
     else
       Visible.append(Text[I]);

@@ -164,11 +164,11 @@ void TMemo::PaintFrame() {
   // inside the box, as a filled rectangle covers them; the text area starts a whole logical pixel
   // further in, beyond them.
   const QTransform ToDevice = Painter.deviceTransform();
-  const QRectF Box = ToDevice.mapRect(QRectF(rect()));
+  const QRectF Frame = ToDevice.mapRect(QRectF(rect()));
   const auto First = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)) + 1; };
   const auto Last = [](qreal Edge) { return static_cast<int>(std::floor(Edge - 0.5)); };
-  Option.rect = QRect(QPoint(First(Box.left()), First(Box.top())),
-                      QPoint(Last(Box.right()), Last(Box.bottom())));
+  Option.rect = QRect(QPoint(First(Frame.left()), First(Frame.top())),
+                      QPoint(Last(Frame.right()), Last(Frame.bottom())));
   Painter.setWorldTransform(ToDevice.inverted());
   style()->drawControl(QStyle::CE_ShapedFrame, &Option, &Painter, this);
 }

@@ -19,7 +19,7 @@ public:
   explicit TPaintBox(QWidget* Parent);
 
   // How many widget pixels one surface pixel covers: the form's zoom.
-  void SetScale(qreal Scale) { this->Scale = Scale; }
+  void SetScale(qreal Zoom) { Scale = Zoom; }
   [[nodiscard]] qreal SurfaceScale() const { return Scale; }
 
   // The surface pixel under a pointer position in widget pixels at Scale; positions are

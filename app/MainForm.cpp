@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/Designed.h"
 #include "figure/FigureWords.h"
 
 #include <QAbstractAnimation>
@@ -22,7 +23,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -31,7 +31,7 @@ namespace {
 constexpr int kFooterHeight = 22;
 
 // Where each control sits on the designed form, in its client pixels; the footer is docked.
-constexpr QRect kPaintBox1Rect(344, 16, 569, 569);
+constexpr QRect kPaintBox1Rect(344, 16, kPaintBoxSide, kPaintBoxSide);
 constexpr QRect kMemo1Rect(24, 16, 305, 521);
 constexpr QRect kMakeRandBtnRect(24, 560, 193, 25);
 constexpr QRect kResetBtnRect(240, 560, 91, 25);
@@ -121,8 +121,8 @@ TEditKey SurfaceKey(int Key) {
 // the form.
 class TDriftAnimation : public QAbstractAnimation {
 public:
-  TDriftAnimation(QObject* Parent, std::function<void(int)> Frame)
-      : QAbstractAnimation(Parent), Frame(std::move(Frame)) {}
+  TDriftAnimation(QObject* Parent, std::function<void(int)> OnFrame)
+      : QAbstractAnimation(Parent), Frame(std::move(OnFrame)) {}
   int duration() const override { return -1; }
 
 protected:
@@ -237,6 +237,7 @@ TForm1::TForm1(QWidget* Parent)
   resize(DesignedSize());
 
   connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::PaintBox1Paint);
+  connect(PaintBox1, &TPaintBox::Paint, this, &TForm1::SurfacePainted);
   connect(PaintBox1, &TPaintBox::MouseDown, this, &TForm1::PaintBox1MouseDown);
   connect(PaintBox1, &TPaintBox::MouseMove, this, &TForm1::PaintBox1MouseMove);
   connect(PaintBox1, &TPaintBox::MouseUp, this, &TForm1::PaintBox1MouseUp);
@@ -398,7 +399,7 @@ void TForm1::DockFooter() {
 }
 
 void TForm1::FormActivate() {
-  Random.Seed(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Random.Seed(ClockSeed());
   // Qt widgets paint into a back buffer already, so repaints do not flicker: nothing to turn on.
 }
 
@@ -477,6 +478,10 @@ void TForm1::MakeRandBtnClick() {
 void TForm1::StaticText1Click() {
   // Handed to the desktop's URL service, never to a shell; a failure is ignored.
   QDesktopServices::openUrl(QUrl(QString::fromUtf8(FooterAddress)));
+}
+
+void TForm1::FilterInstructionEvents(QObject* Filter) {
+  Memo1->viewport()->installEventFilter(Filter);
 }
 
 void TForm1::PaintBox1Paint(QPainter& Painter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/FigureDrawing.h"
+#include "figure/Designed.h"
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
@@ -52,7 +53,9 @@ public:
   static constexpr qreal kMinZoom = 0.5;
   static constexpr qreal kMaxZoom = 4.0;
   // The client size the form is designed for, and its size at Zoom.
-  [[nodiscard]] static QSize DesignedSize() { return {937, 635}; }
+  [[nodiscard]] static QSize DesignedSize() {
+    return {kDesignedClientWidth, kDesignedClientHeight};
+  }
   [[nodiscard]] QSize ZoomedSize() const;
   // The size below which a window scrolls the form: its zoomed size, or while fitting the size
   // at the smallest zoom.
@@ -82,6 +85,9 @@ public:
   // The figure in words, as the surface's accessible description gives it, with the internal
   // centres and the straightness when those views are on.
   [[nodiscard]] QString FigureDescription() const;
+  // Lets Filter see the events over the instructions first, so that a file dropped there can
+  // open instead of becoming text.
+  void FilterInstructionEvents(QObject* Filter);
 
   static const char* const InstructionText;
   static const char* const FooterText;
@@ -91,6 +97,8 @@ signals:
   void FigureEdited(const TFigure& Before, const TFigure& After, const QString& Step);
   void DraggingChanged(bool Dragging);
   void AnimatingChanged(bool Animating);
+  // After every paint of the surface: whatever changed the figure, it shows now.
+  void SurfacePainted();
 
 protected:
   bool event(QEvent* Event) override;

@@ -43,8 +43,8 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
-    : Dialogs(Dialogs ? std::move(Dialogs) : MakeDesktopDialogs()), FormArea(new TFormArea(this)),
+TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
+    : Dialogs(Asking ? std::move(Asking) : MakeDesktopDialogs()), FormArea(new TFormArea(this)),
       // Made where it stays: moving it there would take the focus out of the instructions.
       Form1(new TForm1(FormArea->viewport())),
       FigureHistory(std::make_unique<TFigureHistory>(
@@ -64,7 +64,7 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Dialogs)
           &TMainWindow::UpdateEditActions);
   connect(FigureHistory.get(), &TFigureHistory::ModifiedChanged, this, &TMainWindow::UpdateTitle);
   // Files dropped on the instructions open too: the box passes them on.
-  Form1->findChild<TMemo*>(QStringLiteral("Memo1"))->viewport()->installEventFilter(this);
+  Form1->FilterInstructionEvents(this);
   UpdateTitle();
   UpdateEditActions();
 }
@@ -159,6 +159,7 @@ void TMainWindow::CreateMenus() {
       {"AxesAction", tr("Centres and A&xes"), Qt::Key_F7, &TViews::Axes},
       {"LabelsAction", tr("&Labels"), Qt::Key_F8, &TViews::Labels},
       {"StraightnessAction", tr("&Straightness"), Qt::Key_F9, &TViews::Straightness},
+      {"MenelausAction", tr("&Menelaus"), Qt::Key_F4, &TViews::Menelaus},
       {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
   for (const TViewItem& Item : ViewItems) {
@@ -449,8 +450,8 @@ void TMainWindow::ShowProofInSpace() {
     ProofWindow = new TProofWindow(this);
     // Every change of the figure, a drag's every move, a key, an animation frame, an opened
     // file or an undo, ends in a repaint of the surface: the proof follows what it shows.
-    connect(Form1->findChild<TPaintBox*>(QStringLiteral("PaintBox1")), &TPaintBox::Paint,
-            ProofWindow, [this] { ProofWindow->SetFigure(Form1->Figure()); });
+    connect(Form1, &TForm1::SurfacePainted, ProofWindow,
+            [this] { ProofWindow->SetFigure(Form1->Figure()); });
   }
   ProofWindow->SetFigure(Form1->Figure());
   ProofWindow->ShowBeside(this);

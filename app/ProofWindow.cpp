@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -148,8 +149,8 @@ std::vector<TVector> ClipPolygon(const std::vector<TVector>& Polygon, TSide Side
 // plane (Liang and Barsky); false when the line misses it.
 bool ClipToBox(TFloatPoint P, TFloatPoint Direction, long double From, long double To,
                long double& T0, long double& T1) {
-  T0 = -INFINITY;
-  T1 = INFINITY;
+  T0 = -std::numeric_limits<long double>::infinity();
+  T1 = std::numeric_limits<long double>::infinity();
   const long double Start[2] = {P.X, P.Y};
   const long double Step[2] = {Direction.X, Direction.Y};
   for (int Axis = 0; Axis < 2; ++Axis) {
@@ -321,7 +322,7 @@ const std::array<std::pair<long double, long double>, kCircleSteps + 1>& UnitCir
 std::vector<TVector> CirclePath(TVector Centre, TVector U, TVector V, long double Radius, int From,
                                 int To) {
   std::vector<TVector> Path;
-  Path.reserve(static_cast<std::size_t>(To - From + 1));
+  Path.reserve(static_cast<std::size_t>(To - From) + 1);
   for (int K = From; K <= To; ++K) {
     const auto [Cos, Sin] = UnitCircle()[static_cast<std::size_t>(K)];
     Path.push_back(Centre + (Radius * Cos) * U + (Radius * Sin) * V);
@@ -406,8 +407,8 @@ void DrawFarthestFirst(QPainter& Painter, std::vector<TShape>& Shapes) {
 // surface's plane parts the scene, so nothing in one pass hides behind a later one.
 class TProofScene {
 public:
-  TProofScene(QPainter& Painter, const TSphereProof& Proof, const TCamera& Camera)
-      : Painter(Painter), Proof(Proof), Camera(Camera), Eye(Camera.Eye()) {
+  TProofScene(QPainter& Target, const TSphereProof& Shown, const TCamera& Seen)
+      : Painter(Target), Proof(Shown), Camera(Seen), Eye(Seen.Eye()) {
     for (int I = 1; I <= Proof.SphereCount; ++I)
       LargestRadius = std::max(LargestRadius, Proof.Spheres[I].R);
     PlaneHeightLimit = std::max(0.4L * kSide, 1.25L * LargestRadius);
@@ -904,9 +905,9 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
   qreal Y = Size.height() - 12 - Row * (PlaneRows + int{HasApex} + int{HasRedLine});
   const auto Key = [&](const QString& Text, auto&& Symbol) {
     Symbol(QPointF(24, Y + Row / 2.0));
-    const QStaticText& Line = LaidOut(Text, Size.width() - 60, 12);
+    const QStaticText& Entry = LaidOut(Text, Size.width() - 60, 12);
     Painter.setPen(kText);
-    Painter.drawStaticText(QPointF(48, Y + (Row - Line.size().height()) / 2), Line);
+    Painter.drawStaticText(QPointF(48, Y + (Row - Entry.size().height()) / 2), Entry);
     Y += Row;
   };
   for (int I = 0; I < PlaneRows; ++I) {

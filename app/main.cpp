@@ -3,13 +3,12 @@
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "figure/Designed.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
-
-#include <chrono>
 
 namespace {
 
@@ -49,8 +48,7 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
 
   TMainWindow Window;
   if (Command.Random)
-    Window.StartWith(RandomFigure(Command.Seed.value_or(static_cast<uint32_t>(
-                         std::chrono::system_clock::now().time_since_epoch().count()))),
+    Window.StartWith(RandomFigure(Command.Seed.value_or(ClockSeed())),
                      TForm1::tr("Make Random Circles"));
   Window.PlaceOnScreen();
   Window.show();

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "figure/Designed.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
 #include "tests/support/FigureFixture.h"
@@ -54,12 +55,12 @@ BENCHMARK(BM_DragStep);
 void BM_Paint(benchmark::State& State) {
   const qreal Ratio = static_cast<qreal>(State.range(0));
   const TFigure F = ThreeCircleFigure();
-  QImage Image(QSize(569, 569) * Ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage Image(QSize(kPaintBoxSide, kPaintBoxSide) * Ratio, QImage::Format_ARGB32_Premultiplied);
   Image.setDevicePixelRatio(Ratio);
   for (auto _ : State) {
     QPainter Painter(&Image);
-    TCanvas Canvas(Painter, QSize(569, 569));
-    DrawFigure(Canvas, F, 937, 635);
+    TCanvas Canvas(Painter, QSize(kPaintBoxSide, kPaintBoxSide));
+    DrawFigure(Canvas, F, kDesignedClientWidth, kDesignedClientHeight);
   }
   State.SetLabel("device pixel ratio " + std::to_string(State.range(0)));
 }
@@ -76,7 +77,7 @@ void BM_MakeRandomCircles(benchmark::State& State) {
   TFigure F;
   long Attempts = 0;
   for (auto _ : State)
-    Attempts += MakeRandomCircles(F, Random, Width, 569, 569).Attempts;
+    Attempts += MakeRandomCircles(F, Random, Width, kPaintBoxSide, kPaintBoxSide).Attempts;
   State.counters["attempts"] =
       benchmark::Counter(static_cast<double>(Attempts), benchmark::Counter::kAvgIterations);
 }

@@ -4,6 +4,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/Designed.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QImage>
@@ -20,12 +21,12 @@ const TViews EveryView{true, true, true, true};
 void PaintAtRatio(benchmark::State& State, bool Marks, const TViews& Views = EveryView) {
   const qreal Ratio = static_cast<qreal>(State.range(0));
   const TFigure F = MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
-  QImage Image(QSize(569, 569) * Ratio, QImage::Format_ARGB32_Premultiplied);
+  QImage Image(QSize(kPaintBoxSide, kPaintBoxSide) * Ratio, QImage::Format_ARGB32_Premultiplied);
   Image.setDevicePixelRatio(Ratio);
   for (auto _ : State) {
     QPainter Painter(&Image);
-    TCanvas Canvas(Painter, QSize(569, 569));
-    DrawFigure(Canvas, F, 937, 635, Views);
+    TCanvas Canvas(Painter, QSize(kPaintBoxSide, kPaintBoxSide));
+    DrawFigure(Canvas, F, kDesignedClientWidth, kDesignedClientHeight, Views);
     if (Marks) {
       DrawSelection(Canvas, F, 1);
       DrawFocusFrame(Canvas);
@@ -56,11 +57,11 @@ BENCHMARK(BM_PaintThickLines)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 // only the arc that shows.
 void BM_PaintHugeCircle(benchmark::State& State) {
   const TFigure F = MakeFigure({{1'000'284, 284, 1'000'000}});
-  QImage Image(QSize(569, 569), QImage::Format_ARGB32_Premultiplied);
+  QImage Image(QSize(kPaintBoxSide, kPaintBoxSide), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : State) {
     QPainter Painter(&Image);
-    TCanvas Canvas(Painter, QSize(569, 569));
-    DrawFigure(Canvas, F, 937, 635);
+    TCanvas Canvas(Painter, QSize(kPaintBoxSide, kPaintBoxSide));
+    DrawFigure(Canvas, F, kDesignedClientWidth, kDesignedClientHeight);
   }
 }
 BENCHMARK(BM_PaintHugeCircle)->Unit(benchmark::kMicrosecond);

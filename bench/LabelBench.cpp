@@ -2,6 +2,7 @@
 // of the lines: the figure of the benchmarks' paints and the README's figure, measured in a
 // fixed-width font so that only the layout is timed.
 
+#include "figure/Designed.h"
 #include "figure/LabelLayout.h"
 #include "tests/support/FigureFixture.h"
 
@@ -15,7 +16,8 @@ TTextSize MeasureFixed(const std::string& Text) {
 
 void LayOut(benchmark::State& State, const TFigure& F) {
   for (auto _ : State)
-    benchmark::DoNotOptimize(LayOutFigureLabels(F, MeasureFixed, {1, 1, 569, 569}));
+    benchmark::DoNotOptimize(
+        LayOutFigureLabels(F, MeasureFixed, {1, 1, kPaintBoxSide, kPaintBoxSide}));
 }
 
 void BM_LayOutLabels(benchmark::State& State) {

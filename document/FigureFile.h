@@ -1,41 +1,18 @@
 #pragma once
 
-// Figure files: the circles of a figure as UTF-8 JSON, for example
-//
-//   {
-//     "format": "monge-circles",
-//     "version": 1,
-//     "circles": [
-//       {"x": 160, "y": 260, "r": 110},
-//       {"x": 360, "y": 180, "r": 60}
-//     ]
-//   }
-//
-// Only the circles are stored, in their order; the tangents and the red line are rebuilt on
-// opening, as a finished edit leaves them. Keys the reader does not know are skipped, so that a
-// later version can add some; a key given twice counts with its last value. Numbers must be
-// written as JSON integers (digits with an optional minus sign): 1.0 and 1e3 are refused, -0 is 0.
+// Figure files: the text format/FigureText.h reads and writes, in a file on disk, with every
+// refusal put into words for the user. The rules of the text are format/'s; what is opened, how
+// much of it is read and how it is written are this layer's.
 
 #include "figure/Figure.h"
+#include "format/FigureText.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
-
 inline constexpr char kFigureFileSuffix[] = "monge";
 inline constexpr char kFigureFileMimeType[] = "application/x-monge-circles+json";
-inline constexpr char kFigureFileFormat[] = "monge-circles";
-inline constexpr int kFigureFileVersion = 1;
-// Far more than three circles can take; anything bigger is not a figure file.
-inline constexpr qint64 kFigureFileMaxSize = 1024 * 1024;
-
-// The ranges the editing can produce: pointer positions are clamped to the coordinate limit, so
-// a centre lies within it and a radius (never below 4) is at most the diagonal of that square,
-// Trunc(sqrt(8) * 10^6).
-inline constexpr int32_t kFileCoordinateLimit = kCoordinateLimit;
-inline constexpr int32_t kFileMinRadius = 4;
-inline constexpr int32_t kFileMaxRadius = 2'828'427;
+inline constexpr qint64 kFigureFileMaxSize = kFigureTextMaxSize;
 
 struct TReadResult {
   bool Ok = false;

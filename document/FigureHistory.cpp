@@ -8,9 +8,9 @@ namespace {
 
 class TFigureStep : public QUndoCommand {
 public:
-  TFigureStep(const TFigure& Before, const TFigure& After, const QString& Text,
-              const TFigureHistory::TShowFigure& ShowFigure)
-      : QUndoCommand(Text), Before(Before), After(After), ShowFigure(ShowFigure) {}
+  TFigureStep(const TFigure& From, const TFigure& To, const QString& Text,
+              const TFigureHistory::TShowFigure& Show)
+      : QUndoCommand(Text), Before(From), After(To), ShowFigure(Show) {}
 
   void undo() override { ShowFigure(Before); }
   void redo() override {
@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-TFigureHistory::TFigureHistory(TShowFigure ShowFigure) : ShowFigure(std::move(ShowFigure)) {
+TFigureHistory::TFigureHistory(TShowFigure Show) : ShowFigure(std::move(Show)) {
   Stack.setUndoLimit(kUndoLimit);
   connect(&Stack, &QUndoStack::indexChanged, this, &TFigureHistory::StepsChanged);
   connect(&Stack, &QUndoStack::cleanChanged, this,

@@ -21,7 +21,7 @@ public:
   // Older steps are dropped beyond this many.
   static constexpr int kUndoLimit = 1000;
 
-  explicit TFigureHistory(TShowFigure ShowFigure);
+  explicit TFigureHistory(TShowFigure Show);
   TFigureHistory(const TFigureHistory&) = delete;
   TFigureHistory& operator=(const TFigureHistory&) = delete;
 

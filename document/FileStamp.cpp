@@ -20,7 +20,7 @@ TFileStamp FromStat(const struct stat& Info) {
 // Closes the descriptor on every way out.
 class TDescriptor {
 public:
-  explicit TDescriptor(int Fd) : Fd(Fd) {}
+  explicit TDescriptor(int Opened) : Fd(Opened) {}
   ~TDescriptor() {
     if (Fd >= 0)
       ::close(Fd);

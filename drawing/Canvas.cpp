@@ -147,9 +147,8 @@ bool RimMeetsBox(QPointF Centre, double R, const QRectF& Box, double Grow) {
   return Nearest <= R + Grow && Farthest >= R - Grow;
 }
 
-TCanvas::TCanvas(QPainter& Painter, QSize Surface, TOutside Outside)
-    : Painter(Painter), Surface(Surface), Outside(Outside), Font(CanvasFont()),
-      FontColor(Qt::black) {
+TCanvas::TCanvas(QPainter& Target, QSize Size, TOutside Beyond)
+    : Painter(Target), Surface(Size), Outside(Beyond), Font(CanvasFont()), FontColor(Qt::black) {
   Painter.setRenderHint(QPainter::Antialiasing);
   // Flat ends: a segment of no length, such as an unset line, draws nothing.
   Pen.setCapStyle(Qt::FlatCap);

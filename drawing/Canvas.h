@@ -73,9 +73,9 @@ enum class TOutside { Clipped, Cut };
 
 class TCanvas {
 public:
-  // Surface is the size of the area that can be seen; lines are clipped just outside it, or with
+  // Size is that of the area that can be seen; lines are clipped just outside it, or with
   // TOutside::Cut at its edges, as are rectangles.
-  TCanvas(QPainter& Painter, QSize Surface, TOutside Outside = TOutside::Clipped);
+  TCanvas(QPainter& Target, QSize Size, TOutside Beyond = TOutside::Clipped);
 
   [[nodiscard]] QSize SurfaceSize() const { return Surface; }
 

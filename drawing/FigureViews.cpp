@@ -1,6 +1,7 @@
 #include "drawing/FigureViews.h"
 
 #include "drawing/Canvas.h"
+#include "drawing/MenelausView.h"
 #include "drawing/ScenePainting.h"
 #include "figure/Figure.h"
 
@@ -37,7 +38,11 @@ QString StraightnessText(const TStraightness& S) {
 }
 
 TSceneTexts ViewTexts() {
-  return {[](const TStraightness& S) { return StraightnessText(S).toStdString(); }};
+  return {[](const TStraightness& S) { return StraightnessText(S).toStdString(); },
+          [](const TMenelausSide& Side, const TFigure& Figure) {
+            return MenelausRatioText(Side, Figure).toStdString();
+          },
+          [](const TMenelaus& M) { return MenelausProductText(M).toStdString(); }};
 }
 
 void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {

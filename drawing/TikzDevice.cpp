@@ -140,8 +140,8 @@ QByteArray LatexText(const QString& Text) {
 
 class TTikzEngine : public QPaintEngine {
 public:
-  explicit TTikzEngine(std::vector<TTikzColorName> Names)
-      : QPaintEngine(QPaintEngine::AllFeatures), Names(std::move(Names)) {}
+  explicit TTikzEngine(std::vector<TTikzColorName> Named)
+      : QPaintEngine(QPaintEngine::AllFeatures), Names(std::move(Named)) {}
 
   // The overloads in whole-number coordinates stay the base class's, which hand on to these.
   using QPaintEngine::drawEllipse;
@@ -251,12 +251,13 @@ public:
   }
 
   [[nodiscard]] QByteArray ColorDefinitions() const {
-    QByteArray Out;
+    QByteArray Definitions;
     for (const TTikzColorName& Used : UsedColors)
-      Out += "\\definecolor{" + Used.Name.toLatin1() + "}{RGB}{" +
-             QByteArray::number(Used.Color.red()) + ',' + QByteArray::number(Used.Color.green()) +
-             ',' + QByteArray::number(Used.Color.blue()) + "}\n";
-    return Out;
+      Definitions += "\\definecolor{" + Used.Name.toLatin1() + "}{RGB}{" +
+                     QByteArray::number(Used.Color.red()) + ',' +
+                     QByteArray::number(Used.Color.green()) + ',' +
+                     QByteArray::number(Used.Color.blue()) + "}\n";
+    return Definitions;
   }
   [[nodiscard]] const QByteArray& Commands() const { return Out; }
 
@@ -377,8 +378,8 @@ private:
   QByteArray Out;
 };
 
-TTikzDevice::TTikzDevice(QSize Size, std::vector<TTikzColorName> Names)
-    : Size(Size), Engine(std::make_unique<TTikzEngine>(std::move(Names))) {}
+TTikzDevice::TTikzDevice(QSize Surface, std::vector<TTikzColorName> Names)
+    : Size(Surface), Engine(std::make_unique<TTikzEngine>(std::move(Names))) {}
 
 TTikzDevice::~TTikzDevice() = default;
 

@@ -29,7 +29,7 @@ struct TTikzColorName {
 
 class TTikzDevice : public QPaintDevice {
 public:
-  TTikzDevice(QSize Size, std::vector<TTikzColorName> Names);
+  TTikzDevice(QSize Surface, std::vector<TTikzColorName> Names);
   ~TTikzDevice() override;
   TTikzDevice(const TTikzDevice&) = delete;
   TTikzDevice& operator=(const TTikzDevice&) = delete;

@@ -16,3 +16,4 @@ inline const QColor AxisColors[] = {QColorOf(kAxisColours[0]), QColorOf(kAxisCol
                                     QColorOf(kAxisColours[2])};
 inline const QColor ViewTextColor = QColorOf(kViewTextColour);
 inline const QColor ViewBoxColor = QColorOf(kViewBoxColour);
+inline const QColor TriangleColor = QColorOf(kTriangleColour);

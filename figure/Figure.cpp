@@ -28,7 +28,7 @@ void TFigure::RebuildFigure() {
 
 bool TFigure::MakePairTangents(int A, int B) {
   assert(1 <= A && A < B && B <= 3);
-  const int K = A + B - 2;
+  const int K = PairNumber(A, B);
   TLine E1, E2;
   if (ExternalTangents(Circles[A], Circles[B], E1, E2)) {
     TangentLines[2 * K - 1] = E1;

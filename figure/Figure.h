@@ -4,6 +4,7 @@
 // pair, and the red line through the three points where the tangent pairs meet. Also the
 // decisions of mouse and keyboard editing, so that all of it runs and is tested without a window.
 
+#include "figure/Designed.h"
 #include "geometry/UGeometry.h"
 
 #include <array>
@@ -37,15 +38,7 @@ inline constexpr TLine UnsetLine{UnsetPoint, UnsetPoint};
 // The distance used to hit circles: truncated, and never below 4.
 [[nodiscard]] int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 
-// The drawing surface, PaintBox1: pixels 0..568 on each axis, so that one pixel, (284, 284), is
-// its centre.
-inline constexpr int32_t kPaintBoxSide = 569;
 inline constexpr TPoint kPaintBoxCentre{kPaintBoxSide / 2, kPaintBoxSide / 2};
-
-// The radii an edit can leave: a drag never sizes a circle below 4, and the farthest a clamped
-// pointer gets from a clamped centre is Trunc(sqrt(8) * kCoordinateLimit).
-inline constexpr int32_t kSmallestRadius = 4;
-inline constexpr int32_t kLargestRadius = 2'828'427;
 
 enum class TMouseButton { Left, Right, Middle };
 

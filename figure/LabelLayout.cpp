@@ -257,8 +257,8 @@ TFloat CoveredLength(TBox Box, const TDrawnLines& Lines) {
 
 std::vector<TPlacement> PlaceLabels(std::span<const TLabel> Labels,
                                     std::span<const TKeptPoint> Kept, TBox Surface,
-                                    const TDrawnLines& Lines) {
-  std::vector<TBox> Taken;
+                                    const TDrawnLines& Lines, std::span<const TBox> Earlier) {
+  std::vector<TBox> Taken(Earlier.begin(), Earlier.end());
   for (const TKeptPoint& P : Kept)
     Taken.push_back(KeptBox(P));
   std::vector<TPlacement> Placements;

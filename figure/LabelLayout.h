@@ -85,10 +85,12 @@ inline constexpr int32_t kLabelReach = 30;
 // (CoveredLength), of equal ones the first; with none there, the first free box beyond. Boxes
 // inside the surface are chosen from first; failing those, any free box on the same rings
 // (Inside false). A label that finds neither, or has a negative size, is not placed (Placed
-// false) and takes no room: the caller leaves it out.
+// false) and takes no room: the caller leaves it out. Taken holds boxes already laid on the
+// surface (labels placed by an earlier call), which are no more free than the kept points.
 [[nodiscard]] std::vector<TPlacement> PlaceLabels(std::span<const TLabel> Labels,
                                                   std::span<const TKeptPoint> Kept, TBox Surface,
-                                                  const TDrawnLines& Lines = {});
+                                                  const TDrawnLines& Lines = {},
+                                                  std::span<const TBox> Taken = {});
 
 // "1: (160, 260) r 110": the circle's number, centre and radius.
 [[nodiscard]] std::string CircleLabelText(int Index, TCircle C);

@@ -48,12 +48,6 @@ TPairCentres MakePairCentres(const TFigure& Figure, int K) {
 
 } // namespace
 
-void PairCircles(int K, int& A, int& B) {
-  assert(1 <= K && K <= 3);
-  A = K == 3 ? 2 : 1;
-  B = K == 1 ? 2 : 3;
-}
-
 bool DivideInRatioOfRadii(TCircle C1, TCircle C2, TPoint& P) {
   if (C1.R < 0 || C2.R < 0 || (C1.R == 0 && C2.R == 0))
     return false;

@@ -10,9 +10,6 @@
 
 #include <array>
 
-// The circles A < B of pair K, numbered as the figure numbers its pairs (K = A + B - 2).
-void PairCircles(int K, int& A, int& B);
-
 struct TPairCentres {
   bool HasInternalTangents = false;
   TLine InternalTangent1;

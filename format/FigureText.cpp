@@ -236,14 +236,14 @@ public:
   bool parse_error(std::size_t Position, const std::string& Token,
                    const nlohmann::detail::exception& Error) {
     Refuse(TFigureTextFault::Syntax, Position);
-    Refusal->Explanation = Explanation(Error.what(), Token);
+    Stop->Explanation = Explanation(Error.what(), Token);
     if (StoppedAtNul(Bytes, Position))
-      Replace(Refusal->Explanation, "unexpected end of input", "unexpected NUL byte");
+      Replace(Stop->Explanation, "unexpected end of input", "unexpected NUL byte");
     return false;
   }
 
   // Once the reader is done: the figure's faults, or its circles.
-  [[nodiscard]] const std::optional<TFigureTextRefusal>& SyntaxRefusal() const { return Refusal; }
+  [[nodiscard]] const std::optional<TFigureTextRefusal>& SyntaxRefusal() const { return Stop; }
   [[nodiscard]] TFigureTextRead Check() const;
 
 private:
@@ -319,9 +319,9 @@ private:
   }
 
   void Refuse(TFigureTextFault Fault, std::size_t Offset) {
-    Refusal.emplace();
-    Refusal->Fault = Fault;
-    LineAndColumn(Bytes, Offset, Refusal->Line, Refusal->Column);
+    Stop.emplace();
+    Stop->Fault = Fault;
+    LineAndColumn(Bytes, Offset, Stop->Line, Stop->Column);
   }
 
   std::string_view Bytes;
@@ -333,7 +333,8 @@ private:
   TSeen CirclesList;
   int64_t CircleCount = 0;
   std::array<TCircleSeen, 3> Circles;
-  std::optional<TFigureTextRefusal> Refusal;
+  // What stopped the reader: a syntax fault or nesting too deep.
+  std::optional<TFigureTextRefusal> Stop;
 };
 
 TFigureTextRead Refused(TFigureTextRefusal Refusal) {

@@ -1,5 +1,6 @@
 #include "FigureScript.h"
 
+#include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 #include "tests/support/FigureInvariants.h"
 
@@ -12,10 +13,7 @@
 
 namespace {
 
-// The largest radius a drag makes: a clamped pointer at most sqrt(8) * kCoordinateLimit from a
-// clamped centre.
-constexpr int32_t kWidestRadius = 2'828'427;
-constexpr int32_t kSurface = 569;
+constexpr int32_t kSurface = kPaintBoxSide;
 // Attempts of the quick random figure: enough to succeed now and then at the designed width,
 // few enough to keep an input fast. The whole loop runs up to 200,000 of them.
 constexpr int kQuickAttempts = 8;
@@ -31,8 +29,8 @@ void Check(bool Condition, const char* What) {
 // Draws from the input first, each value taken modulo N, then from a generator.
 class TScriptedRandom {
 public:
-  TScriptedRandom(std::vector<int32_t> Script, uint32_t Seed)
-      : Script(std::move(Script)), Rng(Seed) {}
+  TScriptedRandom(std::vector<int32_t> Values, uint32_t Seed)
+      : Script(std::move(Values)), Rng(Seed) {}
   int32_t operator()(int32_t N) {
     if (Next < Script.size())
       return static_cast<int32_t>(static_cast<uint32_t>(Script[Next++]) % static_cast<uint32_t>(N));
@@ -146,9 +144,9 @@ int32_t TFuzzBytes::Coordinate() {
 
 int32_t TFuzzBytes::Radius() {
   const int64_t V = Int();
-  if (V >= 4 && V <= kWidestRadius)
+  if (V >= 4 && V <= kLargestRadius)
     return static_cast<int32_t>(V);
-  return static_cast<int32_t>(4 + std::abs(V) % (kWidestRadius - 3));
+  return static_cast<int32_t>(4 + std::abs(V) % (kLargestRadius - 3));
 }
 
 void Fail(const std::string& What) {
@@ -229,7 +227,7 @@ TStep RunFigureOperation(uint8_t Op, TFuzzBytes& Bytes, TFigure& F, TScriptState
   case 'G': {
     const auto AnyRadius = [&Bytes] {
       const int32_t V = Bytes.Int();
-      return std::abs(int64_t{V}) <= kWidestRadius ? V : V % (kWidestRadius + 1);
+      return std::abs(int64_t{V}) <= kLargestRadius ? V : V % (kLargestRadius + 1);
     };
     const TCircle C1{Bytes.Coordinate(), Bytes.Coordinate(), AnyRadius()};
     const TCircle C2{Bytes.Coordinate(), Bytes.Coordinate(), AnyRadius()};

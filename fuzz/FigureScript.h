@@ -35,7 +35,7 @@
 
 class TFuzzBytes {
 public:
-  TFuzzBytes(const uint8_t* Data, size_t Size) : Data(Data), Size(Size) {}
+  TFuzzBytes(const uint8_t* Input, size_t Length) : Data(Input), Size(Length) {}
   [[nodiscard]] bool Empty() const { return Position >= Size; }
   // Every byte read, and none missing: the last operation had all its operands.
   [[nodiscard]] bool Exhausted() const { return Position == Size && !Short; }

@@ -14,6 +14,7 @@
 #include "FigureScript.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "figure/Designed.h"
 #include "tests/support/FigureInvariants.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int kMaxSteps = 32;
-constexpr int kSurface = 569;
+constexpr int kSurface = kPaintBoxSide;
 
 void StartApplication() {
   if (QGuiApplication::instance() != nullptr)
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Qt's first paint sets up caches for the life of the process; done here, before the first
   // input, the leak check does not take them for a leak of that input.
   StartApplication();
-  Paint(TFigure{}, 937, 635, TViews{});
+  Paint(TFigure{}, kDesignedClientWidth, kDesignedClientHeight, TViews{});
   return 0;
 }
 
@@ -82,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Views.Axes = (ViewBits & 2) != 0;
   Views.Labels = (ViewBits & 4) != 0;
   Views.Straightness = (ViewBits & 8) != 0;
+  Views.Menelaus = (ViewBits & 16) != 0;
   const int ClientWidth = Bytes.Byte() | Bytes.Byte() << 8;
   const int ClientHeight = Bytes.Byte() | Bytes.Byte() << 8;
 

@@ -26,6 +26,8 @@ inline constexpr TSceneColor kAxisColours[] = {{27, 158, 119}, {117, 112, 179}, 
 // that the label does not seem to cut it.
 inline constexpr TSceneColor kViewTextColour{34, 34, 34};
 inline constexpr TSceneColor kViewBoxColour{255, 255, 255, 192};
+// The triangle of the centres is scaffolding, grey and thin, under everything that has a colour.
+inline constexpr TSceneColor kTriangleColour{150, 150, 150};
 
 // The selection is the blue of a highlighted item, the focus frame a quiet grey.
 inline constexpr TSceneColor kSelectionColour{0, 90, 200};

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
+#include <utility>
 
 namespace {
 
@@ -126,6 +128,9 @@ TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, con
     if (Views.Axes && S.Axes[K].Exists)
       Drawn.Lines.push_back(AxisAcrossSurface(S.Axes[K].Ends, Surface));
   }
+  if (Views.Menelaus)
+    for (const TLine& Side : MenelausTriangleSides(Figure))
+      Drawn.Lines.push_back(Side);
   for (const TFigureLabel& L : Labels)
     if (L.Placement.Placed)
       Drawn.Boxes.push_back(L.Placement.Box);
@@ -144,8 +149,10 @@ int CountCovered(TBox Box, const TDrawnThings& Drawn) {
 }
 
 // The corner box of a W x H text that covers the fewest drawn things; of equals, the first of
-// lower left, lower right, upper left, upper right.
-TBox ChooseCorner(int32_t W, int32_t H, TSurfaceSize Surface, const TDrawnThings& Drawn) {
+// lower left, lower right, upper left, upper right. A corner that overlaps a box of Taken (a
+// text already there) is passed over while another is left.
+TBox ChooseCorner(int32_t W, int32_t H, TSurfaceSize Surface, const TDrawnThings& Drawn,
+                  std::span<const TBox> Taken) {
   const int32_t Left = kCornerInset;
   const int32_t Right = std::max(Surface.Width - kCornerInset - W, Left);
   const int32_t Top = kCornerInset;
@@ -155,12 +162,15 @@ TBox ChooseCorner(int32_t W, int32_t H, TSurfaceSize Surface, const TDrawnThings
                           {Left, Top, Left + W, Top + H},
                           {Right, Top, Right + W, Top + H}};
   TBox Best = Corners[0];
-  int Fewest = std::numeric_limits<int>::max();
-  for (const TBox& Box : Corners)
-    if (const int Covered = CountCovered(Box, Drawn); Covered < Fewest) {
+  std::pair<bool, int> Fewest{true, std::numeric_limits<int>::max()};
+  for (const TBox& Box : Corners) {
+    const bool Overlaps =
+        std::any_of(Taken.begin(), Taken.end(), [Box](TBox T) { return BoxesOverlap(Box, T); });
+    if (const std::pair<bool, int> Covered{Overlaps, CountCovered(Box, Drawn)}; Covered < Fewest) {
       Fewest = Covered;
       Best = Box;
     }
+  }
   return Best;
 }
 
@@ -203,18 +213,110 @@ void AddTextBox(TSceneCanvas& Canvas, TBox Box, const std::string& Text) {
   Canvas.TextOut(Box.X1, Box.Y1, Text);
 }
 
+// The box in a corner of the surface for Text at the canvas's font size, covering the fewest of
+// the things the figure and Views draw (Labels among them), and clear of Taken's boxes while a
+// corner is.
+TBox PlaceCornerText(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
+                     const TViews& Views, const std::vector<TFigureLabel>& Labels,
+                     const std::string& Text, std::span<const TBox> Taken) {
+  const TTextExtent Extent = Canvas.TextExtent(Text);
+  const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
+  return ChooseCorner(Extent.Width, Extent.Height, Canvas.SurfaceSize(), Drawn, Taken);
+}
+
+void AddMenelausTriangle(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes) {
+  Canvas.SetPenColor(kTriangleColour);
+  Canvas.SetPenWidth(Strokes.Line);
+  Canvas.SetPenStyle(TSceneDash::Solid);
+  for (const TLine& Side : MenelausTriangleSides(Figure))
+    Canvas.Segment(Side);
+}
+
+// The ratios beside the meeting points and the product in a corner, placed clear of the figure's
+// dots and markers, of Labels and of Taken (texts already on the surface).
+void AddMenelausTexts(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
+                      const TViews& Views, const TSceneTexts& Texts,
+                      const std::vector<TFigureLabel>& Labels, std::span<const TBox> Taken) {
+  const TMenelaus M = MeasureMenelaus(Figure);
+  if (!M.Exists)
+    return;
+  std::vector<TBox> Laid(Taken.begin(), Taken.end());
+  for (const TFigureLabel& L : Labels)
+    if (L.Placement.Placed)
+      Laid.push_back(L.Placement.Box);
+
+  // Each ratio beside its own meeting point, as the Labels view places its texts, leaving the
+  // triangle's sides in view where it can as well as the figure's lines.
+  std::vector<std::string> RatioTexts;
+  std::vector<TLabel> Ratios;
+  for (const TMenelausSide& Side : M.Sides)
+    if (Side.HasBuilt) {
+      RatioTexts.push_back(Texts.MenelausRatio ? Texts.MenelausRatio(Side, Figure)
+                                               : EnglishMenelausRatioText(Side, Figure));
+      const TTextExtent Extent = Canvas.TextExtent(RatioTexts.back());
+      Ratios.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
+    }
+  TDrawnLines Lines = FigureDrawnLines(Figure);
+  for (const TLine& Side : MenelausTriangleSides(Figure))
+    Lines.Segments.push_back(Side);
+  const std::vector<TPlacement> Placements =
+      PlaceLabels(Ratios, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+  for (std::size_t I = 0; I < Placements.size(); ++I)
+    if (Placements[I].Placed && Placements[I].Inside) {
+      AddTextBox(Canvas, Placements[I].Box, RatioTexts[I]);
+      Laid.push_back(Placements[I].Box);
+    }
+
+  const std::string Product =
+      Texts.MenelausProduct ? Texts.MenelausProduct(M) : EnglishMenelausProductText(M);
+  AddTextBox(Canvas, PlaceCornerText(Canvas, Figure, S, Views, Labels, Product, Laid), Product);
+}
+
+// Two decimals, never an exponent.
+std::string TwoDecimals(TFloat Value) {
+  char Number[64];
+  std::snprintf(Number, sizeof Number, "%.2f", static_cast<double>(Value));
+  return Number;
+}
+
 } // namespace
 
 std::string EnglishStraightnessText(const TStraightness& S) {
   const auto Pixels = [](bool Has, TFloat Value) {
-    if (!Has)
-      return std::string("none");
-    char Number[64];
-    std::snprintf(Number, sizeof Number, "%.2f px", static_cast<double>(Value));
-    return std::string(Number);
+    return Has ? TwoDecimals(Value) + " px" : std::string("none");
   };
   return "Off the line: " + Pixels(S.HasPixel, S.PixelOffLine) + " as drawn, " +
          Pixels(S.HasExact, S.ExactOffLine) + " exact";
+}
+
+std::string EnglishMenelausRatioText(const TMenelausSide& Side, const TFigure& Figure) {
+  return "r" + std::to_string(Side.From) + " : r" + std::to_string(Side.To) + " = " +
+         std::to_string(Figure.Circles[Side.From].R) + " : " +
+         std::to_string(Figure.Circles[Side.To].R);
+}
+
+std::string EnglishMenelausProductText(const TMenelaus& M) {
+  const std::string Exact = TwoDecimals(M.ExactProduct);
+  if (!M.HasBuiltProduct)
+    return "Menelaus: none as built, " + Exact + " exact";
+  std::string Factors;
+  for (const TMenelausSide& Side : M.Sides)
+    Factors += (Factors.empty() ? "(" : " \u00d7 (") + TwoDecimals(Side.BuiltRatio) + ")";
+  return "Menelaus: " + Factors + " = " + TwoDecimals(M.BuiltProduct) + " as built, " + Exact +
+         " exact";
+}
+
+std::vector<TLine> MenelausTriangleSides(const TFigure& Figure) {
+  const TMenelaus M = MeasureMenelaus(Figure);
+  std::vector<TLine> Sides;
+  if (!M.Exists)
+    return Sides;
+  for (const TMenelausSide& S : M.Sides) {
+    const TCircle& A = Figure.Circles[S.From];
+    const TCircle& B = Figure.Circles[S.To];
+    Sides.push_back({{A.X, A.Y}, {B.X, B.Y}});
+  }
+  return Sides;
 }
 
 TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface) {
@@ -279,7 +381,8 @@ void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrok
 
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
               const TSceneTexts& Texts) {
-  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness))
+  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
+        Views.Menelaus))
     return;
   const TSimilitude S = MakeSimilitude(Figure);
   const TStrokes Strokes = StrokesFor(Views);
@@ -287,6 +390,8 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
     AddInternalTangents(Canvas, S, Strokes);
   if (Views.Axes)
     AddAxesAndCentres(Canvas, S, Strokes);
+  if (Views.Menelaus)
+    AddMenelausTriangle(Canvas, Figure, Strokes);
   Canvas.SetFontSize(kViewFontSize);
   std::vector<TFigureLabel> Labels;
   if (Views.Labels) {
@@ -301,15 +406,16 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
       if (L.Placement.Placed)
         AddTextBox(Canvas, L.Placement.Box, L.Text);
   }
+  std::vector<TBox> Laid;
   if (Views.Straightness && Figure.CircleCount >= 3) {
     const TStraightness Measured = MeasureStraightness(Figure);
     const std::string Text =
         Texts.Straightness ? Texts.Straightness(Measured) : EnglishStraightnessText(Measured);
-    const TTextExtent Extent = Canvas.TextExtent(Text);
-    const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
-    AddTextBox(Canvas, ChooseCorner(Extent.Width, Extent.Height, Canvas.SurfaceSize(), Drawn),
-               Text);
+    Laid.push_back(PlaceCornerText(Canvas, Figure, S, Views, Labels, Text, {}));
+    AddTextBox(Canvas, Laid.back(), Text);
   }
+  if (Views.Menelaus)
+    AddMenelausTexts(Canvas, Figure, S, Views, Texts, Labels, Laid);
 }
 
 void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle) {

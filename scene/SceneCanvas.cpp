@@ -1,7 +1,7 @@
 #include "scene/SceneCanvas.h"
 
-TSceneCanvas::TSceneCanvas(TScene& Scene, TSurfaceSize Surface, const TMeasureSceneText& Measure)
-    : Scene(Scene), Surface(Surface), Measure(Measure) {}
+TSceneCanvas::TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureSceneText& Measurer)
+    : Scene(Target), Surface(Size), Measure(Measurer) {}
 
 TPrimitive& TSceneCanvas::Add(TPrimitiveKind Kind, TPoint A, TPoint B) {
   TPrimitive& P = Scene.Primitives.emplace_back();

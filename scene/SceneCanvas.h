@@ -21,8 +21,9 @@ inline constexpr int32_t kSceneFontPixels = 11;
 
 class TSceneCanvas {
 public:
-  // Measure sizes the texts; it must outlive the canvas.
-  TSceneCanvas(TScene& Scene, TSurfaceSize Surface, const TMeasureSceneText& Measure);
+  // Draws at the end of Target, on a surface of Size; Measurer sizes the texts and must outlive
+  // the canvas.
+  TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureSceneText& Measurer);
 
   [[nodiscard]] TSurfaceSize SurfaceSize() const { return Surface; }
 

@@ -8,12 +8,15 @@
 // unchanged until one is chosen. Axes shows the internal centres of similitude with the three
 // axes through them: an axis means nothing without the points that make it one, so the two are
 // one switch. ThickLines draws the same figure with wider pens and larger marks, for a projector.
+// Menelaus draws the triangle of the centres with the ratios in which the meeting points divide
+// its sides; it comes last so that the views listed before it keep their places in a braced list.
 struct TViews {
   bool InternalTangents = false;
   bool Axes = false;
   bool Labels = false;
   bool Straightness = false;
   bool ThickLines = false;
+  bool Menelaus = false;
   friend bool operator==(const TViews&, const TViews&) = default;
 };
 

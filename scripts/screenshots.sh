@@ -3,9 +3,10 @@
 # docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
 # (projector.png) and in thick lines (presentation.png), every view of the mathematics switched on
-# (views.png), a German session (german.png) and two circles of equal radius with their parallel
-# tangents (equal-radii.png, from docs/equal-radii.monge). With --every-view it also takes each view alone and all of them together, at
-# 100 % and at 200 %, into OUTDIR/views/.
+# (views.png), the proof in the plane of the Menelaus view (menelaus.png), a German session
+# (german.png) and two circles of equal radius with their parallel tangents (equal-radii.png, from
+# docs/equal-radii.monge). With --every-view it also takes each view alone and all of them
+# together, at 100 % and at 200 %, into OUTDIR/views/.
 #
 #   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
 #
@@ -72,6 +73,7 @@ shoot "$out/scaled-200.png" 2560x1600 window "" QT_SCALE_FACTOR=2 "$program" "$f
 shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
 shoot "$out/presentation.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
 shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
+shoot "$out/menelaus.png" 1280x800 window "F4" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
 shoot "$out/equal-radii.png" 1280x800 window "" "$program" "$root/docs/equal-radii.monge"
 
@@ -80,7 +82,7 @@ if [ "$every_view" = yes ]; then
   for scale in 1 2; do
     screen=1280x800
     [ "$scale" = 1 ] || screen=2560x1600
-    for view in F6 F7 F8 F9 all; do
+    for view in F6 F7 F8 F9 F4 all; do
       keys=$view
       [ "$view" = all ] && keys=$views
       shoot "$out/views/$view-$((scale * 100)).png" "$screen" window "$keys" \

@@ -127,10 +127,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, thick oder all.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTE</translation>
     </message>
@@ -143,12 +139,16 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>--scale gilt nur für PNG-Dateien; SVG, PDF und TikZ werden als Vektorgrafik gezeichnet</translation>
     </message>
     <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness und thick, oder all</translation>
-    </message>
-    <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views gehört zu --export; im Fenster gibt es das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
+        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, menelaus, thick oder all.</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
+        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness, menelaus und thick, oder all</translation>
     </message>
 </context>
 <context>
@@ -288,10 +288,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>ein Objekt</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nichts</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>sie ist leer</translation>
     </message>
@@ -374,6 +370,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>Kreis %1: &quot;%2&quot; ist %3, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>Zeile %1, Spalte %2: Listen und Objekte sind mehr als %3 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>ihr Inhalt ist %1, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
 </context>
 <context>
@@ -840,6 +844,25 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>&amp;Internal Tangents</source>
         <translation>&amp;Innere Tangenten</translation>
+    </message>
+    <message>
+        <source>&amp;Menelaus</source>
+        <translation>&amp;Menelaos</translation>
+    </message>
+</context>
+<context>
+    <name>TMenelausView</name>
+    <message>
+        <source>r%1 : r%2 = %3 : %4</source>
+        <translation>r%1 : r%2 = %3 : %4</translation>
+    </message>
+    <message>
+        <source>Menelaus: none as built, %1 exact</source>
+        <translation>Menelaos: gezeichnet keines, exakt %1</translation>
+    </message>
+    <message>
+        <source>Menelaus: %1 = %2 as built, %3 exact</source>
+        <translation>Menelaos: %1 = %2 gezeichnet, exakt %3</translation>
     </message>
 </context>
 <context>

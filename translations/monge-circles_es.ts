@@ -127,10 +127,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, thick, o all.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTA</translation>
     </message>
@@ -143,12 +139,16 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
     </message>
     <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness y thick, o all</translation>
-    </message>
-    <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views va con --export; la ventana tiene el menú Ver</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
+        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, menelaus, thick, o all.</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
+        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness, menelaus y thick, o all</translation>
     </message>
 </context>
 <context>
@@ -288,10 +288,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>un objeto</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>nada</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>está vacío</translation>
     </message>
@@ -374,6 +370,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>círculo %1: &quot;%2&quot; es %3, no un número entero</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
 </context>
 <context>
@@ -856,6 +860,25 @@ su tamaño.</translation>
     <message>
         <source>&amp;Internal Tangents</source>
         <translation>Tangentes &amp;interiores</translation>
+    </message>
+    <message>
+        <source>&amp;Menelaus</source>
+        <translation>&amp;Menelao</translation>
+    </message>
+</context>
+<context>
+    <name>TMenelausView</name>
+    <message>
+        <source>r%1 : r%2 = %3 : %4</source>
+        <translation>r%1 : r%2 = %3 : %4</translation>
+    </message>
+    <message>
+        <source>Menelaus: none as built, %1 exact</source>
+        <translation>Menelao: ninguno en el dibujo, %1 exacto</translation>
+    </message>
+    <message>
+        <source>Menelaus: %1 = %2 as built, %3 exact</source>
+        <translation>Menelao: %1 = %2 en el dibujo, %3 exacto</translation>
     </message>
 </context>
 <context>

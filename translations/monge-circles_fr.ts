@@ -127,10 +127,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
     </message>
     <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, thick, or all.</source>
-        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, thick, ou all.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTE</translation>
     </message>
@@ -143,12 +139,16 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG, PDF et TikZ sont dessinés en vectoriel</translation>
     </message>
     <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness and thick, or all</source>
-        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness et thick, ou all</translation>
-    </message>
-    <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views va avec --export&#xa0;; la fenêtre a le menu Affichage</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
+        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, menelaus, thick, ou all.</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
+        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness, menelaus et thick, ou all</translation>
     </message>
 </context>
 <context>
@@ -288,10 +288,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>un objet</translation>
     </message>
     <message>
-        <source>nothing</source>
-        <translation>rien</translation>
-    </message>
-    <message>
         <source>it is empty</source>
         <translation>il est vide</translation>
     </message>
@@ -374,6 +370,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>circle %1: &quot;%2&quot; is %3, not a whole number</source>
         <translation>cercle %1&#xa0;: &quot;%2&quot; vaut %3, ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>ligne %1, colonne %2&#xa0;: les listes et les objets sont imbriqués sur plus de %3 niveaux</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>il contient %1, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
 </context>
 <context>
@@ -840,6 +844,25 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>&amp;Internal Tangents</source>
         <translation>Tangentes &amp;intérieures</translation>
+    </message>
+    <message>
+        <source>&amp;Menelaus</source>
+        <translation>&amp;Ménélaüs</translation>
+    </message>
+</context>
+<context>
+    <name>TMenelausView</name>
+    <message>
+        <source>r%1 : r%2 = %3 : %4</source>
+        <translation>r%1 : r%2 = %3 : %4</translation>
+    </message>
+    <message>
+        <source>Menelaus: none as built, %1 exact</source>
+        <translation>Ménélaüs&#xa0;: aucun au tracé, %1 exact</translation>
+    </message>
+    <message>
+        <source>Menelaus: %1 = %2 as built, %3 exact</source>
+        <translation>Ménélaüs&#xa0;: %1 = %2 au tracé, %3 exact</translation>
     </message>
 </context>
 <context>

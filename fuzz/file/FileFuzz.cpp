@@ -7,9 +7,6 @@
 #include "tests/support/FigureInvariants.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QString>
 
 #include <cstdint>
@@ -31,21 +28,6 @@ void Check(bool Condition, const char* What, const QString& Detail = {}) {
     Fail(What, Detail);
 }
 
-// The reader takes each number from its spelling in the text; the value must be the one
-// QJsonDocument read for the same key, so that a repeated key or an escaped one cannot make the
-// two disagree.
-void CheckNumbersAsQtReadThem(const QByteArray& Bytes, const TFigure& F) {
-  const QJsonArray Circles = QJsonDocument::fromJson(Bytes).object().value("circles").toArray();
-  Check(Circles.size() == F.CircleCount, "as many circles as QJsonDocument reads");
-  for (int I = 1; I <= F.CircleCount; ++I) {
-    const QJsonObject C = Circles.at(I - 1).toObject();
-    const TCircle& Circle = F.Circles[I];
-    Check(C.value("x").toDouble() == Circle.X && C.value("y").toDouble() == Circle.Y &&
-              C.value("r").toDouble() == Circle.R,
-          "each number is the one QJsonDocument reads");
-  }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
@@ -54,14 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TReadResult Result = ParseFigureFile(Bytes, kFileName);
   if (!Result.Ok) {
     Check(Result.Error.contains(kFileName), "a refusal names the file", Result.Error);
-    Check(Result.Error.size() > kFileName.size() + 8, "a refusal says what is wrong", Result.Error);
+    // Words after the colon, whatever the reader quotes of the text in them.
+    Check(Result.Error.size() > kFileName.size() + 8 &&
+              !Result.Error.endsWith(QStringLiteral(": .")),
+          "a refusal says what is wrong", Result.Error);
     return 0;
   }
   Check(Result.Error.isEmpty(), "an opened file has no error", Result.Error);
   const std::string Fault = FigureFault(Result.Figure);
   Check(Fault.empty(), "an opened figure keeps the invariants", QString::fromStdString(Fault));
   Check(Result.Figure.DragIndex == 0, "no drag is under way in an opened figure");
-  CheckNumbersAsQtReadThem(Bytes, Result.Figure);
   Check(FigureFileFault(Result.Figure).isEmpty(), "what opens can be saved",
         FigureFileFault(Result.Figure));
 

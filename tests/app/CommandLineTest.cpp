@@ -94,8 +94,10 @@ TEST(CommandLine, ViewsNameWhatTheExportShows) {
       {"labels", {false, false, true, false, false}},
       {"internal,axes", {true, true, false, false, false}},
       {" straightness , thick ", {false, false, false, true, true}},
-      {"all", {true, true, true, true, true}},
-      {"thick,all", {true, true, true, true, true}},
+      {"menelaus", {false, false, false, false, false, true}},
+      {"labels,menelaus,thick", {false, false, true, false, true, true}},
+      {"all", {true, true, true, true, true, true}},
+      {"thick,all", {true, true, true, true, true, true}},
   };
   for (const auto& C : Cases) {
     const TCommand Command = Parse({"--random", "--export", "a.svg", "--views", C.List});

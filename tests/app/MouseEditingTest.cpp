@@ -75,4 +75,25 @@ TEST_F(MouseEditingTest, RightButtonReleaseEndsTheDrag) {
   EXPECT_EQ(F.Circles[1].R, 50);
 }
 
+// The surface pixel under a pointer is the one whose square holds it: positions left of or above
+// the surface, fractional under a display scaling or at a zoom, fall to the next pixel down, not
+// toward zero, so that the pixel just outside the left edge is -1 and never 0.
+TEST(PixelAt, FloorsPositionsAtEveryZoom) {
+  struct TCase {
+    QPointF Position;
+    qreal Scale;
+    TPoint Expected;
+  };
+  const TCase Cases[] = {
+      {{0.5, 0.99}, 1, {0, 0}},    {{-0.5, -0.01}, 1, {-1, -1}},
+      {{-1, -1}, 1, {-1, -1}},     {{-1.01, 568.99}, 1, {-2, 568}},
+      {{-1.5, 3.7}, 2, {-1, 1}},   {{-7, -0.5}, 4, {-2, -1}},
+      {{-0.2, -3}, 1.5, {-1, -2}}, {{1137.9, -1137.9}, 2, {568, -569}},
+      {{-0.3, 0.3}, 0.5, {-1, 0}}, {{-1e12, 1e12}, 1, {-kCoordinateLimit, kCoordinateLimit}},
+  };
+  for (const TCase& C : Cases)
+    EXPECT_EQ(TPaintBox::PixelAt(C.Position, C.Scale), C.Expected)
+        << "at (" << C.Position.x() << ", " << C.Position.y() << "), scale " << C.Scale;
+}
+
 } // namespace

@@ -14,8 +14,8 @@
 
 class TStormDialogs : public TDialogs {
 public:
-  TStormDialogs(const QString& Folder, uint32_t Seed) : Folder(Folder), Rng(Seed) {
-    QFile Broken(this->Folder.filePath(QStringLiteral("broken.monge")));
+  TStormDialogs(const QString& Path, uint32_t Seed) : Folder(Path), Rng(Seed) {
+    QFile Broken(Folder.filePath(QStringLiteral("broken.monge")));
     if (Broken.open(QIODevice::WriteOnly))
       Broken.write("{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1}]}");
   }

@@ -56,7 +56,7 @@ long EnvNumber(const char* Name, long Default) {
 // Reads a pipe without blocking, a line at a time.
 class TLineReader {
 public:
-  explicit TLineReader(int Fd) : Fd(Fd) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
+  explicit TLineReader(int Pipe) : Fd(Pipe) { fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) | O_NONBLOCK); }
   ~TLineReader() { close(Fd); }
 
   // Waits up to Timeout for a whole line.

@@ -1,15 +1,20 @@
-// Reading figure files: what is accepted, what is refused and how the refusal reads.
+// Reading figure files: the bad and good files every reader runs, from their bytes and from the
+// disk, each refusal in the words this program gives it; text in another encoding; and the faults
+// of the file itself rather than of its contents.
 
 #include "document/FigureFile.h"
 #include "tests/document/MessageStyle.h"
 #include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFileCases.h"
 #include "tests/support/FigureFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -29,6 +34,143 @@ QByteArray WithCircles(const QByteArray& Circles) {
 
 QByteArray WithVersion(const QByteArray& Version) {
   return R"({"format": "monge-circles", "version": )" + Version + R"(, "circles": []})";
+}
+
+QByteArray BytesOf(const std::string& Bytes) {
+  return QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
+}
+
+QString FromUtf8(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+std::string CaseName(const std::string& Name, std::size_t Index, const std::string& Problem) {
+  return Problem.empty() ? Name : Name + std::to_string(Index);
+}
+
+void Write(const QString& Path, const QByteArray& Bytes) {
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly)) << Path.toStdString();
+  ASSERT_EQ(File.write(Bytes), Bytes.size());
+}
+
+// The words this program gives a fault beyond the details every case is checked for, by the
+// name of the shared file. What a syntax error says past its line and column is the JSON
+// reader's.
+struct TWords {
+  const char* Case;
+  std::vector<const char*> Mentions;
+};
+
+const TWords kWords[] = {
+    {"Empty", {"it is empty"}},
+    {"OnlyWhiteSpace", {"it is empty"}},
+    {"OnlyAByteOrderMark", {"it is empty"}},
+    {"NestedTooDeeply", {"nested more than 1024 deep"}},
+    {"TopLevelList", {"it holds a list, not an object with \"format\""}},
+    {"TopLevelText", {"it holds the text \"monge-circles\", not an object"}},
+    {"NoFormat", {"it has no \"format\": \"monge-circles\"", "not a figure file"}},
+    {"OtherFormat", {"its \"format\" is the text \"svg\", not \"monge-circles\""}},
+    {"FormatNotText", {"its \"format\" is 7, not"}},
+    {"NoVersion", {"it has no \"version\""}},
+    {"VersionAsText", {"\"version\" is the text \"1\", not a whole number"}},
+    {"VersionWithAPoint", {"\"version\" is 1.0, not a whole number"}},
+    {"VersionZero", {"\"version\" is 0; versions start at 1"}},
+    {"VersionNegative", {"\"version\" is -1; versions start at 1"}},
+    {"NewerVersion", {"made by a newer version of this program (version 2)", "version 1 only"}},
+    {"FarNewerVersion", {"newer version", "version 123456789012345678901234)"}},
+    {"NoCircles", {"it has no \"circles\""}},
+    {"CirclesNotAList", {"\"circles\" must be a list, not an object"}},
+    {"FourCircles", {"it has 4 circles; a figure has at most 3"}},
+    {"CircleNotAnObject", {"circle 2 must be an object with \"x\", \"y\" and \"r\", not 12"}},
+    {"CircleWithoutRadius", {"circle 2 has no \"r\""}},
+    {"CoordinateAsText", {"circle 1: \"x\" is the text \"160\", not a whole number"}},
+    {"CoordinateNull", {"\"y\" is null, not a whole number"}},
+    {"RadiusTrue", {"\"r\" is true, not a whole number"}},
+    {"CoordinateAList", {"\"x\" is a list, not a whole number"}},
+    {"RadiusAnObject", {"\"r\" is an object, not a whole number"}},
+    {"Fraction", {"\"x\" is 1.5, not a whole number"}},
+    {"FractionBesideAKeyWithAByteOrderMark", {"\"x\" is 1.5, not a whole number"}},
+    {"Exponent", {"\"x\" is 1e3, not a whole number"}},
+    {"PointZero", {"\"x\" is 160.0, not a whole number"}},
+    {"NegativeZeroWithAPoint", {"\"x\" is -0.0, not a whole number"}},
+    {"XBeyondTheLimit", {"circle 1: \"x\" is 1000001, outside the range -1000000..1000000"}},
+    {"YBelowTheLimit", {"\"y\" is -1000001, outside the range"}},
+    {"RadiusBelowFour", {"\"r\" is 3, outside the range 4..2828427"}},
+    {"RadiusMinusZero", {"\"r\" is -0, outside the range"}},
+    {"RadiusBeyondTheDiagonal", {"\"r\" is 2828428, outside the range"}},
+    {"BeyondDoublePrecision", {"9007199254740993, outside the range"}},
+    {"BeyondSixtyFourBits", {"99999999999999999999, outside the range"}},
+    {"LaterCircleBroken", {"circle 3: \"r\" is 2, outside"}},
+    {"LargerThanOneMebibyte", {"too large", "1048577 bytes", "at most 1 MiB"}},
+};
+
+class BadFigureFile : public testing::TestWithParam<TBadFigureFile> {
+protected:
+  // Message is the refusal of the case's bytes in the file Name.
+  static void ExpectNamesTheFault(const TBadFigureFile& Case, const QString& Message,
+                                  const QString& Name) {
+    EXPECT_TRUE(ReadsAsOneSentence(Message, "cannot open", Name));
+    const auto ExpectMention = [&Message](const QString& Words) {
+      EXPECT_TRUE(Message.contains(Words))
+          << "\"" << Words.toStdString() << "\" missing from: " << Message.toStdString();
+    };
+    if (Case.Line && Case.Column)
+      ExpectMention(QStringLiteral("line %1, column %2").arg(*Case.Line).arg(*Case.Column));
+    // As written, and no longer than a message shows a value.
+    if (Case.Value)
+      ExpectMention(FromUtf8(*Case.Value).left(24));
+    // A circle's keys are single letters: only in quotes do they name the key.
+    if (Case.Key)
+      ExpectMention(Case.Circle ? QStringLiteral("\"%1\"").arg(FromUtf8(*Case.Key))
+                                : FromUtf8(*Case.Key));
+    if (Case.Circle)
+      ExpectMention(QStringLiteral("circle %1").arg(*Case.Circle));
+    if (Case.Count)
+      ExpectMention(QString::number(*Case.Count));
+    if (Case.Low && Case.High)
+      ExpectMention(QStringLiteral("%1..%2").arg(*Case.Low).arg(*Case.High));
+    const auto Words = std::find_if(std::begin(kWords), std::end(kWords),
+                                    [&Case](const TWords& W) { return Case.Name == W.Case; });
+    if (Words != std::end(kWords))
+      for (const char* Mention : Words->Mentions)
+        ExpectMention(QString::fromUtf8(Mention));
+  }
+};
+
+TEST_P(BadFigureFile, IsRefusedWithAMessageNamingTheFileAndTheFault) {
+  const TBadFigureFile& Case = GetParam();
+  ASSERT_TRUE(Case.Problem.empty()) << Case.Problem;
+  const QByteArray Bytes = BytesOf(Case.Bytes);
+
+  const QString Name = QStringLiteral("/tmp/broken figure.monge");
+  const TReadResult Parsed = ParseFigureFile(Bytes, Name);
+  EXPECT_FALSE(Parsed.Ok);
+  EXPECT_EQ(Parsed.Figure.CircleCount, 0) << "a refused file hands out no figure";
+  ExpectNamesTheFault(Case, Parsed.Error, Name);
+
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const QString Path = Folder.filePath(QStringLiteral("broken figure.monge"));
+  Write(Path, Bytes);
+  const TReadResult Read = ReadFigureFile(Path);
+  EXPECT_FALSE(Read.Ok);
+  EXPECT_EQ(Read.Figure.CircleCount, 0);
+  ExpectNamesTheFault(Case, Read.Error, QDir::toNativeSeparators(Path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, BadFigureFile, testing::ValuesIn(BadFigureFiles()),
+                         [](const testing::TestParamInfo<TBadFigureFile>& Info) {
+                           return CaseName(Info.param.Name, Info.index, Info.param.Problem);
+                         });
+
+// A renamed shared file must not take the check of its words away unseen.
+TEST(BadFigureFileWords, EachNamesASharedFile) {
+  const std::vector<TBadFigureFile> Cases = BadFigureFiles();
+  for (const TWords& Words : kWords)
+    EXPECT_TRUE(std::any_of(Cases.begin(), Cases.end(), [&Words](const TBadFigureFile& C) {
+      return C.Name == Words.Case;
+    })) << Words.Case;
 }
 
 // Text as other programs may save it. Figure files are ASCII, so each byte becomes a code unit.
@@ -51,233 +193,75 @@ QByteArray InUtf32(const QByteArray& Text, bool Mark) {
   return (Mark ? QByteArray("\x00\x00\xFE\xFF", 4) : QByteArray()) + Widened(Text, 4, true);
 }
 
-struct TBadFile {
+struct TWideFile {
   const char* Name;
   QByteArray Bytes;
-  // Words the message must contain (besides the file's name), telling what is wrong.
-  std::vector<const char*> Mentions;
+  const char* Encoding;
 };
 
-void PrintTo(const TBadFile& Case, std::ostream* Out) {
+void PrintTo(const TWideFile& Case, std::ostream* Out) {
   *Out << Case.Name;
 }
 
-class BadFigureFile : public testing::TestWithParam<TBadFile> {};
+class WideFigureFile : public testing::TestWithParam<TWideFile> {};
 
-TEST_P(BadFigureFile, IsRefusedWithAMessageNamingTheFileAndTheFault) {
-  const TBadFile& Case = GetParam();
+// Not "line 1, column 1" and the JSON reader's words for text a program saved in another encoding.
+TEST_P(WideFigureFile, IsRefusedNamingItsEncoding) {
+  const TWideFile& Case = GetParam();
   const TReadResult Result =
       ParseFigureFile(Case.Bytes, QStringLiteral("/tmp/broken figure.monge"));
   EXPECT_FALSE(Result.Ok);
   EXPECT_TRUE(ReadsAsOneSentence(Result.Error, "cannot open", "/tmp/broken figure.monge"));
-  for (const char* Word : Case.Mentions)
-    EXPECT_TRUE(Result.Error.contains(QString::fromUtf8(Word), Qt::CaseInsensitive))
-        << "\"" << Word << "\" missing from: " << Result.Error.toStdString();
-  EXPECT_EQ(Result.Figure.CircleCount, 0) << "a refused file hands out no figure";
+  EXPECT_TRUE(
+      Result.Error.endsWith(QStringLiteral(": it is %1 text, not UTF-8.").arg(Case.Encoding)))
+      << Result.Error.toStdString();
+  EXPECT_EQ(Result.Figure.CircleCount, 0);
 }
-
-const QByteArray kNested(2000, '[');
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, BadFigureFile,
-    testing::Values(
-        TBadFile{"Empty", "", {"it is empty"}}, TBadFile{"OnlyWhiteSpace", " \r\n\t\n", {"empty"}},
-        TBadFile{"PlainText", "three circles\n", {": line 1, column "}},
-        // Qt points just past the token where it noticed the fault: the 1 in column 13.
-        TBadFile{"SyntaxErrorOnLineThree",
-                 "{\n  \"format\": \"monge-circles\",\n  \"version\" 1,\n  \"circles\": []\n}\n",
-                 {"line 3, column 14", "separator"}},
-        // Columns count characters, not the bytes of their UTF-8.
-        TBadFile{"SyntaxErrorAfterWideCharacters",
-                 "{\"\xE5\x90\x8D\xE5\x89\x8D\" 1}",
-                 {"line 1, column 8"}},
-        TBadFile{"CutShort",
-                 R"({"format": "monge-circles", "version": 1, "circles": [)",
-                 {"line 1, column 55", "unterminated"}},
-        TBadFile{"GarbageAfterTheObject", WithCircles("") + "x", {"line 2", "garbage"}},
-        TBadFile{"TrailingComma", WithCircles(R"({"x": 1, "y": 2, "r": 5},)"), {"line 1"}},
-        TBadFile{"NulByte", QByteArray("{\"format\"\0: 1}", 14), {"line 1, column 11"}},
-        TBadFile{"InvalidUtf8",
-                 R"({"format": "monge-circles", "note": ")"
-                 "\xFF\xFE"
-                 R"("})",
-                 {"line 1", "UTF8"}},
-        // Not "line 1, column 2: illegal value" for text a program saved in another encoding.
-        TBadFile{
-            "Utf16WithAMark", InUtf16(WithCircles(""), true), {"it is UTF-16 text, not UTF-8"}},
-        TBadFile{"Utf16WithoutAMark", InUtf16(WithCircles(""), false), {"UTF-16", "not UTF-8"}},
-        TBadFile{"Utf16BigEndian", InUtf16BigEndian(WithCircles("")), {"UTF-16", "not UTF-8"}},
-        TBadFile{
-            "Utf32WithAMark", InUtf32(WithCircles(""), true), {"it is UTF-32 text, not UTF-8"}},
-        TBadFile{"Utf32WithoutAMark", InUtf32(WithCircles(""), false), {"UTF-32", "not UTF-8"}},
-        TBadFile{"Utf16Space", InUtf16(" \n", false), {"UTF-16"}},
-        TBadFile{"NestedTooDeeply", kNested, {"line 1"}},
-        TBadFile{"TopLevelList", R"([{"x": 1, "y": 2, "r": 5}])", {"list", "format"}},
-        TBadFile{"NoFormat",
-                 R"({"version": 1, "circles": []})",
-                 {"format", "monge-circles", "not a figure file"}},
-        TBadFile{"OtherFormat",
-                 R"({"format": "svg", "version": 1, "circles": []})",
-                 {"\"svg\"", "format"}},
-        TBadFile{"FormatNotText", R"({"format": 7, "version": 1, "circles": []})", {"format", "7"}},
-        TBadFile{"NoVersion", R"({"format": "monge-circles", "circles": []})", {"version"}},
-        TBadFile{"VersionAsText", WithVersion(R"("1")"), {"version", "whole number", "text"}},
-        TBadFile{"VersionWithAPoint", WithVersion("1.0"), {"version", "whole number", "1.0"}},
-        TBadFile{"VersionZero", WithVersion("0"), {"version", "start at 1"}},
-        TBadFile{"VersionNegative", WithVersion("-1"), {"version", "-1"}},
-        TBadFile{"NewerVersion", WithVersion("2"), {"newer version", "version 2"}},
-        TBadFile{"FarNewerVersion",
-                 WithVersion("123456789012345678901234"),
-                 {"newer version", "version 123456789012345678901234"}},
-        TBadFile{"NoCircles", R"({"format": "monge-circles", "version": 1})", {"circles"}},
-        TBadFile{"CirclesNotAList",
-                 R"({"format": "monge-circles", "version": 1, "circles": {}})",
-                 {"circles", "list", "object"}},
-        TBadFile{"FourCircles",
-                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 20, "y": 1, "r": 6},
-                                {"x": 40, "y": 1, "r": 7}, {"x": 60, "y": 1, "r": 8})"),
-                 {"4 circles", "at most 3"}},
-        TBadFile{"CircleNotAnObject",
-                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, 12)"),
-                 {"circle 2", "object", "12"}},
-        TBadFile{"CircleWithoutRadius",
-                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 1, "y": 1})"),
-                 {"circle 2", "no \"r\""}},
-        TBadFile{"CoordinateAsText",
-                 WithCircles(R"({"x": "160", "y": 1, "r": 5})"),
-                 {"circle 1", "\"x\"", "whole number", "text"}},
-        TBadFile{
-            "CoordinateNull", WithCircles(R"({"x": 160, "y": null, "r": 5})"), {"\"y\"", "null"}},
-        TBadFile{"RadiusTrue", WithCircles(R"({"x": 160, "y": 1, "r": true})"), {"\"r\"", "true"}},
-        TBadFile{
-            "CoordinateAList", WithCircles(R"({"x": [160], "y": 1, "r": 5})"), {"\"x\"", "list"}},
-        TBadFile{"Fraction", WithCircles(R"({"x": 1.5, "y": 1, "r": 5})"), {"whole number", "1.5"}},
-        // A key that differs from "x" only by a leading byte-order mark is another key: its
-        // whole number must not stand in for x's fraction.
-        TBadFile{"FractionBesideAKeyWithAByteOrderMark",
-                 WithCircles("{\"x\": 1.5, \"y\": 1, \"r\": 5, \"\xEF\xBB\xBFx\": 9}"),
-                 {"whole number", "1.5"}},
-        TBadFile{"Exponent", WithCircles(R"({"x": 1e3, "y": 1, "r": 5})"), {"whole number", "1e3"}},
-        TBadFile{
-            "PointZero", WithCircles(R"({"x": 160.0, "y": 1, "r": 5})"), {"whole number", "160.0"}},
-        TBadFile{"NegativeZeroWithAPoint",
-                 WithCircles(R"({"x": -0.0, "y": 1, "r": 5})"),
-                 {"whole number", "-0.0"}},
-        // Qt's reader takes these, though JSON does not.
-        TBadFile{"TrailingPoint", WithCircles(R"({"x": 160., "y": 1, "r": 5})"), {"whole number"}},
-        TBadFile{"LeadingPoint", WithCircles(R"({"x": .5, "y": 1, "r": 5})"), {"whole number"}},
-        TBadFile{"XBeyondTheLimit",
-                 WithCircles(R"({"x": 1000001, "y": 1, "r": 5})"),
-                 {"\"x\"", "1000001", "outside", "-1000000..1000000"}},
-        TBadFile{"YBelowTheLimit",
-                 WithCircles(R"({"x": 0, "y": -1000001, "r": 5})"),
-                 {"\"y\"", "-1000001", "outside"}},
-        TBadFile{"RadiusBelowFour",
-                 WithCircles(R"({"x": 0, "y": 0, "r": 3})"),
-                 {"\"r\"", "outside", "4..2828427"}},
-        TBadFile{
-            "RadiusMinusZero", WithCircles(R"({"x": 0, "y": 0, "r": -0})"), {"\"r\"", "outside"}},
-        TBadFile{"RadiusBeyondTheDiagonal",
-                 WithCircles(R"({"x": 0, "y": 0, "r": 2828428})"),
-                 {"\"r\"", "2828428", "outside"}},
-        // 2^53 + 1 has no double of its own: a reader on doubles would see 2^53.
-        TBadFile{"BeyondDoublePrecision",
-                 WithCircles(R"({"x": 9007199254740993, "y": 0, "r": 5})"),
-                 {"9007199254740993", "outside"}},
-        TBadFile{"BeyondSixtyFourBits",
-                 WithCircles(R"({"x": 0, "y": 99999999999999999999, "r": 5})"),
-                 {"99999999999999999999", "outside"}},
-        TBadFile{"HugeExponent", WithCircles(R"({"x": 0, "y": 0, "r": 1e400})"), {"line 1"}},
-        TBadFile{"LaterCircleBroken",
-                 WithCircles(R"({"x": 1, "y": 1, "r": 5}, {"x": 20, "y": 1, "r": 6},
-                                {"x": 40, "y": 1, "r": 2})"),
-                 {"circle 3", "\"r\""}},
-        TBadFile{"LargerThanOneMebibyte",
-                 WithCircles("") + QByteArray(1024 * 1024, ' '),
-                 {"too large", "1 MiB"}}),
-    [](const testing::TestParamInfo<TBadFile>& Info) { return std::string(Info.param.Name); });
+    Kinds, WideFigureFile,
+    testing::Values(TWideFile{"Utf16WithAMark", InUtf16(WithCircles(""), true), "UTF-16"},
+                    TWideFile{"Utf16WithoutAMark", InUtf16(WithCircles(""), false), "UTF-16"},
+                    TWideFile{"Utf16BigEndian", InUtf16BigEndian(WithCircles("")), "UTF-16"},
+                    TWideFile{"Utf32WithAMark", InUtf32(WithCircles(""), true), "UTF-32"},
+                    TWideFile{"Utf32WithoutAMark", InUtf32(WithCircles(""), false), "UTF-32"},
+                    TWideFile{"Utf16Space", InUtf16(" \n", false), "UTF-16"}),
+    [](const testing::TestParamInfo<TWideFile>& Info) { return std::string(Info.param.Name); });
 
-struct TGoodFile {
-  const char* Name;
-  QByteArray Bytes;
-  std::vector<TCircle> Circles;
-};
-
-void PrintTo(const TGoodFile& Case, std::ostream* Out) {
-  *Out << Case.Name;
+// Too large is said as too large, whatever the bytes are.
+TEST(WideFigureFileTooLarge, IsSaidToBeTooLarge) {
+  const TReadResult Result = ParseFigureFile(
+      InUtf16(WithCircles("") + QByteArray(600 * 1024, ' '), true), QStringLiteral("wide.monge"));
+  EXPECT_TRUE(Result.Error.contains("too large")) << Result.Error.toStdString();
 }
 
-class GoodFigureFile : public testing::TestWithParam<TGoodFile> {};
+class GoodFigureFile : public testing::TestWithParam<TGoodFigureFile> {};
 
-// The opened figure is the circles placed and rebuilt, as a finished edit leaves them.
+// The opened figure is the circles placed and rebuilt, as a finished edit leaves them, from the
+// bytes and from the disk alike.
 TEST_P(GoodFigureFile, OpensAsItsCirclesRebuilt) {
-  const TGoodFile& Case = GetParam();
-  const TReadResult Result = ParseFigureFile(Case.Bytes, QStringLiteral("good.monge"));
-  ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
-  EXPECT_TRUE(Result.Error.isEmpty());
+  const TGoodFigureFile& Case = GetParam();
+  ASSERT_TRUE(Case.Problem.empty()) << Case.Problem;
   TFigure Expected;
   Expected.PlaceCircles(Case.Circles);
   Expected.RebuildFigure();
-  EXPECT_TRUE(SameWholeFigure(Result.Figure, Expected));
-  EXPECT_EQ(Result.Figure.DragIndex, 0);
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const QString Path = Folder.filePath(QStringLiteral("good.monge"));
+  Write(Path, BytesOf(Case.Bytes));
+  for (const TReadResult& Result :
+       {ParseFigureFile(BytesOf(Case.Bytes), QStringLiteral("good.monge")), ReadFigureFile(Path)}) {
+    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+    EXPECT_TRUE(Result.Error.isEmpty());
+    EXPECT_TRUE(SameWholeFigure(Result.Figure, Expected));
+    EXPECT_EQ(Result.Figure.DragIndex, 0);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, GoodFigureFile,
-    testing::Values(
-        TGoodFile{"AsWritten",
-                  "{\"format\": \"monge-circles\", \"version\": 1,\n \"circles\": [{\"x\": 160, "
-                  "\"y\": 260, \"r\": 110}, {\"x\": 360, \"y\": 180, \"r\": 60}]}",
-                  {{160, 260, 110}, {360, 180, 60}}},
-        TGoodFile{"NoCircles", WithCircles(""), {}},
-        TGoodFile{"ThreeCircles",
-                  WithCircles(R"({"x": 167, "y": 405, "r": 80}, {"x": 200, "y": 211, "r": 15},
-                                 {"x": 311, "y": 461, "r": 36})"),
-                  {{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}},
-        TGoodFile{"KeysInAnyOrder",
-                  R"({"circles": [{"r": 60, "y": 180, "x": 360}], "version": 1,
-                      "format": "monge-circles"})",
-                  {{360, 180, 60}}},
-        // A later version may add keys; whatever they hold, numbers of any kind included.
-        TGoodFile{"UnknownKeysSkipped",
-                  R"({"format": "monge-circles", "version": 1, "scale": 1.5, "title": "Monge",
-                      "views": {"grid": true, "zoom": [1e3, -0.5]},
-                      "circles": [{"x": 360, "y": 180, "r": 60, "colour": "#ff00ff",
-                                   "weight": 2.5}]})",
-                  {{360, 180, 60}}},
-        TGoodFile{"CarriageReturnsAndTabs",
-                  "{\r\n\t\"format\": \"monge-circles\",\r\n\t\"version\": 1,\r\n\t\"circles\": "
-                  "[\r\n\t\t{\"x\": 1, \"y\": 2, \"r\": 30}\r\n\t]\r\n}",
-                  {{1, 2, 30}}},
-        TGoodFile{"ByteOrderMark",
-                  "\xEF\xBB\xBF" + WithCircles(R"({"x": 1, "y": 2, "r": 30})"),
-                  {{1, 2, 30}}},
-        TGoodFile{"MinusZeroIsZero", WithCircles(R"({"x": -0, "y": 2, "r": 30})"), {{0, 2, 30}}},
-        TGoodFile{"EscapedKeys",
-                  WithCircles(R"({"\u0078": 5, "\u0079": 6, "\u0072": 30, "\u0078\u0078": 1.5})"),
-                  {{5, 6, 30}}},
-        // As QJsonDocument does, the last of a repeated key counts.
-        TGoodFile{"RepeatedKeyLastCounts",
-                  WithCircles(R"({"x": 1.5, "y": 2, "r": 30, "x": 7})"),
-                  {{7, 2, 30}}},
-        TGoodFile{"RepeatedCirclesLastCounts",
-                  R"({"format": "monge-circles", "version": 1,
-                      "circles": [{"x": 1, "y": 2, "r": 3.5}, {"x": 1, "y": 2, "r": 4}],
-                      "circles": [{"x": 9, "y": 8, "r": 70}]})",
-                  {{9, 8, 70}}},
-        TGoodFile{"ExtremesOfTheRanges",
-                  WithCircles(R"({"x": -1000000, "y": -1000000, "r": 2828427},
-                                 {"x": 1000000, "y": 1000000, "r": 4},
-                                 {"x": 1000000, "y": -1000000, "r": 4})"),
-                  {{-1000000, -1000000, 2828427}, {1000000, 1000000, 4}, {1000000, -1000000, 4}}},
-        TGoodFile{"EqualRadii",
-                  WithCircles(R"({"x": 100, "y": 100, "r": 50}, {"x": 300, "y": 100, "r": 50},
-                                 {"x": 200, "y": 300, "r": 20})"),
-                  {{100, 100, 50}, {300, 100, 50}, {200, 300, 20}}},
-        TGoodFile{"NestedCircles",
-                  WithCircles(R"({"x": 300, "y": 300, "r": 200}, {"x": 320, "y": 300, "r": 40})"),
-                  {{300, 300, 200}, {320, 300, 40}}}),
-    [](const testing::TestParamInfo<TGoodFile>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Fixture, GoodFigureFile, testing::ValuesIn(GoodFigureFiles()),
+                         [](const testing::TestParamInfo<TGoodFigureFile>& Info) {
+                           return CaseName(Info.param.Name, Info.index, Info.param.Problem);
+                         });
 
 TEST(FigureFileBytes, ReadsInTheOrderAPersonThinksOfIt) {
   EXPECT_EQ(FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built)),
@@ -321,11 +305,6 @@ TEST(FigureFileFault, NamesTheCircleOutsideTheRanges) {
 class FigureFileOnDisk : public testing::Test {
 protected:
   QString PathOf(const char* Name) const { return Folder.filePath(QString::fromUtf8(Name)); }
-  void Write(const QString& Path, const QByteArray& Bytes) const {
-    QFile File(Path);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    ASSERT_EQ(File.write(Bytes), Bytes.size());
-  }
   static void ExpectRefused(const QString& Path, const QString& Mention) {
     const TReadResult Result = ReadFigureFile(Path);
     EXPECT_FALSE(Result.Ok);
@@ -350,37 +329,32 @@ TEST_F(FigureFileOnDisk, OpensAWrittenFile) {
   EXPECT_TRUE(SameShownFigure(Result.Figure, Figure));
 }
 
-TEST_F(FigureFileOnDisk, MissingFile) {
-  ExpectRefused(PathOf("none.monge"), "does not exist");
-}
-
-TEST_F(FigureFileOnDisk, Folder) {
-  ExpectRefused(Folder.path(), "folder");
-}
-
-TEST_F(FigureFileOnDisk, Device) {
-  ExpectRefused(QStringLiteral("/dev/null"), "it is a device, not a plain file");
-}
-
-TEST_F(FigureFileOnDisk, LargerThanOneMebibyte) {
+// A file that is not there, cannot be read, or is not a figure file for what it is rather than for
+// what it holds.
+TEST_F(FigureFileOnDisk, RefusesWhatCannotBeOpenedSayingWhy) {
   const QByteArray Large = WithCircles("") + QByteArray(1024 * 1024, '\n');
   Write(PathOf("large.monge"), Large);
-  ExpectRefused(
-      PathOf("large.monge"),
-      QStringLiteral("it is too large to open (%1 bytes; at most 1 MiB)").arg(Large.size()));
-}
-
-TEST_F(FigureFileOnDisk, ContentsFault) {
-  Write(PathOf("broken.monge"), WithVersion("7"));
-  ExpectRefused(PathOf("broken.monge"), "newer version");
-}
-
-TEST_F(FigureFileOnDisk, Unreadable) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root reads every file";
-  Write(PathOf("locked.monge"), WithCircles(""));
-  ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
-  ExpectRefused(PathOf("locked.monge"), "you do not have permission to read it");
+  Write(PathOf("newer.monge"), WithVersion("7"));
+  struct TCase {
+    QString Path;
+    QString Says;
+  };
+  std::vector<TCase> Cases = {
+      {PathOf("none.monge"), "it does not exist"},
+      {Folder.path(), "folder"},
+      {QStringLiteral("/dev/null"), "it is a device, not a plain file"},
+      {PathOf("large.monge"),
+       QStringLiteral("it is too large to open (%1 bytes; at most 1 MiB)").arg(Large.size())},
+      {PathOf("newer.monge"), "newer version"},
+  };
+  // Root reads every file.
+  if (geteuid() != 0) {
+    Write(PathOf("locked.monge"), WithCircles(""));
+    ASSERT_TRUE(QFile::setPermissions(PathOf("locked.monge"), QFileDevice::WriteOwner));
+    Cases.push_back({PathOf("locked.monge"), "you do not have permission to read it"});
+  }
+  for (const TCase& C : Cases)
+    ExpectRefused(C.Path, C.Says);
 }
 
 // Opening a pipe for reading waits for a writer, and reading it waits for its end: neither may

@@ -171,21 +171,21 @@ TEST(FigureRoundTrip, EqualRadiiNestedAndTheExtremes) {
     SCOPED_TRACE("largest circle from corner to corner");
     TFigure F;
     Drag(F, {-5'000'000, -5'000'000}, {{5'000'000, 5'000'000}});
-    ASSERT_EQ(F.Circles[1], (TCircle{-1'000'000, -1'000'000, kFileMaxRadius}));
+    ASSERT_EQ(F.Circles[1], (TCircle{-1'000'000, -1'000'000, kLargestRadius}));
     // Exactly on its rim, so not inside it: a new circle, of the smallest radius.
     Drag(F, {1'000'000, 1'000'000}, {{1'000'000, 1'000'000}});
-    ASSERT_EQ(F.Circles[2], (TCircle{1'000'000, 1'000'000, kFileMinRadius}));
+    ASSERT_EQ(F.Circles[2], (TCircle{1'000'000, 1'000'000, kSmallestRadius}));
     EXPECT_TRUE(OpensAsSaved(F));
   }
   {
     SCOPED_TRACE("three circles at the corners");
-    EXPECT_TRUE(OpensAsSaved(MakeFigure({{-1'000'000, -1'000'000, kFileMaxRadius},
-                                         {1'000'000, 1'000'000, kFileMinRadius},
+    EXPECT_TRUE(OpensAsSaved(MakeFigure({{-1'000'000, -1'000'000, kLargestRadius},
+                                         {1'000'000, 1'000'000, kSmallestRadius},
                                          {1'000'000, -1'000'000, 1000}},
                                         TLines::Built)));
     EXPECT_TRUE(OpensAsSaved(MakeFigure({{1'000'000, 1'000'000, 5},
                                          {-1'000'000, 1'000'000, 7},
-                                         {-1'000'000, -1'000'000, kFileMaxRadius - 1}},
+                                         {-1'000'000, -1'000'000, kLargestRadius - 1}},
                                         TLines::Built)));
   }
 }

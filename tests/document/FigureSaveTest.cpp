@@ -5,6 +5,7 @@
 #include "document/FileAccess.h"
 #include "tests/document/MessageStyle.h"
 #include "tests/support/FigureFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,19 +75,15 @@ TEST_F(FigureSave, IntoAReadOnlyFolderKeepsTheOldFile) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-// A full disk, as near as a test can come to one even as root: a limit on the size of files
-// this process may write makes the write fail halfway.
+// A full disk: the write fails halfway.
 TEST_F(FigureSave, WriteCutShortKeepsTheOldFile) {
-  rlimit Old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Old), 0);
-  rlimit Small = Old;
-  Small.rlim_cur = 16;
-  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Small), 0);
   QString Error;
-  const bool Saved = WriteFigureFile(Path, NewFigure, Error);
-  setrlimit(RLIMIT_FSIZE, &Old);
-  std::signal(SIGXFSZ, OldHandler);
+  bool Saved = true;
+  {
+    TFileSizeLimit Limit(16);
+    ASSERT_TRUE(Limit.Active);
+    Saved = WriteFigureFile(Path, NewFigure, Error);
+  }
 
   EXPECT_FALSE(Saved);
   ExpectMessage(Error, Path, "larger than this disk or account allows");

@@ -4,6 +4,7 @@
 
 #include "document/FileAccess.h"
 #include "tests/document/MessageStyle.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -207,30 +206,6 @@ TEST_F(AtomicWrite, WithoutAName) {
   EXPECT_FALSE(WriteFileAtomically(QString(), New, Error));
   EXPECT_EQ(Error, "cannot save a file without a name.");
 }
-
-// A limit on the size of any file this process writes, for as long as it lives: writes beyond it
-// fail with EFBIG, even for root, as they would on a full disk.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &Saved);
-    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Limit = Saved;
-    Limit.rlim_cur = Bytes;
-    Active = setrlimit(RLIMIT_FSIZE, &Limit) == 0;
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, OldHandler);
-  }
-  TFileSizeLimit(const TFileSizeLimit&) = delete;
-  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-  bool Active = false;
-
-private:
-  rlimit Saved{};
-  void (*OldHandler)(int) = nullptr;
-};
 
 // The first write stops at the limit with part of the bytes written; the rest then fails.
 TEST_F(AtomicWrite, AWriteCutShortLeavesTheExistingFileUntouched) {

@@ -125,4 +125,44 @@ INSTANTIATE_TEST_SUITE_P(RatiosAndZooms, SurfaceScale, testing::ValuesIn(EverySc
                                   "Zoom" + std::to_string(std::lround(Info.param.Zoom * 100));
                          });
 
+// A rectangle's edges move to the nearest device-pixel boundary, so that its area stays as near
+// as whole pixels allow: not the boundary below or above. Each map puts the edges at fractions of
+// a device pixel where the three rules give three different bands of columns and rows.
+TEST(RectangleSnapping, EdgesMoveToTheNearestDevicePixelBoundary) {
+  struct TCase {
+    qreal Scale;
+    qreal Shift;
+    int32_t From, To;
+    // The device pixels the rectangle covers, first to last, on each axis.
+    int First, Last;
+  };
+  const TCase Cases[] = {
+      {1.3, 0, 1, 3, 1, 3},    // edges at 1.3 and 3.9
+      {1.3, 0.4, 1, 3, 2, 3},  // at 1.7 and 4.3
+      {0.75, 0, 3, 9, 2, 6},   // at 2.25 and 6.75
+      {2.6, 0.1, 1, 5, 3, 12}, // at 2.7 and 13.1
+  };
+  const QColor Red(255, 0, 0);
+  for (const TCase& C : Cases) {
+    QImage Image(16, 16, QImage::Format_RGB32);
+    Image.fill(White);
+    QPainter Painter(&Image);
+    Painter.translate(C.Shift, C.Shift);
+    Painter.scale(C.Scale, C.Scale);
+    TCanvas Canvas(Painter, QSize(20, 20));
+    Canvas.SetPenColor(Red);
+    Canvas.SetBrushColor(Red);
+    Canvas.Rectangle(C.From, C.From, C.To, C.To);
+    Painter.end();
+    const int Mid = (C.First + C.Last) / 2;
+    for (int D = 0; D < Image.width(); ++D) {
+      const QColor Want = D >= C.First && D <= C.Last ? Red : White;
+      EXPECT_EQ(Pixel(Image, D, Mid), Want)
+          << "column " << D << " at scale " << C.Scale << ", shift " << C.Shift;
+      EXPECT_EQ(Pixel(Image, Mid, D), Want)
+          << "row " << D << " at scale " << C.Scale << ", shift " << C.Shift;
+    }
+  }
+}
+
 } // namespace

@@ -109,6 +109,25 @@ TEST(LabelLayout, BlockedCandidatesPassToTheNextOrFartherOut) {
   }
 }
 
+// Boxes laid by an earlier call are as taken as the labels of the same call: placing two labels
+// at once or one after the other, the first's box handed on, gives the same places.
+TEST(LabelLayout, BoxesLaidEarlierAreTaken) {
+  const TLabel First{{200, 200}, 50, 14};
+  const TLabel Second{{210, 200}, 40, 12};
+  const TKeptPoint Dot{{200, 200}, kCentreDotRadius};
+  const std::vector<TPlacement> Together =
+      PlaceLabels(std::vector{First, Second}, {&Dot, 1}, Surface);
+  const TBox Laid = PlaceLabels({&First, 1}, {&Dot, 1}, Surface)[0].Box;
+  const std::vector<TPlacement> After =
+      PlaceLabels({&Second, 1}, {&Dot, 1}, Surface, {}, {&Laid, 1});
+  ASSERT_EQ(Together.size(), 2u);
+  ASSERT_EQ(After.size(), 1u);
+  EXPECT_EQ(After[0], Together[1]);
+  EXPECT_FALSE(BoxesOverlap(After[0].Box, Laid));
+  // Without it the second label would have sat on the first.
+  EXPECT_TRUE(BoxesOverlap(PlaceLabels({&Second, 1}, {&Dot, 1}, Surface)[0].Box, Laid));
+}
+
 TEST(LabelLayout, WhatDoesNotFitInsideIsPlacedOutsideOrLeftOut) {
   // Wider than the surface: the first free box anywhere, flagged as outside.
   const TLabel Wide{{100, 100}, 600, 14};

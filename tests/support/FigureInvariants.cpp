@@ -1,5 +1,6 @@
 #include "tests/support/FigureInvariants.h"
 
+#include "figure/Designed.h"
 #include "tests/support/Collinearity.h"
 
 #include <algorithm>
@@ -9,17 +10,19 @@
 
 namespace {
 
-// What an edit or a file can leave: a drag never sizes a circle below 4, and the farthest a
-// clamped pointer gets from a clamped centre is Trunc(sqrt(8) * kCoordinateLimit).
-constexpr int32_t kLeastRadius = 4;
-constexpr int32_t kGreatestRadius = 2'828'427;
-
 // The lines of a new figure, before its first reset: not tangents of anything.
 constexpr TLine ZeroLine{};
 
-// Pair k = A + B - 2 of circles A < B, numbered from 1.
-constexpr int PairA[] = {0, 1, 1, 2};
-constexpr int PairB[] = {0, 2, 3, 3};
+constexpr int PairA(int K) {
+  int A = 0, B = 0;
+  PairCircles(K, A, B);
+  return A;
+}
+constexpr int PairB(int K) {
+  int A = 0, B = 0;
+  PairCircles(K, A, B);
+  return B;
+}
 
 std::string Text(long Value) {
   return std::to_string(Value);
@@ -37,7 +40,7 @@ std::string Pixels(TFloat Value) {
   return Buffer;
 }
 std::string PairName(int K) {
-  return "pair " + Text(K) + " (circles " + Text(PairA[K]) + " and " + Text(PairB[K]) + ")";
+  return "pair " + Text(K) + " (circles " + Text(PairA(K)) + " and " + Text(PairB(K)) + ")";
 }
 
 const TLine& First(const TFigure& F, int K) {
@@ -58,7 +61,7 @@ bool IsComputed(const TFigure& F, int K) {
 // MakePairTangents stores them, or as MakeRedLine leaves them, both started at the point where
 // those tangents meet. E1 and E2 get the constructed segments.
 bool IsConstructed(const TFigure& F, int K, TLine& E1, TLine& E2) {
-  if (!ExternalTangents(F.Circles[PairA[K]], F.Circles[PairB[K]], E1, E2))
+  if (!ExternalTangents(F.Circles[PairA(K)], F.Circles[PairB(K)], E1, E2))
     return false;
   const TLine& L1 = First(F, K);
   const TLine& L2 = Second(F, K);
@@ -87,9 +90,9 @@ void SortPoints(TPoint (&P)[3]) {
 std::string StructureFault(const TFigure& F) {
   for (int I = 1; I <= F.CircleCount; ++I) {
     const TCircle& C = F.Circles[I];
-    if (C.R < kLeastRadius || C.R > kGreatestRadius)
-      return "circle " + Text(I) + " " + Text(C) + " has a radius outside " + Text(kLeastRadius) +
-             ".." + Text(kGreatestRadius);
+    if (C.R < kSmallestRadius || C.R > kLargestRadius)
+      return "circle " + Text(I) + " " + Text(C) + " has a radius outside " +
+             Text(kSmallestRadius) + ".." + Text(kLargestRadius);
     if (std::abs(C.X) > kCoordinateLimit || std::abs(C.Y) > kCoordinateLimit)
       return "circle " + Text(I) + " " + Text(C) + " lies beyond +-" + Text(kCoordinateLimit);
   }
@@ -99,17 +102,17 @@ std::string StructureFault(const TFigure& F) {
     if (!IsComputed(F, K))
       continue;
     // Only a reset lowers CircleCount, and it unsets every pair.
-    if (PairB[K] > F.CircleCount)
-      return PairName(K) + " is set, but circle " + Text(PairB[K]) + " does not exist";
+    if (PairB(K) > F.CircleCount)
+      return PairName(K) + " is set, but circle " + Text(PairB(K)) + " does not exist";
     // A radius never changes without its pairs being recomputed, and equal radii make two
     // parallel tangents, which never meet to be extended: a centre moved since leaves them so.
     const TLine& L1 = First(F, K);
     const TLine& L2 = Second(F, K);
     const auto Step = [](int32_t From, int32_t To) { return int64_t{To} - From; };
-    if (F.Circles[PairA[K]].R == F.Circles[PairB[K]].R &&
+    if (F.Circles[PairA(K)].R == F.Circles[PairB(K)].R &&
         (Step(L1.P1.X, L1.P2.X) != Step(L2.P1.X, L2.P2.X) ||
          Step(L1.P1.Y, L1.P2.Y) != Step(L2.P1.Y, L2.P2.Y)))
-      return PairName(K) + " has circles of equal radii " + Text(F.Circles[PairA[K]].R) +
+      return PairName(K) + " has circles of equal radii " + Text(F.Circles[PairA(K)].R) +
              ", but its lines " + Text(L1.P1) + "-" + Text(L1.P2) + " and " + Text(L2.P1) + "-" +
              Text(L2.P2) + " are not parallel";
   }
@@ -196,7 +199,7 @@ std::string FigureFault(const TFigure& F) {
       continue;
     }
     for (int I = 0; I < 2; ++I)
-      if (std::string Fault = TangentFault(E[I], F.Circles[PairA[K]], F.Circles[PairB[K]]);
+      if (std::string Fault = TangentFault(E[I], F.Circles[PairA(K)], F.Circles[PairB(K)]);
           !Fault.empty())
         return PairName(K) + ", line " + Text(2 * K - 1 + I) + ": " + Fault;
   }

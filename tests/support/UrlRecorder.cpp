@@ -2,8 +2,8 @@
 
 #include <QDesktopServices>
 
-TUrlRecorder::TUrlRecorder(QStringList Schemes) : Schemes(std::move(Schemes)) {
-  for (const QString& Scheme : this->Schemes)
+TUrlRecorder::TUrlRecorder(QStringList Handled) : Schemes(std::move(Handled)) {
+  for (const QString& Scheme : Schemes)
     QDesktopServices::setUrlHandler(Scheme, this, "Open");
 }
 

@@ -11,7 +11,7 @@
 class TUrlRecorder : public QObject {
   Q_OBJECT
 public:
-  explicit TUrlRecorder(QStringList Schemes = {QStringLiteral("https")});
+  explicit TUrlRecorder(QStringList Handled = {QStringLiteral("https")});
   ~TUrlRecorder() override;
 
   QList<QUrl> Opened;

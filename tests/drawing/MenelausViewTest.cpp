@@ -1,0 +1,278 @@
+// The Menelaus view: the triangle of the centres and its texts appear only with the view on and
+// only for a triangle of three different radii; its texts speak the user's numbers.
+
+#include "drawing/MenelausView.h"
+#include "drawing/Canvas.h"
+#include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
+#include "tests/support/FigureFixture.h"
+#include "tests/support/Pixels.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+const QColor White(255, 255, 255);
+
+// The figure of the README's screenshots: three radii, every label inside the surface.
+TFigure Example() {
+  return MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+}
+
+QImage Draw(const TFigure& F, const TViews& Views) {
+  QImage Image(569, 569, QImage::Format_RGB32);
+  Image.fill(Qt::gray);
+  QPainter Painter(&Image);
+  TCanvas Canvas(Painter, QSize(569, 569));
+  DrawFigure(Canvas, F, 937, 635, Views);
+  return Image;
+}
+
+TViews WithMenelaus(TViews Views) {
+  Views.Menelaus = true;
+  return Views;
+}
+
+// A grey of the triangle's, antialiased over white: neutral, between its grey and white.
+bool IsTriangleGrey(QColor C) {
+  return std::abs(C.red() - C.green()) < 8 && std::abs(C.green() - C.blue()) < 8 &&
+         C.red() >= TriangleColor.red() - 8 && C.red() < 235;
+}
+
+// How far the pixel lies from the segment.
+double DistanceToSegment(TLine L, int X, int Y) {
+  const double Dx = L.P2.X - L.P1.X, Dy = L.P2.Y - L.P1.Y;
+  const double T =
+      std::clamp(((X - L.P1.X) * Dx + (Y - L.P1.Y) * Dy) / (Dx * Dx + Dy * Dy), 0.0, 1.0);
+  return std::hypot(L.P1.X + T * Dx - X, L.P1.Y + T * Dy - Y);
+}
+
+// The grey ink laid on white near the sides, in whole pixels of the triangle's grey: about
+// their length times their width.
+double NewGreyInk(const QImage& Off, const QImage& On, const std::vector<TLine>& Sides) {
+  double Ink = 0;
+  for (int Y = 0; Y < On.height(); ++Y)
+    for (int X = 0; X < On.width(); ++X)
+      if (Pixel(Off, X, Y) == White && IsTriangleGrey(Pixel(On, X, Y)) &&
+          std::any_of(Sides.begin(), Sides.end(),
+                      [X, Y](TLine L) { return DistanceToSegment(L, X, Y) < 3; }))
+        Ink += (255.0 - Pixel(On, X, Y).red()) / (255 - TriangleColor.red());
+  return Ink;
+}
+
+// Whether any pixel within one of (X, Y) satisfies Is.
+template <typename TPredicate> bool Near(const QImage& Image, int X, int Y, TPredicate Is) {
+  for (int Dy = -1; Dy <= 1; ++Dy)
+    for (int Dx = -1; Dx <= 1; ++Dx)
+      if (Is(Pixel(Image, X + Dx, Y + Dy)))
+        return true;
+  return false;
+}
+
+TEST(MenelausView, DrawsTheTriangleOfTheCentresInThinGrey) {
+  const TFigure F = Example();
+  const QImage Off = Draw(F, {});
+  const QImage On = Draw(F, WithMenelaus({}));
+  const std::vector<TLine> Sides = MenelausTriangleSides(F);
+  ASSERT_EQ(Sides.size(), 3u);
+  for (const TLine& Side : Sides) {
+    // Along the middle of the side, away from the dots: grey on, where the off drawing is white.
+    int White = 0, Grey = 0;
+    for (int I = 20; I <= 80; ++I) {
+      const int X = Side.P1.X + (Side.P2.X - Side.P1.X) * I / 100;
+      const int Y = Side.P1.Y + (Side.P2.Y - Side.P1.Y) * I / 100;
+      if (Near(Off, X, Y, [](QColor C) { return C != ::White; }))
+        continue;
+      ++White;
+      Grey += Near(On, X, Y, IsTriangleGrey);
+    }
+    EXPECT_GT(White, 40) << "side " << Side.P1.X << "," << Side.P1.Y;
+    EXPECT_EQ(Grey, White) << "side " << Side.P1.X << "," << Side.P1.Y;
+  }
+  // Every pixel the view changes lies on a side or in one of its texts, which are dark; the
+  // designed drawing elsewhere stays as it was.
+  int Changed = 0, NewDark = 0;
+  for (int Y = 0; Y < 569; ++Y)
+    for (int X = 0; X < 569; ++X) {
+      if (Pixel(On, X, Y) == Pixel(Off, X, Y))
+        continue;
+      ++Changed;
+      bool OnSide = false;
+      for (const TLine& Side : Sides)
+        OnSide = OnSide || DistanceToSegment(Side, X, Y) < 1.5;
+      NewDark += !OnSide && IsDark(Pixel(On, X, Y));
+    }
+  EXPECT_GT(Changed, 0);
+  // Three ratios and the product line, each of a dozen characters or more.
+  EXPECT_GT(NewDark, 400);
+}
+
+TEST(MenelausView, ThickLinesWidenTheTriangle) {
+  const TFigure F = Example();
+  TViews Thick;
+  Thick.ThickLines = true;
+  // The sides are 601 pixels long, in part under the circles' dots and lines.
+  const std::vector<TLine> Sides = MenelausTriangleSides(F);
+  const double Thin = NewGreyInk(Draw(F, {}), Draw(F, WithMenelaus({})), Sides);
+  const double Wide = NewGreyInk(Draw(F, Thick), Draw(F, WithMenelaus(Thick)), Sides);
+  EXPECT_GT(Thin, 400);
+  EXPECT_LT(Thin, 650);
+  EXPECT_GT(Wide, 2.5 * Thin);
+}
+
+// The rows of text in a corner strip that the view adds, as dark pixels.
+int NewDarkIn(const QImage& Off, const QImage& On, int X1, int Y1, int X2, int Y2) {
+  int N = 0;
+  for (int Y = Y1; Y < Y2; ++Y)
+    for (int X = X1; X < X2; ++X)
+      N += IsDark(Pixel(On, X, Y)) && !IsDark(Pixel(Off, X, Y));
+  return N;
+}
+
+TEST(MenelausView, ProductAndStraightnessTakeCornersOfTheirOwn) {
+  const TFigure F = Example();
+  TViews Straight;
+  Straight.Straightness = true;
+  const QImage Off = Draw(F, {});
+  for (const TViews& Views : {Straight, WithMenelaus({}), WithMenelaus(Straight)}) {
+    const QImage On = Draw(F, Views);
+    // The strips along the bottom and the top that a corner's text covers; here the two texts
+    // are too wide to sit side by side.
+    int Strips = 0;
+    for (const int Y : {569 - 24, 0})
+      Strips += NewDarkIn(Off, On, 0, Y, 569, Y + 24) > 50;
+    EXPECT_EQ(Strips, Views.Straightness && Views.Menelaus ? 2 : 1)
+        << Views.Straightness << Views.Menelaus;
+  }
+}
+
+// The ratios go beside the Labels view's texts, never over them: each label's box shows as it
+// does without the view, but for the triangle's grey running under its pale box.
+TEST(MenelausView, RatiosKeepClearOfTheLabels) {
+  const TFigure F = Example();
+  TViews Labels;
+  Labels.Labels = true;
+  const QImage Off = Draw(F, Labels);
+  const QImage On = Draw(F, WithMenelaus(Labels));
+  QImage Scratch(569, 569, QImage::Format_RGB32);
+  QPainter Painter(&Scratch);
+  TCanvas Canvas(Painter, QSize(569, 569));
+  const std::vector<TLine> Sides = MenelausTriangleSides(F);
+  int Boxes = 0;
+  for (const TFigureLabel& L : LayOutViewLabels(Canvas, F)) {
+    if (!L.Placement.Placed)
+      continue;
+    ++Boxes;
+    const TBox B = L.Placement.Box;
+    for (int Y = B.Y1; Y < B.Y2; ++Y)
+      for (int X = B.X1; X < B.X2; ++X)
+        if (std::none_of(Sides.begin(), Sides.end(),
+                         [X, Y](TLine S) { return DistanceToSegment(S, X, Y) < 2; })) {
+          ASSERT_EQ(Pixel(On, X, Y), Pixel(Off, X, Y)) << L.Text << " at " << X << ", " << Y;
+        }
+  }
+  EXPECT_EQ(Boxes, 6);
+}
+
+TEST(MenelausView, NothingWithoutATriangleOfThreeRadii) {
+  const struct {
+    const char* What;
+    TFigure Figure;
+  } Cases[] = {
+      {"no circle", TFigure{}},
+      {"two circles", MakeFigure({{150, 150, 40}, {400, 300, 20}}, TLines::Built)},
+      {"equal radii", MakeFigure({{150, 150, 40}, {400, 300, 20}, {200, 450, 40}}, TLines::Built)},
+      {"centres on one line",
+       MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)},
+  };
+  const TViews Others{true, true, true, true, false};
+  for (const auto& C : Cases) {
+    EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
+    EXPECT_EQ(Draw(C.Figure, WithMenelaus({})), Draw(C.Figure, {})) << C.What;
+    EXPECT_EQ(Draw(C.Figure, WithMenelaus(Others)), Draw(C.Figure, Others)) << C.What;
+  }
+}
+
+// Answers for the view's context only, so that a lookup in any other context shows.
+class TGermanMenelaus : public QTranslator {
+public:
+  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
+                    int /*N*/) const override {
+    if (std::string_view(Context) != "TMenelausView")
+      return {};
+    const std::string_view Text(Source);
+    if (Text == "Menelaus: %1 = %2 as built, %3 exact")
+      return QStringLiteral("Menelaos: %1 = %2 gezeichnet, exakt %3");
+    if (Text == "Menelaus: none as built, %1 exact")
+      return QStringLiteral("Menelaos: gezeichnet keines, exakt %1");
+    if (Text == "r%1 : r%2 = %3 : %4")
+      return QStringLiteral("r%1 : r%2 = %3 : %4");
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TMenelaus Measured(std::array<long double, 3> Built, long double Exact, bool HasBuilt = true) {
+  TMenelaus M;
+  M.Exists = true;
+  M.HasBuiltProduct = HasBuilt;
+  M.BuiltProduct = HasBuilt ? Built[0] * Built[1] * Built[2] : 0;
+  M.ExactProduct = Exact;
+  for (std::size_t I = 0; I < 3; ++I)
+    M.Sides[I].BuiltRatio = Built[I];
+  return M;
+}
+
+TEST(MenelausView, TextsSpeakTheUsersLanguageAndNumbers) {
+  const struct {
+    TMenelaus M;
+    const char* English;
+    const char* German;
+  } Cases[] = {
+      {Measured({-2.257L, -1.65L, -0.266L}, -1.0000000000000002L),
+       "Menelaus: (-2.26) \u00d7 (-1.65) \u00d7 (-0.27) = -0.99 as built, -1.00 exact",
+       "Menelaos: (-2,26) \u00d7 (-1,65) \u00d7 (-0,27) = -0,99 gezeichnet, exakt -1,00"},
+      // A ratio of the largest radius to the smallest: thousands grouped, never an exponent.
+      {Measured({-707106.75L, -1e-6L, -1.4142L}, -1),
+       "Menelaus: (-707,106.75) \u00d7 (-0.00) \u00d7 (-1.41) = -1.00 as built, -1.00 exact",
+       "Menelaos: (-707.106,75) \u00d7 (-0,00) \u00d7 (-1,41) = -1,00 gezeichnet, exakt -1,00"},
+      {Measured({0, 0, 0}, -0.9999999999999999L, false), "Menelaus: none as built, -1.00 exact",
+       "Menelaos: gezeichnet keines, exakt -1,00"},
+  };
+  const TFigure F = MakeFigure({{100, 100, 2828427}, {300, 100, 35}, {200, 300, 4}}, TLines::Built);
+  TMenelausSide Side;
+  Side.From = 1;
+  Side.To = 2;
+  TMenelausSide Back;
+  Back.From = 3;
+  Back.To = 1;
+  const QLocale Saved;
+  for (const auto& C : Cases) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(MenelausProductText(C.M).toStdString(), C.English);
+    EXPECT_EQ(MenelausRatioText(Side, F).toStdString(), "r1 : r2 = 2,828,427 : 35");
+    EXPECT_EQ(MenelausRatioText(Back, F).toStdString(), "r3 : r1 = 4 : 2,828,427");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TGermanMenelaus Translator;
+    QCoreApplication::installTranslator(&Translator);
+    EXPECT_EQ(MenelausProductText(C.M).toStdString(), C.German);
+    EXPECT_EQ(MenelausRatioText(Side, F).toStdString(), "r1 : r2 = 2.828.427 : 35");
+    QCoreApplication::removeTranslator(&Translator);
+  }
+  QLocale::setDefault(Saved);
+
+  // The drawn figure's own product: -1 to the floats, exact.
+  EXPECT_TRUE(MenelausProductText(MeasureMenelaus(Example())).endsWith(", -1.00 exact"))
+      << MenelausProductText(MeasureMenelaus(Example())).toStdString();
+}
+
+} // namespace
