@@ -225,10 +225,14 @@ TBox PlaceCornerText(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilit
 }
 
 void AddMenelausTriangle(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes) {
+  const std::vector<TLine> Sides = MenelausTriangleSides(Figure);
+  // Without a triangle the pen stays as it was, so that the view leaves the scene as it found it.
+  if (Sides.empty())
+    return;
   Canvas.SetPenColor(kTriangleColour);
   Canvas.SetPenWidth(Strokes.Line);
   Canvas.SetPenStyle(TSceneDash::Solid);
-  for (const TLine& Side : MenelausTriangleSides(Figure))
+  for (const TLine& Side : Sides)
     Canvas.Segment(Side);
 }
 
