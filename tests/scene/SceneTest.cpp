@@ -306,3 +306,200 @@ TEST(Scene, AxisAcrossSurfaceKeepsItsLine) {
   const TLine Point{{50, 50}, {50, 50}};
   EXPECT_EQ(AxisAcrossSurface(Point, kDesignedSurface), Point);
 }
+
+namespace {
+
+// Three radii with every meeting point on the surface.
+TFigure PointsOnTheSurface() {
+  return MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+}
+
+// The same words in the same box, font and colours; a text keeps whatever pen was last set,
+// which paints nothing of it.
+bool SameText(const TPrimitive& A, const TPrimitive& B) {
+  return A.Kind == B.Kind && A.A == B.A && A.B == B.B && A.Text == B.Text &&
+         A.FontSize == B.FontSize && A.TextColor == B.TextColor && A.Brush == B.Brush;
+}
+
+TBox BoxOf(const TPrimitive& Text) {
+  return {Text.A.X, Text.A.Y, Text.A.X + Text.B.X, Text.A.Y + Text.B.Y};
+}
+
+// The grey segments the Menelaus view draws.
+std::vector<TPrimitive> TriangleSegments(const TScene& S) {
+  std::vector<TPrimitive> Found;
+  for (const TPrimitive& P : OfKind(S, TPrimitiveKind::Segment))
+    if (P.Pen.Color == kTriangleColour)
+      Found.push_back(P);
+  return Found;
+}
+
+// The Menelaus texts in words that say which they are: "ratio 12" for the side from circle 1 to
+// circle 2, "product" for the product line.
+TSceneTexts TaggedMenelausTexts() {
+  TSceneTexts Texts;
+  Texts.MenelausRatio = [](const TMenelausSide& Side, const TFigure&) {
+    return "ratio " + std::to_string(Side.From) + std::to_string(Side.To);
+  };
+  Texts.MenelausProduct = [](const TMenelaus&) { return std::string("product line"); };
+  return Texts;
+}
+
+} // namespace
+
+// The triangle runs round the centres, 1-2, 2-3, 3-1, in thin grey after the other views' lines
+// and before every text; only three circles of three radii with centres off one line make one,
+// and without it the view adds nothing at all, whatever else is on.
+TEST(Scene, MenelausTriangleOnlyForThreeDifferentRadii) {
+  const TFigure F = ThreeSpread();
+  for (const bool Thick : {false, true}) {
+    const TScene S = SceneOf(F, {.InternalTangents = true,
+                                 .Axes = true,
+                                 .Labels = true,
+                                 .Straightness = true,
+                                 .ThickLines = Thick,
+                                 .Menelaus = true});
+    const std::vector<TPrimitive> Sides = TriangleSegments(S);
+    ASSERT_EQ(Sides.size(), 3u) << Thick;
+    const int Ends[][2] = {{1, 2}, {2, 3}, {3, 1}};
+    for (size_t I = 0; I < 3; ++I) {
+      const TCircle& A = F.Circles[Ends[I][0]];
+      const TCircle& B = F.Circles[Ends[I][1]];
+      EXPECT_EQ(Sides[I],
+                Shape(TPrimitiveKind::Segment, {kTriangleColour, Thick ? 3 : 1, TSceneDash::Solid},
+                      Sides[I].Brush, {A.X, A.Y}, {B.X, B.Y}))
+          << "side " << I << ", " << Thick;
+    }
+    // Drawing order: every view's line before the triangle, every text after it.
+    const auto First = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.front());
+    const auto Last = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.back());
+    for (auto P = S.Primitives.begin(); P != S.Primitives.end(); ++P) {
+      if (P < First) {
+        EXPECT_NE(P->Kind, TPrimitiveKind::Text) << Thick;
+      }
+      if (P > Last) {
+        EXPECT_EQ(P->Kind, TPrimitiveKind::Text) << "after the triangle, " << Thick;
+      }
+    }
+  }
+
+  const struct {
+    const char* What;
+    TFigure Figure;
+  } None[] = {
+      {"no circle", TFigure{}},
+      {"two circles", MakeFigure({{150, 150, 40}, {400, 300, 20}}, TLines::Built)},
+      {"two equal radii",
+       MakeFigure({{150, 150, 40}, {400, 300, 20}, {200, 450, 40}}, TLines::Built)},
+      {"centres on one line",
+       MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)},
+  };
+  const TViews Others{true, true, true, true, false};
+  for (const auto& C : None) {
+    EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
+    EXPECT_EQ(SceneOf(C.Figure, {.Menelaus = true}), SceneOf(C.Figure)) << C.What;
+    TViews All = Others;
+    All.Menelaus = true;
+    EXPECT_EQ(SceneOf(C.Figure, All), SceneOf(C.Figure, Others)) << C.What;
+  }
+}
+
+// Each ratio, in the caller's words and at the view font's size, sits beside its own meeting
+// point inside the surface; the product line takes a corner. No text of the view lies over a
+// label, over the straightness line or over another, and the texts the other views drew stay as
+// they were.
+TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
+  const TFigure F = PointsOnTheSurface();
+  const TMenelaus M = MeasureMenelaus(F);
+  ASSERT_TRUE(M.Exists);
+  TSceneTexts Texts = TaggedMenelausTexts();
+  Texts.Straightness = [](const TStraightness&) { return std::string("straightness line"); };
+  const TViews Others{.Labels = true, .Straightness = true};
+  for (const TViews& Before : {TViews{}, Others}) {
+    TViews Views = Before;
+    Views.Menelaus = true;
+    const std::vector<TPrimitive> Without =
+        OfKind(BuildScene(F, Before, Texts, FakeMeasure), TPrimitiveKind::Text);
+    const std::vector<TPrimitive> With =
+        OfKind(BuildScene(F, Views, Texts, FakeMeasure), TPrimitiveKind::Text);
+    // The other views' texts come first, unmoved; then three ratios and the product.
+    ASSERT_EQ(With.size(), Without.size() + 4) << Before.Labels;
+    EXPECT_TRUE(std::equal(Without.begin(), Without.end(), With.begin(), SameText))
+        << Before.Labels;
+    for (size_t I = 0; I < 3; ++I) {
+      const TPrimitive& T = With[Without.size() + I];
+      const TMenelausSide& Side = M.Sides[I];
+      ASSERT_TRUE(Side.HasBuilt);
+      ASSERT_TRUE(BoxWithin({Side.Built.X, Side.Built.Y, Side.Built.X + 1, Side.Built.Y + 1},
+                            {0, 0, 569, 569}));
+      EXPECT_EQ(T.Text, "ratio " + std::to_string(Side.From) + std::to_string(Side.To));
+      EXPECT_EQ(T.B, (TPoint{static_cast<int32_t>(T.Text.size()) * 6, 14})) << T.Text;
+      EXPECT_EQ(T.FontSize, kViewFontSize);
+      EXPECT_EQ(T.TextColor, kViewTextColour);
+      EXPECT_EQ(T.Brush, (TSceneBrush{true, kViewBoxColour}));
+      const TBox Box = BoxOf(T);
+      EXPECT_TRUE(BoxWithin(Box, {1, 1, 569, 569})) << T.Text;
+      // Beside the point: clear of its marker, and no farther than a label looks for room.
+      const int32_t Dx = std::max({Box.X1 - Side.Built.X, 0, Side.Built.X - Box.X2});
+      const int32_t Dy = std::max({Box.Y1 - Side.Built.Y, 0, Side.Built.Y - Box.Y2});
+      EXPECT_GE(std::max(Dx, Dy), kMarkerRadius) << T.Text;
+      EXPECT_LE(std::max(Dx, Dy), kLabelGap + kLabelReach + kLabelStep) << T.Text;
+    }
+    const TPrimitive& Product = With.back();
+    EXPECT_EQ(Product.Text, "product line");
+    const TPoint W = Product.B;
+    const TPoint Corners[] = {
+        {4, 569 - 4 - W.Y}, {569 - 4 - W.X, 569 - 4 - W.Y}, {4, 4}, {569 - 4 - W.X, 4}};
+    EXPECT_NE(std::find(std::begin(Corners), std::end(Corners), Product.A), std::end(Corners))
+        << Product.A.X << ", " << Product.A.Y;
+    for (size_t I = 0; I < With.size(); ++I)
+      for (size_t J = I + 1; J < With.size(); ++J)
+        EXPECT_FALSE(BoxesOverlap(BoxOf(With[I]), BoxOf(With[J])))
+            << With[I].Text << " / " << With[J].Text;
+  }
+}
+
+// The straightness line and the product line each take a corner of their own, even where the
+// same corner would suit both best.
+TEST(Scene, MenelausProductAndStraightnessInDifferentCorners) {
+  const TFigure F = ThreeSpread();
+  TSceneTexts Texts = TaggedMenelausTexts();
+  Texts.Straightness = [](const TStraightness&) { return std::string("product line"); };
+  const std::vector<TPrimitive> Found =
+      OfKind(BuildScene(F, {.Straightness = true, .Menelaus = true}, Texts, FakeMeasure),
+             TPrimitiveKind::Text);
+  ASSERT_EQ(Found.size(), 5u);
+  // Alone, the product line would take the straightness line's corner: same words, same size.
+  const std::vector<TPrimitive> Alone =
+      OfKind(BuildScene(F, {.Straightness = true}, Texts, FakeMeasure), TPrimitiveKind::Text);
+  ASSERT_EQ(Alone.size(), 1u);
+  EXPECT_TRUE(SameText(Found.front(), Alone.front()));
+  EXPECT_NE(Found.back().A, Found.front().A);
+  EXPECT_FALSE(BoxesOverlap(BoxOf(Found.front()), BoxOf(Found.back())));
+}
+
+// Left to the scene, the view's words are English with two decimals and the radii in digits.
+TEST(Scene, EnglishMenelausTexts) {
+  const TFigure F = MakeFigure({{100, 100, 2828427}, {300, 100, 35}, {200, 300, 4}}, TLines::Built);
+  TMenelausSide Side;
+  Side.From = 3;
+  Side.To = 1;
+  EXPECT_EQ(EnglishMenelausRatioText(Side, F), "r3 : r1 = 4 : 2828427");
+  TMenelaus M;
+  M.Exists = true;
+  M.ExactProduct = -0.9999999999999999L;
+  EXPECT_EQ(EnglishMenelausProductText(M), "Menelaus: none as built, -1.00 exact");
+  M.HasBuiltProduct = true;
+  const long double Ratios[] = {-2.257L, -1e-6L, -1.4142L};
+  for (size_t I = 0; I < 3; ++I)
+    M.Sides[I].BuiltRatio = Ratios[I];
+  M.BuiltProduct = -0.994L;
+  EXPECT_EQ(EnglishMenelausProductText(M),
+            "Menelaus: (-2.26) \u00d7 (-0.00) \u00d7 (-1.41) = -0.99 as built, -1.00 exact");
+  // The scene writes them when the caller gives no words.
+  const TScene S = SceneOf(ThreeSpread(), {.Menelaus = true});
+  const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
+  ASSERT_EQ(Found.size(), 4u);
+  EXPECT_EQ(Found.front().Text.rfind("r1 : r2 = 70 : 40", 0), 0u) << Found.front().Text;
+  EXPECT_EQ(Found.back().Text.rfind("Menelaus: (", 0), 0u) << Found.back().Text;
+}
