@@ -29,7 +29,7 @@ QString FromUtf8(const std::string& Text) {
 // a list or an object by its kind; whatever is written, cut short.
 QString Describe(const TFigureTextValue& Value) {
   constexpr qsizetype kLongest = 24;
-  const auto Shorten = [](QString Text) {
+  const auto Shorten = [](const QString& Text) {
     return Text.size() > kLongest ? Text.left(kLongest) + QStringLiteral("...") : Text;
   };
   switch (Value.Kind) {

@@ -296,10 +296,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
-        <source>it holds a list, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>contiene una lista, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
-    </message>
-    <message>
         <source>its &quot;format&quot; is %1, not &quot;%2&quot;</source>
         <translation>su &quot;format&quot; es %1, no &quot;%2&quot;</translation>
     </message>
@@ -1065,6 +1061,14 @@ su tamaño.</translation>
     <message>
         <source>Opened “%1”.</source>
         <translation>Se ha abierto «%1».</translation>
+    </message>
+    <message>
+        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
+        <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
+        <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
     </message>
 </context>
 </TS>

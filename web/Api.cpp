@@ -1,13 +1,18 @@
 #include "web/Api.h"
 
+#include "figure/FigureWords.h"
+#include "format/FigureText.h"
 #include "web/DesignedScene.h"
 #include "web/FigureLink.h"
 #include "web/PageSession.h"
 #include "web/SceneBuffer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef __EMSCRIPTEN__
@@ -27,13 +32,36 @@ TPageSession& Session() {
 
 int32_t CursorWords[3];
 int32_t CircleWords[9];
+int32_t EditWords[kEditWords];
 int32_t FigureWords[kFigureWords];
-int32_t GapWords[3];
 std::vector<uint8_t> Scratch;
 std::vector<int32_t> SceneWords;
 std::string Link;
 TLinkProblem LinkProblem = TLinkProblem::Fine;
 int LinkEntry = 0;
+int32_t TextCircleWords[10];
+int32_t RefusalWords[8];
+TFigureTextRefusal Refusal;
+std::string FigureText;
+TFigureWords Words;
+std::string Told;
+
+int32_t Clamped(int64_t Value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void Refuse(const TFigureTextRefusal& Why) {
+  Refusal = Why;
+  RefusalWords[0] = static_cast<int32_t>(Why.Fault);
+  RefusalWords[1] = Clamped(Why.Line);
+  RefusalWords[2] = Clamped(Why.Column);
+  RefusalWords[3] = Why.Circle;
+  RefusalWords[4] = Clamped(Why.Count);
+  RefusalWords[5] = Clamped(Why.Low);
+  RefusalWords[6] = Clamped(Why.High);
+  RefusalWords[7] = static_cast<int32_t>(Why.Value.Kind);
+}
 
 TMouseButton Button(int32_t Code) {
   return Code == 0 ? TMouseButton::Left : Code == 1 ? TMouseButton::Right : TMouseButton::Middle;
@@ -110,6 +138,32 @@ MC_EXPORT int32_t mc_last_step_circle() {
   return Session().LastStepCircle();
 }
 
+MC_EXPORT int32_t mc_unrecorded_edits() {
+  return static_cast<int32_t>(Session().Unrecorded().size());
+}
+
+MC_EXPORT const int32_t* mc_unrecorded_edit(int32_t Index) {
+  std::fill(std::begin(EditWords), std::end(EditWords), 0);
+  const std::vector<TFigureEdit>& Edits = Session().Unrecorded();
+  if (Index < 0 || static_cast<std::size_t>(Index) >= Edits.size())
+    return EditWords;
+  // The step's number and circle as mc_last_step gives them for the same edit.
+  const TFigureEdit& Edit = Edits[static_cast<std::size_t>(Index)];
+  EditWords[0] = static_cast<int32_t>(PageStepOf(Edit.Kind));
+  EditWords[1] = Edit.Kind == TEditKind::NewCircle ? 0 : Edit.Circle;
+  EditWords[2] = Edit.After.CircleCount;
+  for (int I = 1; I <= 3; ++I) {
+    EditWords[3 * I] = Edit.After.Circles[I].X;
+    EditWords[3 * I + 1] = Edit.After.Circles[I].Y;
+    EditWords[3 * I + 2] = Edit.After.Circles[I].R;
+  }
+  return EditWords;
+}
+
+MC_EXPORT void mc_edits_recorded() {
+  Session().Recorded();
+}
+
 MC_EXPORT int32_t mc_circle_count() {
   return Session().Figure().CircleCount;
 }
@@ -157,6 +211,54 @@ MC_EXPORT const char* mc_write_link() {
   return Link.c_str();
 }
 
+MC_EXPORT int32_t mc_read_figure_text(const uint8_t* Bytes, int32_t Length) {
+  const TFigureTextRead Read = ReadFigureText(
+      std::string_view(reinterpret_cast<const char*>(Bytes), Length > 0 ? Length : 0));
+  if (!Read.Ok) {
+    Refuse(Read.Refusal);
+    return 0;
+  }
+  TextCircleWords[0] = Read.Figure.CircleCount;
+  for (int I = 1; I <= 3; ++I) {
+    const TCircle C = I <= Read.Figure.CircleCount ? Read.Figure.Circles[I] : TCircle{};
+    TextCircleWords[3 * I - 2] = C.X;
+    TextCircleWords[3 * I - 1] = C.Y;
+    TextCircleWords[3 * I] = C.R;
+  }
+  return 1;
+}
+
+MC_EXPORT const int32_t* mc_figure_text_circles() {
+  return TextCircleWords;
+}
+
+MC_EXPORT const int32_t* mc_figure_text_refusal() {
+  return RefusalWords;
+}
+
+MC_EXPORT const char* mc_figure_text_key() {
+  return Refusal.Key.c_str();
+}
+
+MC_EXPORT const char* mc_figure_text_value() {
+  return Refusal.Value.Written.c_str();
+}
+
+MC_EXPORT const char* mc_figure_text_explanation() {
+  return Refusal.Explanation.c_str();
+}
+
+MC_EXPORT const char* mc_write_figure_text() {
+  const TFigure& F = Session().Figure();
+  if (const std::optional<TFigureTextRefusal> Why = FigureTextWriteFault(F)) {
+    Refuse(*Why);
+    FigureText.clear();
+  } else {
+    FigureText = FigureTextBytes(F);
+  }
+  return FigureText.c_str();
+}
+
 MC_EXPORT const int32_t* mc_scene(int32_t) {
   SceneWords = FlattenScene(BuildDesignedScene(Session().Figure()));
   return SceneWords.data();
@@ -194,35 +296,48 @@ MC_EXPORT const int32_t* mc_figure_words() {
   return FigureWords;
 }
 
-MC_EXPORT const int32_t* mc_red_line_gap() {
-  const TFigure& F = Session().Figure();
-  GapWords[0] = GapWords[1] = GapWords[2] = 0;
-  if (F.CircleCount < 3 || F.HasRedLine())
-    return GapWords;
-  // The first pair whose tangents do not meet, and why.
-  static constexpr int Pairs[3][2] = {{1, 2}, {1, 3}, {2, 3}};
-  for (const auto& [A, B] : Pairs) {
-    const TCircle &CA = F.Circles[A], &CB = F.Circles[B];
-    const int64_t D = PointDistance({CA.X, CA.Y}, {CB.X, CB.Y});
-    TLine E1, E2;
-    TPoint Q;
-    if (CA.R == CB.R) {
-      GapWords[0] = 1;
-    } else if (D < std::llabs(static_cast<int64_t>(CA.R) - CB.R)) {
-      GapWords[0] = 2;
-      GapWords[1] = CA.R < CB.R ? A : B;
-      GapWords[2] = CA.R < CB.R ? B : A;
-      return GapWords;
-    } else if (!ExternalTangents(CA, CB, E1, E2) || MeetLines(E1, E2, Q) != TMeeting::AtPoint) {
-      GapWords[0] = 3;
-    } else {
-      continue;
-    }
-    GapWords[1] = A;
-    GapWords[2] = B;
-    return GapWords;
+MC_EXPORT int32_t mc_set_figure_words(const char* Texts, int32_t Bytes) {
+  std::vector<std::string> Found;
+  std::string_view Rest(Texts, Bytes > 0 ? static_cast<std::size_t>(Bytes) : 0);
+  while (!Rest.empty()) {
+    const std::size_t End = Rest.find('\0');
+    if (End == std::string_view::npos)
+      break;
+    Found.emplace_back(Rest.substr(0, End));
+    Rest.remove_prefix(End + 1);
   }
-  return GapWords;
+  if (Found.size() != kFigureWordTexts)
+    return 0;
+  TFigureWords W;
+  auto Next = Found.begin();
+  for (std::string& Name : W.NameByCount)
+    Name = *Next++;
+  W.NameWithRedLine = *Next++;
+  W.NameWithoutRedLine = *Next++;
+  for (std::string& Count : W.Count)
+    Count = *Next++;
+  for (std::string& Colour : W.Colours)
+    Colour = *Next++;
+  for (std::string* Sentence :
+       {&W.Circle, &W.RedLine, &W.SameSize, &W.Inside, &W.TangentsDoNotMeet, &W.InternalCentre})
+    *Sentence = *Next++;
+  // The page has no Straightness view yet, so the sentence is never asked for.
+  W.Straightness = [](const TStraightness&) { return std::string(); };
+  Words = std::move(W);
+  return 1;
+}
+
+MC_EXPORT const char* mc_figure_name() {
+  Told = NameFigure(Session().Figure(), Words);
+  return Told.c_str();
+}
+
+MC_EXPORT const char* mc_describe_figure(int32_t Views) {
+  // The views whose facts the words include: Centres and Axes (bit 1) shows the internal
+  // centres; the Straightness view is not on the page yet.
+  const TSpokenViews Spoken{(Views & 2) != 0, false};
+  Told = DescribeFigure(Session().Figure(), Spoken, Words);
+  return Told.c_str();
 }
 
 MC_EXPORT int32_t mc_float_digits() {

@@ -32,6 +32,14 @@ int32_t mc_is_animating();
 int32_t mc_last_step();
 int32_t mc_last_step_circle();
 
+// The edits finished since they were last taken, for the page's history: how many, then edit
+// Index's words (its step, its circle, the number of circles after it, and X, Y, R of each of
+// three, stale beyond that number), then that all have been recorded.
+int32_t mc_unrecorded_edits();
+const int32_t* mc_unrecorded_edit(int32_t Index);
+void mc_edits_recorded();
+inline constexpr int32_t kEditWords = 12;
+
 // The circles: the count, and X, Y, R of each of three (stale beyond the count).
 int32_t mc_circle_count();
 const int32_t* mc_circles();
@@ -51,6 +59,22 @@ int32_t mc_link_entry();
 // The fragment of the figure shown, zero-ended; "" for no circles.
 const char* mc_write_link();
 
+// Reads Length bytes at Bytes as the text of a figure file, without showing it. 1: the figure
+// read is in mc_figure_text_circles. 0: the refusal is in mc_figure_text_refusal and the texts
+// after it.
+int32_t mc_read_figure_text(const uint8_t* Bytes, int32_t Length);
+// The circles last read: the count, then X, Y, R of each of three.
+const int32_t* mc_figure_text_circles();
+// The last refusal, of reading or writing: its fault (TFigureTextFault), line, column, circle,
+// count, low, high and the kind of the value (TFigureTextValueKind); numbers beyond 32 bits are
+// clamped. Then its key, its value as written and the JSON reader's explanation, zero-ended.
+const int32_t* mc_figure_text_refusal();
+const char* mc_figure_text_key();
+const char* mc_figure_text_value();
+const char* mc_figure_text_explanation();
+// The text of the figure shown, zero-ended; "" when it cannot be written, with the refusal.
+const char* mc_write_figure_text();
+
 // The surface's primitives for the views (bit 0 internal tangents, 1 axes, 2 labels, 3
 // straightness), as the words of FlattenScene, and their count.
 const int32_t* mc_scene(int32_t Views);
@@ -62,10 +86,17 @@ int32_t mc_scene_words();
 const int32_t* mc_figure_words();
 inline constexpr int32_t kFigureWords = 46;
 
-// Why three circles have no red line, for the figure's description: the reason (0 it has one or
-// there are fewer circles, 1 circles A and B are the same size, 2 circle A lies inside circle B,
-// 3 the tangents of A and B do not meet), then A and B.
-const int32_t* mc_red_line_gap();
+// The sentences the figure is told in, in the page's language: Bytes bytes at Texts holding the
+// templates of TFigureWords in its order (three names by count, the names with and without the
+// red line, four counts, three colours, then the circle, the red line, same size, inside, the
+// tangents that do not meet and the internal centre), each ended by a zero byte. 1 when all
+// kFigureWordTexts are there; otherwise 0 and the words stay as they were.
+int32_t mc_set_figure_words(const char* Texts, int32_t Bytes);
+inline constexpr int kFigureWordTexts = 18;
+// The surface's short name, and the figure in sentences with the views (the bits of mc_scene),
+// zero-ended, in the words set last.
+const char* mc_figure_name();
+const char* mc_describe_figure(int32_t Views);
 
 // The significand bits of the floating type the constructions compute in, so that a comparison
 // of two builds knows whether they round alike.

@@ -5,175 +5,142 @@
 #include <algorithm>
 #include <functional>
 
-int32_t TPageSession::Edited(const TFigure& Before, TPageStep Kind, int Circle) {
-  if (ShowsSameFigure(Before, Model))
+TPageStep PageStepOf(TEditKind Kind) {
+  switch (Kind) {
+  case TEditKind::NewCircle:
+    return TPageStep::NewCircle;
+  case TEditKind::Move:
+    return TPageStep::MoveCircle;
+  case TEditKind::Resize:
+    return TPageStep::ResizeCircle;
+  case TEditKind::EditFigure:
+    return TPageStep::EditFigure;
+  case TEditKind::Animate:
+    return TPageStep::Animate;
+  case TEditKind::RandomCircles:
+    return TPageStep::MakeRandomCircles;
+  case TEditKind::Reset:
+    return TPageStep::Reset;
+  }
+  return TPageStep::EditFigure;
+}
+
+namespace {
+
+TEditKey EditKeyOf(TPageKey Key) {
+  switch (Key) {
+  case TPageKey::Circle1:
+    return TEditKey::Circle1;
+  case TPageKey::Circle2:
+    return TEditKey::Circle2;
+  case TPageKey::Circle3:
+    return TEditKey::Circle3;
+  case TPageKey::Left:
+    return TEditKey::Left;
+  case TPageKey::Right:
+    return TEditKey::Right;
+  case TPageKey::Up:
+    return TEditKey::Up;
+  case TPageKey::Down:
+    return TEditKey::Down;
+  case TPageKey::Grow:
+    return TEditKey::Grow;
+  case TPageKey::Shrink:
+    return TEditKey::Shrink;
+  case TPageKey::PageUp:
+    return TEditKey::GrowMore;
+  case TPageKey::PageDown:
+    return TEditKey::ShrinkMore;
+  case TPageKey::Insert:
+    return TEditKey::Insert;
+  case TPageKey::Escape:
+    return TEditKey::Escape;
+  }
+  return TEditKey::Other;
+}
+
+// The page hands over the seed itself; the session draws its animation's seed from a source, so
+// this source gives that seed back (the session draws it as a number below INT32_MAX and takes
+// its bits as the seed, so every seed comes through unchanged).
+TRandom SeedSource(uint32_t Seed) {
+  return [Seed](int32_t) { return static_cast<int32_t>(Seed); };
+}
+
+} // namespace
+
+int32_t TPageSession::Took(TFinishedEdits Finished) {
+  if (Finished.empty())
     return 0;
-  Step = Kind;
-  StepCircle = Circle;
+  Step = PageStepOf(Finished.back().Kind);
+  StepCircle = Finished.back().Circle;
+  // A new circle is named without its number, as on the desktop.
+  if (Step == TPageStep::NewCircle)
+    StepCircle = 0;
+  Edits.insert(Edits.end(), std::make_move_iterator(Finished.begin()),
+               std::make_move_iterator(Finished.end()));
+  // A caller that never takes them (a test driving the module alone) keeps only what a history
+  // could hold.
+  if (Edits.size() > kPageHistoryLimit)
+    Edits.erase(Edits.begin(), Edits.end() - kPageHistoryLimit);
   return kPageFinished;
 }
 
-int32_t TPageSession::EditedBy(const TFigure& Before) {
-  if (Model.CircleCount > Before.CircleCount)
-    return Edited(Before, TPageStep::NewCircle);
-  for (int I = 1; I <= Model.CircleCount; ++I) {
-    const TCircle &Old = Before.Circles[I], &New = Model.Circles[I];
-    if (Old.X != New.X || Old.Y != New.Y)
-      return Edited(Before, TPageStep::MoveCircle, I);
-    if (Old.R != New.R)
-      return Edited(Before, TPageStep::ResizeCircle, I);
-  }
-  return Edited(Before, TPageStep::EditFigure);
-}
-
-int32_t TPageSession::EndKeyRun() {
-  if (!InKeyRun)
-    return 0;
-  InKeyRun = false;
-  return EditedBy(KeyRunStart);
-}
-
-int32_t TPageSession::FinishEdit() {
-  return EndKeyRun() | StopAnimation();
-}
-
 int32_t TPageSession::Press(TMouseButton Button, int32_t X, int32_t Y, TCursorRequest& Request) {
-  const int32_t Result = FinishEdit();
-  if (!InGesture) {
-    InGesture = true;
-    GestureStart = Model;
-  }
-  Request = Model.MouseDown(Button, X, Y);
-  return Result | kPageRedraw;
+  return Took(Session.Press(Button, X, Y, Request)) | kPageRedraw;
 }
 
 int32_t TPageSession::Move(int32_t X, int32_t Y) {
-  Model.MouseMove(X, Y);
+  Session.Move(X, Y);
   return kPageRedraw;
 }
 
 int32_t TPageSession::Release() {
-  Model.MouseUp();
-  if (!InGesture)
-    return kPageRedraw;
-  InGesture = false;
-  return kPageRedraw | EditedBy(GestureStart);
+  return Took(Session.Release()) | kPageRedraw;
 }
 
 int32_t TPageSession::Key(TPageKey Key, bool Shift) {
-  // Any key on the surface stops the animation, and does nothing else.
-  if (IsAnimating())
-    return StopAnimation() | kPageRedraw;
-  int32_t Result = 0;
-  TKeyResult Done = TKeyResult::Nothing;
-  // A figure-changing key on a circle other than the run's ends that run first.
-  const auto OnSelected = [&](auto&& Change) {
-    if (InKeyRun && KeyRunCircle != Model.SelectedCircle())
-      Result |= EndKeyRun();
-    const TFigure Start = Model;
-    Done = Change();
-    if (Done == TKeyResult::FigureChanged && !InKeyRun) {
-      InKeyRun = true;
-      KeyRunCircle = Model.SelectedCircle();
-      KeyRunStart = Start;
-    }
-  };
-  const int32_t Step = Shift ? 10 : 1;
-  switch (Key) {
-  case TPageKey::Circle1:
-  case TPageKey::Circle2:
-  case TPageKey::Circle3: {
-    const int Index = static_cast<int>(Key);
-    if (Model.SelectedCircle() != Index)
-      Result |= EndKeyRun();
-    Done = Model.SelectCircle(Index);
-    break;
-  }
-  case TPageKey::Left:
-    OnSelected([&] { return Model.MoveSelectedCircle(-Step, 0); });
-    break;
-  case TPageKey::Right:
-    OnSelected([&] { return Model.MoveSelectedCircle(Step, 0); });
-    break;
-  case TPageKey::Up:
-    OnSelected([&] { return Model.MoveSelectedCircle(0, -Step); });
-    break;
-  case TPageKey::Down:
-    OnSelected([&] { return Model.MoveSelectedCircle(0, Step); });
-    break;
-  case TPageKey::Grow:
-    OnSelected([&] { return Model.ResizeSelectedCircle(1); });
-    break;
-  case TPageKey::Shrink:
-    OnSelected([&] { return Model.ResizeSelectedCircle(-1); });
-    break;
-  case TPageKey::PageUp:
-    OnSelected([&] { return Model.ResizeSelectedCircle(10); });
-    break;
-  case TPageKey::PageDown:
-    OnSelected([&] { return Model.ResizeSelectedCircle(-10); });
-    break;
-  case TPageKey::Insert: {
-    Result |= EndKeyRun();
-    const TFigure Before = Model;
-    Done = Model.InsertCircle();
-    if (Done == TKeyResult::FigureChanged)
-      Result |= Edited(Before, TPageStep::NewCircle);
-    break;
-  }
-  case TPageKey::Escape:
-    Result |= EndKeyRun();
-    Done = Model.ClearSelection();
-    break;
-  default:
-    return Result;
-  }
-  return Done == TKeyResult::Nothing ? Result : Result | kPageRedraw;
+  const TFigure Before = Session.Figure();
+  const bool WasAnimating = Session.IsAnimating();
+  const int32_t Result = Took(Session.Key(EditKeyOf(Key), Shift));
+  const TFigure& After = Session.Figure();
+  const bool Shows = !ShowsSameFigure(Before, After) ||
+                     Before.SelectedCircle() != After.SelectedCircle() ||
+                     WasAnimating != Session.IsAnimating();
+  return Shows ? Result | kPageRedraw : Result;
+}
+
+int32_t TPageSession::EndKeyRun() {
+  return Took(Session.FocusLost());
 }
 
 int32_t TPageSession::Reset() {
-  const int32_t Result = FinishEdit();
-  const TFigure Before = Model;
-  Model.ResetFigure();
-  return Result | kPageRedraw | Edited(Before, TPageStep::Reset);
+  return Took(Session.Reset()) | kPageRedraw;
 }
 
 int32_t TPageSession::MakeRandomCircles(uint32_t Seed) {
-  const int32_t Result = FinishEdit();
-  const TFigure Before = Model;
   // The desktop's window is laid out for the designed width, and so is the page: the same seed
   // gives the same figure as `monge-circles --random --seed N`.
   TSeededRandom Random(Seed);
-  ::MakeRandomCircles(Model, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
-  return Result | kPageRedraw | Edited(Before, TPageStep::MakeRandomCircles);
+  return Took(Session.MakeRandomCircles(std::ref(Random), kDesignedWindowWidth)) | kPageRedraw;
 }
 
 void TPageSession::ShowCircles(std::span<const TCircle> Circles) {
-  Drift.reset();
-  InGesture = false;
-  InKeyRun = false;
-  Model.PlaceCircles(Circles.first(std::min<std::size_t>(Circles.size(), 3)));
-  Model.RebuildFigure();
+  TFigure Shown;
+  Shown.PlaceCircles(Circles.first(std::min<std::size_t>(Circles.size(), 3)));
+  Shown.RebuildFigure();
+  Session.SetFigure(Shown);
 }
 
 int32_t TPageSession::StartAnimation(uint32_t Seed) {
-  if (IsAnimating())
-    return 0;
-  const int32_t Result = EndKeyRun();
-  if (Model.CircleCount == 0 || Model.DragIndex > 0)
-    return Result;
-  AnimationStart = Model;
-  Drift = std::make_unique<TDrift>(Model, Seed);
-  return Result;
+  return Took(Session.StartAnimation(SeedSource(Seed)));
 }
 
 int32_t TPageSession::AnimationFrame(double Milliseconds) {
-  return Drift && Drift->ApplyAt(Model, Milliseconds) ? kPageRedraw : 0;
+  return Session.Frame(Milliseconds) ? kPageRedraw : 0;
 }
 
 int32_t TPageSession::StopAnimation() {
-  if (!IsAnimating())
-    return 0;
-  Drift.reset();
-  return kPageRedraw | Edited(AnimationStart, TPageStep::Animate);
+  const bool Was = Session.IsAnimating();
+  const int32_t Result = Took(Session.StopAnimation());
+  return Was ? Result | kPageRedraw : Result;
 }

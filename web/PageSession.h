@@ -4,16 +4,15 @@
 // the two buttons and the animation each change the figure through its own operations, and each
 // finished edit (a press-to-release gesture, a run of keys on one circle, a button, a whole
 // animation) is reported once, so that the page's history gets one step for it.
-//
-// Provisional: the figure layer's edit session replaces this class once it is in; the page's C
-// API stays as it is.
+// The figure layer's edit session does the editing; this class numbers its keys and steps for
+// the page's script and keeps the finished edits until the page has recorded them.
 
-#include "figure/Animation.h"
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
+#include <vector>
 
 // The keys the surface knows, numbered for the page's script.
 enum class TPageKey : int32_t {
@@ -44,6 +43,11 @@ enum class TPageStep : int32_t {
   Animate,
 };
 
+// The page's history keeps this many steps.
+inline constexpr std::size_t kPageHistoryLimit = 1000;
+
+[[nodiscard]] TPageStep PageStepOf(TEditKind Kind);
+
 // What a call did, as bits: Redraw when the surface shows something else (the figure or the
 // selection), Finished when an edit ended that changed the figure.
 inline constexpr int32_t kPageRedraw = 1;
@@ -51,7 +55,7 @@ inline constexpr int32_t kPageFinished = 2;
 
 class TPageSession {
 public:
-  [[nodiscard]] const TFigure& Figure() const { return Model; }
+  [[nodiscard]] const TFigure& Figure() const { return Session.Figure(); }
 
   // Surface pixels, as far outside the surface as the pointer goes; Request is where the figure
   // wants the cursor, which a page cannot move (the radius follows the pointer from its first
@@ -75,26 +79,23 @@ public:
   int32_t StartAnimation(uint32_t Seed);
   int32_t AnimationFrame(double Milliseconds);
   int32_t StopAnimation();
-  [[nodiscard]] bool IsAnimating() const { return Drift != nullptr; }
+  [[nodiscard]] bool IsAnimating() const { return Session.IsAnimating(); }
 
+  // The step of the last edit finished, and its circle (0 for steps of the whole figure).
   [[nodiscard]] TPageStep LastStep() const { return Step; }
   [[nodiscard]] int LastStepCircle() const { return StepCircle; }
 
-private:
-  // Ends a run of keys and the animation, each then one edit.
-  int32_t FinishEdit();
-  int32_t Edited(const TFigure& Before, TPageStep Kind, int Circle = 0);
-  // The step a gesture or a run of keys from Before made.
-  int32_t EditedBy(const TFigure& Before);
+  // The edits finished since the page last took them, oldest first: one call can finish two (a
+  // run of keys ended by Insert, which is a step of its own).
+  [[nodiscard]] const std::vector<TFigureEdit>& Unrecorded() const { return Edits; }
+  void Recorded() { Edits.clear(); }
 
-  TFigure Model;
-  bool InGesture = false;
-  TFigure GestureStart;
-  bool InKeyRun = false;
-  int KeyRunCircle = 0;
-  TFigure KeyRunStart;
-  std::unique_ptr<TDrift> Drift;
-  TFigure AnimationStart;
+private:
+  // Keeps Finished for the page; kPageFinished when there was any.
+  int32_t Took(TFinishedEdits Finished);
+
+  TEditSession Session;
+  std::vector<TFigureEdit> Edits;
   TPageStep Step = TPageStep::None;
   int StepCircle = 0;
 };

@@ -44,6 +44,11 @@
     return "en";
   }
 
+  // The templates of the figure's words, in the module's order.
+  const kFigureWordEntries = ["SurfaceNone", "SurfaceOne", "SurfaceTwo", "SurfaceRedLine", "SurfaceNoRedLine",
+    "CountNone", "CountOne", "CountTwo", "CountThree", "Magenta", "Lime", "SkyBlue",
+    "CircleWords", "RedLineWords", "SameSize", "Inside", "NoMeeting", "InternalCentre"];
+
   let M = null;     // the module
   let api = null;
 
@@ -55,6 +60,11 @@
       const address = m._mc_scratch(bytes);
       m.stringToUTF8(value, address, bytes);
       return address;
+    };
+    const figureTextRefusal = () => {
+      const [fault, line, column, circle, count, low, high, valueKind] = words(m._mc_figure_text_refusal(), 8);
+      return { fault, line, column, circle, count, low, high, valueKind, key: m.UTF8ToString(m._mc_figure_text_key()),
+               value: m.UTF8ToString(m._mc_figure_text_value()), explanation: m.UTF8ToString(m._mc_figure_text_explanation()) };
     };
     return {
       press: (button, x, y) => m._mc_press(button, x, y),
@@ -71,6 +81,19 @@
       stopAnimation: () => m._mc_stop_animation(),
       isAnimating: () => m._mc_is_animating() !== 0,
       lastStep: () => [m._mc_last_step(), m._mc_last_step_circle()],
+      // The edits finished since the last call, oldest first, each [step, circle, circles].
+      takeEdits: () => {
+        const taken = [];
+        for (let i = 0; i < m._mc_unrecorded_edits(); ++i) {
+          const w = words(m._mc_unrecorded_edit(i), 12);
+          const list = [];
+          for (let c = 0; c < w[2]; ++c)
+            list.push(w.slice(3 + 3 * c, 6 + 3 * c));
+          taken.push([w[0], w[1], list]);
+        }
+        m._mc_edits_recorded();
+        return taken;
+      },
       circles: () => {
         const all = words(m._mc_circles(), 9);
         const list = [];
@@ -86,6 +109,21 @@
       },
       readLink: (fragment) => ({ ok: m._mc_read_link(text(fragment)) !== 0, problem: m._mc_link_problem(), entry: m._mc_link_entry() }),
       writeLink: () => m.UTF8ToString(m._mc_write_link()),
+      // {circles} or {refusal}: the bytes of a figure file, read by the module.
+      readFigureText: (bytes) => {
+        const address = m._mc_scratch(bytes.length);
+        m.HEAPU8.set(bytes, address);
+        if (m._mc_read_figure_text(address, bytes.length) !== 0) {
+          const all = words(m._mc_figure_text_circles(), 10);
+          return { circles: [1, 2, 3].slice(0, all[0]).map((i) => all.slice(3 * i - 2, 3 * i + 1)) };
+        }
+        return { refusal: figureTextRefusal() };
+      },
+      // {text} or {refusal}: the figure shown as a figure file.
+      writeFigureText: () => {
+        const text = m.UTF8ToString(m._mc_write_figure_text());
+        return text !== "" ? { text } : { refusal: figureTextRefusal() };
+      },
       sceneWords: (views) => {
         const address = m._mc_scene(views);
         return words(address, m._mc_scene_words());
@@ -95,7 +133,20 @@
         return MongeRender.ReadScene(m.HEAP32, m.HEAPU8, address, m._mc_scene_words());
       },
       figureWords: () => words(m._mc_figure_words(), 46),
-      redLineGap: () => words(m._mc_red_line_gap(), 3),
+      setFigureWords: (texts) => {
+        const encoded = texts.map((t) => new TextEncoder().encode(t));
+        const bytes = encoded.reduce((sum, e) => sum + e.length + 1, 0);
+        const address = m._mc_scratch(bytes);
+        let at = address;
+        for (const e of encoded) {
+          m.HEAPU8.set(e, at);
+          m.HEAPU8[at + e.length] = 0;
+          at += e.length + 1;
+        }
+        return m._mc_set_figure_words(address, bytes) !== 0;
+      },
+      figureName: () => m.UTF8ToString(m._mc_figure_name()),
+      describeFigure: (views) => m.UTF8ToString(m._mc_describe_figure(views)),
       floatDigits: () => m._mc_float_digits(),
     };
   }
@@ -139,16 +190,15 @@
 
   // The history of finished edits: the figures (as their circles) and the steps between them.
   const edits = { figures: [[]], steps: [""], at: 0 };
-  function StepName() {
-    const [step, circle] = api.lastStep();
+  function StepName(step, circle) {
     const names = [null, "StepNewCircle", "StepMoveCircle", "StepResizeCircle", "StepEditFigure", "StepReset",
                    "StepMakeRandomCircles", "StepAnimate"];
     return names[step] ? tr(names[step], circle) : tr("StepEditFigure");
   }
-  function Record(name) {
+  function Record(name, circles = api.circles()) {
     edits.figures.length = edits.at + 1;
     edits.steps.length = edits.at + 1;
-    edits.figures.push(api.circles());
+    edits.figures.push(circles);
     edits.steps.push(name);
     if (edits.figures.length > kHistoryLimit + 1) {
       edits.figures.shift();
@@ -178,8 +228,11 @@
 
   // What a call into the module did: a repaint, a finished edit for the edits.
   function After(bits) {
+    // One call can finish two edits (a run of keys that Insert ends, then the new circle): each
+    // becomes a step of its own.
     if (bits & Finished)
-      Record(StepName());
+      for (const [step, circle, circles] of api.takeEdits())
+        Record(StepName(step, circle), circles);
     if (bits & Redraw)
       RequestDraw();
     if (animationFrame !== null && !api.isAnimating())
@@ -200,28 +253,11 @@
     } catch (e) { /* some hosts refuse it; the figure stays on the page */ }
   }
 
-  // The figure in words, for the surface's description and the announcement after each edit.
+  // The figure in words, for the surface's description and the announcement after each edit:
+  // the module's sentences from the page's templates, in the page's language.
   function Description() {
-    const circles = api.circles();
-    const f = api.figureWords();
-    const colours = [tr("Magenta"), tr("Lime"), tr("SkyBlue")];
-    const words = [tr(["CountNone", "CountOne", "CountTwo", "CountThree"][circles.length])];
-    circles.forEach(([x, y, r], i) => words.push(tr("CircleWords", i + 1, colours[i], x, y, r)));
-    const point = (x, y) => `(${x}, ${y})`;
-    let hasRedLine = false;
-    if (circles.length === 3) {
-      const gap = api.redLineGap();
-      if (gap[0] === 0) {
-        hasRedLine = true;
-        // RedLine1 P1, P2 and RedLine2 P2.
-        words.push(tr("RedLineWords", point(f[34], f[35]), point(f[36], f[37]), point(f[40], f[41])));
-      } else {
-        words.push(tr(["", "SameSize", "Inside", "NoMeeting"][gap[0]], gap[1], gap[2]));
-      }
-    }
-    const summary = circles.length === 3 ? (hasRedLine ? "SurfaceRedLine" : "SurfaceNoRedLine")
-                                         : ["SurfaceNone", "SurfaceOne", "SurfaceTwo"][circles.length];
-    return { name: tr(summary), words: words.join(" ") };
+    api.setFigureWords(kFigureWordEntries.map((entry) => Translated(entry)));
+    return { name: api.figureName(), words: api.describeFigure(views) };
   }
   function Describe(announce) {
     const d = Description();
@@ -395,13 +431,18 @@
 
   function Save() {
     FinishEdit();
-    Download("figure.monge", "application/x-monge-circles+json", MongeFigureFile.Write(api.circles()));
+    const written = api.writeFigureText();
+    if (written.refusal) {
+      Note(MongeFigureFile.SaveRefused("figure.monge", written.refusal, tr));
+      return;
+    }
+    Download("figure.monge", "application/x-monge-circles+json", written.text);
   }
   async function OpenFile(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = MongeFigureFile.Read(bytes, file.name, tr);
-    if (read.error) {
-      Note(read.error);
+    const read = api.readFigureText(bytes);
+    if (read.refusal) {
+      Note(MongeFigureFile.OpenRefused(bytes, file.name, read.refusal, tr));
       return;
     }
     FinishEdit();

@@ -1,109 +1,89 @@
-// The figure file (.monge) for Open and Save, written as the desktop writes it and read with
-// the desktop's refusals and messages.
-//
-// Provisional: the plain C++ format layer replaces this reader and writer in the module once it
-// is in, so that page and desktop refuse exactly the same files; until then this one follows the
-// desktop's rules except that a number's spelling is not kept ("1.0" reads as 1).
+// The words of a refused figure file (.monge). The module reads and writes the file and says
+// what is wrong with one, as the desktop's reader does; the page says it in the desktop's words.
 "use strict";
 var MongeFigureFile = (function () {
   const kFormat = "monge-circles";
   const kVersion = 1;
-  const kMaxSize = 1024 * 1024;
-  const kFields = [["x", -1000000, 1000000], ["y", -1000000, 1000000], ["r", 4, 2828427]];
+  const kDeepest = 1024;
+  // TFigureTextFault and TFigureTextValueKind, in their order.
+  const kFaults = ["TooLarge", "Empty", "Syntax", "TooDeep", "NotAnObject", "NoFormat", "OtherFormat",
+    "NoVersion", "VersionNotWhole", "VersionBelowOne", "NewerVersion", "NoCircles", "CirclesNotAList",
+    "TooManyCircles", "CircleNotAnObject", "NoField", "FieldNotWhole", "FieldOutOfRange", "WrongCircleCount"];
+  const kValueKinds = ["Number", "Text", "True", "False", "Null", "List", "Object"];
 
-  // The file's text for circles [[x, y, r], ...].
-  function Write(circles) {
-    let text = `{\n  "format": "${kFormat}",\n  "version": ${kVersion},\n  "circles": [`;
-    circles.forEach(([x, y, r], i) => {
-      text += (i === 0 ? "\n" : ",\n") + `    {"x": ${x}, "y": ${y}, "r": ${r}}`;
-    });
-    return text + (circles.length > 0 ? "\n  ]\n}\n" : "]\n}\n");
-  }
-
+  // JSON text starts with a character of ASCII, so a zero byte beside the first one, or a
+  // byte-order mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the
+  // reader complains of an unexpected byte in column 1. "" for anything else.
   function WideEncoding(bytes) {
-    const starts = (...b) => b.every((v, i) => bytes[i] === v);
-    if (starts(0xff, 0xfe, 0, 0) || starts(0, 0, 0xfe, 0xff))
+    const zero = [0, 1, 2, 3].map((i) => i < bytes.length && bytes[i] === 0);
+    const first = [0, 1, 2, 3].map((i) => (i < bytes.length ? bytes[i] : 1));
+    const utf32Mark = (zero[0] && zero[1] && first[2] === 0xfe && first[3] === 0xff) ||
+      (first[0] === 0xff && first[1] === 0xfe && zero[2] && zero[3]);
+    const utf16Mark = (first[0] === 0xfe && first[1] === 0xff) || (first[0] === 0xff && first[1] === 0xfe);
+    if (utf32Mark || (zero[0] && zero[1] && zero[2] && !zero[3]) || (!zero[0] && zero[1] && zero[2] && zero[3]))
       return "UTF-32";
-    if (starts(0xff, 0xfe) || starts(0xfe, 0xff) || (bytes.length >= 2 && (bytes[0] === 0) !== (bytes[1] === 0)))
+    if (utf16Mark || (bytes.length >= 2 && zero[0] !== zero[1]))
       return "UTF-16";
     return "";
   }
 
-  // {circles} or {error}: the bytes of a file named name; tr(key, ...args) gives the words.
-  function Read(bytes, name, tr) {
-    const cannot = (why) => ({ error: tr("CannotOpen", name, why) });
-    const describe = (v) => {
-      if (typeof v === "string")
-        return tr("TheText", v.length > 24 ? v.slice(0, 24) + "..." : v);
-      if (Array.isArray(v))
-        return tr("AList");
-      if (v === null)
-        return "null";
-      if (typeof v === "object")
-        return tr("AnObject");
-      return String(v);
-    };
-    if (bytes.length > kMaxSize)
-      return cannot(tr("TooLarge", bytes.length));
-    const wide = WideEncoding(bytes);
-    if (wide)
-      return cannot(tr("NotUtf8", wide));
-    let text;
-    try {
-      text = new TextDecoder("utf-8", { fatal: true, ignoreBOM: false }).decode(bytes);
-    } catch (e) {
-      return cannot(tr("NotUtf8", "?"));
+  // A value as the messages show it: a number, true, false or null as written, a text in
+  // quotes, a list or an object by its kind; whatever is written, cut short.
+  function Describe(kind, written, tr) {
+    const chars = Array.from(written);
+    const shortened = chars.length > 24 ? chars.slice(0, 24).join("") + "..." : written;
+    switch (kValueKinds[kind]) {
+    case "Text": return tr("TheText", shortened);
+    case "List": return tr("AList");
+    case "Object": return tr("AnObject");
+    default: return shortened;
     }
-    if (text.trim() === "")
-      return cannot(tr("Empty"));
-    let top;
-    try {
-      top = JSON.parse(text);
-    } catch (e) {
-      const at = /position (\d+)/.exec(e.message);
-      const offset = at ? Number(at[1]) : text.length;
-      const before = text.slice(0, offset).split("\n");
-      return cannot(tr("Syntax", before.length, before[before.length - 1].length + 1, e.message.replace(/ in JSON.*$/, "")));
-    }
-    if (top === null || typeof top !== "object" || Array.isArray(top))
-      return cannot(tr("NotObject"));
-    if (!("format" in top))
-      return cannot(tr("NoFormat", kFormat));
-    if (top.format !== kFormat)
-      return cannot(tr("WrongFormat", describe(top.format), kFormat));
-    if (!("version" in top))
-      return cannot(tr("NoVersion"));
-    if (!Number.isInteger(top.version))
-      return cannot(tr("VersionNotWhole", describe(top.version)));
-    if (top.version > kVersion)
-      return cannot(tr("Newer", top.version, kVersion));
-    if (top.version < 1)
-      return cannot(tr("VersionLow", top.version));
-    if (!("circles" in top))
-      return cannot(tr("NoCircles"));
-    if (!Array.isArray(top.circles))
-      return cannot(tr("CirclesNotList", describe(top.circles)));
-    if (top.circles.length > 3)
-      return cannot(tr("TooManyCircles", top.circles.length));
-    const circles = [];
-    for (let i = 0; i < top.circles.length; ++i) {
-      const c = top.circles[i];
-      if (c === null || typeof c !== "object" || Array.isArray(c))
-        return cannot(tr("CircleNotObject", i + 1, describe(c)));
-      const values = [];
-      for (const [key, low, high] of kFields) {
-        if (!(key in c))
-          return cannot(tr("NoField", i + 1, key));
-        if (!Number.isInteger(c[key]))
-          return cannot(tr("NotWhole", i + 1, key, describe(c[key])));
-        if (c[key] < low || c[key] > high)
-          return cannot(tr("OutOfRange", i + 1, key, describe(c[key]), `${low}..${high}`));
-        values.push(c[key]);
-      }
-      circles.push(values);
-    }
-    return { circles };
   }
 
-  return { Read, Write };
+  // What is wrong, in the words after "cannot open “…”: " or "cannot save “…”: ". The refusal
+  // is the module's: {fault, line, column, circle, count, low, high, valueKind, key, value,
+  // explanation}.
+  function Words(r, tr) {
+    const value = Describe(r.valueKind, r.value, tr);
+    switch (kFaults[r.fault]) {
+    case "TooLarge": return tr("TooLarge", r.count);
+    case "Empty": return tr("Empty");
+    case "Syntax": return tr("Syntax", r.line, r.column, r.explanation);
+    case "TooDeep": return tr("TooDeep", r.line, r.column, kDeepest);
+    case "NotAnObject": return tr("NotObject", value);
+    case "NoFormat": return tr("NoFormat", kFormat);
+    case "OtherFormat": return tr("WrongFormat", value, kFormat);
+    case "NoVersion": return tr("NoVersion");
+    case "VersionNotWhole": return tr("VersionNotWhole", value);
+    case "VersionBelowOne": return tr("VersionLow", value);
+    case "NewerVersion": return tr("Newer", value, kVersion);
+    case "NoCircles": return tr("NoCircles");
+    case "CirclesNotAList": return tr("CirclesNotList", value);
+    case "TooManyCircles": return tr("TooManyCircles", r.count);
+    case "CircleNotAnObject": return tr("CircleNotObject", r.circle, value);
+    case "NoField": return tr("NoField", r.circle, r.key);
+    case "FieldNotWhole": return tr("NotWhole", r.circle, r.key, value);
+    case "FieldOutOfRange": return tr("OutOfRange", r.circle, r.key, value, `${r.low}..${r.high}`);
+    case "WrongCircleCount": return tr("WrongCircleCount", r.count);
+    default: return String(r.fault);
+    }
+  }
+
+  // The message for the refused bytes of the file named name.
+  function OpenRefused(bytes, name, refusal, tr) {
+    let why = Words(refusal, tr);
+    // Such text is never JSON the reader takes, so it is looked for only once the reader refused.
+    if (kFaults[refusal.fault] !== "TooLarge") {
+      const wide = WideEncoding(bytes);
+      if (wide)
+        why = tr("NotUtf8", wide);
+    }
+    return tr("CannotOpen", name, why);
+  }
+
+  function SaveRefused(name, refusal, tr) {
+    return tr("CannotSave", name, Words(refusal, tr));
+  }
+
+  return { OpenRefused, SaveRefused };
 })();

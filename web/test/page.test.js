@@ -222,6 +222,21 @@ check("the surface's keys edit as the native build does, one undo step a run", a
   await Close(page);
 });
 
+check("a run of keys that Insert ends and the new circle are two undo steps", async () => {
+  const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35");
+  await page.focus("#surface");
+  for (const key of ["1", "ArrowRight", "ArrowRight", "Insert"])
+    await page.keyboard.press(key);
+  const circles = () => page.evaluate(() => window.MongePage.api.circles());
+  assert.equal((await circles()).length, 3);
+  assert.deepEqual(await page.evaluate(() => window.MongePage.edits.steps.slice(1)), ["Move Circle 1", "New Circle"]);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await circles(), [[236, 444, 79], [401, 247, 35]]);
+  await page.keyboard.press("Control+z");
+  assert.deepEqual(await circles(), [[234, 444, 79], [401, 247, 35]]);
+  await Close(page);
+});
+
 check("undo and redo walk the finished edits, 1,000 at most", async () => {
   const page = await OpenPage();
   await page.click("#makerand");
@@ -303,7 +318,7 @@ check("the page works opened from disk", async () => {
 check("Open reads figure files and refuses bad ones with the desktop's messages; Save writes one", async () => {
   const page = await OpenPage();
   const open = async (name, text) => {
-    await page.setInputFiles("#file", { name, mimeType: "application/json", buffer: Buffer.from(text) });
+    await page.setInputFiles("#file", { name, mimeType: "application/json", buffer: Buffer.isBuffer(text) ? text : Buffer.from(text) });
     await page.waitForFunction(() => document.getElementById("note").textContent !== "");
     const note = await page.textContent("#note");
     await page.evaluate(() => { document.getElementById("note").textContent = ""; });
@@ -320,16 +335,50 @@ check("Open reads figure files and refuses bad ones with the desktop's messages;
     ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{}, {}, {}, {}]}", "it has 4 circles; a figure has at most 3"],
     ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1, \"y\": 2, \"r\": 3}]}", "circle 1: \"r\" is 3, outside the range 4..2828427"],
     ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1.5, \"y\": 2, \"r\": 30}]}", "circle 1: \"x\" is 1.5, not a whole number"],
+    ["{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1.0, \"y\": 2, \"r\": 30}]}", "circle 1: \"x\" is 1.0, not a whole number"],
+    ["{\"format\": 7, \"version\": 1, \"circles\": []}", "its \"format\" is 7, not \"monge-circles\""],
+    ["\"monge-circles\"", "it holds the text \"monge-circles\", not an object with \"format\", \"version\" and \"circles\""],
+    ["\ufeff{\"format\": \"monge-circles\", \"version\": 1, \"circles\": [{\"x\": 1, \"y\": 2}]}", "circle 1 has no \"r\""],
+    ["[".repeat(1100), "line 1, column 1026: lists and objects are nested more than 1024 deep"],
   ];
   for (const [text, why] of bad)
     assert.equal(await open("bad.monge", text), `cannot open “bad.monge”: ${why}.`);
   // A refused file leaves the figure as it was.
   assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
+  // Wide text is named as such.
+  assert.equal(await open("wide.monge", Buffer.from("\ufeff{}", "utf16le")), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const saved = fs.readFileSync(await download.path(), "utf8");
   assert.equal(saved, "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": [\n" +
                "    {\"x\": 234, \"y\": 444, \"r\": 79},\n    {\"x\": 401, \"y\": 247, \"r\": 35},\n" +
                "    {\"x\": 446, \"y\": 347, \"r\": 21}\n  ]\n}\n");
+  await Close(page);
+});
+
+check("Open refuses every bad file of the shared table and opens every good one", async () => {
+  const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
+  const folder = path.join(support.root, "tests/format");
+  // A file longer than is worth keeping in the tree is its text padded with spaces.
+  const open = async (file, name, paddedTo = 0) => {
+    const text = fs.readFileSync(file);
+    const buffer = Buffer.concat([text, Buffer.alloc(Math.max(0, paddedTo - text.length), " ")]);
+    await page.evaluate(() => { document.getElementById("note").textContent = ""; });
+    await page.setInputFiles("#file", { name, mimeType: "application/json", buffer });
+    await page.waitForFunction(() => document.getElementById("note").textContent !== "");
+    return page.textContent("#note");
+  };
+  const shown = () => page.evaluate(() => window.MongePage.api.circles());
+  const before = await shown();
+  for (const { file, padded_to } of JSON.parse(fs.readFileSync(path.join(folder, "bad-files.json"), "utf8"))) {
+    const note = await open(path.join(folder, "bad-files", file), file, padded_to);
+    assert.ok(note.startsWith(`cannot open “${file}”: `) && note.length > `cannot open “${file}”: .`.length, `${file}: ${note}`);
+    assert.doesNotMatch(note, /%\d|undefined/, file);
+    assert.deepEqual(await shown(), before, `${file} changed the figure`);
+  }
+  for (const { file, circles } of JSON.parse(fs.readFileSync(path.join(folder, "good-files.json"), "utf8"))) {
+    assert.equal(await open(path.join(folder, "good-files", file), file), `Opened “${file}”.`);
+    assert.deepEqual(await shown(), circles, file);
+  }
   await Close(page);
 });
 

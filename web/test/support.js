@@ -13,13 +13,13 @@ const pageFile = path.join(buildDir, "monge-circles.html");
 // The replay built natively from the page's own sources, rebuilt when one of them is newer.
 const kReplaySources = [
   "web/test/Replay.cpp", "web/Api.cpp", "web/DesignedScene.cpp", "web/FigureLink.cpp",
-  "web/PageSession.cpp", "web/SceneBuffer.cpp", "geometry/UGeometry.cpp",
+  "web/PageSession.cpp", "web/SceneBuffer.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
   ...fs.readdirSync(path.join(root, "figure")).filter((n) => n.endsWith(".cpp")).map((n) => "figure/" + n),
 ];
 function NativeReplay() {
   const out = path.join(buildDir, "native/replay");
   const sources = kReplaySources.map((s) => path.join(root, s));
-  const headers = ["web", "figure", "geometry", "scene"].flatMap((d) =>
+  const headers = ["web", "figure", "format", "geometry", "scene"].flatMap((d) =>
     fs.readdirSync(path.join(root, d)).filter((n) => n.endsWith(".h")).map((n) => path.join(root, d, n)));
   const newest = Math.max(...sources.concat(headers).map((f) => fs.statSync(f).mtimeMs));
   if (!fs.existsSync(out) || fs.statSync(out).mtimeMs < newest) {
