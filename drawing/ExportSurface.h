@@ -9,7 +9,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/Views.h"
-#include "figure/Designed.h"
+#include "scene/FigureScene.h"
 
 #include <QRect>
 #include <QSize>
@@ -18,7 +18,7 @@ class QPainter;
 class TFigure;
 
 // The surface exported and the client area its background spans.
-inline constexpr QSize kExportSurface(kPaintBoxSide, kPaintBoxSide);
+inline constexpr QSize kExportSurface(kDesignedSurface.Width, kDesignedSurface.Height);
 inline constexpr QSize kExportClientArea(kDesignedClientWidth, kDesignedClientHeight);
 
 // Every vector file and the PNG's density say the same physical size: a surface pixel is a point.

@@ -8,8 +8,8 @@ class TCanvas;
 class TFigure;
 
 // The colours of circles 1, 2 and 3: fuchsia, lime and sky blue.
-inline const QColor CircleColors[] = {QColor(255, 0, 255), QColor(0, 255, 0),
-                                      QColor(166, 202, 240)};
+inline const QColor CircleColors[] = {QColorOf(kCircleColours[0]), QColorOf(kCircleColours[1]),
+                                      QColorOf(kCircleColours[2])};
 
 // Draws the whole figure: background, circle outlines, centre dots, tangents, and the red line
 // with its markers, then the views switched on. ClientWidth and ClientHeight are the main

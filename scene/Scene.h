@@ -8,7 +8,8 @@
 //
 // The primitives are the canvas's own: a rectangle or an ellipse in its box (X1, Y1)-(X2, Y2)
 // as the canvas takes it, a polygon through pixel centres, a segment from A to B, and a text in
-// a box whose top-left corner is A and whose size the front end measured (see TMeasureText).
+// a box whose top-left corner is A and whose size the front end measured (see
+// TMeasureSceneText).
 
 #include "geometry/UGeometry.h"
 
@@ -75,4 +76,5 @@ struct TTextExtent {
   int32_t Height = 0;
   friend bool operator==(const TTextExtent&, const TTextExtent&) = default;
 };
-using TMeasureText = std::function<TTextExtent(const std::string& Utf8, int32_t FontSize)>;
+// (Named apart from the label layout's TMeasureText, which measures in one font size only.)
+using TMeasureSceneText = std::function<TTextExtent(const std::string& Utf8, int32_t FontSize)>;

@@ -178,10 +178,10 @@ MC_EXPORT const int32_t* mc_circles() {
   return CircleWords;
 }
 
-MC_EXPORT void mc_show_circles(const int32_t* Words, int32_t Count) {
+MC_EXPORT void mc_show_circles(const int32_t* Numbers, int32_t Count) {
   std::vector<TCircle> Circles;
   for (int32_t I = 0; I < Count && I < 3; ++I)
-    Circles.push_back(MakeCircle(Words[3 * I], Words[3 * I + 1], Words[3 * I + 2]));
+    Circles.push_back(MakeCircle(Numbers[3 * I], Numbers[3 * I + 1], Numbers[3 * I + 2]));
   Session().ShowCircles(Circles);
 }
 

@@ -43,9 +43,9 @@ inline constexpr int32_t kEditWords = 12;
 // The circles: the count, and X, Y, R of each of three (stale beyond the count).
 int32_t mc_circle_count();
 const int32_t* mc_circles();
-// Shows the first Count circles of the words at Words (X, Y, R each) in place of the figure: not
+// Shows the first Count circles of the words at Numbers (X, Y, R each) in place of the figure: not
 // an edit. Count is clamped to 0..3.
-void mc_show_circles(const int32_t* Words, int32_t Count);
+void mc_show_circles(const int32_t* Numbers, int32_t Count);
 
 // A scratch area of at least Bytes bytes for the script to pass text or words in; valid until
 // the next call.

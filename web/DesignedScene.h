@@ -7,13 +7,12 @@
 // Provisional: the scene layer's builder, which adds the views and the labels, replaces this
 // function once it is in; the page asks for the scene through its C API either way.
 
+#include "figure/Designed.h"
 #include "scene/Scene.h"
 
 class TFigure;
 
-// The client area the background spans: of its outline only the top and left edges fall on the
-// 569-pixel surface.
-inline constexpr int32_t kDesignedClientWidth = 937;
-inline constexpr int32_t kDesignedClientHeight = 635;
+// The background spans the designed client area (figure/Designed.h): of its outline only the top
+// and left edges fall on the 569-pixel surface.
 
 [[nodiscard]] TScene BuildDesignedScene(const TFigure& Figure);

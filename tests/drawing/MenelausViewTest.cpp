@@ -86,17 +86,17 @@ TEST(MenelausView, DrawsTheTriangleOfTheCentresInThinGrey) {
   ASSERT_EQ(Sides.size(), 3u);
   for (const TLine& Side : Sides) {
     // Along the middle of the side, away from the dots: grey on, where the off drawing is white.
-    int WhiteOff = 0, Grey = 0;
+    int OnWhite = 0, Grey = 0;
     for (int I = 20; I <= 80; ++I) {
       const int X = Side.P1.X + (Side.P2.X - Side.P1.X) * I / 100;
       const int Y = Side.P1.Y + (Side.P2.Y - Side.P1.Y) * I / 100;
-      if (Near(Off, X, Y, [](QColor C) { return C != ::White; }))
+      if (Near(Off, X, Y, [](QColor C) { return C != White; }))
         continue;
-      ++WhiteOff;
+      ++OnWhite;
       Grey += Near(On, X, Y, IsTriangleGrey);
     }
-    EXPECT_GT(WhiteOff, 40) << "side " << Side.P1.X << "," << Side.P1.Y;
-    EXPECT_EQ(Grey, WhiteOff) << "side " << Side.P1.X << "," << Side.P1.Y;
+    EXPECT_GT(OnWhite, 40) << "side " << Side.P1.X << "," << Side.P1.Y;
+    EXPECT_EQ(Grey, OnWhite) << "side " << Side.P1.X << "," << Side.P1.Y;
   }
   // Every pixel the view changes lies on a side or in one of its texts, which are dark; the
   // designed drawing elsewhere stays as it was.

@@ -1,0 +1,467 @@
+#include "scene/FigureScene.h"
+
+#include "geometry/Conversions.h"
+#include "scene/Colours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <span>
+#include <utility>
+
+namespace {
+
+TSceneColor CircleColour(int I) {
+  return kCircleColours[I - 1];
+}
+
+void AddMarker(TSceneCanvas& Canvas, TPoint P, int32_t Radius) {
+  // A meeting point may lie anywhere in 32 bits; one within Radius of the edge of that range is
+  // far off the surface, shows nothing, and its box would not fit in 32 bits.
+  const int32_t Edge = std::numeric_limits<int32_t>::max() - Radius;
+  if (P.X < -Edge || P.X > Edge || P.Y < -Edge || P.Y > Edge)
+    return;
+  Canvas.Ellipse(P.X - Radius, P.Y - Radius, P.X + Radius, P.Y + Radius);
+}
+
+// Where labels go: the surface without its black top and left edges, which a label's pale box
+// would turn grey.
+TBox LabelRoom(TSurfaceSize Surface) {
+  return {1, 1, Surface.Width, Surface.Height};
+}
+
+// P carried on along (Dx, Dy) until it lies past every corner of the surface, grown a little so
+// that the line's end stays unseen; P itself when the surface lies wholly behind it.
+TPoint CarryPastSurface(TPoint P, int64_t Dx, int64_t Dy, TSurfaceSize Surface) {
+  const TFloat X = P.X, Y = P.Y;
+  const TFloat Length = std::hypot(static_cast<TFloat>(Dx), static_cast<TFloat>(Dy));
+  if (Length == 0)
+    return P;
+  constexpr TFloat Margin = 8;
+  TFloat Needed = 0;
+  for (const TFloat Cx : {-Margin, Surface.Width + Margin})
+    for (const TFloat Cy : {-Margin, Surface.Height + Margin})
+      Needed = std::max(Needed, ((Cx - X) * Dx + (Cy - Y) * Dy) / Length);
+  if (Needed <= 0)
+    return P;
+  // Whole steps of the axis's own length keep the end on the very line through its points.
+  const TFloat Steps = std::ceil(Needed / Length);
+  if (FitsInt32(X + Steps * Dx) && FitsInt32(Y + Steps * Dy))
+    return {Round(X + Steps * Dx), Round(Y + Steps * Dy)};
+  // A step too long for 32 bits: just as far as needed, to the nearest pixel of the line. A
+  // line that passes within reach of the surface ends near it, so that end fits; one that does
+  // not fit passes far off the surface and keeps its own end.
+  const TFloat Fx = X + Dx * Needed / Length;
+  const TFloat Fy = Y + Dy * Needed / Length;
+  if (FitsInt32(Fx) && FitsInt32(Fy))
+    return {Round(Fx), Round(Fy)};
+  return P;
+}
+
+// Whether the segment passes through the box grown by Grow pixels each way (Liang-Barsky).
+bool SegmentMeetsBox(TLine L, TBox Box, TFloat Grow) {
+  const TFloat X = L.P1.X, Y = L.P1.Y;
+  const TFloat Dx = static_cast<TFloat>(L.P2.X) - X, Dy = static_cast<TFloat>(L.P2.Y) - Y;
+  TFloat T0 = 0, T1 = 1;
+  const std::pair<TFloat, TFloat> Edges[] = {{-Dx, X - (Box.X1 - Grow)},
+                                             {Dx, (Box.X2 + Grow) - X},
+                                             {-Dy, Y - (Box.Y1 - Grow)},
+                                             {Dy, (Box.Y2 + Grow) - Y}};
+  for (const auto& [P, Q] : Edges) {
+    if (P == 0) {
+      if (Q < 0)
+        return false;
+      continue;
+    }
+    const TFloat T = Q / P;
+    if (P < 0)
+      T0 = std::max(T0, T);
+    else
+      T1 = std::min(T1, T);
+    if (T0 > T1)
+      return false;
+  }
+  return true;
+}
+
+// Whether the rim of C passes within Grow of Box: the box's nearest point lies inside the rim,
+// its farthest outside.
+bool RimMeetsBox(TCircle C, TBox Box, TFloat Grow) {
+  const TFloat X = C.X, Y = C.Y;
+  const TFloat Left = Box.X1, Right = Box.X2, Top = Box.Y1, Bottom = Box.Y2;
+  const TFloat Nearest = std::hypot(std::clamp(X, Left, Right) - X, std::clamp(Y, Top, Bottom) - Y);
+  const TFloat Farthest = std::hypot(std::max(std::abs(X - Left), std::abs(X - Right)),
+                                     std::max(std::abs(Y - Top), std::abs(Y - Bottom)));
+  return Nearest <= C.R + Grow && Farthest >= C.R - Grow;
+}
+
+// Everything the surface shows that a box laid over it could hide.
+struct TDrawnThings {
+  std::vector<TCircle> Rims;
+  std::vector<TLine> Lines;
+  std::vector<TBox> Boxes;
+};
+
+TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, const TViews& Views,
+                                const std::vector<TFigureLabel>& Labels, TSurfaceSize Surface) {
+  TDrawnThings Drawn;
+  for (int I = 1; I <= Figure.CircleCount; ++I)
+    Drawn.Rims.push_back(Figure.Circles[I]);
+  for (int K = 1; K <= Figure.CircleCount && K <= 3; ++K)
+    for (const int Line : {2 * K - 1, 2 * K})
+      Drawn.Lines.push_back(Figure.TangentLines[Line]);
+  if (Figure.CircleCount >= 3 && Figure.HasRedLine()) {
+    Drawn.Lines.push_back(Figure.RedLine1);
+    Drawn.Lines.push_back(Figure.RedLine2);
+  }
+  for (const TKeptPoint& P : FigureKeptPoints(Figure))
+    Drawn.Boxes.push_back(KeptBox(P));
+  for (int K = 1; K <= 3; ++K) {
+    const TPairCentres& Pair = S.Pairs[K];
+    if (Views.InternalTangents && Pair.HasInternalTangents) {
+      Drawn.Lines.push_back(Pair.InternalTangent1);
+      Drawn.Lines.push_back(Pair.InternalTangent2);
+    }
+    if (Views.Axes && Pair.HasInternal)
+      Drawn.Boxes.push_back(KeptBox({Pair.Internal, kDiamondRadius}));
+    if (Views.Axes && S.Axes[K].Exists)
+      Drawn.Lines.push_back(AxisAcrossSurface(S.Axes[K].Ends, Surface));
+  }
+  if (Views.Menelaus)
+    for (const TLine& Side : MenelausTriangleSides(Figure))
+      Drawn.Lines.push_back(Side);
+  for (const TFigureLabel& L : Labels)
+    if (L.Placement.Placed)
+      Drawn.Boxes.push_back(L.Placement.Box);
+  return Drawn;
+}
+
+int CountCovered(TBox Box, const TDrawnThings& Drawn) {
+  int Covered = 0;
+  for (const TCircle& C : Drawn.Rims)
+    Covered += RimMeetsBox(C, Box, 1);
+  for (const TLine& L : Drawn.Lines)
+    Covered += L != UnsetLine && L.P1 != L.P2 && SegmentMeetsBox(L, Box, 1);
+  for (const TBox& B : Drawn.Boxes)
+    Covered += BoxesOverlap(B, Box);
+  return Covered;
+}
+
+// The corner box of a W x H text that covers the fewest drawn things; of equals, the first of
+// lower left, lower right, upper left, upper right. A corner that overlaps a box of Taken (a
+// text already there) is passed over while another is left.
+TBox ChooseCorner(int32_t W, int32_t H, TSurfaceSize Surface, const TDrawnThings& Drawn,
+                  std::span<const TBox> Taken) {
+  const int32_t Left = kCornerInset;
+  const int32_t Right = std::max(Surface.Width - kCornerInset - W, Left);
+  const int32_t Top = kCornerInset;
+  const int32_t Bottom = std::max(Surface.Height - kCornerInset - H, Top);
+  const TBox Corners[] = {{Left, Bottom, Left + W, Bottom + H},
+                          {Right, Bottom, Right + W, Bottom + H},
+                          {Left, Top, Left + W, Top + H},
+                          {Right, Top, Right + W, Top + H}};
+  TBox Best = Corners[0];
+  std::pair<bool, int> Fewest{true, std::numeric_limits<int>::max()};
+  for (const TBox& Box : Corners) {
+    const bool Overlaps =
+        std::any_of(Taken.begin(), Taken.end(), [Box](TBox T) { return BoxesOverlap(Box, T); });
+    if (const std::pair<bool, int> Covered{Overlaps, CountCovered(Box, Drawn)}; Covered < Fewest) {
+      Fewest = Covered;
+      Best = Box;
+    }
+  }
+  return Best;
+}
+
+void AddInternalTangents(TSceneCanvas& Canvas, const TSimilitude& S, const TStrokes& Strokes) {
+  Canvas.SetPenColor(kInternalTangentColour);
+  Canvas.SetPenWidth(Strokes.Line);
+  Canvas.SetPenStyle(TSceneDash::Dash);
+  for (int K = 1; K <= 3; ++K)
+    if (S.Pairs[K].HasInternalTangents) {
+      Canvas.Segment(S.Pairs[K].InternalTangent1);
+      Canvas.Segment(S.Pairs[K].InternalTangent2);
+    }
+  Canvas.SetPenStyle(TSceneDash::Solid);
+}
+
+void AddAxesAndCentres(TSceneCanvas& Canvas, const TSimilitude& S, const TStrokes& Strokes) {
+  Canvas.SetPenWidth(Strokes.Line);
+  for (int K = 1; K <= 3; ++K)
+    if (S.Axes[K].Exists) {
+      Canvas.SetPenColor(kAxisColours[K - 1]);
+      Canvas.Segment(AxisAcrossSurface(S.Axes[K].Ends, Canvas.SurfaceSize()));
+    }
+  // Hollow diamonds, filled white like the red line's markers so that the lines through them
+  // stop at their rims, and square where those are round.
+  Canvas.SetPenColor(kInternalCentreColour);
+  Canvas.SetPenWidth(2 * Strokes.MarkScale);
+  Canvas.SetBrushColor(kBackgroundColour);
+  const int32_t R = kDiamondRadius * Strokes.MarkScale;
+  for (int K = 1; K <= 3; ++K)
+    if (S.Pairs[K].HasInternal) {
+      const TPoint C = S.Pairs[K].Internal;
+      const TPoint Diamond[] = {{C.X, C.Y - R}, {C.X + R, C.Y}, {C.X, C.Y + R}, {C.X - R, C.Y}};
+      Canvas.Polygon(Diamond);
+    }
+}
+
+void AddTextBox(TSceneCanvas& Canvas, TBox Box, const std::string& Text) {
+  Canvas.SetBrushColor(kViewBoxColour);
+  Canvas.SetFontColor(kViewTextColour);
+  Canvas.TextOut(Box.X1, Box.Y1, Text);
+}
+
+// The box in a corner of the surface for Text at the canvas's font size, covering the fewest of
+// the things the figure and Views draw (Labels among them), and clear of Taken's boxes while a
+// corner is.
+TBox PlaceCornerText(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
+                     const TViews& Views, const std::vector<TFigureLabel>& Labels,
+                     const std::string& Text, std::span<const TBox> Taken) {
+  const TTextExtent Extent = Canvas.TextExtent(Text);
+  const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
+  return ChooseCorner(Extent.Width, Extent.Height, Canvas.SurfaceSize(), Drawn, Taken);
+}
+
+void AddMenelausTriangle(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes) {
+  const std::vector<TLine> Sides = MenelausTriangleSides(Figure);
+  // Without a triangle the pen stays as it was, so that the view leaves the scene as it found it.
+  if (Sides.empty())
+    return;
+  Canvas.SetPenColor(kTriangleColour);
+  Canvas.SetPenWidth(Strokes.Line);
+  Canvas.SetPenStyle(TSceneDash::Solid);
+  for (const TLine& Side : Sides)
+    Canvas.Segment(Side);
+}
+
+// The ratios beside the meeting points and the product in a corner, placed clear of the figure's
+// dots and markers, of Labels and of Taken (texts already on the surface).
+void AddMenelausTexts(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
+                      const TViews& Views, const TSceneTexts& Texts,
+                      const std::vector<TFigureLabel>& Labels, std::span<const TBox> Taken) {
+  const TMenelaus M = MeasureMenelaus(Figure);
+  if (!M.Exists)
+    return;
+  std::vector<TBox> Laid(Taken.begin(), Taken.end());
+  for (const TFigureLabel& L : Labels)
+    if (L.Placement.Placed)
+      Laid.push_back(L.Placement.Box);
+
+  // Each ratio beside its own meeting point, as the Labels view places its texts, leaving the
+  // triangle's sides in view where it can as well as the figure's lines.
+  std::vector<std::string> RatioTexts;
+  std::vector<TLabel> Ratios;
+  for (const TMenelausSide& Side : M.Sides)
+    if (Side.HasBuilt) {
+      RatioTexts.push_back(Texts.MenelausRatio ? Texts.MenelausRatio(Side, Figure)
+                                               : EnglishMenelausRatioText(Side, Figure));
+      const TTextExtent Extent = Canvas.TextExtent(RatioTexts.back());
+      Ratios.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
+    }
+  TDrawnLines Lines = FigureDrawnLines(Figure);
+  for (const TLine& Side : MenelausTriangleSides(Figure))
+    Lines.Segments.push_back(Side);
+  const std::vector<TPlacement> Placements =
+      PlaceLabels(Ratios, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+  for (std::size_t I = 0; I < Placements.size(); ++I)
+    if (Placements[I].Placed && Placements[I].Inside) {
+      AddTextBox(Canvas, Placements[I].Box, RatioTexts[I]);
+      Laid.push_back(Placements[I].Box);
+    }
+
+  const std::string Product =
+      Texts.MenelausProduct ? Texts.MenelausProduct(M) : EnglishMenelausProductText(M);
+  AddTextBox(Canvas, PlaceCornerText(Canvas, Figure, S, Views, Labels, Product, Laid), Product);
+}
+
+// Two decimals, never an exponent.
+std::string TwoDecimals(TFloat Value) {
+  char Number[64];
+  std::snprintf(Number, sizeof Number, "%.2f", static_cast<double>(Value));
+  return Number;
+}
+
+} // namespace
+
+std::string EnglishStraightnessText(const TStraightness& S) {
+  const auto Pixels = [](bool Has, TFloat Value) {
+    return Has ? TwoDecimals(Value) + " px" : std::string("none");
+  };
+  return "Off the line: " + Pixels(S.HasPixel, S.PixelOffLine) + " as drawn, " +
+         Pixels(S.HasExact, S.ExactOffLine) + " exact";
+}
+
+std::string EnglishMenelausRatioText(const TMenelausSide& Side, const TFigure& Figure) {
+  return "r" + std::to_string(Side.From) + " : r" + std::to_string(Side.To) + " = " +
+         std::to_string(Figure.Circles[Side.From].R) + " : " +
+         std::to_string(Figure.Circles[Side.To].R);
+}
+
+std::string EnglishMenelausProductText(const TMenelaus& M) {
+  const std::string Exact = TwoDecimals(M.ExactProduct);
+  if (!M.HasBuiltProduct)
+    return "Menelaus: none as built, " + Exact + " exact";
+  std::string Factors;
+  for (const TMenelausSide& Side : M.Sides)
+    Factors += (Factors.empty() ? "(" : " \u00d7 (") + TwoDecimals(Side.BuiltRatio) + ")";
+  return "Menelaus: " + Factors + " = " + TwoDecimals(M.BuiltProduct) + " as built, " + Exact +
+         " exact";
+}
+
+std::vector<TLine> MenelausTriangleSides(const TFigure& Figure) {
+  const TMenelaus M = MeasureMenelaus(Figure);
+  std::vector<TLine> Sides;
+  if (!M.Exists)
+    return Sides;
+  for (const TMenelausSide& S : M.Sides) {
+    const TCircle& A = Figure.Circles[S.From];
+    const TCircle& B = Figure.Circles[S.To];
+    Sides.push_back({{A.X, A.Y}, {B.X, B.Y}});
+  }
+  return Sides;
+}
+
+TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface) {
+  const int64_t Dx = int64_t{Ends.P2.X} - Ends.P1.X;
+  const int64_t Dy = int64_t{Ends.P2.Y} - Ends.P1.Y;
+  return {CarryPastSurface(Ends.P1, -Dx, -Dy, Surface), CarryPastSurface(Ends.P2, Dx, Dy, Surface)};
+}
+
+std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasureSceneText& Measure,
+                                           TSurfaceSize Surface) {
+  const auto MeasureLabel = [&Measure](const std::string& Text) {
+    const TTextExtent Extent = Measure ? Measure(Text, kViewFontSize) : TTextExtent{};
+    return TTextSize{Extent.Width, Extent.Height};
+  };
+  return LayOutFigureLabels(Figure, MeasureLabel, LabelRoom(Surface));
+}
+
+void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
+                       int32_t ClientWidth, int32_t ClientHeight) {
+  // The rectangle spans the window's client area, larger than the surface: of its outline only
+  // the top and left edges show.
+  Canvas.SetBrushColor(kBackgroundColour);
+  Canvas.SetPenColor(kEdgeColour);
+  Canvas.SetPenWidth(1);
+  Canvas.SetPenStyle(TSceneDash::Solid);
+  Canvas.Rectangle(0, 0, ClientWidth, ClientHeight);
+
+  Canvas.SetPenWidth(Strokes.Line);
+  Canvas.SetBrushClear();
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Canvas.SetPenColor(CircleColour(I));
+    Canvas.Ellipse(C.X - C.R, C.Y - C.R, C.X + C.R, C.Y + C.R);
+  }
+  // Each dot is filled in its own colour but keeps the pen of the last outline.
+  const int32_t Dot = kCentreDotRadius * Strokes.MarkScale;
+  for (int I = 1; I <= Figure.CircleCount; ++I) {
+    const TCircle& C = Figure.Circles[I];
+    Canvas.SetBrushColor(CircleColour(I));
+    Canvas.Ellipse(C.X - Dot, C.Y - Dot, C.X + Dot, C.Y + Dot);
+  }
+
+  Canvas.SetPenColor(kEdgeColour);
+  Canvas.SetBrushColor(kBackgroundColour);
+  for (int K = 1; K <= Figure.CircleCount && K <= 3; ++K) {
+    Canvas.Segment(Figure.TangentLines[2 * K - 1]);
+    Canvas.Segment(Figure.TangentLines[2 * K]);
+    // The red line goes on top of all tangents, and only once it exists: an unset line would
+    // leave its markers as stray dots in the corner.
+    if (K == 3 && Figure.HasRedLine()) {
+      Canvas.SetPenWidth(Strokes.RedLine);
+      Canvas.SetPenColor(kRedLineColour);
+      const int32_t Marker = kMarkerRadius * Strokes.MarkScale;
+      for (const TLine& Segment : {Figure.RedLine1, Figure.RedLine2}) {
+        Canvas.Segment(Segment);
+        AddMarker(Canvas, Segment.P1, Marker);
+        AddMarker(Canvas, Segment.P2, Marker);
+      }
+    }
+  }
+}
+
+void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
+              const TSceneTexts& Texts) {
+  if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
+        Views.Menelaus))
+    return;
+  const TSimilitude S = MakeSimilitude(Figure);
+  const TStrokes Strokes = StrokesFor(Views);
+  if (Views.InternalTangents)
+    AddInternalTangents(Canvas, S, Strokes);
+  if (Views.Axes)
+    AddAxesAndCentres(Canvas, S, Strokes);
+  if (Views.Menelaus)
+    AddMenelausTriangle(Canvas, Figure, Strokes);
+  Canvas.SetFontSize(kViewFontSize);
+  std::vector<TFigureLabel> Labels;
+  if (Views.Labels) {
+    Labels = LayOutFigureLabels(
+        Figure,
+        [&Canvas](const std::string& Text) {
+          const TTextExtent Extent = Canvas.TextExtent(Text);
+          return TTextSize{Extent.Width, Extent.Height};
+        },
+        LabelRoom(Canvas.SurfaceSize()));
+    for (const TFigureLabel& L : Labels)
+      if (L.Placement.Placed)
+        AddTextBox(Canvas, L.Placement.Box, L.Text);
+  }
+  std::vector<TBox> Laid;
+  if (Views.Straightness && Figure.CircleCount >= 3) {
+    const TStraightness Measured = MeasureStraightness(Figure);
+    const std::string Text =
+        Texts.Straightness ? Texts.Straightness(Measured) : EnglishStraightnessText(Measured);
+    Laid.push_back(PlaceCornerText(Canvas, Figure, S, Views, Labels, Text, {}));
+    AddTextBox(Canvas, Laid.back(), Text);
+  }
+  if (Views.Menelaus)
+    AddMenelausTexts(Canvas, Figure, S, Views, Texts, Labels, Laid);
+}
+
+void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle) {
+  if (Circle < 1 || Circle > Figure.CircleCount)
+    return;
+  const TCircle& C = Figure.Circles[Circle];
+  // Widened in 64 bits: the largest circles sit near the edge of the 32-bit plane.
+  const int64_t R = int64_t{C.R} + kSelectionGap;
+  const auto Fit = [](int64_t V) {
+    return static_cast<int32_t>(std::clamp<int64_t>(V, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+  };
+  Canvas.SetPenColor(kSelectionColour);
+  Canvas.SetPenWidth(2);
+  Canvas.SetPenStyle(TSceneDash::Dash);
+  Canvas.SetBrushClear();
+  Canvas.Ellipse(Fit(C.X - R), Fit(C.Y - R), Fit(C.X + R), Fit(C.Y + R));
+  Canvas.SetPenStyle(TSceneDash::Solid);
+}
+
+void AddFocusFrame(TSceneCanvas& Canvas) {
+  const TSurfaceSize Surface = Canvas.SurfaceSize();
+  Canvas.SetPenColor(kFocusColour);
+  Canvas.SetPenWidth(1);
+  Canvas.SetPenStyle(TSceneDash::Dot);
+  Canvas.SetBrushClear();
+  Canvas.Rectangle(kFocusInset, kFocusInset, Surface.Width - kFocusInset,
+                   Surface.Height - kFocusInset);
+  Canvas.SetPenStyle(TSceneDash::Solid);
+}
+
+TScene BuildScene(const TFigure& Figure, const TViews& Views, const TSceneTexts& Texts,
+                  const TMeasureSceneText& Measure, int32_t ClientWidth, int32_t ClientHeight,
+                  const TSceneMarks& Marks, TSurfaceSize Surface) {
+  TScene Scene;
+  // Room for three circles with their lines and a view or two, without a move.
+  Scene.Primitives.reserve(32);
+  TSceneCanvas Canvas(Scene, Surface, Measure);
+  AddDesignedFigure(Canvas, Figure, StrokesFor(Views), ClientWidth, ClientHeight);
+  AddViews(Canvas, Figure, Views, Texts);
+  AddSelection(Canvas, Figure, Marks.SelectedCircle);
+  if (Marks.FocusFrame)
+    AddFocusFrame(Canvas);
+  return Scene;
+}

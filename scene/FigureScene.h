@@ -1,0 +1,87 @@
+#pragma once
+
+// What the surface shows of a figure: the designed drawing, the views switched on over it, and
+// the marks only the window shows, as a scene of primitives in drawing order.
+
+#include "figure/Designed.h"
+#include "figure/Figure.h"
+#include "figure/LabelLayout.h"
+#include "figure/Menelaus.h"
+#include "figure/Similitude.h"
+#include "scene/Scene.h"
+#include "scene/SceneCanvas.h"
+#include "scene/Views.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The designed surface; the background rectangle spans the designed client area beyond it.
+inline constexpr TSurfaceSize kDesignedSurface{kPaintBoxSide, kPaintBoxSide};
+
+inline constexpr int32_t kViewFontSize = 12;
+// The hollow diamond at an internal centre reaches this far from it along each axis.
+inline constexpr int32_t kDiamondRadius = 4;
+// The straightness line keeps this far from the surface's edges.
+inline constexpr int32_t kCornerInset = 4;
+// The selection ring runs this far outside the circle's rim.
+inline constexpr int32_t kSelectionGap = 4;
+// The focus frame's pixels lie this far inside the surface's outermost ones.
+inline constexpr int32_t kFocusInset = 2;
+
+// The words the scene writes, in the front end's language: the straightness line ("Off the
+// line: 0.71 px as drawn, 0.00 px exact"), the ratio beside a meeting point of the Menelaus view
+// ("r1 : r2 = 79 : 35", the radii of Side's circles in Figure) and that view's product line
+// ("Menelaus: (-2.26) × (-0.44) × (-1.00) = -1.00 as built, -1.00 exact"). One left empty is
+// written in English, the numbers to two decimals and the radii in plain digits.
+struct TSceneTexts {
+  std::function<std::string(const TStraightness&)> Straightness;
+  std::function<std::string(const TMenelausSide& Side, const TFigure& Figure)> MenelausRatio;
+  std::function<std::string(const TMenelaus&)> MenelausProduct;
+};
+[[nodiscard]] std::string EnglishStraightnessText(const TStraightness& S);
+[[nodiscard]] std::string EnglishMenelausRatioText(const TMenelausSide& Side,
+                                                   const TFigure& Figure);
+[[nodiscard]] std::string EnglishMenelausProductText(const TMenelaus& M);
+
+// The window's own marks, never exported: a dashed ring just outside the rim of circle
+// SelectedCircle (none unless that circle exists) and a dotted frame just inside the surface's
+// edges, for keyboard focus.
+struct TSceneMarks {
+  int32_t SelectedCircle = 0;
+  bool FocusFrame = false;
+  friend bool operator==(const TSceneMarks&, const TSceneMarks&) = default;
+};
+
+// The whole surface: background, circle outlines, centre dots, tangents and the red line with
+// its markers, then the views switched on (their lines first, the Menelaus triangle last of
+// them, then their texts), then Marks. ClientWidth and ClientHeight are the
+// window's client size, which the background rectangle spans; of its outline only the top and
+// left edges fall on the surface.
+[[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views,
+                                const TSceneTexts& Texts, const TMeasureSceneText& Measure,
+                                int32_t ClientWidth = kDesignedClientWidth,
+                                int32_t ClientHeight = kDesignedClientHeight,
+                                const TSceneMarks& Marks = {},
+                                TSurfaceSize Surface = kDesignedSurface);
+
+// The parts of BuildScene, each drawn on Canvas after what it holds already.
+void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
+                       int32_t ClientWidth, int32_t ClientHeight);
+void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
+              const TSceneTexts& Texts);
+void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle);
+void AddFocusFrame(TSceneCanvas& Canvas);
+
+// The Menelaus view's triangle: its sides 1-2, 2-3 and 3-1 between the centres; none unless
+// MeasureMenelaus finds a triangle.
+[[nodiscard]] std::vector<TLine> MenelausTriangleSides(const TFigure& Figure);
+
+// The line through Ends carried out past the surface on both sides, so that drawn as a segment
+// it crosses the whole surface; Ends itself when it is a single point.
+[[nodiscard]] TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface);
+
+// The labels the Labels view draws, measured at the view font's size and placed on Surface,
+// clear of the black top and left edges.
+[[nodiscard]] std::vector<TFigureLabel>
+LayOutViewLabels(const TFigure& Figure, const TMeasureSceneText& Measure, TSurfaceSize Surface);

@@ -1,0 +1,505 @@
+// The scene of a figure: which primitives, in which order, in which pen, brush and box.
+
+#include "scene/Colours.h"
+#include "scene/FigureScene.h"
+#include "tests/support/FigureFixture.h"
+
+#include <algorithm>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A font of fixed cells: 6 pixels across per byte at size 12, 5 at any other, 14 down; so a
+// label's box says which size it was measured at.
+TTextExtent FakeMeasure(const std::string& Text, int32_t FontSize) {
+  const int32_t Cell = FontSize == kViewFontSize ? 6 : 5;
+  return {static_cast<int32_t>(Text.size()) * Cell, 14};
+}
+
+TScene SceneOf(const TFigure& F, const TViews& Views = {}, const TSceneMarks& Marks = {}) {
+  return BuildScene(F, Views, {}, FakeMeasure, kDesignedClientWidth, kDesignedClientHeight, Marks);
+}
+
+TFigure ThreeSpread() {
+  return MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 25}}, TLines::Built);
+}
+
+TPrimitive Shape(TPrimitiveKind Kind, TScenePen Pen, TSceneBrush Brush, TPoint A, TPoint B) {
+  TPrimitive P;
+  P.Kind = Kind;
+  P.Pen = Pen;
+  P.Brush = Brush;
+  P.A = A;
+  P.B = B;
+  return P;
+}
+
+std::vector<TPrimitive> OfKind(const TScene& S, TPrimitiveKind Kind) {
+  std::vector<TPrimitive> Found;
+  std::copy_if(S.Primitives.begin(), S.Primitives.end(), std::back_inserter(Found),
+               [Kind](const TPrimitive& P) { return P.Kind == Kind; });
+  return Found;
+}
+
+constexpr TSceneBrush Clear{};
+constexpr TSceneBrush WhiteBrush{true, kBackgroundColour};
+
+} // namespace
+
+// Failures name the primitive's kind, pen, brush and box rather than its bytes.
+void PrintTo(const TPrimitive& P, std::ostream* Out) {
+  const auto Colour = [](TSceneColor C) {
+    return std::to_string(C.R) + "," + std::to_string(C.G) + "," + std::to_string(C.B) + "," +
+           std::to_string(C.A);
+  };
+  *Out << "kind " << int(P.Kind) << ", pen " << Colour(P.Pen.Color) << " w" << P.Pen.Width
+       << " dash " << int(P.Pen.Dash) << ", brush "
+       << (P.Brush.Solid ? Colour(P.Brush.Color) : std::string("clear")) << ", (" << P.A.X << ", "
+       << P.A.Y << ")-(" << P.B.X << ", " << P.B.Y << ")";
+  if (P.Kind == TPrimitiveKind::Text)
+    *Out << " \"" << P.Text << "\" at " << P.FontSize;
+}
+
+// The designed drawing of a worked figure, primitive by primitive: the background, the three
+// outlines, the dots (each in its own colour, outlined in the last outline's pen), the tangents
+// pair by pair and the red line with its markers on top.
+TEST(Scene, WorkedFigureInDrawingOrder) {
+  const TFigure F = ThreeSpread();
+  ASSERT_TRUE(F.HasRedLine());
+  const TScenePen Edge{kEdgeColour, 1, TSceneDash::Solid};
+  const TScenePen Sky{kCircleColours[2], 1, TSceneDash::Solid};
+  const TScenePen RedLine{kRedLineColour, 2, TSceneDash::Solid};
+  std::vector<TPrimitive> Expected = {
+      Shape(TPrimitiveKind::Rectangle, Edge, WhiteBrush, {0, 0}, {937, 635})};
+  for (int I = 1; I <= 3; ++I) {
+    const TCircle& C = F.Circles[I];
+    Expected.push_back(Shape(TPrimitiveKind::Ellipse, {kCircleColours[I - 1], 1}, Clear,
+                             {C.X - C.R, C.Y - C.R}, {C.X + C.R, C.Y + C.R}));
+  }
+  for (int I = 1; I <= 3; ++I) {
+    const TCircle& C = F.Circles[I];
+    Expected.push_back(Shape(TPrimitiveKind::Ellipse, Sky, {true, kCircleColours[I - 1]},
+                             {C.X - 4, C.Y - 4}, {C.X + 4, C.Y + 4}));
+  }
+  for (int L = 1; L <= 6; ++L)
+    Expected.push_back(Shape(TPrimitiveKind::Segment, Edge, WhiteBrush, F.TangentLines[L].P1,
+                             F.TangentLines[L].P2));
+  for (const TLine& Segment : {F.RedLine1, F.RedLine2}) {
+    Expected.push_back(Shape(TPrimitiveKind::Segment, RedLine, WhiteBrush, Segment.P1, Segment.P2));
+    for (const TPoint P : {Segment.P1, Segment.P2})
+      Expected.push_back(Shape(TPrimitiveKind::Ellipse, RedLine, WhiteBrush, {P.X - 2, P.Y - 2},
+                               {P.X + 2, P.Y + 2}));
+  }
+  const TScene S = SceneOf(F);
+  ASSERT_EQ(S.Primitives.size(), Expected.size());
+  for (size_t I = 0; I < Expected.size(); ++I)
+    EXPECT_EQ(S.Primitives[I], Expected[I]) << "primitive " << I;
+}
+
+TEST(Scene, FewerCirclesDrawOnlyTheirOwnShapes) {
+  struct TCase {
+    const char* Name;
+    TFigure Figure;
+    size_t Ellipses;
+    size_t Segments;
+  };
+  const TCase Cases[] = {
+      {"empty", MakeFigure({}), 0, 0},
+      {"one circle", MakeFigure({{200, 200, 50}}, TLines::Built), 2, 2},
+      {"two circles", MakeFigure({{200, 200, 50}, {400, 300, 30}}, TLines::Built), 4, 4},
+      // Equal circles have no red line: its markers would be stray dots in a corner.
+      {"equal circles", MakeFigure({{150, 150, 40}, {400, 150, 40}, {270, 400, 40}}, TLines::Built),
+       6, 6},
+  };
+  for (const TCase& C : Cases) {
+    const TScene S = SceneOf(C.Figure);
+    ASSERT_FALSE(S.Primitives.empty()) << C.Name;
+    EXPECT_EQ(S.Primitives.front().Kind, TPrimitiveKind::Rectangle) << C.Name;
+    EXPECT_EQ(OfKind(S, TPrimitiveKind::Ellipse).size(), C.Ellipses) << C.Name;
+    EXPECT_EQ(OfKind(S, TPrimitiveKind::Segment).size(), C.Segments) << C.Name;
+    for (const TPrimitive& P : S.Primitives)
+      EXPECT_NE(P.Pen.Color, kRedLineColour) << C.Name;
+  }
+}
+
+// With every view off the scene is the designed drawing itself; each view only adds after it.
+TEST(Scene, ViewsOnlyAddAfterTheDesignedDrawing) {
+  const TFigure F = ThreeSpread();
+  const TScene Designed = SceneOf(F);
+  const TSceneMarks NoMarks{};
+  const TViews Cases[] = {{.InternalTangents = true},
+                          {.Axes = true},
+                          {.Labels = true},
+                          {.Straightness = true},
+                          {true, true, true, true, false}};
+  for (const TViews& V : Cases) {
+    const TScene S = SceneOf(F, V, NoMarks);
+    ASSERT_GT(S.Primitives.size(), Designed.Primitives.size());
+    EXPECT_TRUE(
+        std::equal(Designed.Primitives.begin(), Designed.Primitives.end(), S.Primitives.begin()));
+  }
+  // The marks go last of all, over the views.
+  const TScene Marked = SceneOf(F, {}, {.SelectedCircle = 2, .FocusFrame = true});
+  ASSERT_EQ(Marked.Primitives.size(), Designed.Primitives.size() + 2);
+  const TPrimitive& Ring = Marked.Primitives[Marked.Primitives.size() - 2];
+  const TCircle& C = F.Circles[2];
+  EXPECT_EQ(Ring, Shape(TPrimitiveKind::Ellipse, {kSelectionColour, 2, TSceneDash::Dash}, Clear,
+                        {C.X - C.R - 4, C.Y - C.R - 4}, {C.X + C.R + 4, C.Y + C.R + 4}));
+  EXPECT_EQ(Marked.Primitives.back(),
+            Shape(TPrimitiveKind::Rectangle, {kFocusColour, 1, TSceneDash::Dot}, Clear, {2, 2},
+                  {567, 567}));
+  // A selection of a circle that does not exist draws nothing.
+  EXPECT_EQ(SceneOf(MakeFigure({{200, 200, 50}}), {}, {.SelectedCircle = 2}),
+            SceneOf(MakeFigure({{200, 200, 50}})));
+}
+
+// Thick Lines widens every pen of the figure and grows its marks; the surface's edge keeps its
+// pixel.
+TEST(Scene, ThickLinesWidths) {
+  const TFigure F = ThreeSpread();
+  for (const bool Thick : {false, true}) {
+    const TScene S = SceneOf(F, {.Axes = true, .ThickLines = Thick});
+    const int32_t Line = Thick ? 3 : 1, Red = Thick ? 4 : 2, Scale = Thick ? 2 : 1;
+    EXPECT_EQ(S.Primitives.front().Pen.Width, 1) << Thick;
+    for (const TPrimitive& P : S.Primitives) {
+      const int32_t Across = P.B.X - P.A.X;
+      if (P.Kind == TPrimitiveKind::Segment) {
+        EXPECT_EQ(P.Pen.Width, P.Pen.Color == kRedLineColour ? Red : Line) << Thick;
+      } else if (P.Kind == TPrimitiveKind::Ellipse && !P.Brush.Solid) {
+        EXPECT_EQ(P.Pen.Width, Line) << "outline, " << Thick;
+      } else if (P.Kind == TPrimitiveKind::Ellipse && P.Brush.Color == kBackgroundColour) {
+        EXPECT_EQ(Across, 2 * 2 * Scale) << "marker, " << Thick;
+      } else if (P.Kind == TPrimitiveKind::Ellipse) {
+        EXPECT_EQ(Across, 2 * 4 * Scale) << "dot, " << Thick;
+      }
+      if (P.Kind == TPrimitiveKind::Polygon) {
+        EXPECT_EQ(P.Pen.Width, 2 * Scale) << "diamond, " << Thick;
+        ASSERT_EQ(P.Points.size(), 4u);
+        EXPECT_EQ(P.Points[1].X - P.Points[3].X, 2 * 4 * Scale) << "diamond, " << Thick;
+      }
+    }
+  }
+}
+
+TEST(Scene, ViewLinesInTheirColoursAndDashes) {
+  const TFigure F = ThreeSpread();
+  const TScene S = SceneOf(F, {.InternalTangents = true, .Axes = true});
+  const TSimilitude Sim = MakeSimilitude(F);
+  size_t Dashed = 0;
+  std::vector<TSceneColor> AxisColours;
+  for (const TPrimitive& P : S.Primitives) {
+    if (P.Pen.Color == kInternalTangentColour && P.Kind == TPrimitiveKind::Segment) {
+      EXPECT_EQ(P.Pen.Dash, TSceneDash::Dash);
+      ++Dashed;
+    }
+    for (const TSceneColor C : kAxisColours)
+      if (P.Pen.Color == C && P.Kind == TPrimitiveKind::Segment) {
+        EXPECT_EQ(P.Pen.Dash, TSceneDash::Solid);
+        AxisColours.push_back(C);
+      }
+  }
+  size_t Tangents = 0;
+  for (int K = 1; K <= 3; ++K)
+    Tangents += Sim.Pairs[K].HasInternalTangents ? 2 : 0;
+  EXPECT_EQ(Dashed, Tangents);
+  EXPECT_GT(Tangents, 0u);
+  for (int K = 1; K <= 3; ++K) {
+    if (Sim.Axes[K].Exists) {
+      EXPECT_NE(std::find(AxisColours.begin(), AxisColours.end(), kAxisColours[K - 1]),
+                AxisColours.end())
+          << "axis " << K;
+    }
+  }
+}
+
+// Labels are measured at the view font's size by the caller's measure and placed in boxes of
+// that size, on the surface below and right of its black edges, none over another.
+TEST(Scene, LabelsPlacedWithTheCallersMeasure) {
+  const TFigure F = ThreeSpread();
+  const TScene S = SceneOf(F, {.Labels = true});
+  const std::vector<TPrimitive> Texts = OfKind(S, TPrimitiveKind::Text);
+  const std::vector<TFigureLabel> Laid = LayOutViewLabels(F, FakeMeasure, kDesignedSurface);
+  ASSERT_FALSE(Texts.empty());
+  size_t Placed = 0;
+  for (const TFigureLabel& L : Laid)
+    if (L.Placement.Placed) {
+      ASSERT_LT(Placed, Texts.size());
+      const TPrimitive& T = Texts[Placed++];
+      EXPECT_EQ(T.Text, L.Text);
+      EXPECT_EQ(T.A, (TPoint{L.Placement.Box.X1, L.Placement.Box.Y1}));
+      EXPECT_EQ(T.B, (TPoint{static_cast<int32_t>(L.Text.size()) * 6, 14})) << T.Text;
+      EXPECT_EQ(L.Placement.Box.X2 - L.Placement.Box.X1, T.B.X);
+      EXPECT_EQ(T.FontSize, kViewFontSize);
+      EXPECT_EQ(T.TextColor, kViewTextColour);
+      EXPECT_EQ(T.Brush, (TSceneBrush{true, kViewBoxColour}));
+      EXPECT_TRUE(BoxWithin(L.Placement.Box, {1, 1, 569, 569})) << T.Text;
+    }
+  EXPECT_EQ(Placed, Texts.size());
+  EXPECT_EQ(Texts.front().Text.rfind("1: ", 0), 0u) << Texts.front().Text;
+  for (size_t I = 0; I < Texts.size(); ++I)
+    for (size_t J = I + 1; J < Texts.size(); ++J)
+      EXPECT_FALSE(BoxesOverlap(
+          {Texts[I].A.X, Texts[I].A.Y, Texts[I].A.X + Texts[I].B.X, Texts[I].A.Y + Texts[I].B.Y},
+          {Texts[J].A.X, Texts[J].A.Y, Texts[J].A.X + Texts[J].B.X, Texts[J].A.Y + Texts[J].B.Y}))
+          << Texts[I].Text << " / " << Texts[J].Text;
+}
+
+// The straightness line is the caller's words, in a corner box of the measured size.
+TEST(Scene, StraightnessInTheCallersWordsInACorner) {
+  const TFigure F = ThreeSpread();
+  TSceneTexts Texts;
+  Texts.Straightness = [](const TStraightness& S) {
+    return std::string(S.HasPixel ? "gerade" : "krumm");
+  };
+  const TScene S = BuildScene(F, {.Straightness = true}, Texts, FakeMeasure);
+  const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
+  ASSERT_EQ(Found.size(), 1u);
+  const TPrimitive& T = Found.front();
+  EXPECT_EQ(T.Text, "gerade");
+  EXPECT_EQ(T.B, (TPoint{36, 14}));
+  const TPoint Corners[] = {
+      {4, 569 - 4 - 14}, {569 - 4 - 36, 569 - 4 - 14}, {4, 4}, {569 - 4 - 36, 4}};
+  EXPECT_NE(std::find(std::begin(Corners), std::end(Corners), T.A), std::end(Corners))
+      << T.A.X << ", " << T.A.Y;
+  // Left to the scene, the words are English.
+  const TScene English = SceneOf(F, {.Straightness = true});
+  EXPECT_EQ(OfKind(English, TPrimitiveKind::Text).front().Text.rfind("Off the line: ", 0), 0u);
+  // Fewer than three circles have no line to measure.
+  EXPECT_TRUE(OfKind(SceneOf(MakeFigure({{200, 200, 50}, {400, 300, 30}}, TLines::Built),
+                             {.Straightness = true}),
+                     TPrimitiveKind::Text)
+                  .empty());
+}
+
+TEST(Scene, EnglishStraightnessText) {
+  TStraightness S;
+  EXPECT_EQ(EnglishStraightnessText(S), "Off the line: none as drawn, none exact");
+  S.HasPixel = true;
+  S.PixelOffLine = 0.705L;
+  S.HasExact = true;
+  S.ExactOffLine = 2.9e-17L;
+  EXPECT_EQ(EnglishStraightnessText(S), "Off the line: 0.70 px as drawn, 0.00 px exact");
+}
+
+// A marker at the very edge of the 32-bit plane would need a box that does not fit: it is left
+// out, and nothing else is.
+TEST(Scene, MarkersBeyondThePlaneAreLeftOut) {
+  TFigure F = ThreeSpread();
+  const size_t Before = OfKind(SceneOf(F), TPrimitiveKind::Ellipse).size();
+  F.RedLine1.P1 = {std::numeric_limits<int32_t>::max() - 1, 10};
+  EXPECT_EQ(OfKind(SceneOf(F), TPrimitiveKind::Ellipse).size(), Before - 1);
+}
+
+TEST(Scene, AxisAcrossSurfaceKeepsItsLine) {
+  const TLine Ends{{100, 100}, {110, 105}};
+  const TLine L = AxisAcrossSurface(Ends, kDesignedSurface);
+  // Whole steps of (10, 5) from each end.
+  EXPECT_EQ((L.P1.X - 100) * 5, (L.P1.Y - 100) * 10);
+  EXPECT_EQ((L.P2.X - 110) * 5, (L.P2.Y - 105) * 10);
+  EXPECT_LT(L.P1.X, -8);
+  EXPECT_GT(L.P2.X, 569 + 8);
+  const TLine Point{{50, 50}, {50, 50}};
+  EXPECT_EQ(AxisAcrossSurface(Point, kDesignedSurface), Point);
+}
+
+namespace {
+
+// Three radii with every meeting point on the surface.
+TFigure PointsOnTheSurface() {
+  return MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+}
+
+// The same words in the same box, font and colours; a text keeps whatever pen was last set,
+// which paints nothing of it.
+bool SameText(const TPrimitive& A, const TPrimitive& B) {
+  return A.Kind == B.Kind && A.A == B.A && A.B == B.B && A.Text == B.Text &&
+         A.FontSize == B.FontSize && A.TextColor == B.TextColor && A.Brush == B.Brush;
+}
+
+TBox BoxOf(const TPrimitive& Text) {
+  return {Text.A.X, Text.A.Y, Text.A.X + Text.B.X, Text.A.Y + Text.B.Y};
+}
+
+// The grey segments the Menelaus view draws.
+std::vector<TPrimitive> TriangleSegments(const TScene& S) {
+  std::vector<TPrimitive> Found;
+  for (const TPrimitive& P : OfKind(S, TPrimitiveKind::Segment))
+    if (P.Pen.Color == kTriangleColour)
+      Found.push_back(P);
+  return Found;
+}
+
+// The Menelaus texts in words that say which they are: "ratio 12" for the side from circle 1 to
+// circle 2, "product" for the product line.
+TSceneTexts TaggedMenelausTexts() {
+  TSceneTexts Texts;
+  Texts.MenelausRatio = [](const TMenelausSide& Side, const TFigure&) {
+    return "ratio " + std::to_string(Side.From) + std::to_string(Side.To);
+  };
+  Texts.MenelausProduct = [](const TMenelaus&) { return std::string("product line"); };
+  return Texts;
+}
+
+} // namespace
+
+// The triangle runs round the centres, 1-2, 2-3, 3-1, in thin grey after the other views' lines
+// and before every text; only three circles of three radii with centres off one line make one,
+// and without it the view adds nothing at all, whatever else is on.
+TEST(Scene, MenelausTriangleOnlyForThreeDifferentRadii) {
+  const TFigure F = ThreeSpread();
+  for (const bool Thick : {false, true}) {
+    const TScene S = SceneOf(F, {.InternalTangents = true,
+                                 .Axes = true,
+                                 .Labels = true,
+                                 .Straightness = true,
+                                 .ThickLines = Thick,
+                                 .Menelaus = true});
+    const std::vector<TPrimitive> Sides = TriangleSegments(S);
+    ASSERT_EQ(Sides.size(), 3u) << Thick;
+    const int Ends[][2] = {{1, 2}, {2, 3}, {3, 1}};
+    for (size_t I = 0; I < 3; ++I) {
+      const TCircle& A = F.Circles[Ends[I][0]];
+      const TCircle& B = F.Circles[Ends[I][1]];
+      EXPECT_EQ(Sides[I],
+                Shape(TPrimitiveKind::Segment, {kTriangleColour, Thick ? 3 : 1, TSceneDash::Solid},
+                      Sides[I].Brush, {A.X, A.Y}, {B.X, B.Y}))
+          << "side " << I << ", " << Thick;
+    }
+    // Drawing order: every view's line before the triangle, every text after it.
+    const auto First = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.front());
+    const auto Last = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.back());
+    for (auto P = S.Primitives.begin(); P != S.Primitives.end(); ++P) {
+      if (P < First) {
+        EXPECT_NE(P->Kind, TPrimitiveKind::Text) << Thick;
+      }
+      if (P > Last) {
+        EXPECT_EQ(P->Kind, TPrimitiveKind::Text) << "after the triangle, " << Thick;
+      }
+    }
+  }
+
+  const struct {
+    const char* What;
+    TFigure Figure;
+  } None[] = {
+      {"no circle", TFigure{}},
+      {"two circles", MakeFigure({{150, 150, 40}, {400, 300, 20}}, TLines::Built)},
+      {"two equal radii",
+       MakeFigure({{150, 150, 40}, {400, 300, 20}, {200, 450, 40}}, TLines::Built)},
+      {"centres on one line",
+       MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)},
+  };
+  const TViews Others{true, true, true, true, false};
+  for (const auto& C : None) {
+    EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
+    EXPECT_EQ(SceneOf(C.Figure, {.Menelaus = true}), SceneOf(C.Figure)) << C.What;
+    TViews All = Others;
+    All.Menelaus = true;
+    EXPECT_EQ(SceneOf(C.Figure, All), SceneOf(C.Figure, Others)) << C.What;
+  }
+}
+
+// Each ratio, in the caller's words and at the view font's size, sits beside its own meeting
+// point inside the surface; the product line takes a corner. No text of the view lies over a
+// label, over the straightness line or over another, and the texts the other views drew stay as
+// they were.
+TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
+  const TFigure F = PointsOnTheSurface();
+  const TMenelaus M = MeasureMenelaus(F);
+  ASSERT_TRUE(M.Exists);
+  TSceneTexts Texts = TaggedMenelausTexts();
+  Texts.Straightness = [](const TStraightness&) { return std::string("straightness line"); };
+  const TViews Others{.Labels = true, .Straightness = true};
+  for (const TViews& Before : {TViews{}, Others}) {
+    TViews Views = Before;
+    Views.Menelaus = true;
+    const std::vector<TPrimitive> Without =
+        OfKind(BuildScene(F, Before, Texts, FakeMeasure), TPrimitiveKind::Text);
+    const std::vector<TPrimitive> With =
+        OfKind(BuildScene(F, Views, Texts, FakeMeasure), TPrimitiveKind::Text);
+    // The other views' texts come first, unmoved; then three ratios and the product.
+    ASSERT_EQ(With.size(), Without.size() + 4) << Before.Labels;
+    EXPECT_TRUE(std::equal(Without.begin(), Without.end(), With.begin(), SameText))
+        << Before.Labels;
+    for (size_t I = 0; I < 3; ++I) {
+      const TPrimitive& T = With[Without.size() + I];
+      const TMenelausSide& Side = M.Sides[I];
+      ASSERT_TRUE(Side.HasBuilt);
+      ASSERT_TRUE(BoxWithin({Side.Built.X, Side.Built.Y, Side.Built.X + 1, Side.Built.Y + 1},
+                            {0, 0, 569, 569}));
+      EXPECT_EQ(T.Text, "ratio " + std::to_string(Side.From) + std::to_string(Side.To));
+      EXPECT_EQ(T.B, (TPoint{static_cast<int32_t>(T.Text.size()) * 6, 14})) << T.Text;
+      EXPECT_EQ(T.FontSize, kViewFontSize);
+      EXPECT_EQ(T.TextColor, kViewTextColour);
+      EXPECT_EQ(T.Brush, (TSceneBrush{true, kViewBoxColour}));
+      const TBox Box = BoxOf(T);
+      EXPECT_TRUE(BoxWithin(Box, {1, 1, 569, 569})) << T.Text;
+      // Beside the point: clear of its marker, and no farther than a label looks for room.
+      const int32_t Dx = std::max({Box.X1 - Side.Built.X, 0, Side.Built.X - Box.X2});
+      const int32_t Dy = std::max({Box.Y1 - Side.Built.Y, 0, Side.Built.Y - Box.Y2});
+      EXPECT_GE(std::max(Dx, Dy), kMarkerRadius) << T.Text;
+      EXPECT_LE(std::max(Dx, Dy), kLabelGap + kLabelReach + kLabelStep) << T.Text;
+    }
+    const TPrimitive& Product = With.back();
+    EXPECT_EQ(Product.Text, "product line");
+    const TPoint W = Product.B;
+    const TPoint Corners[] = {
+        {4, 569 - 4 - W.Y}, {569 - 4 - W.X, 569 - 4 - W.Y}, {4, 4}, {569 - 4 - W.X, 4}};
+    EXPECT_NE(std::find(std::begin(Corners), std::end(Corners), Product.A), std::end(Corners))
+        << Product.A.X << ", " << Product.A.Y;
+    for (size_t I = 0; I < With.size(); ++I)
+      for (size_t J = I + 1; J < With.size(); ++J)
+        EXPECT_FALSE(BoxesOverlap(BoxOf(With[I]), BoxOf(With[J])))
+            << With[I].Text << " / " << With[J].Text;
+  }
+}
+
+// The straightness line and the product line each take a corner of their own, even where the
+// same corner would suit both best.
+TEST(Scene, MenelausProductAndStraightnessInDifferentCorners) {
+  const TFigure F = ThreeSpread();
+  TSceneTexts Texts = TaggedMenelausTexts();
+  Texts.Straightness = [](const TStraightness&) { return std::string("product line"); };
+  const std::vector<TPrimitive> Found =
+      OfKind(BuildScene(F, {.Straightness = true, .Menelaus = true}, Texts, FakeMeasure),
+             TPrimitiveKind::Text);
+  ASSERT_EQ(Found.size(), 5u);
+  // Alone, the product line would take the straightness line's corner: same words, same size.
+  const std::vector<TPrimitive> Alone =
+      OfKind(BuildScene(F, {.Straightness = true}, Texts, FakeMeasure), TPrimitiveKind::Text);
+  ASSERT_EQ(Alone.size(), 1u);
+  EXPECT_TRUE(SameText(Found.front(), Alone.front()));
+  EXPECT_NE(Found.back().A, Found.front().A);
+  EXPECT_FALSE(BoxesOverlap(BoxOf(Found.front()), BoxOf(Found.back())));
+}
+
+// Left to the scene, the view's words are English with two decimals and the radii in digits.
+TEST(Scene, EnglishMenelausTexts) {
+  const TFigure F = MakeFigure({{100, 100, 2828427}, {300, 100, 35}, {200, 300, 4}}, TLines::Built);
+  TMenelausSide Side;
+  Side.From = 3;
+  Side.To = 1;
+  EXPECT_EQ(EnglishMenelausRatioText(Side, F), "r3 : r1 = 4 : 2828427");
+  TMenelaus M;
+  M.Exists = true;
+  M.ExactProduct = -0.9999999999999999L;
+  EXPECT_EQ(EnglishMenelausProductText(M), "Menelaus: none as built, -1.00 exact");
+  M.HasBuiltProduct = true;
+  const long double Ratios[] = {-2.257L, -1e-6L, -1.4142L};
+  for (size_t I = 0; I < 3; ++I)
+    M.Sides[I].BuiltRatio = Ratios[I];
+  M.BuiltProduct = -0.994L;
+  EXPECT_EQ(EnglishMenelausProductText(M),
+            "Menelaus: (-2.26) \u00d7 (-0.00) \u00d7 (-1.41) = -0.99 as built, -1.00 exact");
+  // The scene writes them when the caller gives no words.
+  const TScene S = SceneOf(ThreeSpread(), {.Menelaus = true});
+  const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
+  ASSERT_EQ(Found.size(), 4u);
+  EXPECT_EQ(Found.front().Text.rfind("r1 : r2 = 70 : 40", 0), 0u) << Found.front().Text;
+  EXPECT_EQ(Found.back().Text.rfind("Menelaus: (", 0), 0u) << Found.back().Text;
+}
