@@ -493,6 +493,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>it is too large to open (%1 bytes; at most %2)</source>
         <translation>die Datei ist zu groß zum Öffnen (%1 Bytes; höchstens %2)</translation>
     </message>
+    <message>
+        <source>the file name is not valid UTF-8</source>
+        <translation>der Dateiname ist kein gültiges UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -493,6 +493,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>it is too large to open (%1 bytes; at most %2)</source>
         <translation>es demasiado grande para abrirlo (%1 bytes; %2 como máximo)</translation>
     </message>
+    <message>
+        <source>the file name is not valid UTF-8</source>
+        <translation>el nombre del archivo no es UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

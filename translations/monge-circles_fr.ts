@@ -493,6 +493,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>it is too large to open (%1 bytes; at most %2)</source>
         <translation>le fichier est trop grand pour être ouvert (%1&#xa0;octets&#xa0;; %2 au plus)</translation>
     </message>
+    <message>
+        <source>the file name is not valid UTF-8</source>
+        <translation>le nom du fichier n’est pas de l’UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <initializer_list>
@@ -365,6 +366,18 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
   for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png"})
     EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
+
+  // An OUT that is a pipe is refused and stays a pipe: replacing it would leave a plain file
+  // where the reader of the pipe waits.
+  const QByteArray Pipe = QFile::encodeName(In("pipe.png"));
+  ASSERT_EQ(::mkfifo(Pipe.constData(), 0644), 0);
+  const TRun ToPipe = Run({"--random", "--seed", "1", "--export", In("pipe.png")});
+  EXPECT_EQ(ToPipe.Status, 3) << ToPipe.Err.toStdString();
+  EXPECT_TRUE(ToPipe.Err.contains("pipe")) << ToPipe.Err.toStdString();
+  struct stat PipeInfo {};
+  ASSERT_EQ(::lstat(Pipe.constData(), &PipeInfo), 0);
+  EXPECT_TRUE(S_ISFIFO(PipeInfo.st_mode));
+
   EXPECT_TRUE(Run({"--help"}).Out.contains("--export"));
   EXPECT_TRUE(Run({"--version"}).Out.startsWith("monge-circles 1."));
 

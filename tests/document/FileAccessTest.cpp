@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -191,6 +192,34 @@ TEST_F(AtomicWrite, ALoopOfLinksIsSaidToBeOne) {
   ExpectRefusal(Error, PathOf("a.png"), "loop of symbolic links");
   EXPECT_TRUE(QFileInfo(PathOf("a.png")).isSymLink());
   EXPECT_EQ(FolderEntries(), (QStringList{"a.png", "b.png"}));
+}
+
+// A file whose name is not UTF-8, as a dialog or a drop hands it over: its bytes replaced.
+// Neither read under that name (it leads nowhere) nor written (it would make another file).
+TEST_F(AtomicWrite, ANameThatIsNotUtf8IsSaidToBeOne) {
+  const QByteArray Raw = Native(Folder.path()) + "/fig\xff.monge";
+  const int Descriptor = ::open(Raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(Descriptor, 0) << std::strerror(errno);
+  ASSERT_EQ(::write(Descriptor, Old.constData(), static_cast<size_t>(Old.size())), Old.size());
+  ::close(Descriptor);
+  const QString Decoded = QFile::decodeName(Raw);
+  ASSERT_TRUE(Decoded.contains(QChar::ReplacementCharacter));
+
+  QByteArray Bytes;
+  QString Error;
+  EXPECT_FALSE(ReadPlainFile(Decoded, 1024, Bytes, Error));
+  EXPECT_TRUE(ReadsAsOneSentence(Error, "cannot open", QDir::toNativeSeparators(Decoded)));
+  EXPECT_TRUE(Error.endsWith(": the file name is not valid UTF-8.")) << Error.toStdString();
+
+  const QStringList Before = FolderEntries();
+  Error.clear();
+  EXPECT_FALSE(WriteFileAtomically(Decoded, New, Error));
+  ExpectRefusal(Error, Decoded, "the file name is not valid UTF-8");
+  EXPECT_EQ(FolderEntries(), Before);
+  // A missing file with a name of plain UTF-8 is still just missing.
+  Error.clear();
+  EXPECT_FALSE(ReadPlainFile(PathOf("absent.monge"), 1024, Bytes, Error));
+  EXPECT_TRUE(Error.endsWith(": it does not exist.")) << Error.toStdString();
 }
 
 TEST_F(AtomicWrite, NothingToWriteLeavesTheFile) {
