@@ -16,7 +16,9 @@
 
 namespace {
 
-const TViews EveryView{true, true, true, true};
+// Every view of the mathematics, without the presentation view's wider pens.
+const TViews EveryView{
+    .InternalTangents = true, .Axes = true, .Labels = true, .Straightness = true, .Menelaus = true};
 
 void PaintAtRatio(benchmark::State& State, bool Marks, const TViews& Views = EveryView) {
   const qreal Ratio = static_cast<qreal>(State.range(0));

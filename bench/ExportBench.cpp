@@ -1,6 +1,6 @@
 // Exports of a three-circle figure with its red line: a PNG at the surface's pixels and at twice
-// them, an SVG and a PDF, each the whole way to the file's bytes. The PNG at twice the pixels has a
-// budget of 60 ms: an export or a copy that takes longer starts to be felt.
+// them, an SVG, a PDF and a TikZ picture, each the whole way to the file's bytes. The PNG at twice
+// the pixels has a budget of 60 ms: an export or a copy that takes longer starts to be felt.
 
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureFixture.h"
@@ -38,5 +38,22 @@ void BM_ExportPdf(benchmark::State& State) {
     benchmark::DoNotOptimize(FigurePdf(F, Title));
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond);
+
+// The TikZ picture of the designed drawing, and of the drawing with every view, whose labels and
+// texts the picture carries as nodes.
+void BM_ExportTikz(benchmark::State& State) {
+  const TFigure F = ExportedFigure();
+  const QString Title = DefaultFigureTitle();
+  const TViews Views = State.range(0) == 0 ? TViews{}
+                                           : TViews{.InternalTangents = true,
+                                                    .Axes = true,
+                                                    .Labels = true,
+                                                    .Straightness = true,
+                                                    .Menelaus = true};
+  for (auto _ : State)
+    benchmark::DoNotOptimize(FigureTikz(F, Title, Views));
+  State.SetLabel(State.range(0) == 0 ? "designed drawing" : "every view");
+}
+BENCHMARK(BM_ExportTikz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

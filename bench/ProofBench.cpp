@@ -25,7 +25,8 @@ void BM_ProofFrame(benchmark::State& State) {
     QPainter Painter(&Image);
     Window.PaintView(Painter, Size);
   }
-  State.SetLabel("device pixel ratio " + std::to_string(State.range(0)));
+  State.SetLabel("device pixel ratio " + std::to_string(State.range(0)) +
+                 (State.range(0) == 1 ? ", budget 2 ms" : ""));
 }
 BENCHMARK(BM_ProofFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

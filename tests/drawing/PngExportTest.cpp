@@ -121,7 +121,9 @@ TEST(ExportPng, HoldsEveryPixelOfTheDrawing) {
     F.PlaceCircles(Circles);
     F.RebuildFigure();
     const int Scale = Uniform(kMinExportScale, kMaxExportScale);
-    const TViews Views = Case % 2 ? AllViews : TViews{};
+    // Half without views; of the rest, every other one with the Menelaus view as well.
+    TViews Views = Case % 2 ? AllViews : TViews{};
+    Views.Menelaus = Case % 4 == 3;
     EXPECT_EQ(DecodePng(FigurePng(F, Scale, Views)), DrawnSurface(F, Scale, Views))
         << "case " << Case << ", scale " << Scale;
   }
