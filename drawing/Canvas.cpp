@@ -1,5 +1,7 @@
 #include "drawing/Canvas.h"
 
+#include "geometry/Clipping.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -113,25 +115,9 @@ bool ClipSegment(QPointF& A, QPointF& B, const QRectF& Box, double& T0) {
   const double Dx = B.x() - A.x();
   const double Dy = B.y() - A.y();
   double T1 = 1;
-  T0 = 0;
-  const std::pair<double, double> Edges[] = {{-Dx, A.x() - Box.left()},
-                                             {Dx, Box.right() - A.x()},
-                                             {-Dy, A.y() - Box.top()},
-                                             {Dy, Box.bottom() - A.y()}};
-  for (const auto& [P, Q] : Edges) {
-    if (P == 0) {
-      if (Q < 0)
-        return false;
-      continue;
-    }
-    const double T = Q / P;
-    if (P < 0)
-      T0 = std::max(T0, T);
-    else
-      T1 = std::min(T1, T);
-    if (T0 > T1)
-      return false;
-  }
+  if (!ClipParameters(A.x(), A.y(), Dx, Dy, Box.left(), Box.top(), Box.right(), Box.bottom(), T0,
+                      T1))
+    return false;
   const QPointF Start = A;
   A = Start + T0 * QPointF(Dx, Dy);
   B = Start + T1 * QPointF(Dx, Dy);

@@ -1,6 +1,7 @@
 #include "figure/LabelLayout.h"
 
 #include "figure/Similitude.h"
+#include "geometry/Clipping.h"
 
 #include <algorithm>
 #include <array>
@@ -37,24 +38,9 @@ TFloat SegmentLengthIn(TLine L, const TArea& A) {
   const TFloat X = L.P1.X, Y = L.P1.Y;
   const TFloat Dx = static_cast<TFloat>(L.P2.X) - L.P1.X;
   const TFloat Dy = static_cast<TFloat>(L.P2.Y) - L.P1.Y;
-  TFloat T0 = 0, T1 = 1;
-  // Each side as P t <= Q: the part of the segment on the area's side of it.
-  const std::pair<TFloat, TFloat> Sides[] = {
-      {-Dx, X - A.X1}, {Dx, A.X2 - X}, {-Dy, Y - A.Y1}, {Dy, A.Y2 - Y}};
-  for (const auto& [P, Q] : Sides) {
-    if (P == 0) {
-      if (Q < 0)
-        return 0;
-      continue;
-    }
-    const TFloat T = Q / P;
-    if (P < 0)
-      T0 = std::max(T0, T);
-    else
-      T1 = std::min(T1, T);
-    if (T0 >= T1)
-      return 0;
-  }
+  TFloat T0, T1;
+  if (!ClipParameters<TFloat>(X, Y, Dx, Dy, A.X1, A.Y1, A.X2, A.Y2, T0, T1) || T0 >= T1)
+    return 0;
   return (T1 - T0) * std::sqrt(Dx * Dx + Dy * Dy);
 }
 

@@ -1,5 +1,6 @@
 #include "scene/FigureScene.h"
 
+#include "geometry/Clipping.h"
 #include "geometry/Conversions.h"
 #include "scene/Colours.h"
 
@@ -63,26 +64,9 @@ TPoint CarryPastSurface(TPoint P, int64_t Dx, int64_t Dy, TSurfaceSize Surface) 
 bool SegmentMeetsBox(TLine L, TBox Box, TFloat Grow) {
   const TFloat X = L.P1.X, Y = L.P1.Y;
   const TFloat Dx = static_cast<TFloat>(L.P2.X) - X, Dy = static_cast<TFloat>(L.P2.Y) - Y;
-  TFloat T0 = 0, T1 = 1;
-  const std::pair<TFloat, TFloat> Edges[] = {{-Dx, X - (Box.X1 - Grow)},
-                                             {Dx, (Box.X2 + Grow) - X},
-                                             {-Dy, Y - (Box.Y1 - Grow)},
-                                             {Dy, (Box.Y2 + Grow) - Y}};
-  for (const auto& [P, Q] : Edges) {
-    if (P == 0) {
-      if (Q < 0)
-        return false;
-      continue;
-    }
-    const TFloat T = Q / P;
-    if (P < 0)
-      T0 = std::max(T0, T);
-    else
-      T1 = std::min(T1, T);
-    if (T0 > T1)
-      return false;
-  }
-  return true;
+  TFloat T0, T1;
+  return ClipParameters<TFloat>(X, Y, Dx, Dy, Box.X1 - Grow, Box.Y1 - Grow, Box.X2 + Grow,
+                                Box.Y2 + Grow, T0, T1);
 }
 
 // Whether the rim of C passes within Grow of Box: the box's nearest point lies inside the rim,
