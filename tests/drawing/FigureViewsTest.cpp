@@ -4,6 +4,7 @@
 #include "drawing/FigureViews.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "tests/drawing/SurfaceFixture.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 
@@ -32,25 +33,6 @@ TFigure ThreeApart() {
 // Every pair apart, its tangents clear of one another.
 TFigure ThreeSpread() {
   return MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 25}}, TLines::Built);
-}
-
-// The surface as the window paints it at ratio 1, with the marks drawn after the figure.
-struct TMarks {
-  int Selected = 0;
-  bool Focus = false;
-};
-
-QImage Draw(const TFigure& F, const TViews& Views, TMarks Marks = {}) {
-  QImage Image(569, 569, QImage::Format_RGB32);
-  Image.fill(Qt::gray);
-  QPainter Painter(&Image);
-  TCanvas Canvas(Painter, QSize(569, 569));
-  DrawFigure(Canvas, F, 937, 635, Views);
-  if (Marks.Selected)
-    DrawSelection(Canvas, F, Marks.Selected);
-  if (Marks.Focus)
-    DrawFocusFrame(Canvas);
-  return Image;
 }
 
 // A canvas for the layout functions to measure with, on a scratch image.
@@ -152,9 +134,9 @@ TChanges CompareChanges(const QImage& Before, const QImage& After,
 // its text.
 int StraightnessCorner(const TFigure& F, TViews Views) {
   Views.Straightness = true;
-  const QImage With = Draw(F, Views);
+  const QImage With = DrawSurface(F, Views);
   Views.Straightness = false;
-  const QImage Without = Draw(F, Views);
+  const QImage Without = DrawSurface(F, Views);
   const std::array<TBox, 4> Corners = StraightnessCorners(F);
   for (int Corner = 0; Corner < 4; ++Corner) {
     const TBox B = Corners[static_cast<std::size_t>(Corner)];
@@ -181,7 +163,7 @@ TEST(FigureViews, OffTheyDrawNothing) {
   for (const TFigure& F :
        {ThreeApart(),
         MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 25}}, TLines::Built)}) {
-    const QImage Off = Draw(F, {});
+    const QImage Off = DrawSurface(F, {});
     EXPECT_EQ(CountPixels(Off, IsViewColour), 0);
     for (int Y = 0; Y < 569; ++Y)
       for (int X = 0; X < 569; ++X)
@@ -241,9 +223,9 @@ TEST(FigureViews, EachDrawsOnlyOnItsOwnGeometry) {
       {"labels", {false, false, true, false}, InLabel},
       {"straightness", {false, false, false, true}, InStraightness},
   };
-  const QImage Off = Draw(F, {});
+  const QImage Off = DrawSurface(F, {});
   for (const TCase& C : Cases) {
-    const TChanges Changes = CompareChanges(Off, Draw(F, C.Views), C.Allowed);
+    const TChanges Changes = CompareChanges(Off, DrawSurface(F, C.Views), C.Allowed);
     EXPECT_GE(Changes.Changed, 100) << C.Name;
     EXPECT_EQ(Changes.Stray, 0) << C.Name << ", first at " << Changes.FirstStray.x() << ","
                                 << Changes.FirstStray.y();
@@ -253,8 +235,8 @@ TEST(FigureViews, EachDrawsOnlyOnItsOwnGeometry) {
 TEST(FigureViews, InternalTangentsAreDashedInTheirColour) {
   const TFigure F = ThreeSpread();
   const TSimilitude S = MakeSimilitude(F);
-  const QImage Off = Draw(F, {});
-  const QImage Image = Draw(F, {true, false, false, false});
+  const QImage Off = DrawSurface(F, {});
+  const QImage Image = DrawSurface(F, {true, false, false, false});
   for (int K = 1; K <= 3; ++K) {
     ASSERT_TRUE(S.Pairs[K].HasInternalTangents) << K;
     for (const TLine L : {S.Pairs[K].InternalTangent1, S.Pairs[K].InternalTangent2}) {
@@ -277,7 +259,7 @@ TEST(FigureViews, InternalTangentsAreDashedInTheirColour) {
 TEST(FigureViews, AxesCrossTheWholeSurfaceInTheirColoursAndCentresAreMarked) {
   const TFigure F = ThreeApart();
   const TSimilitude S = MakeSimilitude(F);
-  const QImage Image = Draw(F, {false, true, false, false});
+  const QImage Image = DrawSurface(F, {false, true, false, false});
   for (int K = 1; K <= 3; ++K) {
     ASSERT_TRUE(S.Axes[K].Exists) << K;
     // The line through the axis's ends, far beyond them both ways: clipped to the surface it
@@ -320,7 +302,7 @@ TEST(FigureViews, LabelsAreMeasuredInTheirFontAndReadable) {
   TScratch Scratch;
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
   ASSERT_EQ(Labels.size(), 6u) << "three circles and three meeting points";
-  const QImage Image = Draw(F, {false, false, true, false});
+  const QImage Image = DrawSurface(F, {false, false, true, false});
   const std::vector<TKeptPoint> Kept = FigureKeptPoints(F);
   for (std::size_t I = 0; I < Labels.size(); ++I) {
     const TFigureLabel& L = Labels[I];
@@ -347,7 +329,7 @@ TEST(FigureViews, LabelsKeepOffTheBlackEdges) {
   TScratch Scratch;
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
   ASSERT_EQ(Labels.size(), 2u);
-  const QImage Image = Draw(F, {false, false, true, false});
+  const QImage Image = DrawSurface(F, {false, false, true, false});
   for (const TFigureLabel& L : Labels) {
     const TBox B = L.Placement.Box;
     ASSERT_TRUE(L.Placement.Placed && L.Placement.Inside) << L.Text;
@@ -366,7 +348,7 @@ TEST(FigureViews, LabelsOfTheReadmeFigureLeaveItsLinesInView) {
   TScratch Scratch;
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
   ASSERT_EQ(Labels.size(), 6u);
-  const QImage Without = Draw(F, {});
+  const QImage Without = DrawSurface(F, {});
   int Crossing = 0;
   for (const TFigureLabel& L : Labels) {
     const TBox B = L.Placement.Box;
@@ -477,7 +459,7 @@ TEST(FigureViews, StraightnessTakesTheFirstOfTheCornersItCoversLeast) {
   const TViews Views{false, false, false, true};
   for (const TCase& C : Cases) {
     SCOPED_TRACE(C.Name);
-    const QImage Without = Draw(C.Figure, {});
+    const QImage Without = DrawSurface(C.Figure, {});
     const std::array<TBox, 4> Corners = StraightnessCorners(C.Figure);
     // Free: the figure alone shows nothing but white in the box or one pixel round it.
     std::array<bool, 4> Free{};
@@ -494,7 +476,7 @@ TEST(FigureViews, StraightnessTakesTheFirstOfTheCornersItCoversLeast) {
   }
   // With fewer than three circles there is nothing to say.
   const TFigure Two = MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built);
-  EXPECT_EQ(Draw(Two, Views), Draw(Two, {}));
+  EXPECT_EQ(DrawSurface(Two, Views), DrawSurface(Two, {}));
 }
 
 TEST(FigureViews, AxisAcrossSurfaceKeepsItsLine) {
@@ -538,7 +520,7 @@ TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
   for (std::size_t I = 0; I < std::size(Cases); ++I) {
     const TFigure& F = Cases[I];
     for (int Circle = 1; Circle <= F.CircleCount; ++Circle) {
-      const QImage Marked = Draw(F, All, {Circle, true});
+      const QImage Marked = DrawSurface(F, All, {Circle, true});
       EXPECT_EQ(Pixel(Marked, kFocusInset, kFocusInset), FocusColor) << I << ", circle " << Circle;
     }
     TScratch Scratch;
@@ -552,7 +534,7 @@ TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
         BoxWithin(Box, {kCornerInset, kCornerInset, 569 - kCornerInset, 569 - kCornerInset}))
         << I;
     // The text says something, whatever is missing.
-    const QImage Image = Draw(F, All);
+    const QImage Image = DrawSurface(F, All);
     int Ink = 0;
     for (int Y = Box.Y1; Y < Box.Y2; ++Y)
       for (int X = Box.X1; X < Box.X2; ++X)
@@ -564,11 +546,11 @@ TEST(FigureViews, FiguresAtTheLimitsDrawEveryViewInView) {
 TEST(WindowMarks, SelectionRingOnlyWhenAskedAndOnlyRoundTheCircle) {
   const TFigure F = ThreeApart();
   const TViews All{true, true, true, true};
-  const QImage Without = Draw(F, All);
+  const QImage Without = DrawSurface(F, All);
   EXPECT_EQ(CountPixels(Without, [](QColor C) { return ColourWithin(C, SelectionColor, 40); }), 0);
   for (int I = 1; I <= 3; ++I) {
     const TCircle C = F.Circles[I];
-    const QImage With = Draw(F, All, {I, false});
+    const QImage With = DrawSurface(F, All, {I, false});
     const TChanges Changes = CompareChanges(Without, With, [C](int X, int Y) {
       return std::abs(std::hypot(X + 0.5 - (C.X + 0.5), Y + 0.5 - (C.Y + 0.5)) -
                       (C.R + kSelectionGap)) <= 2;
@@ -587,16 +569,16 @@ TEST(WindowMarks, SelectionRingOnlyWhenAskedAndOnlyRoundTheCircle) {
     EXPECT_LT(Shown, Ring) << "with gaps, round circle " << I;
   }
   for (const int None : {0, 4, -1})
-    EXPECT_EQ(Draw(F, All, {None, false}), Without) << None;
+    EXPECT_EQ(DrawSurface(F, All, {None, false}), Without) << None;
   const TFigure Two = MakeFigure({{150, 150, 60}, {400, 300, 30}});
-  EXPECT_EQ(Draw(Two, {}, {3, false}), Draw(Two, {})) << "no circle 3";
+  EXPECT_EQ(DrawSurface(Two, {}, {3, false}), DrawSurface(Two, {})) << "no circle 3";
 }
 
 TEST(WindowMarks, FocusFrameOnlyWhenAskedDottedJustInsideTheEdge) {
   const TFigure F = ThreeApart();
   const TViews All{true, true, true, true};
-  const QImage Without = Draw(F, All);
-  const QImage With = Draw(F, All, {0, true});
+  const QImage Without = DrawSurface(F, All);
+  const QImage With = DrawSurface(F, All, {0, true});
   constexpr int Near = kFocusInset, Far = 568 - kFocusInset;
   const TChanges Changes = CompareChanges(Without, With, [](int X, int Y) {
     const bool Across = X >= Near && X <= Far;

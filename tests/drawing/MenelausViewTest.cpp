@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "tests/drawing/SurfaceFixture.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 
@@ -26,15 +27,6 @@ const QColor White(255, 255, 255);
 // The figure of the README's screenshots: three radii, every label inside the surface.
 TFigure Example() {
   return MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
-}
-
-QImage Draw(const TFigure& F, const TViews& Views) {
-  QImage Image(569, 569, QImage::Format_RGB32);
-  Image.fill(Qt::gray);
-  QPainter Painter(&Image);
-  TCanvas Canvas(Painter, QSize(569, 569));
-  DrawFigure(Canvas, F, 937, 635, Views);
-  return Image;
 }
 
 TViews WithMenelaus(TViews Views) {
@@ -80,8 +72,8 @@ template <typename TPredicate> bool Near(const QImage& Image, int X, int Y, TPre
 
 TEST(MenelausView, DrawsTheTriangleOfTheCentresInThinGrey) {
   const TFigure F = Example();
-  const QImage Off = Draw(F, {});
-  const QImage On = Draw(F, WithMenelaus({}));
+  const QImage Off = DrawSurface(F, {});
+  const QImage On = DrawSurface(F, WithMenelaus({}));
   const std::vector<TLine> Sides = MenelausTriangleSides(F);
   ASSERT_EQ(Sides.size(), 3u);
   for (const TLine& Side : Sides) {
@@ -122,8 +114,8 @@ TEST(MenelausView, ThickLinesWidenTheTriangle) {
   Thick.ThickLines = true;
   // The sides are 601 pixels long, in part under the circles' dots and lines.
   const std::vector<TLine> Sides = MenelausTriangleSides(F);
-  const double Thin = NewGreyInk(Draw(F, {}), Draw(F, WithMenelaus({})), Sides);
-  const double Wide = NewGreyInk(Draw(F, Thick), Draw(F, WithMenelaus(Thick)), Sides);
+  const double Thin = NewGreyInk(DrawSurface(F, {}), DrawSurface(F, WithMenelaus({})), Sides);
+  const double Wide = NewGreyInk(DrawSurface(F, Thick), DrawSurface(F, WithMenelaus(Thick)), Sides);
   EXPECT_GT(Thin, 400);
   EXPECT_LT(Thin, 650);
   EXPECT_GT(Wide, 2.5 * Thin);
@@ -142,9 +134,9 @@ TEST(MenelausView, ProductAndStraightnessTakeCornersOfTheirOwn) {
   const TFigure F = Example();
   TViews Straight;
   Straight.Straightness = true;
-  const QImage Off = Draw(F, {});
+  const QImage Off = DrawSurface(F, {});
   for (const TViews& Views : {Straight, WithMenelaus({}), WithMenelaus(Straight)}) {
-    const QImage On = Draw(F, Views);
+    const QImage On = DrawSurface(F, Views);
     // The strips along the bottom and the top that a corner's text covers; here the two texts
     // are too wide to sit side by side.
     int Strips = 0;
@@ -161,8 +153,8 @@ TEST(MenelausView, RatiosKeepClearOfTheLabels) {
   const TFigure F = Example();
   TViews Labels;
   Labels.Labels = true;
-  const QImage Off = Draw(F, Labels);
-  const QImage On = Draw(F, WithMenelaus(Labels));
+  const QImage Off = DrawSurface(F, Labels);
+  const QImage On = DrawSurface(F, WithMenelaus(Labels));
   QImage Scratch(569, 569, QImage::Format_RGB32);
   QPainter Painter(&Scratch);
   TCanvas Canvas(Painter, QSize(569, 569));
@@ -197,8 +189,8 @@ TEST(MenelausView, NothingWithoutATriangleOfThreeRadii) {
   const TViews Others{true, true, true, true, false};
   for (const auto& C : Cases) {
     EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
-    EXPECT_EQ(Draw(C.Figure, WithMenelaus({})), Draw(C.Figure, {})) << C.What;
-    EXPECT_EQ(Draw(C.Figure, WithMenelaus(Others)), Draw(C.Figure, Others)) << C.What;
+    EXPECT_EQ(DrawSurface(C.Figure, WithMenelaus({})), DrawSurface(C.Figure, {})) << C.What;
+    EXPECT_EQ(DrawSurface(C.Figure, WithMenelaus(Others)), DrawSurface(C.Figure, Others)) << C.What;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
 #include "figure/Similitude.h"
+#include "tests/drawing/SurfaceFixture.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
 
@@ -35,15 +36,6 @@ TFigure ThreeApart() {
 // Two circles: their tangents run from rim to rim, nothing else near their middles.
 TFigure TwoCircles() {
   return MakeFigure({{150, 150, 60}, {400, 300, 30}}, TLines::Built);
-}
-
-QImage Draw(const TFigure& F, const TViews& Views) {
-  QImage Image(569, 569, QImage::Format_RGB32);
-  Image.fill(Qt::gray);
-  QPainter Painter(&Image);
-  TCanvas Canvas(Painter, QSize(569, 569));
-  DrawFigure(Canvas, F, 937, 635, Views);
-  return Image;
 }
 
 // How much of pixel P the colour C covers over white, the rest white: none when P is another
@@ -173,7 +165,7 @@ TEST_P(ThickLines, WidenEveryLineAndKeepTheDesignedWidthsOtherwise) {
     TViews Views = C.Views;
     Views.ThickLines = Thick;
     const double Expected = Thick ? C.Thick : C.Designed;
-    EXPECT_NEAR(Width(Draw(F, Views), Centre(L.P1), Centre(L.P2), C.Colour), Expected, 0.35)
+    EXPECT_NEAR(Width(DrawSurface(F, Views), Centre(L.P1), Centre(L.P2), C.Colour), Expected, 0.35)
         << (Thick ? "thick" : "designed");
   }
 }
@@ -193,10 +185,10 @@ TEST(ThickLinesMarks, DotsMarkersAndDiamondsAreTwiceTheirSize) {
   for (const bool Thick : {false, true}) {
     TViews Views;
     Views.ThickLines = Thick;
-    const QImage Image = Draw(F, Views);
+    const QImage Image = DrawSurface(F, Views);
     // The axes run through the meeting points, over their markers; the diamonds go over them.
     Views.Axes = true;
-    const QImage WithAxes = Draw(F, Views);
+    const QImage WithAxes = DrawSurface(F, Views);
     const char* Mode = Thick ? "thick" : "designed";
     // A dot of radius 4 (8), filled in its circle's colour inside its outline.
     for (int I = 1; I <= 3; ++I) {
@@ -231,8 +223,8 @@ TEST(ThickLinesMarks, DotsMarkersAndDiamondsAreTwiceTheirSize) {
 TEST(ThickLinesMarks, LeaveTheSurfacesEdges) {
   TViews Views;
   Views.ThickLines = true;
-  const QImage Image = Draw(TFigure{}, Views);
-  EXPECT_EQ(Image, Draw(TFigure{}, {}));
+  const QImage Image = DrawSurface(TFigure{}, Views);
+  EXPECT_EQ(Image, DrawSurface(TFigure{}, {}));
   EXPECT_EQ(Pixel(Image, 300, 0), Black);
   EXPECT_EQ(Pixel(Image, 300, 1), White);
 }
