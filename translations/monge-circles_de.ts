@@ -842,10 +842,6 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>&amp;Innere Tangenten</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelaos</translation>
     </message>
@@ -1017,10 +1013,6 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>Language</source>
         <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>%1 (not in this page yet)</source>
-        <translation>%1 (auf dieser Seite noch nicht verfügbar)</translation>
     </message>
     <message>
         <source>The figure in this link could not be read, so the surface starts empty: %1.</source>

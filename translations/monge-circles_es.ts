@@ -858,10 +858,6 @@ su tamaño.</translation>
         <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>Tangentes &amp;interiores</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelao</translation>
     </message>
@@ -1033,10 +1029,6 @@ su tamaño.</translation>
     <message>
         <source>Language</source>
         <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>%1 (not in this page yet)</source>
-        <translation>%1 (aún no disponible en esta página)</translation>
     </message>
     <message>
         <source>The figure in this link could not be read, so the surface starts empty: %1.</source>

@@ -842,10 +842,6 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
     </message>
     <message>
-        <source>&amp;Internal Tangents</source>
-        <translation>Tangentes &amp;intérieures</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Ménélaüs</translation>
     </message>
@@ -1017,10 +1013,6 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>Language</source>
         <translation>Langue</translation>
-    </message>
-    <message>
-        <source>%1 (not in this page yet)</source>
-        <translation>%1 (pas encore disponible sur cette page)</translation>
     </message>
     <message>
         <source>The figure in this link could not be read, so the surface starts empty: %1.</source>

@@ -2,9 +2,10 @@
 
 #include "figure/FigureWords.h"
 #include "format/FigureText.h"
-#include "web/DesignedScene.h"
+#include "scene/FigureScene.h"
 #include "web/FigureLink.h"
 #include "web/PageSession.h"
+#include "web/PageViews.h"
 #include "web/SceneBuffer.h"
 
 #include <algorithm>
@@ -45,6 +46,45 @@ TFigureTextRefusal Refusal;
 std::string FigureText;
 TFigureWords Words;
 std::string Told;
+TViewWords ViewWords;
+
+#ifdef __EMSCRIPTEN__
+// The page's measure of a text at FontSize pixels, in the font it draws texts with: 1 with the
+// width and height at Out, or 0 when the page has installed none (as under Node).
+// clang-format off
+EM_JS(int32_t, mc_page_measure_text, (const char* Text, int32_t Bytes, int32_t FontSize, int32_t* Out), {
+  if (!Module.measureText)
+    return 0;
+  const extent = Module.measureText(UTF8ToString(Text, Bytes), FontSize);
+  HEAP32[Out >> 2] = extent.width;
+  HEAP32[(Out >> 2) + 1] = extent.height;
+  return 1;
+});
+// clang-format on
+#endif
+
+TTextExtent MeasureText(const std::string& Utf8, int32_t FontSize) {
+#ifdef __EMSCRIPTEN__
+  int32_t Extent[2] = {0, 0};
+  if (mc_page_measure_text(Utf8.data(), static_cast<int32_t>(Utf8.size()), FontSize, Extent) != 0)
+    return {Extent[0], Extent[1]};
+#endif
+  return EstimateTextExtent(Utf8, FontSize);
+}
+
+// The zero-ended texts in Length bytes at Bytes.
+std::vector<std::string> ZeroEndedTexts(const char* Bytes, int32_t Length) {
+  std::vector<std::string> Found;
+  std::string_view Rest(Bytes, Length > 0 ? static_cast<std::size_t>(Length) : 0);
+  while (!Rest.empty()) {
+    const std::size_t End = Rest.find('\0');
+    if (End == std::string_view::npos)
+      break;
+    Found.emplace_back(Rest.substr(0, End));
+    Rest.remove_prefix(End + 1);
+  }
+  return Found;
+}
 
 int32_t Clamped(int64_t Value) {
   return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
@@ -259,8 +299,12 @@ MC_EXPORT const char* mc_write_figure_text() {
   return FigureText.c_str();
 }
 
-MC_EXPORT const int32_t* mc_scene(int32_t) {
-  SceneWords = FlattenScene(BuildDesignedScene(Session().Figure()));
+MC_EXPORT const int32_t* mc_scene(int32_t Views, int32_t Marks) {
+  const TFigure& F = Session().Figure();
+  static const TMeasureSceneText Measure = MeasureText;
+  SceneWords = FlattenScene(BuildScene(F, ViewsOfBits(Views), SceneTextsOf(ViewWords), Measure,
+                                       kDesignedClientWidth, kDesignedClientHeight,
+                                       MarksOfBits(Marks, F.SelectedCircle())));
   return SceneWords.data();
 }
 
@@ -297,15 +341,7 @@ MC_EXPORT const int32_t* mc_figure_words() {
 }
 
 MC_EXPORT int32_t mc_set_figure_words(const char* Texts, int32_t Bytes) {
-  std::vector<std::string> Found;
-  std::string_view Rest(Texts, Bytes > 0 ? static_cast<std::size_t>(Bytes) : 0);
-  while (!Rest.empty()) {
-    const std::size_t End = Rest.find('\0');
-    if (End == std::string_view::npos)
-      break;
-    Found.emplace_back(Rest.substr(0, End));
-    Rest.remove_prefix(End + 1);
-  }
+  const std::vector<std::string> Found = ZeroEndedTexts(Texts, Bytes);
   if (Found.size() != kFigureWordTexts)
     return 0;
   TFigureWords W;
@@ -321,9 +357,25 @@ MC_EXPORT int32_t mc_set_figure_words(const char* Texts, int32_t Bytes) {
   for (std::string* Sentence :
        {&W.Circle, &W.RedLine, &W.SameSize, &W.Inside, &W.TangentsDoNotMeet, &W.InternalCentre})
     *Sentence = *Next++;
-  // The page has no Straightness view yet, so the sentence is never asked for.
-  W.Straightness = [](const TStraightness&) { return std::string(); };
+  // The view's line as the surface shows it, in the view words set last, made a sentence.
+  W.Straightness = [](const TStraightness& S) { return StraightnessWords(S, ViewWords) + "."; };
   Words = std::move(W);
+  return 1;
+}
+
+MC_EXPORT int32_t mc_set_view_words(const char* Texts, int32_t Bytes, int32_t MinimumGrouping) {
+  const std::vector<std::string> Found = ZeroEndedTexts(Texts, Bytes);
+  if (Found.size() != kViewWordTexts)
+    return 0;
+  TViewWords W;
+  auto Next = Found.begin();
+  for (std::string* Template : {&W.Pixels, &W.None, &W.OffTheLine, &W.MenelausRatio,
+                                &W.MenelausNoProduct, &W.MenelausProduct})
+    *Template = *Next++;
+  W.Numbers.Decimal = *Next++;
+  W.Numbers.Group = *Next++;
+  W.Numbers.MinimumGrouping = std::clamp(MinimumGrouping, 1, 3);
+  ViewWords = std::move(W);
   return 1;
 }
 
@@ -333,10 +385,7 @@ MC_EXPORT const char* mc_figure_name() {
 }
 
 MC_EXPORT const char* mc_describe_figure(int32_t Views) {
-  // The views whose facts the words include: Centres and Axes (bit 1) shows the internal
-  // centres; the Straightness view is not on the page yet.
-  const TSpokenViews Spoken{(Views & 2) != 0, false};
-  Told = DescribeFigure(Session().Figure(), Spoken, Words);
+  Told = DescribeFigure(Session().Figure(), SpokenViewsOf(ViewsOfBits(Views)), Words);
   return Told.c_str();
 }
 

@@ -75,9 +75,14 @@ const char* mc_figure_text_explanation();
 // The text of the figure shown, zero-ended; "" when it cannot be written, with the refusal.
 const char* mc_write_figure_text();
 
-// The surface's primitives for the views (bit 0 internal tangents, 1 axes, 2 labels, 3
-// straightness), as the words of FlattenScene, and their count.
-const int32_t* mc_scene(int32_t Views);
+// The surface's primitives, as the words of FlattenScene, and their count: the designed figure,
+// the views whose bits are set in Views (1 internal tangents, 2 centres and axes, 4 labels, 8
+// straightness, 16 Menelaus, 32 thick lines; see web/PageViews.h), their texts in the view words
+// set last, and the marks whose bits are set in Marks (1 the selected circle's ring, 2 the
+// keyboard focus frame), which an export leaves out. Texts are measured by the function the page
+// installs as the module's measureText(text, fontSize) -> {width, height}, or estimated without
+// one.
+const int32_t* mc_scene(int32_t Views, int32_t Marks);
 int32_t mc_scene_words();
 
 // The whole figure as words, to compare two builds: the count, then X, Y, R of circles 1 to 3
@@ -93,8 +98,17 @@ inline constexpr int32_t kFigureWords = 46;
 // kFigureWordTexts are there; otherwise 0 and the words stay as they were.
 int32_t mc_set_figure_words(const char* Texts, int32_t Bytes);
 inline constexpr int kFigureWordTexts = 18;
-// The surface's short name, and the figure in sentences with the views (the bits of mc_scene),
-// zero-ended, in the words set last.
+// The views' texts in the page's language: Bytes bytes at Texts holding the templates of
+// TViewWords in its order ("%1 px", "none", the straightness line, the Menelaus ratio, the
+// product line without and with the built product), then the decimal sign and the group
+// separator, each ended by a zero byte; MinimumGrouping is the fewest digits before a group
+// separator (1, or 2 as in Spanish). 1 when all kViewWordTexts are there; otherwise 0 and the
+// words stay as they were.
+int32_t mc_set_view_words(const char* Texts, int32_t Bytes, int32_t MinimumGrouping);
+
+// The surface's short name, and the figure in sentences with the views (the bits of mc_scene:
+// centres and axes tell the internal centres, straightness its line), zero-ended, in the words
+// set last.
 const char* mc_figure_name();
 const char* mc_describe_figure(int32_t Views);
 

@@ -20,9 +20,12 @@ function Median(values) {
 }
 
 // Runs inside the page: Steps moves of a drag of circle 2's centre, each drawn in full and read
-// back (one pixel), so that the drawing is done, not only queued; milliseconds a step.
-function DragSteps(steps) {
+// back (one pixel), so that the drawing is done, not only queued; milliseconds a step. Views
+// names the buttons of the views switched on for the run.
+function DragSteps([steps, views]) {
   const page = window.MongePage;
+  const toggle = () => views.forEach((id) => document.getElementById(id).click());
+  toggle();
   page.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
   page.api.press(0, 401, 247);
   const context = document.getElementById("surface").getContext("2d");
@@ -34,8 +37,11 @@ function DragSteps(steps) {
   }
   const each = (performance.now() - start) / steps;
   page.api.release();
+  toggle();
   return each;
 }
+
+const kEveryView = ["view-internal", "view-axes", "view-labels", "view-straightness", "view-menelaus", "view-thick"];
 
 // One frame of the drift: every circle dragged along its path, the surface drawn in full.
 function AnimationFrames(frames) {
@@ -71,21 +77,22 @@ function AnimationFrames(frames) {
     const page = await context.newPage();
     await page.goto(url);
     await page.evaluate(() => window.MongePage.ready);
-    const drags = [], frames = [];
+    const drags = [], viewed = [], frames = [];
     for (let i = 0; i < kRuns; ++i) {
-      drags.push(await page.evaluate(DragSteps, kSteps));
+      drags.push(await page.evaluate(DragSteps, [kSteps, []]));
+      viewed.push(await page.evaluate(DragSteps, [kSteps, kEveryView]));
       frames.push(await page.evaluate(AnimationFrames, kSteps));
     }
     const rows = [
       ["first draw from navigation", Median(firstDraws), "ms", 100],
       ["drag step, model and full redraw", Median(drags), "ms", 0.5],
+      ["drag step with every view on", Median(viewed), "ms", 1],
       ["animation frame, model and full redraw", Median(frames), "ms", 2],
     ];
     console.log(`monge-circles page (${path.basename(file)}), headless Chromium, medians of ${kLoads} loads / ${kRuns} runs of ${kSteps}`);
     console.log("| case | median | goal |\n|---|---|---|");
     for (const [name, value, unit, goal] of rows)
       console.log(`| ${name} | ${value.toFixed(value < 1 ? 3 : 1)} ${unit} | ${goal} ${unit}${value > goal ? " (missed)" : ""} |`);
-    console.log("(the views are not in the page's scene yet: the frame draws the designed figure)");
   } finally {
     await browser.close();
     server.close();

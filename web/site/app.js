@@ -48,6 +48,9 @@
   const kFigureWordEntries = ["SurfaceNone", "SurfaceOne", "SurfaceTwo", "SurfaceRedLine", "SurfaceNoRedLine",
     "CountNone", "CountOne", "CountTwo", "CountThree", "Magenta", "Lime", "SkyBlue",
     "CircleWords", "RedLineWords", "SameSize", "Inside", "NoMeeting", "InternalCentre"];
+  // The templates of the views' texts, in the module's order.
+  const kViewWordEntries = ["ViewPixels", "ViewNone", "OffTheLine", "MenelausRatio", "MenelausNoProduct",
+    "MenelausProduct"];
 
   let M = null;     // the module
   let api = null;
@@ -60,6 +63,19 @@
       const address = m._mc_scratch(bytes);
       m.stringToUTF8(value, address, bytes);
       return address;
+    };
+    // The texts in the scratch area, each ended by a zero byte: its address and length.
+    const zeroEnded = (texts) => {
+      const encoded = texts.map((t) => new TextEncoder().encode(t));
+      const bytes = encoded.reduce((sum, e) => sum + e.length + 1, 0);
+      const address = m._mc_scratch(bytes);
+      let at = address;
+      for (const e of encoded) {
+        m.HEAPU8.set(e, at);
+        m.HEAPU8[at + e.length] = 0;
+        at += e.length + 1;
+      }
+      return [address, bytes];
     };
     const figureTextRefusal = () => {
       const [fault, line, column, circle, count, low, high, valueKind] = words(m._mc_figure_text_refusal(), 8);
@@ -124,61 +140,57 @@
         const text = m.UTF8ToString(m._mc_write_figure_text());
         return text !== "" ? { text } : { refusal: figureTextRefusal() };
       },
-      sceneWords: (views) => {
-        const address = m._mc_scene(views);
+      sceneWords: (views, marks) => {
+        const address = m._mc_scene(views, marks);
         return words(address, m._mc_scene_words());
       },
-      scene: (views) => {
-        const address = m._mc_scene(views);
+      scene: (views, marks) => {
+        const address = m._mc_scene(views, marks);
         return MongeRender.ReadScene(m.HEAP32, m.HEAPU8, address, m._mc_scene_words());
       },
       figureWords: () => words(m._mc_figure_words(), 46),
-      setFigureWords: (texts) => {
-        const encoded = texts.map((t) => new TextEncoder().encode(t));
-        const bytes = encoded.reduce((sum, e) => sum + e.length + 1, 0);
-        const address = m._mc_scratch(bytes);
-        let at = address;
-        for (const e of encoded) {
-          m.HEAPU8.set(e, at);
-          m.HEAPU8[at + e.length] = 0;
-          at += e.length + 1;
-        }
-        return m._mc_set_figure_words(address, bytes) !== 0;
-      },
+      setFigureWords: (texts) => m._mc_set_figure_words(...zeroEnded(texts)) !== 0,
+      setViewWords: (texts, minimumGrouping) => m._mc_set_view_words(...zeroEnded(texts), minimumGrouping) !== 0,
       figureName: () => m.UTF8ToString(m._mc_figure_name()),
       describeFigure: (views) => m.UTF8ToString(m._mc_describe_figure(views)),
       floatDigits: () => m._mc_float_digits(),
     };
   }
 
-  // The surface's marks that belong to the page, never to an export: the selected circle's
-  // dashed ring and the keyboard focus's dotted frame.
+  // The surface's marks that belong to the page, never to an export, as the scene's bits: while
+  // the surface has the focus, the selected circle's dashed ring (1), and the dotted frame (2)
+  // when the focus came by the keyboard.
   let keyboardFocusShown = false;
   function Marks() {
-    const marks = [];
     if (document.activeElement !== surface)
-      return marks;
-    const selected = api.selected();
-    const circles = api.circles();
-    if (selected >= 1 && selected <= circles.length) {
-      const [x, y, r] = circles[selected - 1];
-      const g = r + 4;
-      marks.push({ kind: MongeRender.Kind.Ellipse, pen: { color: "rgb(0,90,200)", width: 2, dash: MongeRender.Dash.Dash },
-                   brush: { solid: false }, a: { x: x - g, y: y - g }, b: { x: x + g, y: y + g } });
-    }
-    if (keyboardFocusShown)
-      marks.push({ kind: MongeRender.Kind.Rectangle, pen: { color: "rgb(96,96,96)", width: 1, dash: MongeRender.Dash.Dot },
-                   brush: { solid: false }, a: { x: 2, y: 2 }, b: { x: kSurface - 2, y: kSurface - 2 } });
-    return marks;
+      return 0;
+    return 1 | (keyboardFocusShown ? 2 : 0);
   }
 
+  // The views switched on, as the scene's bits; each button's bit, entry and key, the desktop's
+  // View menu in its order.
   let views = 0;
+  const kViews = [
+    { id: "view-internal", bit: 1, entry: "InternalTangents", key: "F6" },
+    { id: "view-axes", bit: 2, entry: "Axes", key: "F7" },
+    { id: "view-labels", bit: 4, entry: "Labels", key: "F8" },
+    { id: "view-straightness", bit: 8, entry: "Straightness", key: "F9" },
+    { id: "view-menelaus", bit: 16, entry: "Menelaus", key: "F4" },
+    { id: "view-thick", bit: 32, entry: "ThickLines", key: "F12" },
+  ];
+  function ToggleView(view) {
+    views ^= view.bit;
+    $(view.id).setAttribute("aria-pressed", views & view.bit ? "true" : "false");
+    Describe(false);
+    RequestDraw();
+  }
+
   function DeviceScale() {
     return surface.width / kSurface;
   }
   function DrawNow() {
     drawPending = false;
-    MongeRender.Draw(context, api.scene(views).concat(Marks()), DeviceScale());
+    MongeRender.Draw(context, api.scene(views, Marks()), DeviceScale());
   }
   let drawPending = false;
   function RequestDraw() {
@@ -253,10 +265,26 @@
     } catch (e) { /* some hosts refuse it; the figure stays on the page */ }
   }
 
+  // How the page's language writes numbers, for the module to write the views' numbers in:
+  // the decimal sign, the group separator, and the fewest digits before a group separator.
+  function NumberParts() {
+    const format = new Intl.NumberFormat(language);
+    const parts = format.formatToParts(12345.5);
+    const part = (type, otherwise) => (parts.find((p) => p.type === type) || { value: otherwise }).value;
+    const four = format.formatToParts(1234).some((p) => p.type === "group");
+    return { decimal: part("decimal", "."), group: part("group", ""), minimumGrouping: four ? 1 : 2 };
+  }
+  // The module's words in the page's language: the figure's sentences and the views' texts.
+  function SetModuleWords() {
+    api.setFigureWords(kFigureWordEntries.map((entry) => Translated(entry)));
+    const numbers = NumberParts();
+    api.setViewWords(kViewWordEntries.map((entry) => Translated(entry)).concat([numbers.decimal, numbers.group]),
+                     numbers.minimumGrouping);
+  }
   // The figure in words, for the surface's description and the announcement after each edit:
   // the module's sentences from the page's templates, in the page's language.
   function Description() {
-    api.setFigureWords(kFigureWordEntries.map((entry) => Translated(entry)));
+    SetModuleWords();
     return { name: api.figureName(), words: api.describeFigure(views) };
   }
   function Describe(announce) {
@@ -359,6 +387,15 @@
     After(api.endKeyRun() | Redraw);
   });
   document.addEventListener("keydown", (event) => {
+    if (event.ctrlKey || event.metaKey || event.altKey || event.shiftKey)
+      return;
+    const view = kViews.find((v) => v.key === event.key);
+    if (!view || !api)
+      return;
+    event.preventDefault();
+    ToggleView(view);
+  });
+  document.addEventListener("keydown", (event) => {
     if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== "z")
       return;
     event.preventDefault();
@@ -416,7 +453,7 @@
   function ExportCanvas(scale) {
     const canvas = document.createElement("canvas");
     canvas.width = canvas.height = kSurface * scale;
-    MongeRender.Draw(canvas.getContext("2d", { alpha: false }), api.scene(views), scale);
+    MongeRender.Draw(canvas.getContext("2d", { alpha: false }), api.scene(views, 0), scale);
     return canvas;
   }
   function ExportPng(scale) {
@@ -426,7 +463,7 @@
   function ExportSvg() {
     FinishEdit();
     const measure = (text, size) => MongeRender.MeasureText(context, text, size);
-    Download("monge-circles.svg", "image/svg+xml", MongeRender.Svg(api.scene(views), tr("Title"), measure));
+    Download("monge-circles.svg", "image/svg+xml", MongeRender.Svg(api.scene(views, 0), tr("Title"), measure));
   }
 
   function Save() {
@@ -518,22 +555,26 @@
     $("copylink").textContent = tr("CopyLink");
     $("undo").textContent = Plain(tr("Undo"));
     $("redo").textContent = Plain(tr("Redo"));
-    const viewNames = { "view-internal": "InternalTangents", "view-axes": "Axes", "view-labels": "Labels",
-                        "view-straightness": "Straightness", animate: "Animate" };
-    for (const [id, entry] of Object.entries(viewNames)) {
-      $(id).textContent = Plain(tr(entry));
-      $(id).title = $(id).disabled ? tr("ViewNotYet", Plain(tr(entry))) : "";
+    for (const view of kViews) {
+      $(view.id).textContent = Plain(tr(view.entry));
+      $(view.id).title = view.key;
+      $(view.id).setAttribute("aria-keyshortcuts", view.key);
     }
+    $("animate").textContent = Plain(tr("Animate"));
     $("language-label").textContent = tr("Language");
     FitTexts();
     if (api) {
       Describe(false);
       UpdateHistoryButtons();
+      // The views' texts are in the language too.
+      RequestDraw();
     }
   }
 
   function Start(module) {
     M = module;
+    // The module measures the views' texts in the font they are drawn in.
+    module.measureText = (text, size) => MongeRender.MeasureText(context, text, size);
     api = Api(module);
     if (location.hash && location.hash !== "#")
       ReadLink(location.hash);
@@ -550,6 +591,8 @@
     $("undo").addEventListener("click", () => Travel(-1));
     $("redo").addEventListener("click", () => Travel(1));
     $("animate").addEventListener("click", ToggleAnimation);
+    for (const view of kViews)
+      $(view.id).addEventListener("click", () => ToggleView(view));
     $("png1").addEventListener("click", () => ExportPng(1));
     $("png2").addEventListener("click", () => ExportPng(2));
     $("svg").addEventListener("click", ExportSvg);
@@ -582,7 +625,7 @@
     description: () => Description(), firstDraw: 0, openFile: (file) => OpenFile(file),
     // An array here collects every press, move and release the surface hands the module.
     inputLog: null,
-    exportCanvas: (scale) => ExportCanvas(scale),
+    exportCanvas: (scale) => ExportCanvas(scale), views: () => views,
   };
   page.ready = new Promise((resolve) => { page.resolveReady = resolve; });
   window.MongePage = page;

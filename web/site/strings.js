@@ -61,6 +61,14 @@ var MongeStrings = (function () {
     NoMeeting: QT_TRANSLATE_NOOP("TForm1", "No red line: the tangents of circles %1 and %2 do not meet."),
     InternalCentre: QT_TRANSLATE_NOOP("TForm1", "Internal centre of circles %1 and %2 at %3."),
 
+    // The views' texts, in the desktop's words.
+    ViewPixels: QT_TRANSLATE_NOOP("TFigureViews", "%1 px"),
+    ViewNone: QT_TRANSLATE_NOOP("TFigureViews", "none"),
+    OffTheLine: QT_TRANSLATE_NOOP("TFigureViews", "Off the line: %1 as drawn, %2 exact"),
+    MenelausRatio: QT_TRANSLATE_NOOP("TMenelausView", "r%1 : r%2 = %3 : %4"),
+    MenelausNoProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: none as built, %1 exact"),
+    MenelausProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: %1 = %2 as built, %3 exact"),
+
     StepNewCircle: QT_TRANSLATE_NOOP("TForm1", "New Circle"),
     StepMoveCircle: QT_TRANSLATE_NOOP("TForm1", "Move Circle %1"),
     StepResizeCircle: QT_TRANSLATE_NOOP("TForm1", "Resize Circle %1"),
@@ -75,10 +83,12 @@ var MongeStrings = (function () {
     Redo: QT_TRANSLATE_NOOP("TMainWindow", "&Redo"),
     UndoStep: QT_TRANSLATE_NOOP("TMainWindow", "&Undo %1"),
     RedoStep: QT_TRANSLATE_NOOP("TMainWindow", "&Redo %1"),
-    InternalTangents: QT_TRANSLATE_NOOP("TMainWindow", "&Internal Tangents"),
+    InternalTangents: QT_TRANSLATE_NOOP("TMainWindow", "Internal Tan&gents"),
     Axes: QT_TRANSLATE_NOOP("TMainWindow", "Centres and A&xes"),
     Labels: QT_TRANSLATE_NOOP("TMainWindow", "&Labels"),
     Straightness: QT_TRANSLATE_NOOP("TMainWindow", "&Straightness"),
+    Menelaus: QT_TRANSLATE_NOOP("TMainWindow", "&Menelaus"),
+    ThickLines: QT_TRANSLATE_NOOP("TMainWindow", "&Thick Lines"),
     Animate: QT_TRANSLATE_NOOP("TMainWindow", "A&nimate"),
 
     ExportPng1: QT_TRANSLATE_NOOP("TWebPage", "PNG 1×"),
@@ -89,7 +99,6 @@ var MongeStrings = (function () {
     LinkCopied: QT_TRANSLATE_NOOP("TWebPage", "The link to this figure is copied."),
     LinkNotCopied: QT_TRANSLATE_NOOP("TWebPage", "The link could not be copied; the address bar holds it."),
     Language: QT_TRANSLATE_NOOP("TWebPage", "Language"),
-    ViewNotYet: QT_TRANSLATE_NOOP("TWebPage", "%1 (not in this page yet)"),
     BadLink: QT_TRANSLATE_NOOP("TWebPage", "The figure in this link could not be read, so the surface starts empty: %1."),
     LinkMalformed: QT_TRANSLATE_NOOP("TWebPage", "circle %1 is not written as %1=x,y,r in whole numbers"),
     LinkNumbering: QT_TRANSLATE_NOOP("TWebPage", "the circles are not numbered 1, 2, 3 in order"),

@@ -10,7 +10,7 @@
 //   a SEED | f MS | s       start the animation, a frame at MS milliseconds, stop it
 //   l FRAGMENT              read a link ("-" for an empty one)
 //   t                       print the floating type's significand bits
-//   d                       print the figure's words, a hash of its scene's words, its link
+//   d                       print the figure's words, hashes of its scenes' words, its link
 // Every command but d prints its result bits (for l: 1 read, 0 refused, then problem and entry).
 
 #include "web/Api.h"
@@ -22,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int32_t kViewsWithoutTexts = 1 | 2 | 32;
 
 void PrintWords(const int32_t* Words, int32_t Count) {
   for (int32_t I = 0; I < Count; ++I)
@@ -98,8 +100,12 @@ int main() {
       std::cout << mc_float_digits() << '\n';
     } else if (Command == "d") {
       PrintWords(mc_figure_words(), kFigureWords);
-      const int32_t* Scene = mc_scene(0);
-      std::cout << Hash(Scene, mc_scene_words()) << ' ' << mc_scene_words() << '\n';
+      // The designed drawing, then with the views that write no text (whose boxes would take
+      // each build's measure of their words): internal tangents, axes and thick lines.
+      const int32_t* Scene = mc_scene(0, 0);
+      std::cout << Hash(Scene, mc_scene_words()) << ' ' << mc_scene_words();
+      Scene = mc_scene(kViewsWithoutTexts, 0);
+      std::cout << ' ' << Hash(Scene, mc_scene_words()) << ' ' << mc_scene_words() << '\n';
       std::cout << mc_write_link() << '\n';
     } else if (!Command.empty()) {
       std::cerr << "replay: unknown command: " << Line << '\n';

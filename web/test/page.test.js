@@ -389,7 +389,6 @@ check("German by the browser's language, and every language from the bar", async
   assert.equal(await page.textContent("#makerand"), tables.de[Key("TForm1", "Make random circles")]);
   assert.equal(await page.inputValue("#memo"), tables.de[Key("TForm1", (await page.evaluate(() => MongeStrings.Instructions))[1])]);
   assert.match(await page.getAttribute("#surface", "aria-label"), /^Zeichenfläche/);
-  await page.screenshot({ path: path.join(shots, "web-german.png") });
   for (const language of ["fr", "es", "en"]) {
     await page.selectOption("#language", language);
     const expected = language === "en" ? "Reset" : tables[language][Key("TForm1", "Reset")];
@@ -398,7 +397,173 @@ check("German by the browser's language, and every language from the bar", async
   await Close(page);
 });
 
-check("the canvas matches the desktop's PNG export within antialiasing", async (t) => {
+// The worked figure of the screenshots.
+const kWorked = "#1=234,444,79;2=401,247,35;3=446,347,21";
+const kText = 4;
+
+// The primitives the page's API gives for the views switched on, without the marks.
+function ShownScene(page) {
+  return page.evaluate(() => window.MongePage.api.scene(window.MongePage.views(), 0));
+}
+
+// A hash of the surface's pixels, drawn now.
+function CanvasHash(page) {
+  return page.evaluate(() => {
+    window.MongePage.draw();
+    const canvas = document.getElementById("surface");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let h = 2166136261;
+    for (let i = 0; i < data.length; ++i) {
+      h ^= data[i];
+      h = Math.imul(h, 16777619) >>> 0;
+    }
+    return h;
+  });
+}
+
+// Each view's button, its key, and a primitive only that view draws on the worked figure.
+const kViewChecks = [
+  ["view-internal", "F6", (p) => p.kind === 3 && p.pen.color === "rgb(204,112,0)" && p.pen.dash === 1],
+  ["view-axes", "F7", (p) => p.kind === 2 && p.points.length === 4 && p.pen.color === "rgb(204,112,0)"],
+  ["view-labels", "F8", (p) => p.kind === kText && p.text === "1: (234, 444) r 79"],
+  ["view-straightness", "F9", (p) => p.kind === kText && p.text.startsWith("Off the line: ")],
+  ["view-menelaus", "F4", (p) => p.kind === 3 && p.pen.color === "rgb(150,150,150)"],
+  ["view-thick", "F12", (p) => p.kind === 1 && p.pen.width === 3],
+];
+
+check("each view's button and key switch it on over the designed drawing and off again", async () => {
+  const page = await OpenPage({}, url + kWorked);
+  const designed = await CanvasHash(page);
+  const pressed = (id) => page.getAttribute("#" + id, "aria-pressed");
+  for (const [id, key, drawn] of kViewChecks) {
+    assert.equal(await pressed(id), "false", id);
+    assert.ok(!(await ShownScene(page)).some(drawn), `${id} before it is on`);
+    await page.click("#" + id);
+    assert.equal(await pressed(id), "true", id);
+    assert.ok((await ShownScene(page)).some(drawn), `${id} on`);
+    assert.notEqual(await CanvasHash(page), designed, `${id} left the canvas as it was`);
+    await page.click("#" + id);
+    assert.equal(await pressed(id), "false", id);
+    assert.equal(await CanvasHash(page), designed, `${id} off`);
+    // The desktop's key, wherever the focus is.
+    await page.keyboard.press(key);
+    assert.equal(await pressed(id), "true", `${id} by ${key}`);
+    assert.ok((await ShownScene(page)).some(drawn), `${id} by ${key}`);
+    await page.focus("#surface");
+    await page.keyboard.press(key);
+    assert.equal(await pressed(id), "false", `${id} by ${key} again`);
+  }
+  // The surface's own keys still edit; without the focus, the drawing is the designed one again.
+  await page.evaluate(() => document.activeElement.blur());
+  assert.equal(await CanvasHash(page), designed);
+  await page.focus("#surface");
+  await page.keyboard.press("2");
+  await page.keyboard.press("ArrowRight");
+  assert.deepEqual((await page.evaluate(() => window.MongePage.api.circles()))[1], [402, 247, 35]);
+  await Close(page);
+});
+
+check("the views' texts are in the page's language and measured in its font", async () => {
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const page = await OpenPage({ locale: "de-DE" }, url + kWorked);
+  for (const id of ["view-labels", "view-straightness", "view-menelaus"])
+    await page.click("#" + id);
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  await page.screenshot({ path: path.join(shots, "web-german.png") });
+  const texts = (await ShownScene(page)).filter((p) => p.kind === kText);
+  const de = (context, source) => tables.de[Key(context, source)];
+  // A template's words with each %N standing for its pattern.
+  const pattern = (template, ...parts) =>
+    new RegExp("^" + template.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/%(\d)/g, (_, n) => parts[n - 1]) + "$");
+  const number = "-?\\d+,\\d\\d";
+  const pixels = de("TFigureViews", "%1 px").replace("%1", number).replace(/[.]/g, "\\.");
+  const straightness = pattern(de("TFigureViews", "Off the line: %1 as drawn, %2 exact"), pixels, pixels);
+  const product = pattern(de("TMenelausView", "Menelaus: %1 = %2 as built, %3 exact"),
+                          `\\(${number}\\)( × \\(${number}\\)){2}`, number, "-1,00");
+  const words = texts.map((p) => p.text);
+  assert.equal(words.filter((w) => straightness.test(w)).length, 1, words.join(" | "));
+  assert.equal(words.filter((w) => product.test(w)).length, 1, words.join(" | "));
+  assert.ok(words.includes("r1 : r2 = 79 : 35") || words.some((w) => /^r\d : r\d = \d+ : \d+$/.test(w)), words.join(" | "));
+  assert.ok(words.includes("1: (234, 444) r 79"), words.join(" | "));
+  // Each box is the page's own measure of its words, as the canvas draws them.
+  const measured = await page.evaluate((list) => {
+    const context = document.getElementById("surface").getContext("2d");
+    return list.map((p) => MongeRender.MeasureText(context, p.text, p.fontSize));
+  }, texts);
+  texts.forEach((p, i) => assert.deepEqual([p.b.x, p.b.y], [measured[i].width, measured[i].height], p.text));
+  // The description speaks the line as the surface shows it, made a sentence.
+  const line = words.find((w) => straightness.test(w));
+  assert.ok((await page.getAttribute("#surface", "aria-label")).endsWith(" " + line + "."));
+  // Another language rewrites the texts.
+  await page.selectOption("#language", "en");
+  const english = (await ShownScene(page)).filter((p) => p.kind === kText).map((p) => p.text);
+  assert.ok(english.some((w) => /^Off the line: \d+\.\d\d px as drawn, \d+\.\d\d px exact$/.test(w)), english.join(" | "));
+  assert.ok(english.some((w) => w.startsWith("Menelaus: (")), english.join(" | "));
+  await Close(page);
+});
+
+check("the exports show the views switched on and never the selection ring or the focus frame", async () => {
+  const page = await OpenPage({}, url + kWorked);
+  for (const id of ["view-internal", "view-axes", "view-menelaus"])
+    await page.click("#" + id);
+  // Circle 1 selected by its key: the ring and the keyboard's focus frame are on the surface.
+  await page.focus("#surface");
+  await page.keyboard.press("1");
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  // Pixels near the selection's blue, the views' orange and grey, and the focus frame's grey
+  // along the surface's top and left inside edges.
+  const Count = (source) => page.evaluate(async (source) => {
+    let canvas = document.getElementById("surface");
+    if (source === "png1" || source === "png2") {
+      canvas = window.MongePage.exportCanvas(source === "png1" ? 1 : 2);
+    } else if (source !== "surface") {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext("2d").drawImage(image, 0, 0);
+    }
+    const scale = canvas.width / 569;
+    const d = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const near = (i, [r, g, b], by) => Math.abs(d[i] - r) <= by && Math.abs(d[i + 1] - g) <= by && Math.abs(d[i + 2] - b) <= by;
+    const counts = { selection: 0, orange: 0, triangle: 0, frame: 0 };
+    for (let i = 0; i < d.length; i += 4) {
+      counts.selection += near(i, [0, 90, 200], 30);
+      counts.orange += near(i, [204, 112, 0], 30);
+      counts.triangle += near(i, [150, 150, 150], 8);
+    }
+    const inset = Math.floor(2 * scale);
+    for (let k = Math.floor(10 * scale); k < canvas.width - 10 * scale; ++k)
+      for (const i of [4 * (inset * canvas.width + k), 4 * (k * canvas.width + inset)])
+        counts.frame += near(i, [96, 96, 96], 40);
+    return counts;
+  }, source);
+  const shown = await Count("surface");
+  assert.ok(shown.selection > 100 && shown.frame > 200, JSON.stringify(shown));
+  const png = async (id) => {
+    const [download] = await Promise.all([page.waitForEvent("download"), page.evaluate((id) => document.getElementById(id).click(), id)]);
+    return "data:image/png;base64," + fs.readFileSync(await download.path()).toString("base64");
+  };
+  for (const source of [await png("png1"), await png("png2"), "png2"]) {
+    const counts = await Count(source);
+    assert.equal(counts.selection, 0, JSON.stringify(counts));
+    assert.ok(counts.frame < 20 && counts.orange > 100 && counts.triangle > 100, JSON.stringify(counts));
+  }
+  // The programmatic clicks left the focus, and so the marks, on the surface.
+  assert.equal(await page.evaluate(() => document.activeElement.id), "surface");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.evaluate(() => document.getElementById("svg").click())]);
+  const svg = fs.readFileSync(await download.path(), "utf8");
+  assert.match(svg, /<line [^>]*stroke="rgb\(204,112,0\)" stroke-width="1" stroke-dasharray="6 4"/);
+  assert.match(svg, /<polygon [^>]*fill="rgb\(255,255,255\)" stroke="rgb\(204,112,0\)" stroke-width="2"/);
+  assert.match(svg, /<line [^>]*stroke="rgb\(150,150,150\)"/);
+  assert.match(svg, />Menelaus: \(/);
+  assert.doesNotMatch(svg, /rgb\(0,90,200\)|rgb\(96,96,96\)/);
+  await Close(page);
+});
+
+check("the canvas matches the desktop's PNG export within antialiasing, views included", async (t) => {
   const desktop = process.env.MONGE_DESKTOP || path.join(support.root, "build/dev/app/monge-circles");
   if (!fs.existsSync(desktop)) {
     t.skip(`${desktop} is not built: the desktop's exports are not compared`);
@@ -407,38 +572,68 @@ check("the canvas matches the desktop's PNG export within antialiasing", async (
   const page = await OpenPage();
   const dir = path.join(support.buildDir, "compare");
   fs.mkdirSync(dir, { recursive: true });
+  // The designed drawing for ten seeds, then views for three: those that write no text, and all
+  // of them. Each side sets the texts in its own font's rendering, so the pixels inside the
+  // texts' boxes are left out; a text the desktop put elsewhere still shows outside them.
+  const kRuns = [
+    { views: null, ids: [], seeds: 10 },
+    { views: "internal,axes,thick", ids: ["view-internal", "view-axes", "view-thick"], seeds: 3 },
+    { views: "all", ids: kViewChecks.map(([id]) => id), seeds: 3 },
+  ];
   const results = [];
-  for (let seed = 1; seed <= 10; ++seed) {
-    const png = path.join(dir, `seed-${seed}.png`);
-    execFileSync(desktop, ["--random", "--seed", String(seed), "--export", png],
-                 { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "pipe" });
-    const data = "data:image/png;base64," + fs.readFileSync(png).toString("base64");
-    results.push(await page.evaluate(async ({ seed, data }) => {
-      window.MongePage.api.makeRandomCircles(seed);
-      const ours = window.MongePage.exportCanvas(1).getContext("2d").getImageData(0, 0, 569, 569).data;
-      const image = new Image();
-      image.src = data;
-      await image.decode();
-      const canvas = document.createElement("canvas");
-      canvas.width = canvas.height = 569;
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0);
-      const theirs = context.getImageData(0, 0, 569, 569).data;
-      let far = 0, largest = 0, total = 0;
-      for (let i = 0; i < ours.length; i += 4) {
-        const d = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]), Math.abs(ours[i + 2] - theirs[i + 2]));
-        largest = Math.max(largest, d);
-        total += d;
-        if (d > 96)
-          ++far;
-      }
-      return { seed, far, largest, mean: total / (569 * 569) };
-    }, { seed, data }));
+  for (const run of kRuns) {
+    await page.evaluate((ids) => {
+      for (const button of document.querySelectorAll("#views .view[aria-pressed=true]"))
+        if (button.id !== "animate")
+          button.click();
+      for (const id of ids)
+        document.getElementById(id).click();
+    }, run.ids);
+    for (let seed = 1; seed <= run.seeds; ++seed) {
+      const png = path.join(dir, `seed-${seed}-${run.views || "designed"}.png`);
+      execFileSync(desktop, ["--random", "--seed", String(seed), "--export", png, ...(run.views ? ["--views", run.views] : [])],
+                   { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: "pipe" });
+      const data = "data:image/png;base64," + fs.readFileSync(png).toString("base64");
+      results.push({ run: run.views || "designed", ...(await page.evaluate(async ({ seed, data }) => {
+        const page = window.MongePage;
+        page.api.makeRandomCircles(seed);
+        const ours = page.exportCanvas(1).getContext("2d").getImageData(0, 0, 569, 569).data;
+        const inText = new Uint8Array(569 * 569);
+        for (const p of page.api.scene(page.views(), 0))
+          if (p.kind === 4)
+            for (let y = Math.max(p.a.y, 0); y < Math.min(p.a.y + p.b.y, 569); ++y)
+              inText.fill(1, 569 * y + Math.max(p.a.x, 0), 569 * y + Math.max(Math.min(p.a.x + p.b.x, 569), 0));
+        let texts = 0;
+        const image = new Image();
+        image.src = data;
+        await image.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = canvas.height = 569;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const theirs = context.getImageData(0, 0, 569, 569).data;
+        let far = 0, largest = 0, total = 0;
+        for (let i = 0; i < ours.length; i += 4) {
+          if (inText[i / 4]) {
+            ++texts;
+            continue;
+          }
+          const d = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]), Math.abs(ours[i + 2] - theirs[i + 2]));
+          largest = Math.max(largest, d);
+          total += d;
+          if (d > 96)
+            ++far;
+        }
+        return { seed, far, largest, mean: total / (569 * 569 - texts), texts };
+      }, { seed, data })) });
+    }
   }
-  console.log("canvas against the desktop's PNG (pixels off by more than 96 of 255, mean difference):\n  " +
-              results.map((r) => `seed ${r.seed}: ${r.far} px, mean ${r.mean.toFixed(3)}`).join("\n  "));
+  console.log("canvas against the desktop's PNG (pixels off by more than 96 of 255, mean difference, " +
+              "pixels in text boxes left out):\n  " +
+              results.map((r) => `${r.run}, seed ${r.seed}: ${r.far} px, mean ${r.mean.toFixed(3)}` +
+                                 (r.texts ? `, ${r.texts} px of text` : "")).join("\n  "));
   for (const r of results)
-    assert.ok(r.far <= 0.001 * 569 * 569 && r.mean < 1, `seed ${r.seed}: ${JSON.stringify(r)}`);
+    assert.ok(r.far <= 0.001 * 569 * 569 && r.mean < 1, `${r.run}, seed ${r.seed}: ${JSON.stringify(r)}`);
   await Close(page);
 });
 
@@ -455,6 +650,10 @@ check("screenshots: the page, and the form scaled to a phone's width", async () 
     return { width: form.width, backing: surface.width };
   });
   assert.ok(Math.abs(fit.width - 390) < 1, `the form is ${fit.width} wide on a 390-pixel screen`);
+  // The bar wraps its buttons rather than run off the screen.
+  const beyond = await phone.evaluate(() => Array.from(document.querySelectorAll("#bar button, #bar select"))
+    .filter((e) => e.getBoundingClientRect().right > document.documentElement.clientWidth).map((e) => e.id));
+  assert.deepEqual(beyond, []);
   assert.equal(fit.backing, Math.round(569 * 390 / 937 * 3));
   // A tap on the scaled surface makes a circle where the surface's own 569 pixels put it.
   const box = await phone.locator("#surface").boundingBox();

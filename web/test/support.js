@@ -12,9 +12,10 @@ const pageFile = path.join(buildDir, "monge-circles.html");
 
 // The replay built natively from the page's own sources, rebuilt when one of them is newer.
 const kReplaySources = [
-  "web/test/Replay.cpp", "web/Api.cpp", "web/DesignedScene.cpp", "web/FigureLink.cpp",
-  "web/PageSession.cpp", "web/SceneBuffer.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
-  ...fs.readdirSync(path.join(root, "figure")).filter((n) => n.endsWith(".cpp")).map((n) => "figure/" + n),
+  "web/test/Replay.cpp", "web/Api.cpp", "web/FigureLink.cpp", "web/PageSession.cpp", "web/PageViews.cpp",
+  "web/SceneBuffer.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
+  ...["figure", "scene"].flatMap((d) =>
+    fs.readdirSync(path.join(root, d)).filter((n) => n.endsWith(".cpp")).map((n) => `${d}/${n}`)),
 ];
 function NativeReplay() {
   const out = path.join(buildDir, "native/replay");
@@ -192,8 +193,9 @@ function RunInPage(lines) {
       break;
     }
     case "d": {
-      const scene = api.sceneWords(0);
-      out.push(api.figureWords().join(" "), `${hash(scene)} ${scene.length}`, api.writeLink());
+      const scene = api.sceneWords(0, 0);
+      const viewed = api.sceneWords(1 | 2 | 32, 0);
+      out.push(api.figureWords().join(" "), `${hash(scene)} ${scene.length} ${hash(viewed)} ${viewed.length}`, api.writeLink());
       break;
     }
     }
