@@ -17,8 +17,9 @@ files=$(git ls-files 'geometry/*.cpp' 'figure/*.cpp' 'format/*.cpp' 'scene/*.cpp
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # shellcheck disable=SC2086
+# The compile commands are GCC's: a warning option only GCC knows is no finding of clang's.
 printf '%s\n' $files | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet \
-  -checks="$checks" -warnings-as-errors='*' \
+  -checks="$checks" -warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option \
   -header-filter="$(pwd)/(geometry|figure|format|scene|document|drawing|app)/" >"$log" 2>&1 ||
   status=$?
 if [ "${status:-0}" -ne 0 ]; then
