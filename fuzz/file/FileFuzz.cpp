@@ -53,12 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const TReadResult Again = ParseFigureFile(Written, kFileName);
   Check(Again.Ok, "what is written opens", Again.Error);
   Check(FigureFileBytes(Again.Figure) == Written, "written again, the bytes are the same");
-  const TFigure& A = Result.Figure;
-  const TFigure& B = Again.Figure;
-  bool Same = A.CircleCount == B.CircleCount && A.RedLine1 == B.RedLine1 &&
-              A.RedLine2 == B.RedLine2 && A.TangentLines == B.TangentLines;
-  for (int I = 1; I <= A.CircleCount; ++I)
-    Same = Same && A.Circles[I] == B.Circles[I];
-  Check(Same, "what is written opens as the same figure");
+  Check(ShowsSameFigure(Result.Figure, Again.Figure), "what is written opens as the same figure");
   return 0;
 }
