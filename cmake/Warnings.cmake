@@ -1,4 +1,12 @@
-# One place for the warning flags, so that they land on our own targets only.
+# One place for the warning flags, so that they land on our own targets only, for the desktop's
+# build and the web page's alike. CI makes every warning an error, whatever the runner exports.
+if(DEFINED ENV{CI})
+  set(warnings_as_errors_default ON)
+else()
+  set(warnings_as_errors_default OFF)
+endif()
+option(MONGE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ${warnings_as_errors_default})
+
 function(monge_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Woverloaded-virtual -Wold-style-cast)
