@@ -274,7 +274,9 @@
     const four = format.formatToParts(1234).some((p) => p.type === "group");
     return { decimal: part("decimal", "."), group: part("group", ""), minimumGrouping: four ? 1 : 2 };
   }
-  // The module's words in the page's language: the figure's sentences and the views' texts.
+  // The module's words in the page's language: the figure's sentences and the views' texts. Set
+  // when the module starts and whenever the language changes; every description and scene after
+  // that uses them.
   function SetModuleWords() {
     api.setFigureWords(kFigureWordEntries.map((entry) => Translated(entry)));
     const numbers = NumberParts();
@@ -284,7 +286,6 @@
   // The figure in words, for the surface's description and the announcement after each edit:
   // the module's sentences from the page's templates, in the page's language.
   function Description() {
-    SetModuleWords();
     return { name: api.figureName(), words: api.describeFigure(views) };
   }
   function Describe(announce) {
@@ -564,6 +565,7 @@
     $("language-label").textContent = tr("Language");
     FitTexts();
     if (api) {
+      SetModuleWords();
       Describe(false);
       UpdateHistoryButtons();
       // The views' texts are in the language too.
@@ -576,6 +578,7 @@
     // The module measures the views' texts in the font they are drawn in.
     module.measureText = (text, size) => MongeRender.MeasureText(context, text, size);
     api = Api(module);
+    SetModuleWords();
     if (location.hash && location.hash !== "#")
       ReadLink(location.hash);
     edits.figures = [api.circles()];
