@@ -190,7 +190,7 @@ MC_EXPORT const int32_t* mc_unrecorded_edit(int32_t Index) {
   // The step's number and circle as mc_last_step gives them for the same edit.
   const TFigureEdit& Edit = Edits[static_cast<std::size_t>(Index)];
   EditWords[0] = static_cast<int32_t>(PageStepOf(Edit.Kind));
-  EditWords[1] = Edit.Kind == TEditKind::NewCircle ? 0 : Edit.Circle;
+  EditWords[1] = PageStepCircle(Edit);
   EditWords[2] = Edit.After.CircleCount;
   for (int I = 1; I <= 3; ++I) {
     EditWords[3 * I] = Edit.After.Circles[I].X;

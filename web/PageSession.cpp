@@ -25,6 +25,10 @@ TPageStep PageStepOf(TEditKind Kind) {
   return TPageStep::EditFigure;
 }
 
+int PageStepCircle(const TFigureEdit& Edit) {
+  return Edit.Kind == TEditKind::NewCircle ? 0 : Edit.Circle;
+}
+
 namespace {
 
 TEditKey EditKeyOf(TPageKey Key) {
@@ -72,10 +76,7 @@ int32_t TPageSession::Took(TFinishedEdits Finished) {
   if (Finished.empty())
     return 0;
   Step = PageStepOf(Finished.back().Kind);
-  StepCircle = Finished.back().Circle;
-  // A new circle is named without its number, as on the desktop.
-  if (Step == TPageStep::NewCircle)
-    StepCircle = 0;
+  StepCircle = PageStepCircle(Finished.back());
   Edits.insert(Edits.end(), std::make_move_iterator(Finished.begin()),
                std::make_move_iterator(Finished.end()));
   // A caller that never takes them (a test driving the module alone) keeps only what a history

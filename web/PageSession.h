@@ -46,7 +46,10 @@ enum class TPageStep : int32_t {
 // The page's history keeps this many steps.
 inline constexpr std::size_t kPageHistoryLimit = 1000;
 
+// A finished edit's step for the page, and the circle its name gives: none for a new circle,
+// which is named without its number, as on the desktop.
 [[nodiscard]] TPageStep PageStepOf(TEditKind Kind);
+[[nodiscard]] int PageStepCircle(const TFigureEdit& Edit);
 
 // What a call did, as bits: Redraw when the surface shows something else (the figure or the
 // selection), Finished when an edit ended that changed the figure.
