@@ -3,6 +3,7 @@
 #include "geometry/Clipping.h"
 #include "geometry/Conversions.h"
 #include "scene/Colours.h"
+#include "scene/ViewWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,38 +261,24 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TFigure& Figure, const TSimili
   AddTextBox(Canvas, PlaceCornerText(Canvas, Figure, S, Views, Labels, Product, Laid), Product);
 }
 
-// Two decimals, never an exponent.
-std::string TwoDecimals(TFloat Value) {
-  char Number[64];
-  std::snprintf(Number, sizeof Number, "%.2f", static_cast<double>(Value));
-  return Number;
+// The English templates, the radii in plain digits.
+const TViewWords& EnglishWords() {
+  static const TViewWords Words{.Numbers = {".", "", 1}};
+  return Words;
 }
 
 } // namespace
 
 std::string EnglishStraightnessText(const TStraightness& S) {
-  const auto Pixels = [](bool Has, TFloat Value) {
-    return Has ? TwoDecimals(Value) + " px" : std::string("none");
-  };
-  return "Off the line: " + Pixels(S.HasPixel, S.PixelOffLine) + " as drawn, " +
-         Pixels(S.HasExact, S.ExactOffLine) + " exact";
+  return StraightnessWords(S, EnglishWords());
 }
 
 std::string EnglishMenelausRatioText(const TMenelausSide& Side, const TFigure& Figure) {
-  return "r" + std::to_string(Side.From) + " : r" + std::to_string(Side.To) + " = " +
-         std::to_string(Figure.Circles[Side.From].R) + " : " +
-         std::to_string(Figure.Circles[Side.To].R);
+  return MenelausRatioWords(Side, Figure, EnglishWords());
 }
 
 std::string EnglishMenelausProductText(const TMenelaus& M) {
-  const std::string Exact = TwoDecimals(M.ExactProduct);
-  if (!M.HasBuiltProduct)
-    return "Menelaus: none as built, " + Exact + " exact";
-  std::string Factors;
-  for (const TMenelausSide& Side : M.Sides)
-    Factors += (Factors.empty() ? "(" : " \u00d7 (") + TwoDecimals(Side.BuiltRatio) + ")";
-  return "Menelaus: " + Factors + " = " + TwoDecimals(M.BuiltProduct) + " as built, " + Exact +
-         " exact";
+  return MenelausProductWords(M, EnglishWords());
 }
 
 std::vector<TLine> MenelausTriangleSides(const TFigure& Figure) {
