@@ -26,9 +26,8 @@ TFigure ThreeCircleFigure() {
   return MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
 }
 
-void BM_ExternalTangents(benchmark::State& State) {
-  const TCircle Big{200, 200, 100};
-  TCircle Small{400, 250, 40};
+// One pair's tangents over and over, the smaller circle read anew each time.
+void TimeExternalTangents(benchmark::State& State, TCircle Big, TCircle Small) {
   TLine E1, E2;
   for (auto _ : State) {
     benchmark::DoNotOptimize(Small);
@@ -36,7 +35,18 @@ void BM_ExternalTangents(benchmark::State& State) {
     benchmark::DoNotOptimize(E1);
   }
 }
+
+void BM_ExternalTangents(benchmark::State& State) {
+  TimeExternalTangents(State, {200, 200, 100}, {400, 250, 40});
+}
 BENCHMARK(BM_ExternalTangents);
+
+// Radii a pixel apart: the construction in whole pixels fails, and the tangents come from their
+// touching points.
+void BM_ExternalTangentsOnePixelApart(benchmark::State& State) {
+  TimeExternalTangents(State, {400, 26, 21}, {60, 510, 20});
+}
+BENCHMARK(BM_ExternalTangentsOnePixelApart);
 
 // Sizing circle 2 with three circles: the radius follows the pointer, pairs 1-2 and 2-3 are
 // recomputed and the red line rebuilt, as one mouse move does.

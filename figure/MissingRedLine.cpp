@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 TNoRedLine WhyNoRedLine(const TFigure& Figure, int& A, int& B) {
   if (Figure.CircleCount < 3 || Figure.HasRedLine())
@@ -17,19 +18,22 @@ TNoRedLine WhyNoRedLine(const TFigure& Figure, int& A, int& B) {
       B = Second;
       return TNoRedLine::SameSize;
     }
-    const int64_t Distance = PointDistance({C1.X, C1.Y}, {C2.X, C2.Y});
-    if (Distance < std::abs(int64_t{C1.R} - C2.R)) {
-      A = C1.R < C2.R ? First : Second;
-      B = C1.R < C2.R ? Second : First;
-      return TNoRedLine::Inside;
-    }
     TLine E1, E2;
     TPoint Meeting;
-    if (!ExternalTangents(C1, C2, E1, E2) || MeetLines(E1, E2, Meeting) != TMeeting::AtPoint) {
-      A = First;
-      B = Second;
+    if (ExternalTangents(C1, C2, E1, E2) && MeetLines(E1, E2, Meeting) == TMeeting::AtPoint)
+      continue;
+    // The integer test the tangents are built by: the rounded distance would tell a circle that
+    // touches another from inside as one whose tangents do not meet.
+    const int64_t Dx = int64_t{C1.X} - C2.X;
+    const int64_t Dy = int64_t{C1.Y} - C2.Y;
+    const int64_t Reduced = std::abs(int64_t{C1.R} - C2.R);
+    A = First;
+    B = Second;
+    if (Dx * Dx + Dy * Dy > Reduced * Reduced)
       return TNoRedLine::TangentsDoNotMeet;
-    }
+    if (C1.R > C2.R)
+      std::swap(A, B);
+    return TNoRedLine::Inside;
   }
   return TNoRedLine::Unexplained;
 }

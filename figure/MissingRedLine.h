@@ -10,7 +10,8 @@ enum class TNoRedLine {
   NotMissing,
   // Circles A and B have one radius: their external tangents are parallel.
   SameSize,
-  // Circle A, the smaller, lies inside circle B: they have no external tangents.
+  // Circle A, the smaller, lies inside circle B or touches it from inside: they have no external
+  // tangents.
   Inside,
   // The tangents of circles A and B, in whole pixels, do not cross in one point.
   TangentsDoNotMeet,

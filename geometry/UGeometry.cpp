@@ -164,7 +164,9 @@ bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
     T1 = MakeLine(S, TPoint{Big.X, Big.Y});
     T2 = T1;
   } else if (!TangentsFromPoint(Reduced, S, T1, T2)) {
-    return false;
+    // The whole-pixel Thales circle misses a reduced circle of a pixel or two, or one the smaller
+    // centre all but touches, though the tangents exist.
+    return TangentsFromTouchingPoints(Big, Small, E1, E2);
   }
   // T1 is pushed to its counter-clockwise side and T2 to its clockwise side: both outward.
   const TLine N1 = AngledLine(T1, S, Small.R, +kHalfPi);
@@ -200,5 +202,39 @@ bool InternalTangents(TCircle C1, TCircle C2, TLine& I1, TLine& I2) {
   MoveLineTo(T2, N2.P2);
   I1 = T1;
   I2 = T2;
+  return true;
+}
+
+bool TangentsFromTouchingPoints(TCircle Big, TCircle Small, TLine& E1, TLine& E2) {
+  const int64_t Dx = int64_t{Small.X} - Big.X;
+  const int64_t Dy = int64_t{Small.Y} - Big.Y;
+  const int64_t Reduced = int64_t{Big.R} - Small.R;
+  // Decided in integers: a smaller centre on the reduced circle is a circle touching the larger
+  // from inside, which has no external tangents however the distance rounds.
+  if (Reduced <= 0 || Dx * Dx + Dy * Dy <= Reduced * Reduced)
+    return false;
+  const TFloat D = std::sqrt(static_cast<TFloat>(Dx * Dx + Dy * Dy));
+  const TFloat Psi = std::atan2(static_cast<TFloat>(Dy), static_cast<TFloat>(Dx));
+  const TFloat Alpha = std::acos(static_cast<TFloat>(Reduced) / D);
+  // Both touching points lie along the tangent's normal n at angle T: S + r n and B + R n.
+  const auto Tangent = [&](TFloat T, TLine& E) {
+    const TFloat Cos = std::cos(T);
+    const TFloat Sin = std::sin(T);
+    E = MakeLine({Round(Small.X + Small.R * Cos), Round(Small.Y + Small.R * Sin)},
+                 {Round(Big.X + Big.R * Cos), Round(Big.Y + Big.R * Sin)});
+    // Ends a pixel or two apart give the line any direction: both centres must stay on one side.
+    const int64_t Ex = int64_t{E.P2.X} - E.P1.X;
+    const int64_t Ey = int64_t{E.P2.Y} - E.P1.Y;
+    const auto Side = [&](const TCircle& C) {
+      const int64_t Cross = Ex * (int64_t{C.Y} - E.P1.Y) - Ey * (int64_t{C.X} - E.P1.X);
+      return (Cross > 0) - (Cross < 0);
+    };
+    return E.P1 != E.P2 && Side(Small) != 0 && Side(Small) == Side(Big);
+  };
+  TLine L1, L2;
+  if (!Tangent(Psi + Alpha, L1) || !Tangent(Psi - Alpha, L2))
+    return false;
+  E1 = L1;
+  E2 = L2;
   return true;
 }

@@ -97,9 +97,20 @@ enum class TMeeting { AtPoint, None, SameLine };
 // The two external common tangents, each from its touching point on the smaller circle to
 // (within rounding) its touching point on the larger one. Of equal radii C1 counts as the larger
 // and the tangents are parallel, each as long as the distance of the centres. False for equal
-// radii on one centre, and when the smaller centre lies within the larger circle shrunk by the
-// smaller radius.
+// radii on one centre, and when the smaller centre lies within or on the larger circle shrunk by
+// the smaller radius (a pixel inside its rim, the construction may still build them). Where the
+// construction in whole pixels loses tangents that exist (a shrunk circle of a pixel or two, a
+// smaller centre all but on its rim), they come from TangentsFromTouchingPoints.
 [[nodiscard]] bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2);
+
+// The external tangents of Big and the smaller Small from their exact touching points: each runs
+// from the whole pixel nearest Small's centre + Small.R n to the one nearest Big's centre +
+// Big.R n, with n the unit vector at psi + arccos((Big.R - Small.R) / d) for E1 and at
+// psi - arccos((Big.R - Small.R) / d) for E2 (screen angles, psi from Big's centre towards
+// Small's, d the exact distance): the pairing of ExternalTangents' own E1 and E2. False unless
+// Big.R > Small.R and Small's centre lies outside Big shrunk by Small.R (in integers), and where a
+// line's ends round to one pixel or leave the two centres on different sides of it.
+[[nodiscard]] bool TangentsFromTouchingPoints(TCircle Big, TCircle Small, TLine& E1, TLine& E2);
 
 // The two internal common tangents, the ones that cross between the circles, each from its
 // touching point on the smaller circle to (within rounding) its touching point on the larger

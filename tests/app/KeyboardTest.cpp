@@ -2,6 +2,7 @@
 // run of keys, Enter on buttons, access keys in the menus, and the accessible tree with the figure
 // in words.
 
+#include "OnePixelApart.h"
 #include "ScriptedDialogs.h"
 #include "app/Controls.h"
 #include "app/Languages.h"
@@ -98,6 +99,23 @@ TEST_F(KeyboardTest, ARunOfKeysOnOneCircleIsOneUndoStep) {
   Keys({Qt::Key_1, Qt::Key_Up});
   Form->findChild<QPushButton*>("ResetBtn")->setFocus();
   EXPECT_EQ(Window.History().UndoCount(), 1);
+}
+
+// Two circles of one size lose their red line; a pixel more or less on either brings it back.
+TEST_F(KeyboardTest, APixelMoreOrLessOnOneOfTwoEqualCirclesShowsTheRedLine) {
+  Form->SetFigure(TwoEqualCircles());
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Keys({Qt::Key_3});
+  ASSERT_FALSE(Form->Figure().HasRedLine());
+  EXPECT_EQ(CountPixels(PaintBox1->grab().toImage(), IsRed), 0);
+  Keys({Qt::Key_Plus});
+  ASSERT_EQ(Form->Figure().Circles[3].R, 21);
+  EXPECT_TRUE(Form->Figure().HasRedLine());
+  EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Form->Figure()));
+  Keys({Qt::Key_Minus, Qt::Key_Minus});
+  ASSERT_EQ(Form->Figure().Circles[3].R, 19);
+  EXPECT_TRUE(Form->Figure().HasRedLine());
+  EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Form->Figure()));
 }
 
 // The surface's focus frame: the grey dots along its top, just inside the black edge.

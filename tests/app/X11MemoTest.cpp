@@ -2,6 +2,7 @@
 // paste, drags, and the window's shortcuts pressed while the box has the focus, are what the
 // offscreen platform never shows.
 
+#include "OnePixelApart.h"
 #include "ScriptedDialogs.h"
 #include "X11Test.h"
 #include "app/Controls.h"
@@ -105,7 +106,7 @@ TEST_F(RealInstructionsTest, DraggingASelectionStartsNoDrag) {
 
 // The window opens with the focus in the instructions: the menus' keys must still reach the
 // figure whenever the box has nothing of its own to undo, redo or copy. The keys go in through
-// the window, as the X server delivers them.
+// the window, as the X server delivers them; the surface's keys too.
 class RealWindowKeysTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -190,6 +191,24 @@ TEST_F(RealWindowKeysTest, UndoRedoAndCopyReachTheFigureUnlessTheBoxCanUseThem) 
   Memo1->moveCursor(QTextCursor::Start);
   Copy();
   EXPECT_TRUE(CopiedIs(Figure())) << "the selection gone: Copy Figure";
+}
+
+// The surface's keys on two circles of one size: a pixel more or less brings the red line back.
+TEST_F(RealWindowKeysTest, APixelMoreOrLessOnOneOfTwoEqualCirclesShowsTheRedLine) {
+  Window.Form().SetFigure(TwoEqualCircles());
+  auto* PaintBox1 = Window.findChild<TPaintBox*>("PaintBox1");
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_3);
+  ASSERT_FALSE(Figure().HasRedLine());
+  Press(Qt::Key_Plus);
+  ASSERT_EQ(Figure().Circles[3].R, 21);
+  EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Figure()));
+  Press(Qt::Key_Minus);
+  EXPECT_FALSE(Figure().HasRedLine());
+  EXPECT_EQ(CountPixels(PaintBox1->grab().toImage(), IsRed), 0);
+  Press(Qt::Key_Minus);
+  ASSERT_EQ(Figure().Circles[3].R, 19);
+  EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Figure()));
 }
 
 } // namespace

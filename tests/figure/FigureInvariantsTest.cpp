@@ -245,4 +245,22 @@ TEST(FigureInvariants, TangentFaultTellsExternalTangentsFromOtherLines) {
     EXPECT_EQ(TangentFault(C.Line, A, B).empty(), C.Tangent) << C.Name;
 }
 
+// Where the construction in whole pixels fails, a tangent may run between two rounded touching
+// points a pixel apart, in whatever direction that pixel gives: its ends are what it is held to.
+TEST(FigureInvariants, AShortTangentIsHeldByItsEnds) {
+  const TCircle Big{300, 300, 144};
+  const TCircle Small{301, 323, 121};
+  TLine E1, E2;
+  ASSERT_TRUE(ExternalTangents(Big, Small, E1, E2));
+  const TLineCase Cases[] = {
+      {"the first built", E1, true},
+      {"the second built", E2, true},
+      {"a pixel long, pointing along the radius", {{312, 444}, {312, 443}}, true},
+      {"the same, two pixels inside", {{312, 442}, {312, 441}}, false},
+      {"the same direction, long", {{312, 444}, {312, 300}}, false},
+  };
+  for (const TLineCase& C : Cases)
+    EXPECT_EQ(TangentFault(C.Line, Big, Small).empty(), C.Tangent) << C.Name;
+}
+
 } // namespace

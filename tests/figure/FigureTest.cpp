@@ -1,5 +1,6 @@
 // The figure model: its state at creation and after reset, the pairs, and the red line.
 
+#include "figure/MissingRedLine.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/FigureInvariants.h"
 
@@ -257,6 +258,29 @@ TEST(RedLine, SeededFiguresAreStable) {
     EXPECT_LE(F.RedLine2.P1.X, F.RedLine2.P2.X);
   }
   EXPECT_GT(Built, 1000);
+}
+
+// A teacher's figure: circles 2 and 3 of one size have parallel tangents and no red line; a pixel
+// more or less on circle 3 and the pair has its tangents and the figure its red line, as it has
+// two pixels away. The construction in whole pixels loses them a pixel away.
+TEST(RedLine, ComesBackAsSoonAsOneOfTwoEqualCirclesGrowsOrShrinks) {
+  struct Case {
+    int32_t Radius;
+    bool RedLine;
+  };
+  for (const Case C :
+       {Case{18, true}, Case{19, true}, Case{20, false}, Case{21, true}, Case{22, true}}) {
+    SCOPED_TRACE(testing::Message() << "circle 3 of radius " << C.Radius);
+    TFigure F = MakeFigure({{455, 340, 80}, {60, 510, 20}, {400, 26, 20}}, TLines::Built);
+    ASSERT_EQ(F.SelectCircle(3), TKeyResult::SelectionChanged);
+    ASSERT_EQ(F.ResizeSelectedCircle(C.Radius - 20) == TKeyResult::FigureChanged, C.Radius != 20);
+    EXPECT_NE(F.TangentLines[5], UnsetLine) << "pair 2-3's tangents";
+    EXPECT_NE(F.TangentLines[6], UnsetLine);
+    EXPECT_EQ(F.HasRedLine(), C.RedLine);
+    int A = 0, B = 0;
+    EXPECT_EQ(WhyNoRedLine(F, A, B), C.RedLine ? TNoRedLine::NotMissing : TNoRedLine::SameSize);
+    EXPECT_EQ(FigureFault(F), "");
+  }
 }
 
 } // namespace

@@ -163,9 +163,20 @@ std::string TangentFault(TLine L, TCircle A, TCircle B) {
     return {};
   const TFloat DA = OffsetFromLine(L, {A.X, A.Y});
   const TFloat DB = OffsetFromLine(L, {B.X, B.Y});
+  const auto OnRim = [](TPoint P, const TCircle& C) {
+    const TFloat FromCentre = std::hypot(static_cast<TFloat>(int64_t{P.X} - C.X),
+                                         static_cast<TFloat>(int64_t{P.Y} - C.Y));
+    return std::fabs(FromCentre - C.R) <= kShortTangentEndTolerance;
+  };
+  const TFloat Length = std::hypot(static_cast<TFloat>(int64_t{L.P2.X} - L.P1.X),
+                                   static_cast<TFloat>(int64_t{L.P2.Y} - L.P1.Y));
+  const bool Short =
+      Length < kShortTangentFactor * std::sqrt(static_cast<TFloat>(std::max(A.R, B.R)));
+  const bool EndsOnRims =
+      Short && ((OnRim(L.P1, A) && OnRim(L.P2, B)) || (OnRim(L.P1, B) && OnRim(L.P2, A)));
   for (const auto& [C, D] : {std::pair{A, DA}, std::pair{B, DB}}) {
     const TFloat Miss = std::fabs(std::fabs(D) - C.R);
-    if (!(Miss <= kTangentTolerance))
+    if (!(Miss <= kTangentTolerance) && !EndsOnRims)
       return "the line " + Text(L.P1) + "-" + Text(L.P2) + " passes " + Pixels(Miss) +
              " from the rim of " + Text(C);
   }

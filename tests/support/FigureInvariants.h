@@ -21,12 +21,19 @@
 // the shrunk circle and the rounded outward offset add up to a little over two pixels.
 inline constexpr TFloat kTangentTolerance = 2.5L;
 
+// Where the construction in whole pixels fails, the tangents run between their rounded touching
+// points; a segment shorter than kShortTangentFactor times the square root of the larger radius
+// may point anywhere a pixel allows, so only its ends are held to the rims, within
+// kShortTangentEndTolerance pixels.
+inline constexpr TFloat kShortTangentFactor = 1.5L;
+inline constexpr TFloat kShortTangentEndTolerance = 1;
+
 // Empty when F keeps every rule; otherwise one line naming the first rule it breaks.
 [[nodiscard]] std::string FigureFault(const TFigure& F);
 
 // Empty when the line through L is an external tangent of A and B: within kTangentTolerance of
-// each rim, both centres on one side. A segment of no length has no direction to judge, and
-// passes.
+// each rim, or, for a short segment (above), each end on a rim of its own; both centres on one
+// side. A segment of no length has no direction to judge, and passes.
 [[nodiscard]] std::string TangentFault(TLine L, TCircle A, TCircle B);
 
 // F's fields on one line, for the message that goes with a fault.
