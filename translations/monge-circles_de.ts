@@ -517,44 +517,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>Figur bearbeiten</translation>
     </message>
     <message>
-        <source>Given three circles of differing sizes
-none of which lies completely inside
-another, the common external tangent
-lines for each pair of circles lie on a
-straight line.
-
-To illustrate, there are two methods for 
-creating the circles;
-
-1. Click the &quot;Make random circles&quot; button 
-below or
-2. Click and drag any point in
-the field at left which is not inside an
-existing circle and drag to define the 
-radius of each circle.
-
-Tangent lines for each pair of circles will 
-be drawn automatically.  When all three 
-circles have been defined the tangent line 
-pairs will be extended and the intersection 
-points connected (the red line);
-
-Click and drag the center of any circle 
-to move it.  Click and drag on the 
-circumference to change a
-circle size.</source>
-        <translation>Gegeben seien drei verschieden große Kreise, von denen keiner ganz in einem anderen liegt. Dann schneiden sich die äußeren gemeinsamen Tangenten jedes Kreispaares in einem Punkt, und die drei Punkte liegen auf einer Geraden.
-
-Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
-
-1. Klicken Sie unten auf „Zufällige Kreise“ oder
-2. klicken Sie im Feld links auf einen Punkt außerhalb der vorhandenen Kreise und ziehen Sie, um den Radius des Kreises festzulegen.
-
-Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
-
-Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
-    </message>
-    <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
         <translation>Satz von Monge, eine Demonstration der Autoren von monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
@@ -657,6 +619,45 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
         <translation>Inneres Ähnlichkeitszentrum der Kreise %1 und %2 bei %3.</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
+none of which lies completely inside
+another, the common external tangents
+of each pair of circles meet in a point,
+and the three points lie on a straight
+line.
+
+To illustrate, there are two methods for 
+creating the circles;
+
+1. Click the &quot;Make random circles&quot; button 
+below or
+2. Click and drag any point in
+the field at right which is not inside an
+existing circle and drag to define the 
+radius of each circle.
+
+Tangent lines for each pair of circles will 
+be drawn automatically.  When all three 
+circles have been defined the tangent line 
+pairs will be extended and the intersection 
+points connected (the red line);
+
+Click and drag the center of any circle 
+to move it.  Click and drag on the 
+circumference to change a
+circle size.</source>
+        <translation>Gegeben seien drei verschieden große Kreise, von denen keiner ganz in einem anderen liegt. Dann schneiden sich die äußeren gemeinsamen Tangenten jedes Kreispaares in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
+
+1. Klicken Sie unten auf „Zufällige Kreise“ oder
+2. klicken Sie im Feld rechts auf einen Punkt außerhalb der vorhandenen Kreise und ziehen Sie, um den Radius des Kreises festzulegen.
+
+Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
+
+Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
     </message>
 </context>
 <context>

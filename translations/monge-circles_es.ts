@@ -517,60 +517,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Editar figura</translation>
     </message>
     <message>
-        <source>Given three circles of differing sizes
-none of which lies completely inside
-another, the common external tangent
-lines for each pair of circles lie on a
-straight line.
-
-To illustrate, there are two methods for 
-creating the circles;
-
-1. Click the &quot;Make random circles&quot; button 
-below or
-2. Click and drag any point in
-the field at left which is not inside an
-existing circle and drag to define the 
-radius of each circle.
-
-Tangent lines for each pair of circles will 
-be drawn automatically.  When all three 
-circles have been defined the tangent line 
-pairs will be extended and the intersection 
-points connected (the red line);
-
-Click and drag the center of any circle 
-to move it.  Click and drag on the 
-circumference to change a
-circle size.</source>
-        <translation>Dados tres círculos de distinto tamaño,
-ninguno de ellos del todo dentro de otro,
-las tangentes exteriores comunes de
-cada par de círculos se cortan en tres
-puntos que están en una misma recta.
-
-Para ilustrarlo, hay dos formas de crear
-los círculos:
-
-1. Pulse el botón «Crear círculos
-aleatorios» de abajo, o
-2. Haga clic en un punto del campo de la
-izquierda que no esté dentro de un
-círculo ya existente y arrastre para fijar
-el radio de cada círculo.
-
-Las tangentes de cada par de círculos se
-dibujan automáticamente. Cuando estén
-los tres círculos, se prolongan los pares
-de tangentes y se unen sus puntos de
-corte (la línea roja).
-
-Haga clic en el centro de un círculo y
-arrastre para moverlo. Haga clic en la
-circunferencia y arrastre para cambiar
-su tamaño.</translation>
-    </message>
-    <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
         <translation>Teorema de Monge, una demostración de los autores de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
@@ -673,6 +619,61 @@ su tamaño.</translation>
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
         <translation>Centro de homotecia interior de los círculos %1 y %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
+none of which lies completely inside
+another, the common external tangents
+of each pair of circles meet in a point,
+and the three points lie on a straight
+line.
+
+To illustrate, there are two methods for 
+creating the circles;
+
+1. Click the &quot;Make random circles&quot; button 
+below or
+2. Click and drag any point in
+the field at right which is not inside an
+existing circle and drag to define the 
+radius of each circle.
+
+Tangent lines for each pair of circles will 
+be drawn automatically.  When all three 
+circles have been defined the tangent line 
+pairs will be extended and the intersection 
+points connected (the red line);
+
+Click and drag the center of any circle 
+to move it.  Click and drag on the 
+circumference to change a
+circle size.</source>
+        <translation>Dados tres círculos de distinto tamaño,
+ninguno de ellos del todo dentro de otro,
+las tangentes exteriores comunes de
+cada par de círculos se cortan en tres
+puntos que están en una misma recta.
+
+Para ilustrarlo, hay dos formas de crear
+los círculos:
+
+1. Pulse el botón «Crear círculos
+aleatorios» de abajo, o
+2. Haga clic en un punto del campo de la
+derecha que no esté dentro de un
+círculo ya existente y arrastre para fijar
+el radio de cada círculo.
+
+Las tangentes de cada par de círculos se
+dibujan automáticamente. Cuando estén
+los tres círculos, se prolongan los pares
+de tangentes y se unen sus puntos de
+corte (la línea roja).
+
+Haga clic en el centro de un círculo y
+arrastre para moverlo. Haga clic en la
+circunferencia y arrastre para cambiar
+su tamaño.</translation>
     </message>
 </context>
 <context>

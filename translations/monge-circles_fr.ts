@@ -517,44 +517,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>Modification de la figure</translation>
     </message>
     <message>
-        <source>Given three circles of differing sizes
-none of which lies completely inside
-another, the common external tangent
-lines for each pair of circles lie on a
-straight line.
-
-To illustrate, there are two methods for 
-creating the circles;
-
-1. Click the &quot;Make random circles&quot; button 
-below or
-2. Click and drag any point in
-the field at left which is not inside an
-existing circle and drag to define the 
-radius of each circle.
-
-Tangent lines for each pair of circles will 
-be drawn automatically.  When all three 
-circles have been defined the tangent line 
-pairs will be extended and the intersection 
-points connected (the red line);
-
-Click and drag the center of any circle 
-to move it.  Click and drag on the 
-circumference to change a
-circle size.</source>
-        <translation>Étant donné trois cercles de tailles différentes, dont aucun n’est entièrement à l’intérieur d’un autre, les tangentes extérieures communes de chaque paire de cercles se coupent en trois points alignés.
-
-Pour l’illustrer, il y a deux façons de créer les cercles&#xa0;:
-
-1. Cliquez sur le bouton «&#xa0;Cercles&#xa0;aléatoires&#xa0;» ci-dessous, ou
-2. Cliquez en un point de la zone de gauche, hors des cercles existants, et faites glisser pour définir le rayon de chaque cercle.
-
-Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois les trois cercles définis, les paires de tangentes sont prolongées et leurs points d’intersection reliés (la droite rouge).
-
-Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
-    </message>
-    <message>
         <source>Monge&apos;s Circle Theorem, a demonstration by the monge-circles authors — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</source>
         <translation>Théorème de Monge, une illustration par les auteurs de monge-circles — https://en.wikipedia.org/wiki/Monge&apos;s_theorem</translation>
     </message>
@@ -657,6 +619,45 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>Internal centre of circles %1 and %2 at %3.</source>
         <translation>Centre de similitude intérieur des cercles %1 et %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Given three circles of differing sizes
+none of which lies completely inside
+another, the common external tangents
+of each pair of circles meet in a point,
+and the three points lie on a straight
+line.
+
+To illustrate, there are two methods for 
+creating the circles;
+
+1. Click the &quot;Make random circles&quot; button 
+below or
+2. Click and drag any point in
+the field at right which is not inside an
+existing circle and drag to define the 
+radius of each circle.
+
+Tangent lines for each pair of circles will 
+be drawn automatically.  When all three 
+circles have been defined the tangent line 
+pairs will be extended and the intersection 
+points connected (the red line);
+
+Click and drag the center of any circle 
+to move it.  Click and drag on the 
+circumference to change a
+circle size.</source>
+        <translation>Étant donné trois cercles de tailles différentes, dont aucun n’est entièrement à l’intérieur d’un autre, les tangentes extérieures communes de chaque paire de cercles se coupent en trois points alignés.
+
+Pour l’illustrer, il y a deux façons de créer les cercles&#xa0;:
+
+1. Cliquez sur le bouton «&#xa0;Cercles&#xa0;aléatoires&#xa0;» ci-dessous, ou
+2. Cliquez en un point de la zone de droite, hors des cercles existants, et faites glisser pour définir le rayon de chaque cercle.
+
+Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois les trois cercles définis, les paires de tangentes sont prolongées et leurs points d’intersection reliés (la droite rouge).
+
+Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
     </message>
 </context>
 <context>

@@ -12,9 +12,10 @@ var MongeStrings = (function () {
     // Trailing spaces and the double spaces after two full stops belong to the text.
     Instructions: QT_TRANSLATE_NOOP("TForm1", "Given three circles of differing sizes\n" +
       "none of which lies completely inside\n" +
-      "another, the common external tangent\n" +
-      "lines for each pair of circles lie on a\n" +
-      "straight line.\n" +
+      "another, the common external tangents\n" +
+      "of each pair of circles meet in a point,\n" +
+      "and the three points lie on a straight\n" +
+      "line.\n" +
       "\n" +
       "To illustrate, there are two methods for \n" +
       "creating the circles;\n" +
@@ -22,7 +23,7 @@ var MongeStrings = (function () {
       "1. Click the \"Make random circles\" button \n" +
       "below or\n" +
       "2. Click and drag any point in\n" +
-      "the field at left which is not inside an\n" +
+      "the field at right which is not inside an\n" +
       "existing circle and drag to define the \n" +
       "radius of each circle.\n" +
       "\n" +
