@@ -146,6 +146,11 @@ template <typename TFits> void ShrinkFontUntil(QWidget* Control, TFits Fits) {
 
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {}
 
+bool TMemo::IsSharedKey(const QKeyEvent* Key) {
+  return Key->matches(QKeySequence::Undo) || Key->matches(QKeySequence::Redo) ||
+         Key->matches(QKeySequence::Copy);
+}
+
 bool TMemo::UsesSharedKey(const QKeyEvent* Key) const {
   if (Key->matches(QKeySequence::Undo))
     return document()->isUndoAvailable();

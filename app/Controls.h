@@ -161,6 +161,8 @@ public:
   void SetFullFont(const QFont& Font);
   // True when the last line of the text lies within the box.
   [[nodiscard]] bool ShowsAllText() const;
+  // Whether Key is one the box shares with the window's menus: undo, redo, copy.
+  [[nodiscard]] static bool IsSharedKey(const QKeyEvent* Key);
 
 protected:
   bool event(QEvent* Event) override;

@@ -548,8 +548,12 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
   const TEditKey Key = SurfaceKey(Event->key());
   // Any key on the surface stops the animation, and does nothing else.
   const bool StopsAnimation = IsAnimating();
+  const bool Selected = Figure().SelectedCircle() != 0;
   FollowSession(Session.Key(Key, Event->modifiers().testFlag(Qt::ShiftModifier)));
   if (!StopsAnimation && Key == TEditKey::Other)
+    return;
+  // Escape does one thing per press: with no selection to clear, the window has it.
+  if (!StopsAnimation && Key == TEditKey::Escape && !Selected)
     return;
   // Every key the surface knows is its own, whether or not it changed anything.
   Event->accept();

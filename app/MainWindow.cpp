@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -55,6 +56,12 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
   connect(FormArea, &TFormArea::ZoomWheel, this, &TMainWindow::WheelZoom);
   setAcceptDrops(true);
   CreateMenus();
+  MenuBar = menuBar();
+  MenuBar->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Old, QWidget* Now) {
+    if (Now == MenuBar)
+      FocusBeforeMenuBar = Old;
+  });
   // The form's client area keeps its designed size right below the menu bar.
   resize(Form1->ZoomedSize() + QSize(0, menuBar()->sizeHint().height()));
 
@@ -75,6 +82,9 @@ TMainWindow::~TMainWindow() {
   // goes, reports a change of its clean state to a window whose file name is gone already.
   disconnect(Form1, nullptr, this, nullptr);
   FigureHistory->disconnect(this);
+  // Focus moves while the children go; the menu bar is one of them.
+  disconnect(qApp, nullptr, this, nullptr);
+  MenuBar->removeEventFilter(this);
 }
 
 QAction* TMainWindow::AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut) {
@@ -525,9 +535,9 @@ void TMainWindow::PlaceOnScreen() {
   // A screen too small for the designed form shows it zoomed out to fit.
   if (Wanted.width() > Room.width() || Wanted.height() > Room.height()) {
     const QSize D = TForm1::DesignedSize();
-    const int MenuBar = menuBar()->sizeHint().height();
-    const qreal Fit =
-        std::min(qreal(Room.width()) / D.width(), qreal(Room.height() - MenuBar) / D.height());
+    const int MenuBarHeight = menuBar()->sizeHint().height();
+    const qreal Fit = std::min(qreal(Room.width()) / D.width(),
+                               qreal(Room.height() - MenuBarHeight) / D.height());
     SetZoom(std::max(TForm1::kMinZoom, std::floor(Fit * 100) / 100));
   }
   resize(SizeForForm().boundedTo(Room));
@@ -611,7 +621,57 @@ void TMainWindow::dropEvent(QDropEvent* Event) {
     OpenFile(FileName);
 }
 
+bool TMainWindow::LeaveFullScreen() {
+  if (!isFullScreen())
+    return false;
+  FullScreenAction->setChecked(false);
+  return true;
+}
+
+bool TMainWindow::Escape() {
+  // One thing per press, the first in this order that has something to leave: the surface's
+  // selection (the surface keeps the key while it has one to clear), the construction steps, the
+  // presentation mode, Full Screen. A mode of the window takes its place in this list.
+  using TStep = bool (TMainWindow::*)();
+  static constexpr TStep Steps[] = {&TMainWindow::LeaveFullScreen};
+  for (const TStep Step : Steps)
+    if ((this->*Step)())
+      return true;
+  return false;
+}
+
+void TMainWindow::keyPressEvent(QKeyEvent* Event) {
+  if (Event->key() == Qt::Key_Escape && Escape())
+    Event->accept();
+  else
+    QMainWindow::keyPressEvent(Event);
+}
+
+bool TMainWindow::HandKeyBack(const QKeyEvent* Key) {
+  QWidget* Back = FocusBeforeMenuBar;
+  if (!TMemo::IsSharedKey(Key) || !MenuBar->hasFocus() || !Back || Back->window() != this)
+    return false;
+  // Asked as the window asks the control with the focus, before a shortcut runs.
+  QKeyEvent Ask(QEvent::ShortcutOverride, Key->key(), Key->modifiers(), Key->text(),
+                Key->isAutoRepeat(), static_cast<quint16>(Key->count()));
+  Ask.ignore();
+  QCoreApplication::sendEvent(Back, &Ask);
+  if (!Ask.isAccepted())
+    return false;
+  // The menu bar leaves its keyboard mode, and the key goes where the focus is now.
+  Back->setFocus(Qt::PopupFocusReason);
+  return true;
+}
+
 bool TMainWindow::eventFilter(QObject* Watched, QEvent* Event) {
+  // A menu opened by its key and closed by Escape leaves the focus on the menu bar until a second
+  // Escape; meanwhile a shared key the control it came from would use (the instructions' own
+  // undo) still goes to that control, as it would have without the menu.
+  if (Watched == MenuBar && Event->type() == QEvent::ShortcutOverride &&
+      HandKeyBack(static_cast<QKeyEvent*>(Event))) {
+    Event->accept();
+    return true;
+  }
   // The instructions box would take a dropped file's name as text: a figure file goes to the
   // window instead.
   switch (Event->type()) {

@@ -9,12 +9,14 @@
 #include "document/FileStamp.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class QAction;
 class QMenu;
+class QMenuBar;
 class QMimeData;
 class TForm1;
 class TFormArea;
@@ -72,6 +74,7 @@ protected:
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dragMoveEvent(QDragMoveEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -107,6 +110,12 @@ private:
   void ZoomForm(qreal Zoom);
   // The .monge file among dropped or pasted data, or empty.
   [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data);
+  // Escape that no control used: the first of the window's states it leaves (see Escape()).
+  bool Escape();
+  bool LeaveFullScreen();
+  // While the menu bar holds the focus, gives Key back to the control the focus came from when
+  // that control claims it as its own; true when it did.
+  bool HandKeyBack(const QKeyEvent* Key);
 
   std::unique_ptr<TDialogs> Dialogs;
   TFormArea* FormArea;
@@ -124,5 +133,8 @@ private:
   QAction* FitAction = nullptr;
   QAction* FullScreenAction = nullptr;
   TProofWindow* ProofWindow = nullptr;
+  QMenuBar* MenuBar = nullptr;
+  // Where the focus was when the menu bar took it.
+  QPointer<QWidget> FocusBeforeMenuBar;
   bool IconSet = false;
 };

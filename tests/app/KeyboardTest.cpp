@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,71 @@ TEST_F(KeyboardTest, APixelMoreOrLessOnOneOfTwoEqualCirclesShowsTheRedLine) {
   ASSERT_EQ(Form->Figure().Circles[3].R, 19);
   EXPECT_TRUE(Form->Figure().HasRedLine());
   EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Form->Figure()));
+}
+
+// Escape does one thing a press: first the surface's selection goes, then Full Screen; a press
+// with nothing left to leave changes nothing.
+TEST_F(KeyboardTest, EscapeLeavesOneThingAPress) {
+  Form->SetFigure(MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built));
+  Window.showFullScreen();
+  QTest::qWait(0);
+  ASSERT_TRUE(Window.isFullScreen());
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Keys({Qt::Key_2});
+  ASSERT_EQ(Form->Figure().SelectedCircle(), 2);
+  Keys({Qt::Key_Escape});
+  EXPECT_EQ(Form->Figure().SelectedCircle(), 0) << "the selection first";
+  QTest::qWait(0);
+  EXPECT_TRUE(Window.isFullScreen()) << "and only the selection";
+  Keys({Qt::Key_Escape});
+  QTest::qWait(0);
+  EXPECT_FALSE(Window.isFullScreen()) << "then Full Screen";
+  Keys({Qt::Key_Escape});
+  QTest::qWait(0);
+  EXPECT_FALSE(Window.isFullScreen());
+  EXPECT_EQ(Window.History().UndoCount(), 0) << "no step of the figure";
+
+  // From the instructions too, where Escape has nothing else to do.
+  auto* Memo1 = Form->findChild<TMemo*>("Memo1");
+  const QString Text = Memo1->toPlainText();
+  Window.showFullScreen();
+  QTest::qWait(0);
+  Memo1->setFocus();
+  QTest::keyClick(Memo1, Qt::Key_Escape);
+  QTest::qWait(0);
+  EXPECT_FALSE(Window.isFullScreen());
+  EXPECT_EQ(Memo1->toPlainText(), Text);
+}
+
+// A menu opened by its key and closed by Escape leaves the menu bar holding the focus; the
+// instructions' typing is still the first thing Ctrl+Z takes back, as without the menu.
+TEST_F(KeyboardTest, AfterAMenuClosesTheBoxUndoesItsOwnTypingFirst) {
+  auto* Memo1 = Form->findChild<TMemo*>("Memo1");
+  const QString Text = Memo1->toPlainText();
+  QWindow* Handle = Window.windowHandle();
+  QTest::keyClick(Handle, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(Form->Figure().CircleCount, 3);
+  const TFigure Random = Form->Figure();
+  Memo1->setFocus();
+  QTest::keyClicks(Memo1, QStringLiteral("abc"));
+  QTest::keyClick(Handle, Qt::Key_E, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+E opens the Edit menu";
+  QTest::keyClick(Handle, Qt::Key_Escape);
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), Window.menuBar()) << "the menu bar keeps the focus";
+  QTest::keyClick(Handle, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Memo1->toPlainText(), Text) << "the typing is undone";
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Random)) << "the figure stays";
+  EXPECT_EQ(QApplication::focusWidget(), Memo1);
+  QTest::keyClick(Handle, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Form->Figure().CircleCount, 0) << "then the figure's step";
+
+  // Keys the box does not claim still go to the menu bar: Escape leaves it.
+  QTest::keyClick(Handle, Qt::Key_E, Qt::AltModifier);
+  QTest::keyClick(Handle, Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), Window.menuBar());
+  QTest::keyClick(Handle, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), Memo1);
 }
 
 // The surface's focus frame: the grey dots along its top, just inside the black edge.

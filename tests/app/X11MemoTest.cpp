@@ -105,8 +105,9 @@ TEST_F(RealInstructionsTest, DraggingASelectionStartsNoDrag) {
 }
 
 // The window opens with the focus in the instructions: the menus' keys must still reach the
-// figure whenever the box has nothing of its own to undo, redo or copy. The keys go in through
-// the window, as the X server delivers them; the surface's keys too.
+// figure whenever the box has nothing of its own to undo, redo or copy, and the box's own must
+// reach it after a menu. The keys go in through the window, as the X server delivers them; the
+// surface's keys too.
 class RealWindowKeysTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -193,6 +194,28 @@ TEST_F(RealWindowKeysTest, UndoRedoAndCopyReachTheFigureUnlessTheBoxCanUseThem) 
   EXPECT_TRUE(CopiedIs(Figure())) << "the selection gone: Copy Figure";
 }
 
+// A menu opened by its key and closed by Escape hands the focus back to the box: its typing is
+// still the first thing Ctrl+Z takes back, as it is without the menu.
+TEST_F(RealWindowKeysTest, AfterAMenuClosesTheBoxUndoesItsOwnTypingFirst) {
+  Press(Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(Figure().CircleCount, 3);
+  const TFigure Random = Figure();
+  for (const Qt::Key Key : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+    Press(Key);
+  ASSERT_TRUE(Memo1->toPlainText().startsWith(QStringLiteral("abc")));
+  Press(Qt::Key_E, Qt::AltModifier);
+  QTest::qWait(100);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "Alt+E opens the Edit menu";
+  Press(Qt::Key_Escape);
+  QTest::qWait(100);
+  ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "Escape closes it";
+  Undo();
+  EXPECT_EQ(Memo1->toPlainText(), Text) << "the typing is undone";
+  EXPECT_TRUE(ShowsSameFigure(Figure(), Random)) << "and the figure left as it was";
+  Undo();
+  EXPECT_EQ(Figure().CircleCount, 0) << "then the figure's own step";
+}
+
 // The surface's keys on two circles of one size: a pixel more or less brings the red line back.
 TEST_F(RealWindowKeysTest, APixelMoreOrLessOnOneOfTwoEqualCirclesShowsTheRedLine) {
   Window.Form().SetFigure(TwoEqualCircles());
@@ -209,6 +232,25 @@ TEST_F(RealWindowKeysTest, APixelMoreOrLessOnOneOfTwoEqualCirclesShowsTheRedLine
   Press(Qt::Key_Minus);
   ASSERT_EQ(Figure().Circles[3].R, 19);
   EXPECT_TRUE(ShowsPairTwoThreeAndTheRedLine(PaintBox1->grab().toImage(), Figure()));
+}
+
+// Escape one thing a press: the surface's selection, then Full Screen.
+TEST_F(RealWindowKeysTest, EscapeLeavesOneThingAPress) {
+  Press(Qt::Key_R, Qt::ControlModifier);
+  Window.showFullScreen();
+  QTest::qWait(100);
+  ASSERT_TRUE(Window.isFullScreen());
+  auto* PaintBox1 = Window.findChild<TPaintBox*>("PaintBox1");
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_1);
+  ASSERT_EQ(Figure().SelectedCircle(), 1);
+  Press(Qt::Key_Escape);
+  QTest::qWait(100);
+  EXPECT_EQ(Figure().SelectedCircle(), 0);
+  EXPECT_TRUE(Window.isFullScreen());
+  Press(Qt::Key_Escape);
+  QTest::qWait(100);
+  EXPECT_FALSE(Window.isFullScreen());
 }
 
 } // namespace
