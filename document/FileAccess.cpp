@@ -5,12 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -34,6 +38,11 @@ std::function<void(const QString&)>& BeforeCommit() {
   return Hook;
 }
 
+bool& RenameFlagsRefused() {
+  static bool Refused = false;
+  return Refused;
+}
+
 // What a name leads to when it is not a plain file.
 QString KindFault(mode_t Mode) {
   if (S_ISDIR(Mode))
@@ -45,6 +54,43 @@ QString KindFault(mode_t Mode) {
   if (S_ISSOCK(Mode))
     return TFileAccess::tr("it is a socket, not a plain file");
   return TFileAccess::tr("it is not a plain file");
+}
+
+QString SystemFileFault() {
+  return TFileAccess::tr("it is a file of the system");
+}
+
+// The kernel's own file systems: their files say they are plain and empty, yet reading one may
+// wait for ever (/proc/kmsg) or use up what it hands over, and writing one changes the system.
+bool IsSystemFileSystem(const struct statfs& Info) {
+  switch (static_cast<unsigned long>(Info.f_type)) {
+  case PROC_SUPER_MAGIC:
+  case SYSFS_MAGIC:
+  case DEBUGFS_MAGIC:
+  case TRACEFS_MAGIC:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// File systems that answer "try again" to a read without waiting, where O_NONBLOCK must go.
+bool IsNetworkFileSystem(const struct statfs& Info) {
+  switch (static_cast<unsigned long>(Info.f_type)) {
+  case NFS_SUPER_MAGIC:
+  case SMB_SUPER_MAGIC:
+  case CIFS_SUPER_MAGIC:
+  case SMB2_SUPER_MAGIC:
+  case FUSE_SUPER_MAGIC:
+  case CEPH_SUPER_MAGIC:
+  case V9FS_MAGIC:
+  case AFS_SUPER_MAGIC:
+  case AFS_FS_MAGIC:
+  case CODA_SUPER_MAGIC:
+    return true;
+  default:
+    return false;
+  }
 }
 
 // The system says only that something on the way to Path is not a folder; the user needs to know
@@ -153,7 +199,7 @@ QString CannotSave(const QString& Path, const QString& Why) {
   return TFileAccess::tr("cannot save \u201c%1\u201d: %2.").arg(Shown(Path), Why);
 }
 
-// The file QSaveFile replaces for Path: a symbolic link is followed to the file it names, which
+// The file that is replaced for Path: a symbolic link is followed to the file it names, which
 // need not exist.
 QString FinalPath(const QString& Path) {
   QFileInfo Info(Path);
@@ -162,10 +208,10 @@ QString FinalPath(const QString& Path) {
   return Info.filePath();
 }
 
-// The new file takes the place of Old as it was: its mode (QSaveFile would add owner-write to a
-// read-only file), and its owner and group where this process may give them (root may; a user
-// may keep a group of theirs). Set on the open file, so that it has them from the moment it has
-// the name. Set-user-ID and the like are not carried over to a file this process wrote.
+// The new file takes the place of Old as it was: its mode, and its owner and group where this
+// process may give them (root may; a user may keep a group of theirs). Set on the open file, so
+// that it has them from the moment it has the name. Set-user-ID and the like are not carried over
+// to a file this process wrote.
 bool KeepOwnerAndMode(int Descriptor, const struct stat& Old) {
   struct stat New {};
   if (::fstat(Descriptor, &New) != 0)
@@ -177,7 +223,186 @@ bool KeepOwnerAndMode(int Descriptor, const struct stat& Old) {
   return ::fchmod(Descriptor, Old.st_mode & 0777) == 0;
 }
 
+// What Path is about to replace, and where.
+struct TTarget {
+  // The file a link leads to, and the folder that takes the new file.
+  QString Final;
+  QString Folder;
+  bool Replacing = false;
+  struct stat Old {};
+};
+
+// The checks made before anything is written, in the order a user would fix them.
+bool CheckTarget(const QString& Path, TTarget& Target, QString& Why) {
+  const auto Refuse = [&Why](const QString& Fault) {
+    Why = Fault;
+    return false;
+  };
+  struct stat Old {};
+  const bool Replacing = ::stat(Native(Path).constData(), &Old) == 0;
+  if (!Replacing && errno != ENOENT)
+    return Refuse(WriteFault(Path, errno, qt_error_string(errno)));
+  if (Replacing && !S_ISREG(Old.st_mode))
+    return Refuse(KindFault(Old.st_mode));
+  const QString Final = FinalPath(Path);
+  const QString Folder = QFileInfo(Final).absolutePath();
+  struct stat FolderInfo {};
+  if (::stat(Native(Folder).constData(), &FolderInfo) != 0)
+    return Refuse(WriteFault(Final, errno, qt_error_string(errno)));
+  if (!S_ISDIR(FolderInfo.st_mode))
+    return Refuse(TFileAccess::tr("\u201c%1\u201d is not a folder").arg(Shown(Folder)));
+  if (struct statfs Kind{};
+      ::statfs(Native(Folder).constData(), &Kind) == 0 && IsSystemFileSystem(Kind))
+    return Refuse(Replacing ? SystemFileFault()
+                            : TFileAccess::tr("\u201c%1\u201d is a folder of the system, where no "
+                                              "file can be written")
+                                  .arg(Shown(Folder)));
+  // The new file is made in the folder and then takes the old one's name, so the folder must
+  // take new files even where the file itself could be written.
+  if (::faccessat(AT_FDCWD, Native(Folder).constData(), W_OK, AT_EACCESS) != 0 ||
+      (Replacing && ::faccessat(AT_FDCWD, Native(Final).constData(), W_OK, AT_EACCESS) != 0))
+    return Refuse(WriteFault(Final, errno, qt_error_string(errno)));
+  Target.Final = Final;
+  Target.Folder = Folder;
+  Target.Replacing = Replacing;
+  Target.Old = Old;
+  return true;
+}
+
+// The short names a save gives its new file before it takes the target's place: far shorter than
+// any name, so that a target of 255 bytes can still be replaced.
+constexpr char kShortPrefix[] = ".mc-";
+constexpr int kShortLetters = 6;
+
+QByteArray ShortName() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray Name(kShortPrefix);
+  for (int I = 0; I < kShortLetters; ++I)
+    Name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+  return Name;
+}
+
+bool IsShortName(const char* Name) {
+  const QByteArrayView View(Name);
+  if (View.size() != qsizetype(sizeof kShortPrefix) - 1 + kShortLetters ||
+      !View.startsWith(kShortPrefix))
+    return false;
+  return std::all_of(View.begin() + sizeof kShortPrefix - 1, View.end(), [](char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9');
+  });
+}
+
+// A save cut off between giving its file a short name and renaming it leaves that file behind:
+// such plain files of this user's are removed, and nothing else.
+void RemoveLeftovers(const QByteArray& Folder) {
+  DIR* Listing = ::opendir(Folder.constData());
+  if (!Listing)
+    return;
+  const int At = ::dirfd(Listing);
+  while (const dirent* Entry = ::readdir(Listing)) {
+    if (!IsShortName(Entry->d_name))
+      continue;
+    struct stat Info {};
+    if (::fstatat(At, Entry->d_name, &Info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Info.st_mode) &&
+        Info.st_uid == ::geteuid())
+      (void)::unlinkat(At, Entry->d_name, 0);
+  }
+  ::closedir(Listing);
+}
+
+int RenameWithFlags(const QByteArray& From, const QByteArray& To, unsigned Flags) {
+  if (RenameFlagsRefused()) {
+    errno = EINVAL;
+    return -1;
+  }
+  return ::renameat2(AT_FDCWD, From.constData(), AT_FDCWD, To.constData(), Flags);
+}
+
+// Writes every byte, through short writes and interruptions; false with errno set otherwise.
+bool WriteAll(int Descriptor, const QByteArray& Bytes) {
+  for (qsizetype Written = 0; Written < Bytes.size();) {
+    const ssize_t Step = ::write(Descriptor, Bytes.constData() + Written,
+                                 static_cast<std::size_t>(Bytes.size() - Written));
+    if (Step < 0 && errno == EINTR)
+      continue;
+    if (Step <= 0) {
+      if (Step == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    Written += Step;
+  }
+  return true;
+}
+
+// The new file, written and on disk, under the short name Short in the folder; it takes Final's
+// place so that what is not a plain file is never replaced. Where the file system can swap two
+// names, the swap is made and undone when what came out is not a plain file; where it cannot,
+// what is there is looked at just before the rename. Short is gone afterwards, whatever happens.
+bool TakePlace(const QByteArray& Short, const QByteArray& Final, QString& Why, int& Code) {
+  const auto Fail = [&](int ErrorNumber, const QString& Fault = {}) {
+    Code = ErrorNumber;
+    Why = Fault;
+    (void)::unlink(Short.constData());
+    return false;
+  };
+  // A name that comes and goes in between is tried again, a few times.
+  for (int Attempt = 0; Attempt < 4; ++Attempt) {
+    if (RenameWithFlags(Short, Final, RENAME_EXCHANGE) == 0) {
+      struct stat Out {};
+      if (::lstat(Short.constData(), &Out) == 0 && !S_ISREG(Out.st_mode)) {
+        // Swapped back: the pipe or the folder has its name again, the new file its short one.
+        if (RenameWithFlags(Short, Final, RENAME_EXCHANGE) != 0)
+          return Fail(errno);
+        return Fail(0, KindFault(Out.st_mode));
+      }
+      (void)::unlink(Short.constData());
+      return true;
+    }
+    if (errno == ENOENT) {
+      if (RenameWithFlags(Short, Final, RENAME_NOREPLACE) == 0)
+        return true;
+      if (errno == EEXIST)
+        continue;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+      return Fail(errno);
+    // The file system refuses the flags (NFS, some FUSE file systems): looked at, then renamed.
+    struct stat There {};
+    if (::lstat(Final.constData(), &There) == 0 && !S_ISREG(There.st_mode))
+      return Fail(0, KindFault(There.st_mode));
+    if (::rename(Short.constData(), Final.constData()) != 0)
+      return Fail(errno);
+    return true;
+  }
+  return Fail(EEXIST);
+}
+
+// Opens a new file in Folder for writing: one without a name where the file system makes such
+// files and /proc can give it one, else one under a short name of its own, in Short.
+int OpenNewFile(const QByteArray& Folder, QByteArray& Short) {
+  if (::access("/proc/self/fd", X_OK) == 0) {
+    const int Anonymous = ::open(Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (Anonymous >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+      return Anonymous;
+  }
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    Short = Folder + '/' + ShortName();
+    const int Named =
+        ::open(Short.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (Named >= 0 || errno != EEXIST)
+      return Named;
+  }
+  return -1;
+}
+
 } // namespace
+
+bool IsFileOfTheSystem(int Descriptor) {
+  struct statfs Kind {};
+  return ::fstatfs(Descriptor, &Kind) == 0 && IsSystemFileSystem(Kind);
+}
 
 bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error) {
   const auto Fail = [&Error, &Path](const QString& Why) {
@@ -197,7 +422,8 @@ bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QStri
   if (Descriptor < 0)
     return Fail(ReadFault(Path, errno));
   struct stat Info {};
-  if (::fstat(Descriptor, &Info) != 0) {
+  struct statfs Kind {};
+  if (::fstat(Descriptor, &Info) != 0 || ::fstatfs(Descriptor, &Kind) != 0) {
     const int Code = errno;
     ::close(Descriptor);
     return Fail(ReadFault(Path, Code));
@@ -207,13 +433,20 @@ bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QStri
                     .arg(Size)
                     .arg(QLocale().formattedDataSize(MaxSize, 0, QLocale::DataSizeIecFormat)));
   };
+  // What was opened decides, not the name: /proc/self/fd/0 leads to whatever is given on the
+  // standard input, and a link may lead into /proc.
+  if (IsSystemFileSystem(Kind)) {
+    ::close(Descriptor);
+    return Fail(SystemFileFault());
+  }
   if (!S_ISREG(Info.st_mode) || Info.st_size > MaxSize) {
     ::close(Descriptor);
     return S_ISREG(Info.st_mode) ? TooLarge(Info.st_size) : Fail(KindFault(Info.st_mode));
   }
-  // A plain file never blocks, but some network file systems answer "try again" to a
-  // non-blocking read.
-  ::fcntl(Descriptor, F_SETFL, ::fcntl(Descriptor, F_GETFL) & ~O_NONBLOCK);
+  // A plain file never blocks, and O_NONBLOCK stays as a second guard against one that would;
+  // network file systems answer "try again" to a non-blocking read, so there it goes.
+  if (IsNetworkFileSystem(Kind))
+    ::fcntl(Descriptor, F_SETFL, ::fcntl(Descriptor, F_GETFL) & ~O_NONBLOCK);
 
   QFile File;
   if (!File.open(Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -234,6 +467,20 @@ QString WriteFailureMessage(const QString& Path, int ErrorNumber, const QString&
   return CannotSave(Path, WriteFault(Path, ErrorNumber, Detail));
 }
 
+bool MayWriteFile(const QString& Path, QString& Error) {
+  if (Path.isEmpty()) {
+    Error = TFileAccess::tr("cannot save a file without a name.");
+    return false;
+  }
+  TTarget Target;
+  QString Why;
+  if (!CheckTarget(Path, Target, Why)) {
+    Error = CannotSave(Path, Why);
+    return false;
+  }
+  return true;
+}
+
 bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& Error) {
   if (Path.isEmpty()) {
     Error = TFileAccess::tr("cannot save a file without a name.");
@@ -249,58 +496,65 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& 
   // Never replace a file with nothing.
   if (Bytes.isEmpty())
     return Refuse(TFileAccess::tr("there is nothing to write into it"));
+  TTarget Target;
+  if (QString Why; !CheckTarget(Path, Target, Why))
+    return Refuse(Why);
 
-  // Asked before QSaveFile is, whose answers name its temporary file or say "Unknown error", and
-  // which would put a plain file in the place of a pipe or a device.
-  struct stat Old {};
-  const bool Replacing = ::stat(Native(Path).constData(), &Old) == 0;
-  if (!Replacing && errno != ENOENT)
-    return Refuse(WriteFault(Path, errno, qt_error_string(errno)));
-  if (Replacing && !S_ISREG(Old.st_mode))
-    return Refuse(KindFault(Old.st_mode));
-  const QString Final = FinalPath(Path);
-  const QString Folder = QFileInfo(Final).absolutePath();
-  struct stat FolderInfo {};
-  if (::stat(Native(Folder).constData(), &FolderInfo) != 0)
-    return Refuse(WriteFault(Final, errno, qt_error_string(errno)));
-  if (!S_ISDIR(FolderInfo.st_mode))
-    return Refuse(TFileAccess::tr("\u201c%1\u201d is not a folder").arg(Shown(Folder)));
-  // The new file is made beside the old one and then takes its name, so the folder must take new
-  // files even where the file itself could be written.
-  if (::faccessat(AT_FDCWD, Native(Folder).constData(), W_OK, AT_EACCESS) != 0 ||
-      (Replacing && ::faccessat(AT_FDCWD, Native(Final).constData(), W_OK, AT_EACCESS) != 0))
-    return Refuse(WriteFault(Final, errno, qt_error_string(errno)));
-
-  QSaveFile File(Path);
-  // Unbuffered: with a buffer, a write cut short at commit (a full disk) goes unnoticed and
-  // QSaveFile commits the truncated file. Written directly, a short write shows at once, and
-  // writing the rest then fails with the system's reason, which is read before anything else can
-  // change errno.
-  errno = 0;
-  if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return Refuse(WriteFault(Final, errno, File.errorString()));
-  const auto Cancel = [&File, &Refuse, &Final](int Code) {
-    const QString Detail = File.errorString();
-    File.cancelWriting();
-    return Refuse(WriteFault(Final, Code, Detail));
+  const QByteArray Folder = Native(Target.Folder);
+  const QByteArray Final = Native(QDir(Target.Folder).filePath(QFileInfo(Target.Final).fileName()));
+  RemoveLeftovers(Folder);
+  QByteArray Short;
+  const int Descriptor = OpenNewFile(Folder, Short);
+  const auto Fail = [&](int Code) {
+    const QString Detail = qt_error_string(Code);
+    if (Descriptor >= 0)
+      ::close(Descriptor);
+    if (!Short.isEmpty())
+      (void)::unlink(Short.constData());
+    return Refuse(WriteFault(Target.Final, Code, Detail));
   };
-  for (qint64 Written = 0; Written < Bytes.size();) {
-    errno = 0;
-    const qint64 Step = File.write(Bytes.constData() + Written, Bytes.size() - Written);
-    if (Step <= 0)
-      return Cancel(errno);
-    Written += Step;
-  }
-  if (Replacing && !KeepOwnerAndMode(File.handle(), Old))
-    return Cancel(errno);
+  if (Descriptor < 0)
+    return Fail(errno);
+  // Every byte, the old file's owner and mode, and the disk's word that all of it is there,
+  // before the new file has any name the old one could be confused with.
+  if (!WriteAll(Descriptor, Bytes) ||
+      (Target.Replacing && !KeepOwnerAndMode(Descriptor, Target.Old)) || ::fsync(Descriptor) != 0)
+    return Fail(errno);
   if (BeforeCommit())
     BeforeCommit()(Path);
-  errno = 0;
-  if (!File.commit())
-    return Refuse(WriteFault(Final, errno, File.errorString()));
+  if (Short.isEmpty()) {
+    const QByteArray Handle = "/proc/self/fd/" + QByteArray::number(Descriptor);
+    // With nothing of the name there, the new file is linked straight in; linking never replaces.
+    if (!Target.Replacing && ::linkat(AT_FDCWD, Handle.constData(), AT_FDCWD, Final.constData(),
+                                      AT_SYMLINK_FOLLOW) == 0) {
+      ::close(Descriptor);
+      return true;
+    }
+    if (!Target.Replacing && errno != EEXIST)
+      return Fail(errno);
+    for (int Attempt = 0; Short.isEmpty() && Attempt < 100; ++Attempt) {
+      const QByteArray Name = Folder + '/' + ShortName();
+      if (::linkat(AT_FDCWD, Handle.constData(), AT_FDCWD, Name.constData(), AT_SYMLINK_FOLLOW) ==
+          0)
+        Short = Name;
+      else if (errno != EEXIST)
+        return Fail(errno);
+    }
+    if (Short.isEmpty())
+      return Fail(EEXIST);
+  }
+  ::close(Descriptor);
+  QString Why;
+  int Code = 0;
+  if (!TakePlace(Short, Final, Why, Code))
+    return Refuse(Why.isEmpty() ? WriteFault(Target.Final, Code, qt_error_string(Code)) : Why);
   return true;
 }
 
 void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook) {
   BeforeCommit() = std::move(Hook);
+}
+
+void SetRenameFlagsRefused(bool Refused) {
+  RenameFlagsRefused() = Refused;
 }

@@ -1,5 +1,7 @@
 #include "document/FileStamp.h"
 
+#include "document/FileAccess.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 
@@ -49,7 +51,7 @@ TFileStamp StampFile(const QString& Path, int64_t HashLimit) {
   if (::fstat(File.Fd, &Info) != 0)
     return {};
   TFileStamp Stamp = FromStat(Info);
-  if (!S_ISREG(Info.st_mode) || Info.st_size > HashLimit)
+  if (!S_ISREG(Info.st_mode) || Info.st_size > HashLimit || IsFileOfTheSystem(File.Fd))
     return Stamp;
   QFile Reader;
   if (!Reader.open(File.Fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))

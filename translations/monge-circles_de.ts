@@ -497,6 +497,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>the file name is not valid UTF-8</source>
         <translation>der Dateiname ist kein gültiges UTF-8</translation>
     </message>
+    <message>
+        <source>it is a file of the system</source>
+        <translation>das ist eine Datei des Systems</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder of the system, where no file can be written</source>
+        <translation>„%1“ ist ein Ordner des Systems, in den keine Datei geschrieben werden kann</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -497,6 +497,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>the file name is not valid UTF-8</source>
         <translation>el nombre del archivo no es UTF-8 válido</translation>
     </message>
+    <message>
+        <source>it is a file of the system</source>
+        <translation>es un archivo del sistema</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder of the system, where no file can be written</source>
+        <translation>«%1» es una carpeta del sistema, en la que no se puede escribir ningún archivo</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

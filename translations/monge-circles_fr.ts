@@ -497,6 +497,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>the file name is not valid UTF-8</source>
         <translation>le nom du fichier n’est pas de l’UTF-8 valide</translation>
     </message>
+    <message>
+        <source>it is a file of the system</source>
+        <translation>c’est un fichier du système</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder of the system, where no file can be written</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier du système, où aucun fichier ne peut être écrit</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

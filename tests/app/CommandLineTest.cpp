@@ -417,6 +417,26 @@ TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
   }
 }
 
+// The kernel's own files are neither read (reading /proc/kmsg waited for ever and took the
+// kernel's messages away) nor written.
+TEST_F(ProgramTest, FilesOfTheSystemAreNeitherReadNorWritten) {
+  QStringList Read = {"/proc/version", "/proc/self/status"};
+  if (::access("/proc/kmsg", R_OK) == 0)
+    Read.append("/proc/kmsg");
+  for (const QString& File : Read) {
+    const TRun R = Run({File, "--export", In("out.png")});
+    EXPECT_EQ(R.Status, 2) << File.toStdString();
+    EXPECT_EQ(R.Err, "monge-circles: cannot open \u201c" + File.toUtf8() +
+                         "\u201d: it is a file of the system.\n");
+  }
+  const TRun Write = Run({"--random", "--export", "/proc/version.png"});
+  EXPECT_EQ(Write.Status, 3);
+  EXPECT_EQ(Write.Err,
+            "monge-circles: cannot save \u201c/proc/version.png\u201d: \u201c/proc\u201d is "
+            "a folder of the system, where no file can be written.\n");
+  EXPECT_FALSE(QFile::exists(In("out.png")));
+}
+
 TEST_F(ProgramTest, AnExportNeverReplacesTheFigureItIsMadeFrom) {
   const QByteArray Figure =
       FigureFileBytes(MakeFigure({{160, 260, 110}, {360, 180, 60}}, TLines::Built));

@@ -5,6 +5,7 @@
 #include "document/FileAccess.h"
 #include "tests/document/MessageStyle.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,6 +221,169 @@ TEST_F(AtomicWrite, ANameThatIsNotUtf8IsSaidToBeOne) {
   Error.clear();
   EXPECT_FALSE(ReadPlainFile(PathOf("absent.monge"), 1024, Bytes, Error));
   EXPECT_TRUE(Error.endsWith(": it does not exist.")) << Error.toStdString();
+}
+
+// Names up to the longest a folder takes (255 bytes) are replaced as often as they are saved:
+// the new file never needs a name longer than the old one's.
+TEST_F(AtomicWrite, ANameOfAnyLengthIsReplacedAgainAndAgain) {
+  QStringList Names;
+  for (const int Length : {200, 248, 249, 250, 254, 255})
+    Names.append(QString(Length - 4, QLatin1Char('n')) + QStringLiteral(".png"));
+  // 83 three-byte letters and ".png": 253 bytes.
+  Names.append(QString(83, QChar(0x0905)) + QStringLiteral(".png"));
+  for (const QString& Name : Names) {
+    SCOPED_TRACE(Native(Name).size());
+    for (int Save = 0; Save < 3; ++Save) {
+      const QByteArray Bytes = New + QByteArray::number(Save);
+      QString Error;
+      ASSERT_TRUE(WriteFileAtomically(PathOf(Name), Bytes, Error)) << Error.toStdString();
+      EXPECT_EQ(Contents(PathOf(Name)), Bytes);
+    }
+  }
+  EXPECT_EQ(FolderEntries().size(), Names.size()) << FolderEntries().join(", ").toStdString();
+}
+
+// Another program puts a pipe (or a folder) in the file's place after the checks: the commit
+// sees what it would replace and leaves it be, on file systems that swap names and those that
+// refuse to.
+TEST_F(AtomicWrite, WhatTakesTheFilesPlaceMeanwhileIsNotReplaced) {
+  struct TCase {
+    const char* What;
+    bool Existing;
+    bool FlagsRefused;
+    bool Folder;
+  };
+  for (const TCase C : {TCase{"pipe over a file", true, false, false},
+                        TCase{"pipe where none was", false, false, false},
+                        TCase{"folder over a file", true, false, true},
+                        TCase{"pipe, without the flags", true, true, false},
+                        TCase{"pipe where none was, without the flags", false, true, false}}) {
+    SCOPED_TRACE(C.What);
+    const QString Path = PathOf(QStringLiteral("raced.png"));
+    if (C.Existing)
+      ExistingFile(QStringLiteral("raced.png"));
+    const QString Says = C.Folder ? "it is a folder" : "it is a pipe, not a plain file";
+    SetRenameFlagsRefused(C.FlagsRefused);
+    SetBeforeCommitHook([&](const QString&) {
+      QFile::remove(Path);
+      if (C.Folder)
+        ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("raced.png")));
+      else
+        ASSERT_EQ(::mkfifo(Native(Path).constData(), 0644), 0) << std::strerror(errno);
+    });
+    QString Error;
+    const bool Written = WriteFileAtomically(Path, New, Error);
+    SetBeforeCommitHook({});
+    SetRenameFlagsRefused(false);
+    EXPECT_FALSE(Written);
+    ExpectRefusal(Error, Path, Says.toUtf8().constData());
+    EXPECT_EQ(ModeOf(Path) & S_IFMT, C.Folder ? S_IFDIR : S_IFIFO);
+    EXPECT_EQ(FolderEntries(), QStringList{"raced.png"}) << "no new file stays behind";
+    if (C.Folder)
+      ASSERT_TRUE(QDir(Folder.path()).rmdir(QStringLiteral("raced.png")));
+    else
+      ASSERT_TRUE(QFile::remove(Path));
+  }
+}
+
+// Where the file system refuses to swap names, the file is still replaced, and made.
+TEST_F(AtomicWrite, WithoutTheSwapTheFileIsStillReplaced) {
+  const QString Path = ExistingFile(QStringLiteral("figure.svg"));
+  SetRenameFlagsRefused(true);
+  QString Error;
+  const bool Replaced = WriteFileAtomically(Path, New, Error);
+  const bool Made = WriteFileAtomically(PathOf(QStringLiteral("new.svg")), New, Error);
+  SetRenameFlagsRefused(false);
+  EXPECT_TRUE(Replaced && Made) << Error.toStdString();
+  EXPECT_EQ(Contents(Path), New);
+  EXPECT_EQ(Contents(PathOf(QStringLiteral("new.svg"))), New);
+  EXPECT_EQ(FolderEntries(), (QStringList{"figure.svg", "new.svg"}));
+}
+
+// A save cut off between naming its new file and renaming it leaves a short file of its own; the
+// next save in that folder removes such files, and nothing that only looks like one.
+TEST_F(AtomicWrite, TheLeftoverOfACutOffSaveGoesAtTheNextSave) {
+  ExistingFile(QStringLiteral(".mc-Ab12Cd"));
+  ExistingFile(QStringLiteral(".mc-zzzzzz"));
+  const QStringList Kept = {".mc-Ab12C",  ".mc-Ab12Cde", "mc-Ab12Cd",  ".mc-Ab_2Cd",
+                            ".mc-folder", ".mc-linkto",  ".mc-pipe00", "figure.png.mc-Ab12Cd"};
+  for (const char* Name :
+       {".mc-Ab12C", ".mc-Ab12Cde", "mc-Ab12Cd", ".mc-Ab_2Cd", "figure.png.mc-Ab12Cd"})
+    ExistingFile(QString::fromLatin1(Name));
+  ASSERT_TRUE(QDir(Folder.path()).mkdir(".mc-folder"));
+  ASSERT_TRUE(QFile::link(PathOf(".mc-Ab12C"), PathOf(".mc-linkto")));
+  ASSERT_EQ(::mkfifo(Native(PathOf(".mc-pipe00")).constData(), 0644), 0);
+  QString Error;
+  ASSERT_TRUE(WriteFileAtomically(PathOf("figure.png"), New, Error)) << Error.toStdString();
+  QStringList Expected = Kept;
+  Expected.append("figure.png");
+  Expected.sort();
+  QStringList Entries = FolderEntries();
+  Entries.sort();
+  EXPECT_EQ(Entries, Expected);
+  EXPECT_EQ(Contents(PathOf(".mc-Ab12C")), Old) << "a look-alike is left whole";
+}
+
+// A disk that fills up while the new file is written: the old file stays, and the message says
+// what a user can do something about.
+TEST(FullDisk, TheOldFileStaysWholeAndTheDiskIsSaidToBeFull) {
+  TSmallDisk Disk(64);
+  if (!Disk.Active)
+    GTEST_SKIP() << TSmallDisk::kWhyNot;
+  const QByteArray Old(800, 'o');
+  ASSERT_TRUE(Disk.HoldsOnly("old.pdf", Old));
+  QString Error;
+  EXPECT_FALSE(WriteFileAtomically(Disk.PathOf("old.pdf"), QByteArray(20000, 'n'), Error));
+  EXPECT_TRUE(Error.endsWith(": the disk is full.")) << Error.toStdString();
+  QFile File(Disk.PathOf("old.pdf"));
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_EQ(File.readAll(), Old);
+  EXPECT_EQ(
+      QDir(Disk.PathOf(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+      (QStringList{"filler", "old.pdf"}));
+}
+
+// The kernel's own files say they are plain and empty; reading one may never end (/proc/kmsg)
+// and writing one changes the system. They are told by what was opened, not by the name: a link
+// into /proc is one, a file given on /proc/self/fd is not.
+TEST(SystemFiles, AreNeitherReadNorWritten) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  ASSERT_TRUE(QFile::link("/proc/version", Folder.filePath("version.monge")));
+  QStringList Refused = {"/proc/version", "/proc/self/status", Folder.filePath("version.monge")};
+  for (const char* Name :
+       {"/sys/kernel/mm/transparent_hugepage/enabled", "/sys/power/state", "/sys/kernel/profiling"})
+    if (QFile::exists(Name))
+      Refused.append(Name);
+  for (const QString& Path : Refused) {
+    QByteArray Bytes;
+    QString Error;
+    EXPECT_FALSE(ReadPlainFile(Path, 1024, Bytes, Error)) << Path.toStdString();
+    EXPECT_EQ(Error,
+              QStringLiteral("cannot open \u201c%1\u201d: it is a file of the system.").arg(Path));
+    EXPECT_TRUE(Bytes.isEmpty());
+  }
+
+  QFile Plain(Folder.filePath("plain.monge"));
+  ASSERT_TRUE(Plain.open(QIODevice::WriteOnly));
+  Plain.write("a figure");
+  Plain.close();
+  ASSERT_TRUE(Plain.open(QIODevice::ReadOnly));
+  QByteArray Bytes;
+  QString Error;
+  EXPECT_TRUE(
+      ReadPlainFile(QStringLiteral("/proc/self/fd/%1").arg(Plain.handle()), 1024, Bytes, Error))
+      << Error.toStdString();
+  EXPECT_EQ(Bytes, "a figure");
+
+  // A name in /proc is not written, nor one already there asked about (nothing is written then).
+  EXPECT_FALSE(WriteFileAtomically("/proc/version.png", "bytes", Error));
+  EXPECT_EQ(Error,
+            "cannot save \u201c/proc/version.png\u201d: \u201c/proc\u201d is a folder of the "
+            "system, where no file can be written.");
+  EXPECT_FALSE(MayWriteFile("/proc/sys/kernel/hostname", Error));
+  EXPECT_EQ(Error,
+            "cannot save \u201c/proc/sys/kernel/hostname\u201d: it is a file of the system.");
 }
 
 TEST_F(AtomicWrite, NothingToWriteLeavesTheFile) {

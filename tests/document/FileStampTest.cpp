@@ -116,4 +116,15 @@ TEST_F(FileStampTest, AFileBeyondTheLimitIsNotReadButStillTold) {
   EXPECT_TRUE(ChangedSince(Then, StampFile(Path(), 10)));
 }
 
+// A file of the system is stamped by what stat says, never read: /proc/kmsg would hold the
+// program up until the kernel logs something, and take that away from whoever reads the log.
+TEST_F(FileStampTest, AFileOfTheSystemIsNotRead) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/version"), Path()));
+  for (const QString& Name : {QStringLiteral("/proc/version"), Path()}) {
+    const TFileStamp Stamp = StampFile(Name, kLimit);
+    EXPECT_TRUE(Stamp.Exists) << Name.toStdString();
+    EXPECT_TRUE(Stamp.Sha256.isEmpty()) << Name.toStdString();
+  }
+}
+
 } // namespace
