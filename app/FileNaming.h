@@ -28,6 +28,13 @@ struct TFinalName {
 [[nodiscard]] TFinalName FinalFileName(const QString& Typed, const QString& Suffix,
                                        const QStringList& Known, const TPathTest& Exists);
 
+// True when Path, as a dialog's listing or a drop hands it over, stands for a file whose name is
+// not UTF-8: Qt shows such bytes as U+FFFD, and the name with that character would reach another
+// file. So it holds U+FFFD, its UTF-8 names nothing, and its folder holds an entry whose bytes are
+// not UTF-8 and read as its name (or its folder is such a name itself). A name that merely holds
+// the character, as a name may, is none.
+[[nodiscard]] bool NamesUndecodableFile(const QString& Path);
+
 // Where a file dialog opens: the folder of the figure's file, else the last folder used, else the
 // Documents folder, else home, the first of them that is a folder; the root when none is. A
 // folder that is not there would show in the dialog's name box.

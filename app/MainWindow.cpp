@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -299,6 +300,10 @@ void TMainWindow::NewFigure() {
 
 bool TMainWindow::OpenFile(const QString& FileName) {
   Form1->FinishEdit();
+  if (NamesUndecodableFile(FileName)) {
+    Dialogs->ShowError(this, NotUtf8NameMessage(FileName, false));
+    return false;
+  }
   // Stamped before it is read: a change in between shows as a change, never the other way.
   const TFileStamp Opened = StampFile(FileName, kFigureFileMaxSize);
   const TReadResult Read = ReadFigureFile(FileName);
@@ -328,7 +333,10 @@ void TMainWindow::OpenFigure() {
 bool TMainWindow::SaveFile(const QString& FileName) {
   Form1->FinishEdit();
   QString Error;
-  if (!WriteFigureFile(FileName, Form1->Figure(), Error)) {
+  // Written, such a name would make another file than the one chosen.
+  if (NamesUndecodableFile(FileName))
+    Error = NotUtf8NameMessage(FileName, true);
+  if (!Error.isEmpty() || !WriteFigureFile(FileName, Form1->Figure(), Error)) {
     Dialogs->ShowError(this, Error);
     return false;
   }
@@ -404,6 +412,10 @@ void TMainWindow::ExportFigure() {
     if (IsSameFile(Final.Path, Path)) {
       Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
                                    .arg(QFileInfo(Final.Path).fileName()));
+      return;
+    }
+    if (NamesUndecodableFile(Final.Path)) {
+      Dialogs->ShowError(this, NotUtf8NameMessage(Final.Path, true));
       return;
     }
     if (Final.AskReplace && !Dialogs->AskReplace(this, Final.Path)) {
@@ -589,15 +601,24 @@ void TMainWindow::closeEvent(QCloseEvent* Event) {
     Event->accept();
 }
 
-QString TMainWindow::DroppedFigureFile(const QMimeData* Data) {
+QString TMainWindow::DroppedFigureFile(const QMimeData* Data, bool* NotUtf8) {
   if (!Data || !Data->hasUrls())
     return {};
-  for (const QUrl& Url : Data->urls())
-    if (Url.isLocalFile() &&
+  for (const QUrl& Url : Data->urls()) {
+    if (!Url.isLocalFile() ||
         QFileInfo(Url.toLocalFile())
                 .suffix()
-                .compare(QLatin1String(kFigureFileSuffix), Qt::CaseInsensitive) == 0)
-      return Url.toLocalFile();
+                .compare(QLatin1String(kFigureFileSuffix), Qt::CaseInsensitive) != 0)
+      continue;
+    // The address carries the name's bytes in its percent-encoding: bytes that are not UTF-8
+    // are told from there, not guessed from the decoded name.
+    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString Name =
+        Utf8.decode(QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()));
+    if (NotUtf8)
+      *NotUtf8 = Utf8.hasError();
+    return Url.host().isEmpty() && !Utf8.hasError() ? Name : Url.toLocalFile();
+  }
   return {};
 }
 
@@ -613,11 +634,14 @@ void TMainWindow::dragMoveEvent(QDragMoveEvent* Event) {
 
 void TMainWindow::dropEvent(QDropEvent* Event) {
   Form1->FinishEdit();
-  const QString FileName = DroppedFigureFile(Event->mimeData());
+  bool NotUtf8 = false;
+  const QString FileName = DroppedFigureFile(Event->mimeData(), &NotUtf8);
   if (FileName.isEmpty())
     return;
   Event->acceptProposedAction();
-  if (!Form1->IsDragging() && MayDiscardFigure(TDialogs::TOccasion::Opening))
+  if (NotUtf8)
+    Dialogs->ShowError(this, NotUtf8NameMessage(FileName, false));
+  else if (!Form1->IsDragging() && MayDiscardFigure(TDialogs::TOccasion::Opening))
     OpenFile(FileName);
 }
 

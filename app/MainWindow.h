@@ -108,8 +108,9 @@ private:
   [[nodiscard]] QPoint InsideScreen(QPoint TopLeft) const;
   // The form at Zoom, the window as it is; ends fitting.
   void ZoomForm(qreal Zoom);
-  // The .monge file among dropped or pasted data, or empty.
-  [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data);
+  // The .monge file among dropped or pasted data, or empty; NotUtf8 says whether the bytes of its
+  // name are not UTF-8, which no name Qt hands on can reach.
+  [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data, bool* NotUtf8 = nullptr);
   // Escape that no control used: the first of the window's states it leaves (see Escape()).
   bool Escape();
   bool LeaveFullScreen();

@@ -112,12 +112,6 @@ QString NotAFolder(const QString& Path) {
   }
 }
 
-// The name was decoded from bytes that are not UTF-8 (a dialog's listing of such a file, a
-// dropped address): it holds the replacement character where those bytes were.
-bool HasReplacedBytes(const QString& Path) {
-  return Path.contains(QChar::ReplacementCharacter);
-}
-
 QString NotUtf8Name() {
   return TFileAccess::tr("the file name is not valid UTF-8");
 }
@@ -126,10 +120,6 @@ QString NotUtf8Name() {
 QString ReadFault(const QString& Path, int ErrorNumber) {
   switch (ErrorNumber) {
   case ENOENT: {
-    // A name the system holds in bytes that are not UTF-8 reaches the program with those bytes
-    // replaced, and the replaced name leads nowhere: say why rather than that it is missing.
-    if (HasReplacedBytes(Path))
-      return NotUtf8Name();
     const QFileInfo Info(Path);
     if (Info.isSymLink())
       return TFileAccess::tr("it is a symbolic link to \u201c%1\u201d, which does not exist")
@@ -467,6 +457,12 @@ QString WriteFailureMessage(const QString& Path, int ErrorNumber, const QString&
   return CannotSave(Path, WriteFault(Path, ErrorNumber, Detail));
 }
 
+QString NotUtf8NameMessage(const QString& Path, bool Writing) {
+  if (Writing)
+    return CannotSave(Path, NotUtf8Name());
+  return TFileAccess::tr("cannot open \u201c%1\u201d: %2.").arg(Shown(Path), NotUtf8Name());
+}
+
 bool MayWriteFile(const QString& Path, QString& Error) {
   if (Path.isEmpty()) {
     Error = TFileAccess::tr("cannot save a file without a name.");
@@ -490,9 +486,6 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Bytes, QString& 
     Error = CannotSave(Path, Why);
     return false;
   };
-  // Written, such a name would reach the disk as another name than the one it came from.
-  if (HasReplacedBytes(Path))
-    return Refuse(NotUtf8Name());
   // Never replace a file with nothing.
   if (Bytes.isEmpty())
     return Refuse(TFileAccess::tr("there is nothing to write into it"));

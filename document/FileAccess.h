@@ -47,6 +47,11 @@ bool MayWriteFile(const QString& Path, QString& Error);
 [[nodiscard]] QString WriteFailureMessage(const QString& Path, int ErrorNumber,
                                           const QString& Detail);
 
+// The message for a name that stands for a file whose name is not UTF-8 (a dialog's listing or a
+// drop hands such a name over with its bytes replaced): "cannot open “…”: the file name is not
+// valid UTF-8." for reading, the same with "cannot save" for Writing.
+[[nodiscard]] QString NotUtf8NameMessage(const QString& Path, bool Writing);
+
 // For tests of a failed commit: Hook runs after the last byte of a write reached the new file and
 // before that file takes Path's name. An empty function removes it.
 void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook);

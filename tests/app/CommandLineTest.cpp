@@ -534,6 +534,10 @@ TEST_F(ProgramTest, ANameThatIsNotUtf8IsRefused) {
             0);
   EXPECT_FALSE(QFile::exists(In("bom.png")));
   EXPECT_EQ(RunBytes({Path("mark\xef\xbf\xbd.monge"), "--export", Path("mark.svg")}).Status, 0);
+  // Written too: "\ufffd" is a character a name may hold.
+  EXPECT_EQ(
+      RunBytes({Path("mark\xef\xbf\xbd.monge"), "--export", Path("r\xef\xbf\xbd.png")}).Status, 0);
+  EXPECT_EQ(::access(Path("r\xef\xbf\xbd.png").constData(), F_OK), 0);
 }
 
 // What a file holds reaches the terminal whole and harmless: a NUL does not cut the line, an

@@ -3,7 +3,13 @@
 
 #include "app/FileNaming.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +88,40 @@ TEST(FileNaming, DialogsOpenInTheFirstFolderThatIsThere) {
               C.Start)
         << C.What;
   }
+}
+
+// A dialog lists a file whose name is not UTF-8 with U+FFFD in place of its bytes; that name would
+// reach another file. A name that holds U+FFFD itself is a name like any other.
+TEST(FileNaming, ANameStandsForAFileWhoseNameIsNotUtf8) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  const QByteArray Root = QFile::encodeName(Folder.path());
+  for (const QByteArray& Made : {Root + "/fig\xff.monge", Root + "/real\xef\xbf\xbd.monge"}) {
+    const int Descriptor = ::open(Made.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Descriptor, 0);
+    ::close(Descriptor);
+  }
+  ASSERT_EQ(::mkdir((Root + "/dir\xfe").constData(), 0755), 0);
+  const QString Replacement(QChar::ReplacementCharacter);
+  const struct {
+    QString Name;
+    bool Undecodable;
+  } Cases[] = {
+      {"fig" + Replacement + ".monge", true},
+      {"dir" + Replacement + "/new.monge", true},
+      {"dir" + Replacement, true},
+      // It exists, with the character in its name.
+      {"real" + Replacement + ".monge", false},
+      // Nothing in the folder reads so: a new name that holds the character.
+      {"new" + Replacement + ".monge", false},
+      {"fig.monge", false},
+      {"elsewhere" + Replacement + "/fig" + Replacement + ".monge", false},
+  };
+  for (const auto& C : Cases)
+    EXPECT_EQ(NamesUndecodableFile(Folder.filePath(C.Name)), C.Undecodable) << C.Name.toStdString();
+  // Names QDir cannot spell are removed by their bytes.
+  ::unlink((Root + "/fig\xff.monge").constData());
+  ::rmdir((Root + "/dir\xfe").constData());
 }
 
 } // namespace

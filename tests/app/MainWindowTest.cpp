@@ -34,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -634,6 +636,64 @@ TEST_F(ChangedOnDiskTest, ComingToTheFrontOffersToReloadOncePerChange) {
   QFile::remove(File("fig.monge"));
   Reactivate();
   EXPECT_EQ(Dialogs->Asked.size(), 1);
+}
+
+// A name that holds U+FFFD is a name like any other; one that a dialog or a drop hands over with a
+// name's bytes replaced by it leads to another file, and is refused.
+TEST_F(MainWindowTest, ANameWithTheReplacementCharacterIsOnlyRefusedWhereItStandsForOtherBytes) {
+  DrawThreeCircles();
+  const QString Real = File(QString::fromUtf8("r\xef\xbf\xbd.monge"));
+  ASSERT_TRUE(Window.SaveFile(Real));
+  ASSERT_TRUE(Window.SaveFile(Real)) << "saved again";
+  ASSERT_TRUE(Window.OpenFile(Real));
+  Dialogs->ExportChoices = {{File(QString::fromUtf8("r\xef\xbf\xbd.png")), TExportKind::Png, 1}};
+  Window.ExportFigure();
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+  EXPECT_TRUE(QFile::exists(File(QString::fromUtf8("r\xef\xbf\xbd.png"))));
+
+  const QByteArray Raw = QFile::encodeName(Folder.path()) + "/fig\xff.monge";
+  {
+    const int Descriptor = ::open(Raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(Descriptor, 0);
+    const QByteArray Bytes = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
+    ASSERT_EQ(::write(Descriptor, Bytes.constData(), static_cast<size_t>(Bytes.size())),
+              Bytes.size());
+    ::close(Descriptor);
+  }
+  const QString Listed = QFile::decodeName(Raw);
+  const TFigure Shown = Form->Figure();
+  EXPECT_FALSE(Window.OpenFile(Listed));
+  EXPECT_FALSE(Window.SaveFile(Listed));
+  ASSERT_EQ(Dialogs->Errors.size(), 2);
+  EXPECT_EQ(
+      Dialogs->Errors[0],
+      QStringLiteral("cannot open \u201c%1\u201d: the file name is not valid UTF-8.").arg(Listed));
+  EXPECT_EQ(
+      Dialogs->Errors[1],
+      QStringLiteral("cannot save \u201c%1\u201d: the file name is not valid UTF-8.").arg(Listed));
+  EXPECT_FALSE(QFile::exists(Listed)) << "no file of the replaced name is made";
+  EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Shown));
+
+  // A drop carries the bytes in its address: those of the raw name are refused, those of the
+  // real one open.
+  Dialogs->Errors.clear();
+  QMimeData Data;
+  Data.setUrls({QUrl::fromEncoded("file://" + Raw.toPercentEncoding("/"))});
+  ASSERT_TRUE(Data.urls().value(0).path(QUrl::FullyEncoded).contains("%FF"))
+      << Data.urls().value(0).toString().toStdString();
+  QDragEnterEvent Enter(QPoint(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(&Window, &Enter);
+  EXPECT_TRUE(Enter.isAccepted());
+  QDropEvent Drop(QPointF(5, 5), Qt::CopyAction, &Data, Qt::LeftButton, {});
+  QApplication::sendEvent(&Window, &Drop);
+  ASSERT_EQ(Dialogs->Errors.size(), 1);
+  EXPECT_TRUE(Dialogs->Errors[0].endsWith(": the file name is not valid UTF-8."))
+      << Dialogs->Errors[0].toStdString();
+  Window.NewFigure();
+  Dialogs->Answers = {TDialogs::TAnswer::Discard};
+  EXPECT_TRUE(DropOn(PaintBox1, Real));
+  EXPECT_EQ(Window.FilePath(), Real);
+  ::unlink(Raw.constData());
 }
 
 // The file dialogs open where the figure's file is, else where the last file went, else in

@@ -195,32 +195,19 @@ TEST_F(AtomicWrite, ALoopOfLinksIsSaidToBeOne) {
   EXPECT_EQ(FolderEntries(), (QStringList{"a.png", "b.png"}));
 }
 
-// A file whose name is not UTF-8, as a dialog or a drop hands it over: its bytes replaced.
-// Neither read under that name (it leads nowhere) nor written (it would make another file).
-TEST_F(AtomicWrite, ANameThatIsNotUtf8IsSaidToBeOne) {
-  const QByteArray Raw = Native(Folder.path()) + "/fig\xff.monge";
-  const int Descriptor = ::open(Raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-  ASSERT_GE(Descriptor, 0) << std::strerror(errno);
-  ASSERT_EQ(::write(Descriptor, Old.constData(), static_cast<size_t>(Old.size())), Old.size());
-  ::close(Descriptor);
-  const QString Decoded = QFile::decodeName(Raw);
-  ASSERT_TRUE(Decoded.contains(QChar::ReplacementCharacter));
-
-  QByteArray Bytes;
+// A name is written as the bytes of its UTF-8, "\ufffd" included: telling a name whose bytes a
+// dialog replaced from one that holds the character is the window's part (FileNaming.h).
+TEST_F(AtomicWrite, ANameWithTheReplacementCharacterIsWrittenAsItsUtf8) {
+  const QString Name = PathOf(QString::fromUtf8("r\xef\xbf\xbd.png"));
   QString Error;
-  EXPECT_FALSE(ReadPlainFile(Decoded, 1024, Bytes, Error));
-  EXPECT_TRUE(ReadsAsOneSentence(Error, "cannot open", QDir::toNativeSeparators(Decoded)));
-  EXPECT_TRUE(Error.endsWith(": the file name is not valid UTF-8.")) << Error.toStdString();
-
-  const QStringList Before = FolderEntries();
-  Error.clear();
-  EXPECT_FALSE(WriteFileAtomically(Decoded, New, Error));
-  ExpectRefusal(Error, Decoded, "the file name is not valid UTF-8");
-  EXPECT_EQ(FolderEntries(), Before);
-  // A missing file with a name of plain UTF-8 is still just missing.
-  Error.clear();
-  EXPECT_FALSE(ReadPlainFile(PathOf("absent.monge"), 1024, Bytes, Error));
-  EXPECT_TRUE(Error.endsWith(": it does not exist.")) << Error.toStdString();
+  ASSERT_TRUE(WriteFileAtomically(Name, New, Error)) << Error.toStdString();
+  ASSERT_TRUE(WriteFileAtomically(Name, New + New, Error)) << Error.toStdString();
+  QByteArray Bytes;
+  ASSERT_TRUE(ReadPlainFile(Name, 1024, Bytes, Error)) << Error.toStdString();
+  EXPECT_EQ(Bytes, New + New);
+  const QByteArray Raw = Native(Folder.path()) + "/r\xef\xbf\xbd.png";
+  EXPECT_EQ(::access(Raw.constData(), F_OK), 0);
+  EXPECT_EQ(FolderEntries().size(), 1);
 }
 
 // Names up to the longest a folder takes (255 bytes) are replaced as often as they are saved:
