@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
 
 #include "app/FigurePrinting.h"
+#include "document/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,11 +100,12 @@ public:
 
   bool AskReplace(QWidget* Parent, const QString& Path) override {
     const QFileInfo File(Path);
-    TMessage Box(Parent, QMessageBox::Warning,
-                 tr("“%1” already exists. Do you want to replace it?").arg(File.fileName()),
-                 tr("A file of that name is already in “%1”. Replacing it writes over what it "
-                    "holds.")
-                     .arg(QDir::toNativeSeparators(File.absolutePath())));
+    TMessage Box(
+        Parent, QMessageBox::Warning,
+        tr("“%1” already exists. Do you want to replace it?").arg(ShownName(File.fileName())),
+        tr("A file of that name is already in “%1”. Replacing it writes over what it "
+           "holds.")
+            .arg(ShownName(File.absolutePath())));
     QPushButton* Replace = Box.addButton(tr("&Replace"), QMessageBox::DestructiveRole);
     QPushButton* Cancel = Box.addButton(tr("&Cancel"), QMessageBox::RejectRole);
     Box.setDefaultButton(Cancel);

@@ -210,8 +210,12 @@ void TMainWindow::CreateMenus() {
           [] { QApplication::aboutQt(); });
 }
 
-QString TMainWindow::DisplayName() const {
+QString TMainWindow::FigureName() const {
   return Path.isEmpty() ? tr("Untitled") : QFileInfo(Path).fileName();
+}
+
+QString TMainWindow::DisplayName() const {
+  return ShownName(FigureName());
 }
 
 void TMainWindow::UpdateTitle() {
@@ -411,7 +415,7 @@ void TMainWindow::ExportFigure() {
                       [](const QString& File) { return QFileInfo::exists(File); });
     if (IsSameFile(Final.Path, Path)) {
       Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
-                                   .arg(QFileInfo(Final.Path).fileName()));
+                                   .arg(ShownName(QFileInfo(Final.Path).fileName())));
       return;
     }
     if (NamesUndecodableFile(Final.Path)) {
@@ -429,7 +433,7 @@ void TMainWindow::ExportFigure() {
     QString Error;
     if (Bytes.isEmpty())
       Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.")
-                                   .arg(QFileInfo(Final.Path).fileName()));
+                                   .arg(ShownName(QFileInfo(Final.Path).fileName())));
     else if (!WriteFileAtomically(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);
     else
@@ -456,7 +460,7 @@ void TMainWindow::CheckFileOnDisk() {
 void TMainWindow::PrintFigure() {
   Form1->FinishEdit();
   QString Error;
-  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), DisplayName(), Error) &&
+  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), FigureName(), Error) &&
       !Error.isEmpty())
     Dialogs->ShowError(this, Error);
 }

@@ -97,6 +97,8 @@ private:
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();
+  // The file's name, or "Untitled"; DisplayName is that name as the window shows it.
+  [[nodiscard]] QString FigureName() const;
   [[nodiscard]] QString DisplayName() const;
   [[nodiscard]] QSize SizeForForm() const;
   // What the window manager's frame adds to the window's size.

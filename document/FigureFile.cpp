@@ -37,9 +37,9 @@ QString Describe(const TFigureTextValue& Value) {
   case TFigureTextValueKind::True:
   case TFigureTextValueKind::False:
   case TFigureTextValueKind::Null:
-    return Shorten(FromUtf8(Value.Written));
+    return ShownText(Shorten(FromUtf8(Value.Written)));
   case TFigureTextValueKind::Text:
-    return TFigureFile::tr("the text \"%1\"").arg(Shorten(FromUtf8(Value.Written)));
+    return TFigureFile::tr("the text \"%1\"").arg(ShownText(Shorten(FromUtf8(Value.Written))));
   case TFigureTextValueKind::List:
     return TFigureFile::tr("a list");
   case TFigureTextValueKind::Object:
@@ -65,7 +65,7 @@ QString Words(const TFigureTextRefusal& R) {
     return TFigureFile::tr("line %1, column %2: %3")
         .arg(R.Line)
         .arg(R.Column)
-        .arg(FromUtf8(R.Explanation));
+        .arg(ShownText(FromUtf8(R.Explanation)));
   case TFigureTextFault::TooDeep:
     return TFigureFile::tr("line %1, column %2: lists and objects are nested more than %3 deep")
         .arg(R.Line)
@@ -118,27 +118,31 @@ QString Words(const TFigureTextRefusal& R) {
   return {};
 }
 
-// JSON text starts with a character of ASCII, so a zero byte beside the first one, or a byte-order
-// mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the JSON reader
-// would complain of an unexpected byte in column 1. Empty for anything else.
-QString WideEncoding(QByteArrayView Bytes) {
-  // The first four bytes, zero or not; a missing byte counts as not zero.
-  std::array<bool, 4> Zero{};
-  std::array<unsigned char, 4> First{1, 1, 1, 1};
-  for (qsizetype I = 0; I < 4 && I < Bytes.size(); ++I) {
-    First[static_cast<std::size_t>(I)] = static_cast<unsigned char>(Bytes[I]);
-    Zero[static_cast<std::size_t>(I)] = Bytes[I] == 0;
-  }
-  const bool Utf32Mark = (Zero[0] && Zero[1] && First[2] == 0xFE && First[3] == 0xFF) ||
-                         (First[0] == 0xFF && First[1] == 0xFE && Zero[2] && Zero[3]);
-  const bool Utf16Mark =
-      (First[0] == 0xFE && First[1] == 0xFF) || (First[0] == 0xFF && First[1] == 0xFE);
-  if (Utf32Mark || (Zero[0] && Zero[1] && Zero[2] && !Zero[3]) ||
-      (!Zero[0] && Zero[1] && Zero[2] && Zero[3]))
-    return QStringLiteral("UTF-32");
-  if (Utf16Mark || (Bytes.size() >= 2 && Zero[0] != Zero[1]))
-    return QStringLiteral("UTF-16");
-  return {};
+// JSON text starts with a character of ASCII (white space or a printable one), so that character
+// widened with zero bytes, or a byte-order mark of UTF-16 or UTF-32, shows text in one of those:
+// worth saying so, where the JSON reader would complain of an unexpected byte in column 1. A zero
+// byte in either of the first two places that fits neither is no text at all (a binary file).
+enum class TEncodingGuess { Other, Utf16, Utf32, NotText };
+
+TEncodingGuess GuessEncoding(QByteArrayView Bytes) {
+  // The first four bytes; a missing byte counts as neither zero nor text.
+  std::array<int, 4> B{-1, -1, -1, -1};
+  for (qsizetype I = 0; I < 4 && I < Bytes.size(); ++I)
+    B[static_cast<std::size_t>(I)] = static_cast<unsigned char>(Bytes[I]);
+  const auto Text = [](int Byte) {
+    return Byte == '\t' || Byte == '\n' || Byte == '\r' || (Byte >= 0x20 && Byte < 0x7F);
+  };
+  if ((B[0] == 0 && B[1] == 0 && B[2] == 0xFE && B[3] == 0xFF) ||
+      (B[0] == 0xFF && B[1] == 0xFE && B[2] == 0 && B[3] == 0) ||
+      (B[0] == 0 && B[1] == 0 && B[2] == 0 && Text(B[3])) ||
+      (Text(B[0]) && B[1] == 0 && B[2] == 0 && B[3] == 0))
+    return TEncodingGuess::Utf32;
+  if ((B[0] == 0xFE && B[1] == 0xFF) || (B[0] == 0xFF && B[1] == 0xFE) ||
+      (B[0] == 0 && Text(B[1])) || (Text(B[0]) && B[1] == 0))
+    return TEncodingGuess::Utf16;
+  if (B[0] == 0 || B[1] == 0)
+    return TEncodingGuess::NotText;
+  return TEncodingGuess::Other;
 }
 
 } // namespace
@@ -154,10 +158,22 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
   }
   QString Why = Words(Read.Refusal);
   // Such text is never JSON the reader takes, so it is looked for only once the reader refused.
-  if (Read.Refusal.Fault != TFigureTextFault::TooLarge)
-    if (const QString Encoding = WideEncoding(Bytes); !Encoding.isEmpty())
-      Why = TFigureFile::tr("it is %1 text, not UTF-8").arg(Encoding);
-  return Refuse(TFigureFile::tr("cannot open \u201c%1\u201d: %2.").arg(FileName, Why));
+  if (Read.Refusal.Fault != TFigureTextFault::TooLarge) {
+    switch (GuessEncoding(Bytes)) {
+    case TEncodingGuess::Utf16:
+      Why = TFigureFile::tr("it is %1 text, not UTF-8").arg(QStringLiteral("UTF-16"));
+      break;
+    case TEncodingGuess::Utf32:
+      Why = TFigureFile::tr("it is %1 text, not UTF-8").arg(QStringLiteral("UTF-32"));
+      break;
+    case TEncodingGuess::NotText:
+      Why = TFigureFile::tr("it is not text");
+      break;
+    case TEncodingGuess::Other:
+      break;
+    }
+  }
+  return Refuse(TFigureFile::tr("cannot open \u201c%1\u201d: %2.").arg(ShownText(FileName), Why));
 }
 
 TReadResult ReadFigureFile(const QString& Path) {
@@ -180,8 +196,7 @@ QByteArray FigureFileBytes(const TFigure& Figure) {
 
 bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error) {
   if (const QString Fault = FigureFileFault(Figure); !Fault.isEmpty()) {
-    Error = TFigureFile::tr("cannot save \u201c%1\u201d: %2.")
-                .arg(QDir::toNativeSeparators(Path), Fault);
+    Error = TFigureFile::tr("cannot save \u201c%1\u201d: %2.").arg(ShownName(Path), Fault);
     return false;
   }
   return WriteFileAtomically(Path, FigureFileBytes(Figure), Error);

@@ -1,5 +1,7 @@
 #include "document/FileAccess.h"
 
+#include "format/ShownText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,7 @@ class TFileAccess {
 };
 
 QString Shown(const QString& Path) {
-  return QDir::toNativeSeparators(Path);
+  return ShownName(Path);
 }
 
 QByteArray Native(const QString& Path) {
@@ -392,6 +394,23 @@ int OpenNewFile(const QByteArray& Folder, QByteArray& Short) {
 bool IsFileOfTheSystem(int Descriptor) {
   struct statfs Kind {};
   return ::fstatfs(Descriptor, &Kind) == 0 && IsSystemFileSystem(Kind);
+}
+
+QString ShownText(const QString& Text) {
+  QString Shown;
+  Shown.reserve(Text.size());
+  for (const QChar C : Text) {
+    if (IsDirectionControl(C.unicode()))
+      Shown += QStringLiteral("\\u") +
+               QStringLiteral("%1").arg(C.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    else
+      Shown += C;
+  }
+  return Shown;
+}
+
+QString ShownName(const QString& Path) {
+  return ShownText(QDir::toNativeSeparators(Path));
 }
 
 bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error) {

@@ -52,6 +52,13 @@ bool MayWriteFile(const QString& Path, QString& Error);
 // valid UTF-8." for reading, the same with "cannot save" for Writing.
 [[nodiscard]] QString NotUtf8NameMessage(const QString& Path, bool Writing);
 
+// Text from outside the program as the messages show it, format/ShownText.h's rule on a QString:
+// the characters that set the direction of the text around them are written as escapes.
+[[nodiscard]] QString ShownText(const QString& Text);
+
+// A file's name as the messages show it: with the system's separators, and ShownText.
+[[nodiscard]] QString ShownName(const QString& Path);
+
 // For tests of a failed commit: Hook runs after the last byte of a write reached the new file and
 // before that file takes Path's name. An empty function removes it.
 void SetBeforeCommitHook(std::function<void(const QString& Path)> Hook);

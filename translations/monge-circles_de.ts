@@ -375,6 +375,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
         <translation>ihr Inhalt ist %1, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
     </message>
+    <message>
+        <source>it is not text</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
 </context>
 <context>
     <name>TFigureViews</name>

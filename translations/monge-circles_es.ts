@@ -375,6 +375,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
         <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
     </message>
+    <message>
+        <source>it is not text</source>
+        <translation>no es texto</translation>
+    </message>
 </context>
 <context>
     <name>TFigureViews</name>

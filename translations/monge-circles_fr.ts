@@ -375,6 +375,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
         <translation>il contient %1, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
     </message>
+    <message>
+        <source>it is not text</source>
+        <translation>ce n’est pas du texte</translation>
+    </message>
 </context>
 <context>
     <name>TFigureViews</name>

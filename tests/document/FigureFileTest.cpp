@@ -225,8 +225,36 @@ INSTANTIATE_TEST_SUITE_P(
                     TWideFile{"Utf16BigEndian", InUtf16BigEndian(WithCircles("")), "UTF-16"},
                     TWideFile{"Utf32WithAMark", InUtf32(WithCircles(""), true), "UTF-32"},
                     TWideFile{"Utf32WithoutAMark", InUtf32(WithCircles(""), false), "UTF-32"},
-                    TWideFile{"Utf16Space", InUtf16(" \n", false), "UTF-16"}),
+                    TWideFile{"Utf16Space", InUtf16(" \n", false), "UTF-16"},
+                    TWideFile{"Utf16BigEndianWithoutAMark", Widened(WithCircles(""), 2, true),
+                              "UTF-16"}),
     [](const testing::TestParamInfo<TWideFile>& Info) { return std::string(Info.param.Name); });
+
+// A zero byte at the start that widens no character text starts with: binary, not text in
+// another encoding.
+TEST(BinaryFigureFile, IsSaidNotToBeText) {
+  for (const QByteArray& Bytes :
+       {QByteArray(1, '\0'), QByteArray(4, '\0'), QByteArray(300, '\0'),
+        QByteArray("\x00\x01\x02\x03", 4), QByteArray("\x00\x8f{\"format\"", 11),
+        QByteArray("\x01\x00\x00\x00", 4), QByteArray("\x89\x00PNG", 5),
+        QByteArray("\x00\x00\x00\x00\x7b", 5)}) {
+    const TReadResult Result = ParseFigureFile(Bytes, QStringLiteral("data.monge"));
+    EXPECT_EQ(Result.Error.toStdString(), "cannot open \u201cdata.monge\u201d: it is not text.")
+        << Bytes.toHex().toStdString();
+  }
+}
+
+// What the file holds reaches the message with its marks of direction as escapes: a
+// right-to-left override in a value would turn the rest of the message round.
+TEST(FigureFileWords, AMarkOfDirectionInAValueIsShownAsItsEscape) {
+  const TReadResult Result = ParseFigureFile(
+      R"({"format": "monge\u202Ecircles", "version": 1, "circles": []})", "fig\u202E.monge");
+  EXPECT_EQ(Result.Error.toStdString(), "cannot open \u201cfig\\u202E.monge\u201d: its "
+                                        "\"format\" is the text \"monge\\u202Ecircles\", not "
+                                        "\"monge-circles\".");
+  const TReadResult Syntax = ParseFigureFile(QByteArray("{\"format\": \xe2\x80\xae}"), "fig.monge");
+  EXPECT_FALSE(Syntax.Error.contains(QChar(0x202E))) << Syntax.Error.toStdString();
+}
 
 // Too large is said as too large, whatever the bytes are.
 TEST(WideFigureFileTooLarge, IsSaidToBeTooLarge) {

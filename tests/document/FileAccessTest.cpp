@@ -373,6 +373,29 @@ TEST(SystemFiles, AreNeitherReadNorWritten) {
             "cannot save \u201c/proc/sys/kernel/hostname\u201d: it is a file of the system.");
 }
 
+// A right-to-left override in a name would turn the rest of the message round: it is shown as
+// its escape, and so is every other mark of direction.
+TEST(ShownName, WritesTheMarksOfDirectionAsEscapes) {
+  EXPECT_EQ(ShownName(QString::fromUtf8("/tmp/gpj.\u202Eexe.monge")),
+            QStringLiteral("/tmp/gpj.\\u202Eexe.monge"));
+  QString Every;
+  for (const char16_t C : {u'\x061C', u'\x200E', u'\x200F', u'\x202A', u'\x202B', u'\x202C',
+                           u'\x202D', u'\x202E', u'\x2066', u'\x2067', u'\x2068', u'\x2069'})
+    Every += QChar(C);
+  EXPECT_EQ(ShownName(Every), QStringLiteral("\\u061C\\u200E\\u200F\\u202A\\u202B\\u202C\\u202D"
+                                             "\\u202E\\u2066\\u2067\\u2068\\u2069"));
+  // Letters of right-to-left scripts, and the marks' neighbours, stay as they are.
+  const QString Kept = QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 "
+                                         "\u200D\u2060\u2065\u2029\u061B");
+  EXPECT_EQ(ShownName(Kept), Kept);
+  QString Error;
+  EXPECT_FALSE(WriteFileAtomically(QString::fromUtf8("/no such folder/\u202Efig.png"), "x", Error));
+  EXPECT_TRUE(
+      Error.startsWith(QString::fromUtf8("cannot save \u201c/no such folder/\\u202Efig.png")))
+      << Error.toStdString();
+  EXPECT_FALSE(Error.contains(QChar(0x202E)));
+}
+
 TEST_F(AtomicWrite, NothingToWriteLeavesTheFile) {
   const QString Path = ExistingFile("figure.png");
   QString Error;

@@ -2,6 +2,7 @@
 // written. The files themselves are the shared fixture of tests/format/.
 
 #include "format/FigureText.h"
+#include "format/ShownText.h"
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFileCases.h"
 #include "tests/support/FigureFixture.h"
@@ -292,4 +293,23 @@ void PrintTo(const TFigureTextRefusal& Refusal, std::ostream* Out) {
        << NameOf(kValueKindNames, Refusal.Value.Kind) << " \"" << Refusal.Value.Written
        << "\" circle " << Refusal.Circle << " count " << Refusal.Count << " range " << Refusal.Low
        << ".." << Refusal.High << " \"" << Refusal.Explanation << "\"";
+}
+
+// What a file holds reaches a message with its marks of direction as escapes, on every front end:
+// a right-to-left override would turn the rest of the message round.
+TEST(ShownText, WritesTheMarksOfDirectionAsEscapes) {
+  const std::pair<const char*, const char*> Cases[] = {
+      {"monge\u202Ecircles", "monge\\u202Ecircles"},
+      {"\u061C\u200E\u200F\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069",
+       "\\u061C\\u200E\\u200F\\u202A\\u202B\\u202C\\u202D\\u202E\\u2066\\u2067\\u2068\\u2069"},
+      // Right-to-left letters and the marks' neighbours stay.
+      {"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u200D\u2029\u2065\u061B",
+       "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u200D\u2029\u2065\u061B"},
+      // Bytes that are not UTF-8, a mark cut short, and plain text, as they are.
+      {"a\xff\xe2\x80", "a\xff\xe2\x80"},
+      {"{\"x\": 1}", "{\"x\": 1}"},
+      {"", ""},
+  };
+  for (const auto& [Text, Shown] : Cases)
+    EXPECT_EQ(ShownText(Text), Shown);
 }

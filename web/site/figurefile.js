@@ -11,19 +11,25 @@ var MongeFigureFile = (function () {
     "TooManyCircles", "CircleNotAnObject", "NoField", "FieldNotWhole", "FieldOutOfRange", "WrongCircleCount"];
   const kValueKinds = ["Number", "Text", "True", "False", "Null", "List", "Object"];
 
-  // JSON text starts with a character of ASCII, so a zero byte beside the first one, or a
-  // byte-order mark of UTF-16 or UTF-32, shows text in one of those: worth saying so, where the
-  // reader complains of an unexpected byte in column 1. "" for anything else.
-  function WideEncoding(bytes) {
-    const zero = [0, 1, 2, 3].map((i) => i < bytes.length && bytes[i] === 0);
-    const first = [0, 1, 2, 3].map((i) => (i < bytes.length ? bytes[i] : 1));
-    const utf32Mark = (zero[0] && zero[1] && first[2] === 0xfe && first[3] === 0xff) ||
-      (first[0] === 0xff && first[1] === 0xfe && zero[2] && zero[3]);
-    const utf16Mark = (first[0] === 0xfe && first[1] === 0xff) || (first[0] === 0xff && first[1] === 0xfe);
-    if (utf32Mark || (zero[0] && zero[1] && zero[2] && !zero[3]) || (!zero[0] && zero[1] && zero[2] && zero[3]))
+  // JSON text starts with a character of ASCII (white space or a printable one), so that
+  // character widened with zero bytes, or a byte-order mark of UTF-16 or UTF-32, shows text in
+  // one of those: worth saying so, where the reader complains of an unexpected byte in column 1.
+  // A zero byte in either of the first two places that fits neither is no text at all: "NotText".
+  // "" for anything else.
+  function GuessEncoding(bytes) {
+    // The first four bytes; a missing byte counts as neither zero nor text.
+    const b = [0, 1, 2, 3].map((i) => (i < bytes.length ? bytes[i] : -1));
+    const text = (c) => c === 0x09 || c === 0x0a || c === 0x0d || (c >= 0x20 && c < 0x7f);
+    if ((b[0] === 0 && b[1] === 0 && b[2] === 0xfe && b[3] === 0xff) ||
+      (b[0] === 0xff && b[1] === 0xfe && b[2] === 0 && b[3] === 0) ||
+      (b[0] === 0 && b[1] === 0 && b[2] === 0 && text(b[3])) ||
+      (text(b[0]) && b[1] === 0 && b[2] === 0 && b[3] === 0))
       return "UTF-32";
-    if (utf16Mark || (bytes.length >= 2 && zero[0] !== zero[1]))
+    if ((b[0] === 0xfe && b[1] === 0xff) || (b[0] === 0xff && b[1] === 0xfe) ||
+      (b[0] === 0 && text(b[1])) || (text(b[0]) && b[1] === 0))
       return "UTF-16";
+    if (b[0] === 0 || b[1] === 0)
+      return "NotText";
     return "";
   }
 
@@ -74,9 +80,11 @@ var MongeFigureFile = (function () {
     let why = Words(refusal, tr);
     // Such text is never JSON the reader takes, so it is looked for only once the reader refused.
     if (kFaults[refusal.fault] !== "TooLarge") {
-      const wide = WideEncoding(bytes);
-      if (wide)
-        why = tr("NotUtf8", wide);
+      const guess = GuessEncoding(bytes);
+      if (guess === "NotText")
+        why = tr("NotText");
+      else if (guess)
+        why = tr("NotUtf8", guess);
     }
     return tr("CannotOpen", name, why);
   }

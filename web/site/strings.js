@@ -111,6 +111,7 @@ var MongeStrings = (function () {
     CannotOpen: QT_TRANSLATE_NOOP("TFigureFile", "cannot open \u201c%1\u201d: %2."),
     TooLarge: QT_TRANSLATE_NOOP("TFigureFile", "it is too large to be a figure file (%1 bytes; at most 1 MiB)"),
     NotUtf8: QT_TRANSLATE_NOOP("TFigureFile", "it is %1 text, not UTF-8"),
+    NotText: QT_TRANSLATE_NOOP("TFigureFile", "it is not text"),
     Empty: QT_TRANSLATE_NOOP("TFigureFile", "it is empty"),
     Syntax: QT_TRANSLATE_NOOP("TFigureFile", "line %1, column %2: %3"),
     NotObject: QT_TRANSLATE_NOOP("TWebPage", "it holds %1, not an object with \"format\", \"version\" and \"circles\""),

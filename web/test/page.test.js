@@ -347,6 +347,9 @@ check("Open reads figure files and refuses bad ones with the desktop's messages;
   assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
   // Wide text is named as such.
   assert.equal(await open("wide.monge", Buffer.from("\ufeff{}", "utf16le")), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
+  // A zero byte that widens no character JSON starts with is no text at all; one that does is.
+  assert.equal(await open("data.monge", Buffer.from([0, 1, 2, 3])), "cannot open “data.monge”: it is not text.");
+  assert.equal(await open("wide.monge", Buffer.from([0, 0x7b, 0, 0x7d])), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const saved = fs.readFileSync(await download.path(), "utf8");
   assert.equal(saved, "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": [\n" +
