@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -29,16 +31,44 @@ public:
   }
 };
 
+// Icons and kinds of the files a dialog lists, from what the listing knows already and the names'
+// extensions: Qt's own provider reads each file for its MIME type on the dialog's thread, and a
+// file of the system such as /proc/kmsg never ends, holding the dialog for ever.
+class TQuietIconProvider : public QFileIconProvider {
+public:
+  using QFileIconProvider::icon;
+
+  QIcon icon(const QFileInfo& Info) const override {
+    if (Info.isDir())
+      return icon(Folder);
+    const QMimeType Kind = Kinds.mimeTypeForFile(Info.fileName(), QMimeDatabase::MatchExtension);
+    return QIcon::fromTheme(Kind.iconName(), QIcon::fromTheme(Kind.genericIconName(), icon(File)));
+  }
+
+  QString type(const QFileInfo& Info) const override {
+    // Folders, drives and the like are named without reading anything.
+    if (!Info.isFile())
+      return QFileIconProvider::type(Info);
+    const QMimeType Kind = Kinds.mimeTypeForFile(Info.fileName(), QMimeDatabase::MatchExtension);
+    return Kind.comment().isEmpty() ? Kind.name() : Kind.comment();
+  }
+
+private:
+  QMimeDatabase Kinds;
+};
+
 class TDesktopDialogs : public TDialogs {
   Q_DECLARE_TR_FUNCTIONS(TDesktopDialogs)
 
 public:
   QString OpenFileName(QWidget* Parent, const QString& Folder) override {
-    return QFileDialog::getOpenFileName(Parent, tr("Open Figure"), Folder, FigureFilter());
+    return AskFileName(Parent, tr("Open Figure"), Folder, {FigureFilter()},
+                       QFileDialog::AcceptOpen);
   }
 
   QString SaveFileName(QWidget* Parent, const QString& Suggested) override {
-    return QFileDialog::getSaveFileName(Parent, tr("Save Figure"), Suggested, FigureFilter());
+    return AskFileName(Parent, tr("Save Figure"), Suggested, {FigureFilter()},
+                       QFileDialog::AcceptSave);
   }
 
   std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) override {
@@ -47,9 +77,12 @@ public:
       TExportKind Kind;
       int Scale;
     };
+    // The scales the command line's --scale takes.
     const TFilter Filters[] = {
         {tr("PNG image (*.png)"), TExportKind::Png, 1},
         {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2},
+        {tr("PNG image at three times the size (*.png)"), TExportKind::Png, 3},
+        {tr("PNG image at four times the size (*.png)"), TExportKind::Png, 4},
         {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1},
         {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1},
         {tr("TikZ picture (*.tex)"), TExportKind::Tikz, 1},
@@ -58,8 +91,8 @@ public:
     for (const TFilter& F : Filters)
       Texts.append(F.Text);
     QString Chosen = Texts.first();
-    const QString Path = QFileDialog::getSaveFileName(Parent, tr("Export Figure"), Suggested,
-                                                      Texts.join(QStringLiteral(";;")), &Chosen);
+    const QString Path = AskFileName(Parent, tr("Export Figure"), Suggested, Texts,
+                                     QFileDialog::AcceptSave, &Chosen);
     if (Path.isEmpty())
       return std::nullopt;
     for (const TFilter& F : Filters)
@@ -171,6 +204,30 @@ private:
   static QString ChangedText(const QString& Name) {
     return tr("“%1” has been changed by another program since it was opened or saved.").arg(Name);
   }
+
+  // The dialog the static functions of QFileDialog would show, with quiet icons, and never asking
+  // about replacing a file: the window asks about the name it writes, which may have another
+  // extension. Chosen is the name filter shown first, and then the one chosen.
+  QString AskFileName(QWidget* Parent, const QString& Title, const QString& Start,
+                      const QStringList& Filters, QFileDialog::AcceptMode Mode,
+                      QString* Chosen = nullptr) {
+    QFileDialog Dialog(Parent, Title, Start);
+    Dialog.setIconProvider(&IconProvider);
+    Dialog.setAcceptMode(Mode);
+    Dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    Dialog.setNameFilters(Filters);
+    if (Chosen)
+      Dialog.selectNameFilter(*Chosen);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+      return {};
+    if (Chosen)
+      *Chosen = Dialog.selectedNameFilter();
+    return Dialog.selectedFiles().constFirst();
+  }
+
+  TQuietIconProvider IconProvider;
 };
 
 } // namespace

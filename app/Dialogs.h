@@ -34,9 +34,11 @@ public:
 
   // A figure file to open, starting in Folder, or empty.
   virtual QString OpenFileName(QWidget* Parent, const QString& Folder) = 0;
-  // Where to save the figure, starting from Suggested (a file name or a folder), or empty.
+  // Where to save the figure, starting from Suggested (a file name or a folder), or empty. The
+  // dialog does not ask about replacing a file: the window asks about the name it writes.
   virtual QString SaveFileName(QWidget* Parent, const QString& Suggested) = 0;
-  // Where and as what to export the figure, starting from Suggested (a file name or a folder).
+  // Where and as what to export the figure, starting from Suggested (a file name or a folder);
+  // as SaveFileName, it does not ask about replacing a file.
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) = 0;
   // Whether to save the changes to the figure called Name before it goes.
   virtual TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) = 0;

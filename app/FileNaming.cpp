@@ -15,7 +15,7 @@ TFinalName FinalFileName(const QString& Typed, const QString& Suffix, const QStr
     return {};
   const QString TypedSuffix = QFileInfo(Typed).suffix();
   if (Known.contains(TypedSuffix, Qt::CaseInsensitive))
-    return {Typed, false};
+    return {Typed, Exists(Typed)};
   // "pic." means "pic", not "pic..png".
   QString Base = Typed;
   while (Base.endsWith(QLatin1Char('.')) && !QFileInfo(Base.chopped(1)).fileName().isEmpty())

@@ -13,18 +13,16 @@ using TPathTest = std::function<bool(const QString& Path)>;
 
 struct TFinalName {
   QString Path;
-  // The name has changed since the dialog checked it, and a file of the new name exists: nobody
-  // has been asked yet whether to replace it.
+  // A file of that name exists: the dialogs never ask about replacing one (they would ask about
+  // the name as typed, which need not be the one written), so the window asks.
   bool AskReplace = false;
 
   bool operator==(const TFinalName&) const = default;
 };
 
 // The file to write when a save or export dialog returned Typed with the type of extension Suffix
-// chosen. A name that ends in one of Known (in any case) stays as typed: it is the name the
-// dialog asked about. Any other gets Suffix added, trailing dots dropped; a dialog asks only
-// about the name it was given, and some add an extension only after asking, so the question is
-// left to the caller when the new name exists.
+// chosen. A name that ends in one of Known (in any case) stays as typed. Any other gets Suffix
+// added, trailing dots dropped.
 [[nodiscard]] TFinalName FinalFileName(const QString& Typed, const QString& Suffix,
                                        const QStringList& Known, const TPathTest& Exists);
 

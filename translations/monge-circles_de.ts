@@ -265,6 +265,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>TikZ picture (*.tex)</source>
         <translation>TikZ-Bild (*.tex)</translation>
     </message>
+    <message>
+        <source>PNG image at three times the size (*.png)</source>
+        <translation>PNG-Bild in dreifacher Größe (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

@@ -265,6 +265,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>TikZ picture (*.tex)</source>
         <translation>Imagen TikZ (*.tex)</translation>
     </message>
+    <message>
+        <source>PNG image at three times the size (*.png)</source>
+        <translation>Imagen PNG al triple de tamaño (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>Imagen PNG al cuádruple de tamaño (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

@@ -265,6 +265,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>TikZ picture (*.tex)</source>
         <translation>Image TikZ (*.tex)</translation>
     </message>
+    <message>
+        <source>PNG image at three times the size (*.png)</source>
+        <translation>Image PNG en taille triple (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image at four times the size (*.png)</source>
+        <translation>Image PNG en taille quadruple (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>

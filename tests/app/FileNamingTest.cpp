@@ -26,7 +26,8 @@ TEST(FileNaming, TheWrittenNameAndWhetherToAsk) {
     TFinalName Final;
   };
   const Case Cases[] = {
-      // The dialog checked "precious", which is not there; the file written would be.
+      // The dialog checked "precious", which is not there, if it asked at all; the file written
+      // would be.
       {"/d/precious", "monge", Figure, {"/d/precious.monge"}, {"/d/precious.monge", true}},
       {"/d/precious", "monge", Figure, {}, {"/d/precious.monge", false}},
       // Asked about "precious" is not asked about "precious.monge".
@@ -35,9 +36,9 @@ TEST(FileNaming, TheWrittenNameAndWhetherToAsk) {
        Figure,
        {"/d/precious", "/d/precious.monge"},
        {"/d/precious.monge", true}},
-      // The dialog asked about the very name written.
-      {"/d/precious.monge", "monge", Figure, {"/d/precious.monge"}, {"/d/precious.monge", false}},
-      {"/d/OLD.MONGE", "monge", Figure, {"/d/OLD.MONGE"}, {"/d/OLD.MONGE", false}},
+      // The dialogs never ask: the very name written is asked about.
+      {"/d/precious.monge", "monge", Figure, {"/d/precious.monge"}, {"/d/precious.monge", true}},
+      {"/d/OLD.MONGE", "monge", Figure, {"/d/OLD.MONGE"}, {"/d/OLD.MONGE", true}},
       // A dot inside a name is no extension of ours.
       {"/d/Dr. Smith", "monge", Figure, {"/d/Dr. Smith.monge"}, {"/d/Dr. Smith.monge", true}},
       {"/d/notes.txt", "monge", Figure, {}, {"/d/notes.txt.monge", false}},
@@ -45,7 +46,8 @@ TEST(FileNaming, TheWrittenNameAndWhetherToAsk) {
       {"/d/pic", "png", Export, {"/d/pic.png"}, {"/d/pic.png", true}},
       {"/d/pic", "pdf", Export, {"/d/pic.png"}, {"/d/pic.pdf", false}},
       // A name that says another export type keeps it.
-      {"/d/pic.svg", "png", Export, {"/d/pic.svg"}, {"/d/pic.svg", false}},
+      {"/d/pic.svg", "png", Export, {"/d/pic.svg"}, {"/d/pic.svg", true}},
+      {"/d/pic.svg", "png", Export, {}, {"/d/pic.svg", false}},
       {"/d/pic.jpg", "png", Export, {"/d/pic.jpg.png"}, {"/d/pic.jpg.png", true}},
       {"", "png", Export, {}, {"", false}},
   };

@@ -12,6 +12,7 @@
 #include "tests/support/Pixels.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -408,8 +410,9 @@ TEST_F(MainWindowTest, ModifiedMeansAsked) {
     }
 }
 
-// A name typed without the extension is checked by the dialog as typed; the window adds the
-// extension, and asks before replacing the file that then names.
+// The dialogs do not ask about replacing a file: a name typed without the extension would be
+// asked about as typed, and the window adds the extension. The window asks before replacing the
+// file the final name names.
 TEST_F(MainWindowTest, ATypedNameWithoutItsExtensionIsAskedAboutBeforeReplacing) {
   const QByteArray Precious = FigureFileBytes(MakeFigure({{100, 100, 40}}, TLines::Built));
   WriteFile("precious.monge", Precious);
@@ -448,11 +451,17 @@ TEST_F(MainWindowTest, ATypedNameWithoutItsExtensionIsAskedAboutBeforeReplacing)
   Dialogs->Replaces = {true};
   Window.ExportFigure();
   EXPECT_EQ(QImage::fromData(Contents("pic.png")).size(), QSize(1138, 1138));
-  // A name the dialog asked about itself is not asked about twice.
+  // The dialogs never ask themselves: a name typed whole is asked about too, once.
   Dialogs->Asked.clear();
   Dialogs->ExportChoices = {{File("pic.png"), TExportKind::Png, 1}};
+  Dialogs->Replaces = {true};
   Window.ExportFigure();
-  EXPECT_EQ(Dialogs->Asked, (QStringList{"export"}));
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"export", "replace pic.png"}));
+  Dialogs->Asked.clear();
+  Dialogs->SaveNames = {File("precious.monge")};
+  Dialogs->Replaces = {false};
+  EXPECT_FALSE(Window.SaveFigureAs());
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"save", "replace precious.monge", "save"}));
   EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
 }
 
@@ -915,6 +924,97 @@ TEST_F(DesktopDialogsTest, AnErrorNamesTheProgramOnce) {
   Dialogs->ShowError(nullptr, "Cannot open “fig.monge”: it is empty.");
   EXPECT_EQ(Seen.Title, "Monge's Circle Theorem");
   EXPECT_EQ(Seen.Text, "Cannot open “fig.monge”: it is empty.");
+}
+
+// What the file dialogs and the print dialog's list of names open while they list a folder, told
+// by inotify: the names of the files opened.
+class TOpenedFiles {
+public:
+  explicit TOpenedFiles(const QString& Folder) : Watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::inotify_add_watch(Watch, QFile::encodeName(Folder).constData(), IN_OPEN);
+  }
+  ~TOpenedFiles() { ::close(Watch); }
+  TOpenedFiles(const TOpenedFiles&) = delete;
+  TOpenedFiles& operator=(const TOpenedFiles&) = delete;
+
+  QStringList Names() const {
+    QStringList Opened;
+    alignas(inotify_event) char Buffer[4096];
+    for (ssize_t Read; (Read = ::read(Watch, Buffer, sizeof Buffer)) > 0;)
+      for (ssize_t At = 0; At < Read;) {
+        const auto* Event = reinterpret_cast<const inotify_event*>(Buffer + At);
+        if (Event->len > 0 && !(Event->mask & IN_ISDIR))
+          Opened.append(QString::fromUtf8(Event->name));
+        At += static_cast<ssize_t>(sizeof(inotify_event) + Event->len);
+      }
+    return Opened;
+  }
+
+private:
+  int Watch;
+};
+
+// Qt's own icons come from reading each file for its type, on the dialog's side: /proc/kmsg,
+// typed or listed, held the dialog for ever. The dialogs list files without opening them.
+TEST_F(DesktopDialogsTest, TheDialogsListFilesWithoutOpeningThem) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  for (const char* Name : {"notes", "picture", "fig.monge", "data.bin"}) {
+    QFile F(Folder.filePath(Name));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+  }
+  const TOpenedFiles Opened(Folder.path());
+  QStringList Listed;
+  WhenShown([&Listed](QWidget* Dialog) {
+    auto* Files = qobject_cast<QFileDialog*>(Dialog);
+    ASSERT_NE(Files, nullptr);
+    Files->setViewMode(QFileDialog::Detail);
+    Files->setNameFilter("*");
+    QTest::qWait(600);
+    for (const QAbstractItemView* View : Files->findChildren<QAbstractItemView*>())
+      if (View->isVisible() && View->model())
+        for (int Row = 0; Row < View->model()->rowCount(View->rootIndex()); ++Row)
+          Listed.append(View->model()->index(Row, 0, View->rootIndex()).data().toString());
+    Files->reject();
+  });
+  Dialogs->OpenFileName(nullptr, Folder.path());
+  EXPECT_TRUE(Listed.contains("notes")) << Listed.join(", ").toStdString();
+  EXPECT_EQ(Opened.Names(), QStringList()) << "while the Open dialog listed them";
+}
+
+// The Export dialog offers every scale the command line's --scale takes, and leaves the question
+// of replacing a file to the window, which asks about the name it writes.
+TEST_F(DesktopDialogsTest, TheExportDialogOffersEveryScaleAndAsksNothing) {
+  QTemporaryDir Folder;
+  ASSERT_TRUE(Folder.isValid());
+  QFile Existing(Folder.filePath("fig.monge"));
+  ASSERT_TRUE(Existing.open(QIODevice::WriteOnly));
+  Existing.close();
+  QStringList Offered;
+  bool Confirms = true;
+  WhenShown([&](QWidget* Dialog) {
+    auto* Files = qobject_cast<QFileDialog*>(Dialog);
+    ASSERT_NE(Files, nullptr);
+    Offered = Files->nameFilters();
+    Confirms = !Files->testOption(QFileDialog::DontConfirmOverwrite);
+    Files->selectNameFilter("PNG image at three times the size (*.png)");
+    // Typed, as a user does: the name of a file that exists, and that the filter does not show.
+    Files->findChild<QLineEdit*>("fileNameEdit")->setText("fig.monge");
+    QMetaObject::invokeMethod(Files, "accept");
+    if (Files->isVisible())
+      Files->reject();
+  });
+  const auto Choice = Dialogs->ExportChoice(nullptr, Folder.path());
+  EXPECT_EQ(Offered, (QStringList{"PNG image (*.png)", "PNG image at twice the size (*.png)",
+                                  "PNG image at three times the size (*.png)",
+                                  "PNG image at four times the size (*.png)", "SVG drawing (*.svg)",
+                                  "PDF document (*.pdf)", "TikZ picture (*.tex)"}));
+  EXPECT_FALSE(Confirms);
+  ASSERT_TRUE(Choice.has_value());
+  EXPECT_EQ(Choice->Kind, TExportKind::Png);
+  EXPECT_EQ(Choice->Scale, 3);
+  EXPECT_EQ(Choice->Path, Folder.filePath("fig.monge"));
 }
 
 // The real Open dialog starts in the figure's folder, with nothing in its name box; with no

@@ -1,6 +1,7 @@
 // The file dialogs and questions of a real X11 window (run under xvfb-run), through Qt's own file
 // dialog: what the user types there, and the titles the window manager is given.
 
+#include "ModalScript.h"
 #include "X11Test.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
@@ -56,24 +57,8 @@ protected:
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
   }
 
-  // Runs each step on the modal dialogs as they come up, one step per dialog; what is left is
-  // dropped at the end of the test.
   void Script(std::vector<std::function<void(QWidget*)>> Steps) {
-    auto* Poll = new QTimer(&Scope);
-    auto Done = std::make_shared<QPointer<QWidget>>();
-    Poll->callOnTimeout([Poll, Done, Steps = std::move(Steps), Next = size_t(0)]() mutable {
-      QWidget* Dialog = QApplication::activeModalWidget();
-      // Each dialog once it is on screen and has the keyboard, and once only.
-      if (!Dialog || Dialog == *Done || !Dialog->isActiveWindow())
-        return;
-      *Done = Dialog;
-      Steps[Next++](Dialog);
-      if (Next == Steps.size()) {
-        Poll->stop();
-        Poll->deleteLater();
-      }
-    });
-    Poll->start(50);
+    ScriptModalDialogs(Scope, std::move(Steps));
   }
 
   // What the window manager shows as the dialog's title.
@@ -138,6 +123,25 @@ TEST_F(RealFileDialogTest, TypingANameWithoutItsExtensionAsksBeforeReplacing) {
   EXPECT_TRUE(Window->SaveFigureAs());
   EXPECT_EQ(Read("precious.monge"), FigureFileBytes(Other));
   EXPECT_EQ(Window->FilePath(), QFileInfo(Folder.filePath("precious.monge")).absoluteFilePath());
+}
+
+// Typed into the Export dialog, the name of a figure file became a question about replacing that
+// file, and then "precious.monge.png" was written. The dialog asks nothing; the window asks only
+// about the name it writes, when that exists.
+TEST_F(RealFileDialogTest, TheExportDialogAsksNothingAboutTheNameAsTyped) {
+  QString Unexpected;
+  Script({
+      [](QWidget* Dialog) { TypeName(Dialog, "precious.monge"); },
+      [&Unexpected](QWidget* Dialog) {
+        Unexpected = Dialog->metaObject()->className();
+        QTest::keyClick(Dialog, Qt::Key_Escape);
+      },
+  });
+  Window->ExportFigure();
+  QTest::qWait(200);
+  EXPECT_EQ(Unexpected, QString()) << "no question was to come";
+  EXPECT_EQ(Read("precious.monge"), Precious);
+  EXPECT_TRUE(Read("precious.monge.png").startsWith("\x89PNG"));
 }
 
 } // namespace
