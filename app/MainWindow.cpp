@@ -369,7 +369,7 @@ bool TMainWindow::SaveFigure() {
     case TDialogs::TChangedAnswer::Overwrite:
       break;
     case TDialogs::TChangedAnswer::Reload:
-      OpenFile(Path);
+      Reload();
       return false;
     case TDialogs::TChangedAnswer::Cancel:
       return false;
@@ -447,14 +447,24 @@ void TMainWindow::CheckFileOnDisk() {
   if (Path.isEmpty() || CheckingFile || QApplication::activeModalWidget() || Form1->IsDragging())
     return;
   TFileStamp Now;
-  if (!FileChangedOnDisk(Now) || Now == AskedAbout)
+  // Once per change of the bytes: a touch after Keep Mine is no new change.
+  if (!FileChangedOnDisk(Now) || (AskedAbout.Exists && !ChangedSince(AskedAbout, Now)))
     return;
   AskedAbout = Now;
   CheckingFile = true;
-  const bool Reload = Dialogs->AskReloadChanged(this, DisplayName(), FigureHistory->IsModified());
+  const bool Again = Dialogs->AskReloadChanged(this, DisplayName(), FigureHistory->IsModified());
   CheckingFile = false;
-  if (Reload)
-    OpenFile(Path);
+  if (Again)
+    Reload();
+}
+
+void TMainWindow::Reload() {
+  // What the file holds now is not the figure on screen, whatever it is: a file that no longer
+  // opens leaves the figure unsaved, so that closing asks.
+  if (!OpenFile(Path)) {
+    FigureHistory->MarkUnsaved();
+    UpdateTitle();
+  }
 }
 
 void TMainWindow::PrintFigure() {

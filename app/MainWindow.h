@@ -92,8 +92,11 @@ private:
   // the file as it is.
   [[nodiscard]] bool FileChangedOnDisk(TFileStamp& Now) const;
   // Offers to read the figure's file again when another program has changed it, once for each
-  // change.
+  // change of its bytes.
   void CheckFileOnDisk();
+  // Reads the figure's file again, as Open does; when it no longer opens, the figure on screen
+  // counts as unsaved.
+  void Reload();
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();

@@ -47,8 +47,15 @@ public:
   [[nodiscard]] bool IsModified() const { return !Stack.isClean(); }
   // The figure on screen has just been saved.
   void MarkSaved() { Stack.setClean(); }
+  // The figure on screen is no longer the one its file holds (the file turned into something
+  // else): modified until the next save, whatever is undone or redone.
+  void MarkUnsaved() { Stack.resetClean(); }
   // A new history for a figure just opened or started: no steps, and nothing modified.
-  void Restart() { Stack.clear(); }
+  void Restart() {
+    Stack.clear();
+    // clear() leaves a history that MarkUnsaved made never clean as it was.
+    Stack.setClean();
+  }
 
 signals:
   // A step was recorded, undone or redone, or the history restarted.

@@ -647,6 +647,57 @@ TEST_F(ChangedOnDiskTest, ComingToTheFrontOffersToReloadOncePerChange) {
   EXPECT_EQ(Dialogs->Asked.size(), 1);
 }
 
+// Keep Mine answers for the change it was asked about: a touch of the file afterwards is no new
+// change, another write of other bytes is.
+TEST_F(ChangedOnDiskTest, KeepMineHoldsUntilTheBytesChangeAgain) {
+  OtherProgramWrites();
+  Reactivate();
+  ASSERT_EQ(Dialogs->Asked, (QStringList{"reload changed fig.monge"}));
+  for (const int Later : {60, 120}) {
+    QFile F(File("fig.monge"));
+    ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(Later),
+                              QFileDevice::FileModificationTime));
+    F.close();
+    Reactivate();
+  }
+  EXPECT_EQ(Dialogs->Asked.size(), 1) << "touched, not changed";
+  WriteFile("fig.monge", FigureFileBytes(MakeFigure({{200, 200, 60}}, TLines::Built)));
+  Reactivate();
+  EXPECT_EQ(Dialogs->Asked.size(), 2) << "changed again";
+}
+
+// Reloading a file that no longer holds a figure leaves the figure on screen as its only copy:
+// it counts as unsaved, and Quit asks before it goes.
+TEST_F(ChangedOnDiskTest, AReloadThatFailsLeavesTheFigureUnsaved) {
+  const std::function<void()> Reloads[] = {
+      [this] {
+        Dialogs->Reloads = {true};
+        Reactivate();
+      },
+      [this] {
+        Dialogs->ChangedAnswers = {TDialogs::TChangedAnswer::Reload};
+        EXPECT_FALSE(Window.SaveFigure());
+      },
+  };
+  for (const auto& Reload : Reloads) {
+    WriteFile("fig.monge", FigureFileBytes(Ours));
+    ASSERT_TRUE(Window.OpenFile(File("fig.monge")));
+    ASSERT_FALSE(Window.isWindowModified());
+    WriteFile("fig.monge", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+    Dialogs->Errors.clear();
+    Dialogs->Asked.clear();
+    Reload();
+    ASSERT_EQ(Dialogs->Errors.size(), 1);
+    EXPECT_TRUE(Dialogs->Errors[0].startsWith("cannot open")) << Dialogs->Errors[0].toStdString();
+    EXPECT_TRUE(ShowsSameFigure(Form->Figure(), Ours));
+    EXPECT_TRUE(Window.isWindowModified());
+    Dialogs->Asked.clear();
+    EXPECT_FALSE(Window.close());
+    EXPECT_EQ(Dialogs->Asked, (QStringList{"save changes to fig.monge before closing"}));
+  }
+}
+
 // A name that holds U+FFFD is a name like any other; one that a dialog or a drop hands over with a
 // name's bytes replaced by it leads to another file, and is refused.
 TEST_F(MainWindowTest, ANameWithTheReplacementCharacterIsOnlyRefusedWhereItStandsForOtherBytes) {
