@@ -1,16 +1,23 @@
 #include "app/Dialogs.h"
 
-#include "app/FigurePrinting.h"
 #include "document/FileAccess.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCompleter>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -55,6 +62,122 @@ public:
 
 private:
   QMimeDatabase Kinds;
+};
+
+// Whether Event is about to click Button: the release of a press on it, Space let go, Enter, or
+// its access key.
+bool ClickComing(const QAbstractButton& Button, const QEvent& Event) {
+  switch (Event.type()) {
+  case QEvent::MouseButtonRelease: {
+    const auto& Mouse = static_cast<const QMouseEvent&>(Event);
+    return Mouse.button() == Qt::LeftButton && Button.isDown() &&
+           Button.rect().contains(Mouse.position().toPoint());
+  }
+  case QEvent::KeyRelease: {
+    const auto& Key = static_cast<const QKeyEvent&>(Event);
+    return Key.key() == Qt::Key_Space && !Key.isAutoRepeat() && Button.isDown();
+  }
+  case QEvent::KeyPress: {
+    const auto& Key = static_cast<const QKeyEvent&>(Event);
+    return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
+  }
+  case QEvent::Shortcut:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Qt's print dialog opens the file typed as the output to see whether it can be written, and
+// opening a pipe waits for a writer for ever, inside the dialog; it also lists files through a
+// completer and a file dialog of its own that read each file for its icon. This looks at the
+// dialog's Print button, its Enter key and its button for choosing a file before the dialog does,
+// by the names its form gives them: a name FileFault refuses keeps the dialog open with the
+// reason, and files are chosen in a dialog with the quiet icons. Where the form has other names
+// (another version of Qt), the dialog works as Qt made it.
+class TPrintDialogGuard : public QObject {
+public:
+  TPrintDialogGuard(QPrintDialog& Watched, const QString& Suggested, TDialogs::TFileFault Fault,
+                    QFileIconProvider& Icons)
+      : Dialog(Watched), SuggestedFile(Suggested), FileFault(std::move(Fault)), IconProvider(Icons),
+        FileName(Watched.findChild<QLineEdit*>(QStringLiteral("filename"))),
+        Browse(Watched.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"))),
+        Printers(Watched.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    if (auto* Buttons = Watched.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+      Print = Buttons->button(QDialogButtonBox::Ok);
+    Dialog.installEventFilter(this);
+    for (QAbstractButton* Button : {Print, Browse})
+      if (Button)
+        Button->installEventFilter(this);
+    if (FileName && FileName->completer())
+      if (auto* Files = qobject_cast<QFileSystemModel*>(FileName->completer()->model()))
+        Files->setIconProvider(&IconProvider);
+  }
+
+protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    // The dialog sets its own name on showing; the figure's folder is put in its place then,
+    // without choosing printing to a file over a printer.
+    if (Watched == &Dialog && Event->type() == QEvent::Show && !Shown) {
+      Shown = true;
+      if (FileName && !SuggestedFile.isEmpty())
+        FileName->setText(SuggestedFile);
+    }
+    if (Watched == Browse && Browse && FileName && ClickComing(*Browse, *Event)) {
+      Browse->setDown(false);
+      ChooseFile();
+      return true;
+    }
+    const bool Printing = (Watched == Print && Print && ClickComing(*Print, *Event)) ||
+                          (Watched == &Dialog && IsEnter(*Event));
+    // Only a file is tried by the dialog; a printer needs no check.
+    if (!Printing || !FileName || !FileName->isEnabled())
+      return false;
+    const QString Why = FileFault(FileName->text());
+    if (Why.isEmpty())
+      return false;
+    if (Print)
+      Print->setDown(false);
+    TMessage Box(&Dialog, QMessageBox::Warning, Why, QString());
+    Box.setStandardButtons(QMessageBox::Ok);
+    Box.exec();
+    // Back to the name, to be put right; not every window manager hands the keyboard back.
+    Dialog.activateWindow();
+    FileName->setFocus();
+    return true;
+  }
+
+private:
+  static bool IsEnter(const QEvent& Event) {
+    if (Event.type() != QEvent::KeyPress)
+      return false;
+    const auto& Key = static_cast<const QKeyEvent&>(Event);
+    return Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter;
+  }
+
+  void ChooseFile() {
+    QFileDialog Files(&Dialog, QCoreApplication::translate("TDesktopDialogs", "Print to File"),
+                      FileName->text());
+    Files.setIconProvider(&IconProvider);
+    Files.setAcceptMode(QFileDialog::AcceptSave);
+    Files.setOption(QFileDialog::DontConfirmOverwrite);
+    if (Files.exec() != QDialog::Accepted || Files.selectedFiles().isEmpty())
+      return;
+    FileName->setText(Files.selectedFiles().constFirst());
+    // Printing to a file is the dialog's last destination.
+    if (Printers && Printers->count() > 0)
+      Printers->setCurrentIndex(Printers->count() - 1);
+  }
+
+  QPrintDialog& Dialog;
+  QString SuggestedFile;
+  TDialogs::TFileFault FileFault;
+  QFileIconProvider& IconProvider;
+  QLineEdit* FileName;
+  QAbstractButton* Browse;
+  QComboBox* Printers;
+  QAbstractButton* Print = nullptr;
+  bool Shown = false;
 };
 
 class TDesktopDialogs : public TDialogs {
@@ -185,19 +308,12 @@ public:
     Box.exec();
   }
 
-  bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views, const QString& Title,
-             QString& Error) override {
-    QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(Title);
+  bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,
+                     const TFileFault& FileFault) override {
     QPrintDialog Dialog(&Printer, Parent);
     Dialog.setWindowTitle(tr("Print Figure"));
-    if (Dialog.exec() != QDialog::Accepted)
-      return false;
-    if (!PrintFigure(Printer, Figure, Views, Title)) {
-      Error = tr("The figure could not be printed on %1.").arg(Printer.printerName());
-      return false;
-    }
-    return true;
+    const TPrintDialogGuard Guard(Dialog, SuggestedFile, FileFault, IconProvider);
+    return Dialog.exec() == QDialog::Accepted;
   }
 
 private:

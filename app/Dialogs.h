@@ -9,11 +9,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
-class TFigure;
 
 class TDialogs {
 public:
@@ -31,6 +32,9 @@ public:
     TExportKind Kind = TExportKind::None;
     int Scale = 1;
   };
+
+  // Why a file cannot be printed to, in one sentence, or empty when it can.
+  using TFileFault = std::function<QString(const QString& Path)>;
 
   // A figure file to open, starting in Folder, or empty.
   virtual QString OpenFileName(QWidget* Parent, const QString& Folder) = 0;
@@ -51,10 +55,12 @@ public:
   // The same change noticed when the window comes to the front: true to read the file again.
   virtual bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
-  // Shows the print dialog and prints the figure as a job called Title; false when nothing was
-  // printed.
-  virtual bool Print(QWidget* Parent, const TFigure& Figure, const TViews& Views,
-                     const QString& Title, QString& Error) = 0;
+  // Shows the print dialog for Printer; true when the user chose to print, with the chosen
+  // printer or file and settings in Printer. Printing to a file starts with SuggestedFile, without
+  // being the destination chosen first. A file FileFault refuses keeps the dialog open with the
+  // reason, before the dialog itself opens the file to try it (opening a pipe would wait for ever).
+  virtual bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,
+                             const TFileFault& FileFault) = 0;
 };
 
 // The dialogs of the desktop: file dialogs, message boxes, the print dialog.

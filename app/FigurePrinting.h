@@ -31,6 +31,15 @@ void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Fig
 
 // Prints the figure on one page of Printer within PrintArea, as a job (and a PDF file) titled
 // Title. False when the printer could not be started (no such printer, an output file that
-// cannot be written).
+// cannot be written). Qt's PDF writer says it printed even when writing the file failed: a PDF
+// file is written through PrintFigureAsChosen.
 bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
                  const QString& Title);
+
+// Prints the figure as the print dialog left Printer, as a job titled Title. On a printer, as
+// PrintFigure does. To a PDF file, the document is made in memory with every setting Printer
+// holds (paper, margins, resolution, greyscale) and written as WriteFileAtomically writes: the
+// file is replaced whole or not at all, with its messages ("the disk is full"), and what is not a
+// plain file is never replaced. False with Error, one sentence, when nothing was printed.
+bool PrintFigureAsChosen(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
+                         const QString& Title, QString& Error);

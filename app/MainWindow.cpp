@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/FigureClipboard.h"
+#include "app/FigurePrinting.h"
 #include "app/FileNaming.h"
 #include "app/MainForm.h"
 #include "app/ProofWindow.h"
@@ -22,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -467,12 +469,38 @@ void TMainWindow::Reload() {
   }
 }
 
+QString TMainWindow::PrintFileFault(const QString& File) const {
+  if (IsSameFile(File, Path))
+    return tr("Cannot print to “%1”: it is the open figure's own file.")
+        .arg(ShownName(QFileInfo(File).fileName()));
+  if (NamesUndecodableFile(File))
+    return NotUtf8NameMessage(File, true);
+  if (QString Error; !MayWriteFile(File, Error))
+    return Error;
+  return {};
+}
+
 void TMainWindow::PrintFigure() {
   Form1->FinishEdit();
+  QPrinter Printer(QPrinter::HighResolution);
+  Printer.setDocName(FigureName());
+  const QString Base = Path.isEmpty() ? FigureName() : QFileInfo(Path).completeBaseName();
+  const QString Suggested = QDir(DialogFolder()).filePath(Base + QStringLiteral(".pdf"));
+  if (!Dialogs->ChoosePrinter(this, Printer, Suggested,
+                              [this](const QString& File) { return PrintFileFault(File); }))
+    return;
+  const QString File = Printer.outputFileName();
+  const bool ToFile = Printer.outputFormat() == QPrinter::PdfFormat && !File.isEmpty();
+  // Asked again: the dialog may be another than the desktop's, and the file may have changed.
+  if (const QString Why = ToFile ? PrintFileFault(File) : QString(); !Why.isEmpty()) {
+    Dialogs->ShowError(this, Why);
+    return;
+  }
   QString Error;
-  if (!Dialogs->Print(this, Form1->Figure(), Form1->Views(), FigureName(), Error) &&
-      !Error.isEmpty())
+  if (!PrintFigureAsChosen(Printer, Form1->Figure(), Form1->Views(), FigureName(), Error))
     Dialogs->ShowError(this, Error);
+  else if (ToFile)
+    LastFolder = QFileInfo(File).absolutePath();
 }
 
 void TMainWindow::CopyFigure() {

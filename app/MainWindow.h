@@ -97,6 +97,9 @@ private:
   // Reads the figure's file again, as Open does; when it no longer opens, the figure on screen
   // counts as unsaved.
   void Reload();
+  // Why the print dialog may not print to File (the open figure's own file, a pipe, a name that
+  // is not UTF-8, a folder that takes no files), in one sentence; empty when it may.
+  [[nodiscard]] QString PrintFileFault(const QString& File) const;
   void Record(const TFigure& Before, const TFigure& After, const QString& Step);
   void UpdateTitle();
   void UpdateEditActions();

@@ -186,10 +186,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>Figur drucken</translation>
     </message>
     <message>
-        <source>The figure could not be printed on %1.</source>
-        <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>Änderungen an „%1“ vor dem Schließen speichern?</translation>
     </message>
@@ -264,6 +260,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>TikZ picture (*.tex)</source>
         <translation>TikZ-Bild (*.tex)</translation>
+    </message>
+    <message>
+        <source>Print to File</source>
+        <translation>In Datei drucken</translation>
     </message>
     <message>
         <source>PNG image at three times the size (*.png)</source>
@@ -386,6 +386,21 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>it is not text</source>
         <translation>sie ist keine Textdatei</translation>
+    </message>
+</context>
+<context>
+    <name>TFigurePrinting</name>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>Die Figur konnte nicht auf %1 gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>es wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: the document could not be made in memory (%2).</source>
+        <translation>„%1“ kann nicht gespeichert werden: das Dokument konnte nicht im Speicher erzeugt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -865,6 +880,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelaos</translation>
+    </message>
+    <message>
+        <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Drucken nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
     </message>
 </context>
 <context>

@@ -186,10 +186,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Imprimir figura</translation>
     </message>
     <message>
-        <source>The figure could not be printed on %1.</source>
-        <translation>No se pudo imprimir la figura en %1.</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>¿Guardar los cambios de «%1» antes de cerrar?</translation>
     </message>
@@ -264,6 +260,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>TikZ picture (*.tex)</source>
         <translation>Imagen TikZ (*.tex)</translation>
+    </message>
+    <message>
+        <source>Print to File</source>
+        <translation>Imprimir en un archivo</translation>
     </message>
     <message>
         <source>PNG image at three times the size (*.png)</source>
@@ -386,6 +386,21 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>it is not text</source>
         <translation>no es texto</translation>
+    </message>
+</context>
+<context>
+    <name>TFigurePrinting</name>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>No se pudo imprimir la figura en %1.</translation>
+    </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>quedó cortado</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: the document could not be made in memory (%2).</source>
+        <translation>no se puede guardar «%1»: no se pudo crear el documento en la memoria (%2).</translation>
     </message>
 </context>
 <context>
@@ -881,6 +896,10 @@ su tamaño.</translation>
     <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelao</translation>
+    </message>
+    <message>
+        <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>No se puede imprimir en «%1»: es el archivo de la figura abierta.</translation>
     </message>
 </context>
 <context>

@@ -186,10 +186,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>Imprimer la figure</translation>
     </message>
     <message>
-        <source>The figure could not be printed on %1.</source>
-        <translation>La figure n’a pas pu être imprimée sur %1.</translation>
-    </message>
-    <message>
         <source>Save the changes to “%1” before closing?</source>
         <translation>Enregistrer les modifications de «&#xa0;%1&#xa0;» avant de fermer&#xa0;?</translation>
     </message>
@@ -264,6 +260,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>TikZ picture (*.tex)</source>
         <translation>Image TikZ (*.tex)</translation>
+    </message>
+    <message>
+        <source>Print to File</source>
+        <translation>Imprimer dans un fichier</translation>
     </message>
     <message>
         <source>PNG image at three times the size (*.png)</source>
@@ -386,6 +386,21 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>it is not text</source>
         <translation>ce n’est pas du texte</translation>
+    </message>
+</context>
+<context>
+    <name>TFigurePrinting</name>
+    <message>
+        <source>The figure could not be printed on %1.</source>
+        <translation>La figure n’a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>it was cut short</source>
+        <translation>il a été tronqué</translation>
+    </message>
+    <message>
+        <source>cannot save “%1”: the document could not be made in memory (%2).</source>
+        <translation>impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: le document n’a pas pu être créé en mémoire (%2).</translation>
     </message>
 </context>
 <context>
@@ -865,6 +880,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Ménélaüs</translation>
+    </message>
+    <message>
+        <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
+        <translation>Impossible d’imprimer vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
     </message>
 </context>
 <context>

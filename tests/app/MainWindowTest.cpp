@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1032,6 +1033,24 @@ TEST_F(DesktopDialogsTest, TheDialogsListFilesWithoutOpeningThem) {
   Dialogs->OpenFileName(nullptr, Folder.path());
   EXPECT_TRUE(Listed.contains("notes")) << Listed.join(", ").toStdString();
   EXPECT_EQ(Opened.Names(), QStringList()) << "while the Open dialog listed them";
+
+  WhenShown([&Folder](QWidget* Dialog) {
+    auto* Name = Dialog->findChild<QLineEdit*>("filename");
+    ASSERT_NE(Name, nullptr);
+    Name->setFocus();
+    Name->clear();
+    QTest::keyClicks(Name, Folder.path() + "/");
+    QTest::qWait(600);
+    QTest::keyClicks(Name, "n");
+    QTest::qWait(300);
+    // The completer's list closes before the dialog does.
+    if (QWidget* Popup = QApplication::activePopupWidget())
+      Popup->close();
+    Dialog->close();
+  });
+  QPrinter Printer;
+  Dialogs->ChoosePrinter(nullptr, Printer, {}, [](const QString&) { return QString(); });
+  EXPECT_EQ(Opened.Names(), QStringList()) << "while the print dialog completed a name";
 }
 
 // The Export dialog offers every scale the command line's --scale takes, and leaves the question

@@ -6,8 +6,11 @@
 #include "WidgetTest.h"
 #include "app/FigurePrinting.h"
 #include "app/MainWindow.h"
+#include "document/FigureFile.h"
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -21,7 +24,13 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Every view on: the largest PDF.
+constexpr TViews kEveryView{true, true, true, true, true, true};
 
 TFigure ThreeCircles() {
   return MakeFigure({{167, 405, 80}, {200, 211, 15}, {311, 461, 36}}, TLines::Built);
@@ -286,6 +295,183 @@ TEST(PrintFigure, TheWindowTitlesTheJobWithTheFiguresName) {
   ASSERT_TRUE(Window.SaveFile(Folder.filePath("Kreise am Dreieck.monge")));
   Window.PrintFigure();
   EXPECT_EQ(Dialogs->PrintTitles, (QStringList{"Untitled", "Kreise am Dreieck.monge"}));
+  // A file printed to is offered in the figure's folder, named after it.
+  EXPECT_EQ(Dialogs->PrintSuggested.last(), Folder.filePath("Kreise am Dreieck.pdf"));
+}
+
+// Printing to a file, through the window as the print dialog leaves the printer: the file is
+// checked as an export's is and written through the same writer.
+class PrintToFile : public testing::Test {
+protected:
+  PrintToFile() : Dialogs(new TScriptedDialogs), Window(std::unique_ptr<TDialogs>(Dialogs)) {
+    EXPECT_TRUE(Folder.isValid());
+    Write("fig.monge", FigureFileBytes(ThreeCircles()));
+    EXPECT_TRUE(Window.OpenFile(File("fig.monge")));
+    Dialogs->Errors.clear();
+  }
+  QString File(const QString& Name) const { return Folder.filePath(Name); }
+  void Write(const QString& Name, const QByteArray& Bytes) const {
+    QFile F(File(Name));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(Bytes);
+  }
+  static QByteArray Read(const QString& Path) {
+    QFile F(Path);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  }
+  // Prints to Path as the dialog would leave the printer; the one error shown, if any.
+  QString PrintTo(const QString& Path) {
+    Dialogs->Errors.clear();
+    Dialogs->PrintFileFaults.clear();
+    Dialogs->PrintFiles = {Path};
+    Window.PrintFigure();
+    EXPECT_LE(Dialogs->Errors.size(), 1);
+    return Dialogs->Errors.value(0);
+  }
+  QTemporaryDir Folder;
+  TScriptedDialogs* Dialogs;
+  TMainWindow Window;
+};
+
+TEST_F(PrintToFile, WritesTheFigureAsAWholePdf) {
+  Write("old.pdf", QByteArray(800, 'o'));
+  for (const char* Name : {"new.pdf", "old.pdf", "no extension"}) {
+    EXPECT_EQ(PrintTo(File(Name)), QString()) << Name;
+    EXPECT_EQ(Dialogs->PrintFileFaults, QStringList{QString()}) << Name;
+    const QByteArray Pdf = Read(File(Name));
+    EXPECT_TRUE(Pdf.startsWith("%PDF-1.")) << Name;
+    EXPECT_TRUE(Pdf.trimmed().endsWith("%%EOF")) << Name;
+  }
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"fig.monge", "new.pdf", "no extension", "old.pdf"}));
+}
+
+// Answering yes to the print dialog's own question about replacing the open figure's file turned
+// the figure into a PDF; it is refused as an export onto it is, however the name leads there.
+TEST_F(PrintToFile, OntoTheOpenFiguresOwnFileIsRefused) {
+  const QByteArray Figure = Read(File("fig.monge"));
+  ASSERT_TRUE(QFile::link(File("fig.monge"), File("link.pdf")));
+  for (const QString& Name :
+       {File("fig.monge"), File("link.pdf"), Folder.path() + "/./fig.monge"}) {
+    SCOPED_TRACE(Name.toStdString());
+    const QString Said =
+        QStringLiteral("Cannot print to \u201c%1\u201d: it is the open figure's own file.")
+            .arg(QFileInfo(Name).fileName());
+    EXPECT_EQ(PrintTo(Name), Said);
+    EXPECT_EQ(Dialogs->PrintFileFaults, QStringList{Said}) << "the dialog stays open saying so";
+    EXPECT_EQ(Read(File("fig.monge")), Figure);
+  }
+  EXPECT_FALSE(Window.isWindowModified());
+}
+
+// What an export refuses, a print to a file refuses, in the same words, and the dialog learns it
+// before it opens the file itself: opening a pipe would wait for ever.
+TEST_F(PrintToFile, IsCheckedAsAnExportIs) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(File("pipe.pdf")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("folder.pdf"));
+  const QByteArray Raw = QFile::encodeName(Folder.path()) + "/raw\xff.pdf";
+  ASSERT_EQ(::close(::open(Raw.constData(), O_WRONLY | O_CREAT, 0644)), 0);
+  const QString Undecodable = QFile::decodeName(Raw);
+  const struct {
+    QString Path;
+    const char* Says;
+  } Cases[] = {
+      {File("pipe.pdf"), "it is a pipe, not a plain file"},
+      {File("folder.pdf"), "it is a folder"},
+      {"/dev/null", "it is a device, not a plain file"},
+      {File("no folder/x.pdf"), "does not exist"},
+      {Undecodable, "the file name is not valid UTF-8"},
+      {"/proc/fig.pdf", "is a folder of the system"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Path.toStdString());
+    const QString Said = PrintTo(C.Path);
+    EXPECT_TRUE(Said.startsWith("cannot save \u201c")) << Said.toStdString();
+    EXPECT_TRUE(Said.contains(QString::fromUtf8(C.Says))) << Said.toStdString();
+    EXPECT_EQ(Dialogs->PrintFileFaults, QStringList{Said});
+  }
+  struct stat Pipe {};
+  ASSERT_EQ(::lstat(QFile::encodeName(File("pipe.pdf")).constData(), &Pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(Pipe.st_mode));
+  EXPECT_TRUE(QFileInfo(File("folder.pdf")).isDir());
+  struct stat Left {};
+  ASSERT_EQ(::stat(Raw.constData(), &Left), 0);
+  EXPECT_EQ(Left.st_size, 0);
+  // A name QDir cannot spell is removed by its bytes.
+  ::unlink(Raw.constData());
+}
+
+// Qt's PDF writer truncates its file and says it printed whatever its writes did: an old PDF was
+// left as its first bytes. The document is made in memory first and written in one step.
+TEST_F(PrintToFile, AWriteCutShortLeavesTheOldPdfWhole) {
+  const QByteArray Old(800, 'o');
+  Write("old.pdf", Old);
+  Window.Form().SetViews(kEveryView);
+  QString Said;
+  {
+    TFileSizeLimit Limit(4096);
+    ASSERT_TRUE(Limit.Active);
+    Said = PrintTo(File("old.pdf"));
+  }
+  EXPECT_TRUE(Said.startsWith(QStringLiteral("cannot save \u201c%1\u201d: ").arg(File("old.pdf"))))
+      << Said.toStdString();
+  EXPECT_EQ(Read(File("old.pdf")), Old);
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{"fig.monge", "old.pdf"}));
+}
+
+TEST(PrintToAFullDisk, LeavesTheOldPdfWholeAndSaysTheDiskIsFull) {
+  TSmallDisk Disk(64);
+  if (!Disk.Active)
+    GTEST_SKIP() << TSmallDisk::kWhyNot;
+  const QByteArray Old(800, 'o');
+  ASSERT_TRUE(Disk.HoldsOnly("old.pdf", Old));
+  auto* Dialogs = new TScriptedDialogs;
+  TMainWindow Window{std::unique_ptr<TDialogs>(Dialogs)};
+  Window.StartWith(ThreeCircles(), "circles");
+  Window.Form().SetViews(kEveryView);
+  Dialogs->PrintFiles = {Disk.PathOf("old.pdf")};
+  Window.PrintFigure();
+  ASSERT_EQ(Dialogs->Errors.size(), 1);
+  EXPECT_EQ(
+      Dialogs->Errors[0],
+      QStringLiteral("cannot save \u201c%1\u201d: the disk is full.").arg(Disk.PathOf("old.pdf")));
+  QFile File(Disk.PathOf("old.pdf"));
+  ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+  EXPECT_EQ(File.readAll(), Old);
+}
+
+// The document made in memory is the one the printer would have written: in greyscale when the
+// dialog says so, on the paper it names.
+TEST_F(PrintToFile, KeepsTheSettingsOfTheDialog) {
+  Dialogs->PrintColour = QPrinter::GrayScale;
+  ASSERT_EQ(PrintTo(File("grey.pdf")), QString());
+  const QString Rasteriser = QStandardPaths::findExecutable("pdftoppm");
+  if (Rasteriser.isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  const auto Page = [&](const char* Name) {
+    QProcess Rasterise;
+    Rasterise.start(Rasteriser,
+                    {"-r", "36", "-png", "-singlefile", File(Name), File(Name) + "-page"});
+    EXPECT_TRUE(Rasterise.waitForFinished(60'000));
+    return QImage(File(Name) + "-page.png").convertToFormat(QImage::Format_RGB32);
+  };
+  const auto Coloured = [](const QImage& Image) {
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X) {
+        const QColor C = Image.pixelColor(X, Y);
+        Count +=
+            std::max({C.red(), C.green(), C.blue()}) - std::min({C.red(), C.green(), C.blue()}) > 8;
+      }
+    return Count;
+  };
+  const QImage Grey = Page("grey.pdf");
+  ASSERT_FALSE(Grey.isNull());
+  EXPECT_EQ(Coloured(Grey), 0);
+  Dialogs->PrintColour = QPrinter::Color;
+  ASSERT_EQ(PrintTo(File("colour.pdf")), QString());
+  EXPECT_GT(Coloured(Page("colour.pdf")), 100) << "the circles' colours show in colour";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/Dialogs.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -21,7 +22,10 @@ public:
   std::deque<bool> Replaces;
   std::deque<TChangedAnswer> ChangedAnswers;
   std::deque<bool> Reloads;
-  bool PrintSucceeds = false;
+  // Where each print goes: a name prints to that PDF file, an empty one to the printer the
+  // printer names; with none left the print dialog is cancelled.
+  std::deque<QString> PrintFiles;
+  QPrinter::ColorMode PrintColour = QPrinter::Color;
 
   // What the window asked and said: "save changes to NAME before closing", "replace NAME", ...
   QStringList Asked;
@@ -30,6 +34,11 @@ public:
   QStringList Started;
   int Prints = 0;
   QStringList PrintTitles;
+  // The file each print dialog started with, and what the window told it of the file chosen
+  // there: why it may not be printed to, or empty. The desktop's dialog would stay open on a
+  // refusal; this one prints all the same, as a dialog that knows nothing of it would.
+  QStringList PrintSuggested;
+  QStringList PrintFileFaults;
 
   QString OpenFileName(QWidget*, const QString& Folder) override {
     Started.append(Folder);
@@ -65,10 +74,22 @@ public:
     return Next(Reloads, false);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
-  bool Print(QWidget*, const TFigure&, const TViews&, const QString& Title, QString&) override {
+  bool ChoosePrinter(QWidget*, QPrinter& Printer, const QString& Suggested,
+                     const TFileFault& FileFault) override {
     ++Prints;
-    PrintTitles.append(Title);
-    return PrintSucceeds;
+    PrintTitles.append(Printer.docName());
+    PrintSuggested.append(Suggested);
+    if (PrintFiles.empty())
+      return false;
+    const QString File = PrintFiles.front();
+    PrintFiles.pop_front();
+    Printer.setColorMode(PrintColour);
+    if (!File.isEmpty()) {
+      PrintFileFaults.append(FileFault(File));
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(File);
+    }
+    return true;
   }
 
 private:

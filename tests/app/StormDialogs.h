@@ -48,7 +48,7 @@ public:
   }
   bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
-  bool Print(QWidget*, const TFigure&, const TViews&, const QString&, QString&) override {
+  bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&) override {
     return false;
   }
 
