@@ -28,26 +28,68 @@ struct TCommandLine {
 // produces a lone surrogate, so the mark cannot come from a name that is valid.
 constexpr char16_t kUndecodable = u'\xDCFF';
 
-// Qt's options of every program, which QGuiApplication takes for itself: with a value, and
-// without.
-const char* const QtValueOptions[] = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "style",           "stylesheet",         "display",       "geometry"};
-const char* const QtFlagOptions[] = {"reverse", "nograb", "dograb", "sync", "widgetcount"};
+// Qt's options of every program, which QApplication takes for itself, and the value each takes
+// (none for a switch). Only these are let through to Qt, and --help-all lists these alone.
+struct TQtOption {
+  const char* Name;
+  const char* Value;
+  const char* Text;
+};
+const TQtOption QtOptions[] = {
+    {"platform", QT_TRANSLATE_NOOP("TCommandLine", "NAME[:OPTIONS]"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window system's plugin to show the window with (xcb, "
+                                       "wayland, offscreen and the like), with its options.")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("TCommandLine", "FOLDER"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The folder that holds the window system's plugins.")},
+    {"platformtheme", QT_TRANSLATE_NOOP("TCommandLine", "THEME"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The desktop's theme of dialogs and icons to use.")},
+    {"plugin", QT_TRANSLATE_NOOP("TCommandLine", "PLUGIN"),
+     QT_TRANSLATE_NOOP("TCommandLine", "A further plugin of input devices to load.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("TCommandLine", "GEOMETRY"),
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "The window's size and place, as WIDTHxHEIGHT+LEFT+TOP (937x655+50+50).")},
+    {"qwindowicon", QT_TRANSLATE_NOOP("TCommandLine", "ICON"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window's icon, an image file.")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("TCommandLine", "TITLE"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window's title.")},
+    {"session", QT_TRANSLATE_NOOP("TCommandLine", "SESSION"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The desktop's session the window is restored from.")},
+    {"style", QT_TRANSLATE_NOOP("TCommandLine", "STYLE"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The look of the controls (Fusion, Windows and the like).")},
+    {"stylesheet", QT_TRANSLATE_NOOP("TCommandLine", "FILE"),
+     QT_TRANSLATE_NOOP("TCommandLine", "A style sheet of the controls.")},
+    {"display", QT_TRANSLATE_NOOP("TCommandLine", "DISPLAY"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The X11 display to open the window on.")},
+    {"geometry", QT_TRANSLATE_NOOP("TCommandLine", "GEOMETRY"),
+     QT_TRANSLATE_NOOP("TCommandLine", "On X11, the same as -qwindowgeometry.")},
+    {"reverse", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "Lays the window out from right to left.")},
+    {"nograb", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "On X11, never grabs the mouse and the keyboard (for debugging).")},
+    {"dograb", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "On X11, grabs them even under a debugger.")},
+    {"sync", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "On X11, waits for the display's answer to each request "
+                                       "(for debugging).")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "Prints how many controls were made, at the end.")},
+};
 
 // The program's options, each of which may be given once.
 struct TOptions {
   QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views;
 };
 
-TOptions SetUpParser(QCommandLineParser& Parser) {
+// ShowQtOptions lists Qt's own options in the help, as --help-all does.
+TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   Parser.setApplicationDescription(TCommandLine::tr(
       "Shows Monge's circle theorem: the external tangents of each pair of three circles meet "
       "in a point, and the three points lie on one line.\n\n"
       "Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad "
-      "value), or no display to open a window on; 2 FILE is missing or not a valid figure, or "
+      "value, two FILEs), or no display to open a window on; 2 FILE is missing or not a valid "
+      "figure, or "
       "its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not "
       "valid UTF-8."));
   const QCommandLineOption Help = Parser.addHelpOption();
@@ -75,14 +117,11 @@ TOptions SetUpParser(QCommandLineParser& Parser) {
       TCommandLine::tr("LIST"));
   for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed, &Views})
     Parser.addOption(*Option);
-  for (const char* Name : QtValueOptions) {
-    QCommandLineOption Option(QString::fromLatin1(Name), QString(), QStringLiteral("value"));
-    Option.setFlags(QCommandLineOption::HiddenFromHelp);
-    Parser.addOption(Option);
-  }
-  for (const char* Name : QtFlagOptions) {
-    QCommandLineOption Option(QString::fromLatin1(Name));
-    Option.setFlags(QCommandLineOption::HiddenFromHelp);
+  for (const TQtOption& Qt : QtOptions) {
+    QCommandLineOption Option(QString::fromLatin1(Qt.Name), TCommandLine::tr(Qt.Text),
+                              Qt.Value ? TCommandLine::tr(Qt.Value) : QString());
+    if (!ShowQtOptions)
+      Option.setFlags(QCommandLineOption::HiddenFromHelp);
     Parser.addOption(Option);
   }
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
@@ -149,12 +188,14 @@ QString BareName(const QString& Argument) {
   return Name.startsWith(QLatin1Char('-')) ? Name.mid(1) : Name;
 }
 
-QStringList Names(std::initializer_list<const char*> Own, const auto& QtNames) {
+// The program's own options of Own, and Qt's that take a value (Valued) or do not.
+QStringList Names(std::initializer_list<const char*> Own, bool Valued) {
   QStringList List;
   for (const char* Name : Own)
     List.append(QString::fromLatin1(Name));
-  for (const char* Name : QtNames)
-    List.append(QString::fromLatin1(Name));
+  for (const TQtOption& Qt : QtOptions)
+    if ((Qt.Value != nullptr) == Valued)
+      List.append(QString::fromLatin1(Qt.Name));
   return List;
 }
 
@@ -173,12 +214,11 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
         .arg(Typed != Options.cend() ? Typed->section(QLatin1Char('='), 0, 0)
                                      : QLatin1String("--") + Unknown.first());
   }
-  const QStringList Flags =
-      Names({"h", "help", "help-all", "v", "version", "random"}, QtFlagOptions);
+  const QStringList Flags = Names({"h", "help", "help-all", "v", "version", "random"}, false);
   for (const QString& A : Options)
     if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
       return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
-  const QStringList Valued = Names({"export", "scale", "seed", "views"}, QtValueOptions);
+  const QStringList Valued = Names({"export", "scale", "seed", "views"}, true);
   if (!Options.isEmpty() && Options.last() == Arguments.last() &&
       Valued.contains(BareName(Options.last())))
     return TCommandLine::tr("%1 needs a value").arg(Options.last());
@@ -218,6 +258,9 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   }
   if (Parser.isSet(QStringLiteral("help-all"))) {
     C.Action = TCommand::TAction::HelpAll;
+    QCommandLineParser All;
+    SetUpParser(All, true);
+    C.Text = All.helpText();
     return C;
   }
   if (Parser.isSet(O.Version)) {
@@ -348,6 +391,7 @@ int RunExport(const TCommand& Command) {
 int RunWithoutWindow(const TCommand& Command) {
   switch (Command.Action) {
   case TCommand::TAction::Help:
+  case TCommand::TAction::HelpAll:
   case TCommand::TAction::Version:
     std::printf("%s\n", qPrintable(Command.Text.trimmed()));
     return kExitDone;
@@ -362,15 +406,6 @@ int RunWithoutWindow(const TCommand& Command) {
   default:
     return kExitUsage;
   }
-}
-
-void ShowFullHelp() {
-  QCommandLineParser Parser;
-  SetUpParser(Parser);
-  // Qt prints the help with its own options and exits.
-  Parser.process(
-      QStringList{QCoreApplication::applicationFilePath(), QStringLiteral("--help-all")});
-  std::exit(kExitDone);
 }
 
 QString VisibleText(const QString& Text) {

@@ -7,8 +7,9 @@
 //   monge-circles --random [--seed N] --export OUT [--scale N]
 //   monge-circles --help | --help-all | --version
 // OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Each
-// option is given once at most. Qt's own options (-platform, -reverse, -style and the like) are
-// let through to Qt when the window opens; without a window they are not used.
+// option is given once at most. Qt's own options that work here (-platform, -reverse, -style and
+// the like; --help-all lists them) are let through to Qt when the window opens; without a window
+// they are not used.
 
 #include "drawing/FigureExport.h"
 #include "drawing/Views.h"
@@ -61,15 +62,10 @@ struct TCommand {
 // The figure --random asks for: the button's generator at the designed width, from Seed.
 [[nodiscard]] TFigure RandomFigure(uint32_t Seed);
 
-// Carries out a command that needs no window (all but Window and HelpAll): prints the help or
-// the version, says why the command is wrong or refused, or writes the export; returns the
-// exit status. Needs a QGuiApplication (any platform, the offscreen one will do) with the
-// translators in place.
+// Carries out a command that needs no window (all but Window): prints the help or the version,
+// says why the command is wrong or refused, or writes the export; returns the exit status. Needs
+// a QGuiApplication (any platform, the offscreen one will do) with the translators in place.
 [[nodiscard]] int RunWithoutWindow(const TCommand& Command);
-
-// Prints the help with Qt's own options and ends the program with status 0. Qt lists its options
-// only while a QGuiApplication exists.
-[[noreturn]] void ShowFullHelp();
 
 // Text as one line a terminal shows as it is: each control character (a NUL or a line break
 // from inside a file, an escape sequence) becomes its visible picture, a mark of a name that is

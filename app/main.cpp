@@ -22,10 +22,7 @@ int RunCommand(char* Program, const QStringList& Arguments) {
   QGuiApplication Application(Count, ProgramOnly);
   InstallTranslators(Application);
   // Read again with the translations in place, so that the words are in the user's language.
-  const TCommand Command = ParseCommandLine(Arguments);
-  if (Command.Action == TCommand::TAction::HelpAll)
-    ShowFullHelp();
-  return RunWithoutWindow(Command);
+  return RunWithoutWindow(ParseCommandLine(Arguments));
 }
 
 int RunWindow(int argc, char* argv[], const TCommand& Command) {

@@ -115,14 +115,6 @@
         <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
     </message>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
-
-Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
         <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
     </message>
@@ -149,6 +141,122 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
         <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness, menelaus und thick, oder all</translation>
+    </message>
+    <message>
+        <source>NAME[:OPTIONS]</source>
+        <translation>NAME[:OPTIONEN]</translation>
+    </message>
+    <message>
+        <source>The window system&apos;s plugin to show the window with (xcb, wayland, offscreen and the like), with its options.</source>
+        <translation>Das Plugin des Fenstersystems, mit dem das Fenster erscheint (xcb, wayland, offscreen und dergleichen), mit seinen Optionen.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>The folder that holds the window system&apos;s plugins.</source>
+        <translation>Der Ordner mit den Plugins des Fenstersystems.</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <translation>THEMA</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s theme of dialogs and icons to use.</source>
+        <translation>Das Thema der Arbeitsumgebung für Dialoge und Symbole.</translation>
+    </message>
+    <message>
+        <source>PLUGIN</source>
+        <translation>PLUGIN</translation>
+    </message>
+    <message>
+        <source>A further plugin of input devices to load.</source>
+        <translation>Ein weiteres Plugin für Eingabegeräte, das geladen wird.</translation>
+    </message>
+    <message>
+        <source>GEOMETRY</source>
+        <translation>GEOMETRIE</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as WIDTHxHEIGHT+LEFT+TOP (937x655+50+50).</source>
+        <translation>Größe und Lage des Fensters als BREITExHÖHE+LINKS+OBEN (937x655+50+50).</translation>
+    </message>
+    <message>
+        <source>ICON</source>
+        <translation>SYMBOL</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, an image file.</source>
+        <translation>Das Symbol des Fensters, eine Bilddatei.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITEL</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>Der Titel des Fensters.</translation>
+    </message>
+    <message>
+        <source>SESSION</source>
+        <translation>SITZUNG</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s session the window is restored from.</source>
+        <translation>Die Sitzung der Arbeitsumgebung, aus der das Fenster wiederhergestellt wird.</translation>
+    </message>
+    <message>
+        <source>STYLE</source>
+        <translation>STIL</translation>
+    </message>
+    <message>
+        <source>The look of the controls (Fusion, Windows and the like).</source>
+        <translation>Das Aussehen der Bedienelemente (Fusion, Windows und dergleichen).</translation>
+    </message>
+    <message>
+        <source>A style sheet of the controls.</source>
+        <translation>Ein Stylesheet für die Bedienelemente.</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message>
+        <source>The X11 display to open the window on.</source>
+        <translation>Das X11-Display, auf dem sich das Fenster öffnet.</translation>
+    </message>
+    <message>
+        <source>On X11, the same as -qwindowgeometry.</source>
+        <translation>Unter X11 dasselbe wie -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Ordnet das Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>On X11, never grabs the mouse and the keyboard (for debugging).</source>
+        <translation>Belegt unter X11 Maus und Tastatur nie exklusiv (zur Fehlersuche).</translation>
+    </message>
+    <message>
+        <source>On X11, grabs them even under a debugger.</source>
+        <translation>Belegt sie unter X11 auch unter einem Debugger exklusiv.</translation>
+    </message>
+    <message>
+        <source>On X11, waits for the display&apos;s answer to each request (for debugging).</source>
+        <translation>Wartet unter X11 auf die Antwort des Displays auf jede Anfrage (zur Fehlersuche).</translation>
+    </message>
+    <message>
+        <source>Prints how many controls were made, at the end.</source>
+        <translation>Gibt am Ende aus, wie viele Bedienelemente erzeugt wurden.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value, two FILEs), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Zeigt den Satz von Monge: Die äußeren Tangenten je zweier von drei Kreisen schneiden sich in einem Punkt, und die drei Punkte liegen auf einer Geraden.
+
+Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert, zwei DATEIen) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
     </message>
 </context>
 <context>

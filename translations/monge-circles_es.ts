@@ -115,14 +115,6 @@
         <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
     </message>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
-
-Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
         <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
     </message>
@@ -149,6 +141,122 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
         <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness, menelaus y thick, o all</translation>
+    </message>
+    <message>
+        <source>NAME[:OPTIONS]</source>
+        <translation>NOMBRE[:OPCIONES]</translation>
+    </message>
+    <message>
+        <source>The window system&apos;s plugin to show the window with (xcb, wayland, offscreen and the like), with its options.</source>
+        <translation>El complemento del sistema de ventanas con el que se muestra la ventana (xcb, wayland, offscreen y similares), con sus opciones.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>CARPETA</translation>
+    </message>
+    <message>
+        <source>The folder that holds the window system&apos;s plugins.</source>
+        <translation>La carpeta que contiene los complementos del sistema de ventanas.</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <translation>TEMA</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s theme of dialogs and icons to use.</source>
+        <translation>El tema del escritorio para los diálogos y los iconos.</translation>
+    </message>
+    <message>
+        <source>PLUGIN</source>
+        <translation>COMPLEMENTO</translation>
+    </message>
+    <message>
+        <source>A further plugin of input devices to load.</source>
+        <translation>Un complemento más de dispositivos de entrada que cargar.</translation>
+    </message>
+    <message>
+        <source>GEOMETRY</source>
+        <translation>GEOMETRÍA</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as WIDTHxHEIGHT+LEFT+TOP (937x655+50+50).</source>
+        <translation>El tamaño y la posición de la ventana, como ANCHOxALTO+IZQUIERDA+ARRIBA (937x655+50+50).</translation>
+    </message>
+    <message>
+        <source>ICON</source>
+        <translation>ICONO</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, an image file.</source>
+        <translation>El icono de la ventana, un archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TÍTULO</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>El título de la ventana.</translation>
+    </message>
+    <message>
+        <source>SESSION</source>
+        <translation>SESIÓN</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s session the window is restored from.</source>
+        <translation>La sesión del escritorio de la que se restaura la ventana.</translation>
+    </message>
+    <message>
+        <source>STYLE</source>
+        <translation>ESTILO</translation>
+    </message>
+    <message>
+        <source>The look of the controls (Fusion, Windows and the like).</source>
+        <translation>El aspecto de los controles (Fusion, Windows y similares).</translation>
+    </message>
+    <message>
+        <source>A style sheet of the controls.</source>
+        <translation>Una hoja de estilo de los controles.</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>PANTALLA</translation>
+    </message>
+    <message>
+        <source>The X11 display to open the window on.</source>
+        <translation>La pantalla X11 en la que abrir la ventana.</translation>
+    </message>
+    <message>
+        <source>On X11, the same as -qwindowgeometry.</source>
+        <translation>En X11, lo mismo que -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Dispone la ventana de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>On X11, never grabs the mouse and the keyboard (for debugging).</source>
+        <translation>En X11, nunca captura el ratón ni el teclado (para depurar).</translation>
+    </message>
+    <message>
+        <source>On X11, grabs them even under a debugger.</source>
+        <translation>En X11, los captura incluso bajo un depurador.</translation>
+    </message>
+    <message>
+        <source>On X11, waits for the display&apos;s answer to each request (for debugging).</source>
+        <translation>En X11, espera la respuesta de la pantalla a cada petición (para depurar).</translation>
+    </message>
+    <message>
+        <source>Prints how many controls were made, at the end.</source>
+        <translation>Muestra al final cuántos controles se crearon.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value, two FILEs), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Muestra el teorema de Monge: las tangentes exteriores de cada par de tres círculos se cortan en un punto, y los tres puntos están en una misma recta.
+
+Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido, dos ARCHIVOs) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
     </message>
 </context>
 <context>

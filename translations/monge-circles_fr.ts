@@ -115,14 +115,6 @@
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
     </message>
     <message>
-        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
-
-Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
-        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
-
-Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
-    </message>
-    <message>
         <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
         <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
     </message>
@@ -149,6 +141,122 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
         <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness, menelaus et thick, ou all</translation>
+    </message>
+    <message>
+        <source>NAME[:OPTIONS]</source>
+        <translation>NOM[:OPTIONS]</translation>
+    </message>
+    <message>
+        <source>The window system&apos;s plugin to show the window with (xcb, wayland, offscreen and the like), with its options.</source>
+        <translation>Le module du système de fenêtres qui affiche la fenêtre (xcb, wayland, offscreen, etc.), avec ses options.</translation>
+    </message>
+    <message>
+        <source>FOLDER</source>
+        <translation>DOSSIER</translation>
+    </message>
+    <message>
+        <source>The folder that holds the window system&apos;s plugins.</source>
+        <translation>Le dossier qui contient les modules du système de fenêtres.</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <translation>THÈME</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s theme of dialogs and icons to use.</source>
+        <translation>Le thème de l’environnement de bureau pour les boîtes de dialogue et les icônes.</translation>
+    </message>
+    <message>
+        <source>PLUGIN</source>
+        <translation>MODULE</translation>
+    </message>
+    <message>
+        <source>A further plugin of input devices to load.</source>
+        <translation>Un module supplémentaire de périphériques d’entrée à charger.</translation>
+    </message>
+    <message>
+        <source>GEOMETRY</source>
+        <translation>GÉOMÉTRIE</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size and place, as WIDTHxHEIGHT+LEFT+TOP (937x655+50+50).</source>
+        <translation>La taille et la position de la fenêtre, sous la forme LARGEURxHAUTEUR+GAUCHE+HAUT (937x655+50+50).</translation>
+    </message>
+    <message>
+        <source>ICON</source>
+        <translation>ICÔNE</translation>
+    </message>
+    <message>
+        <source>The window&apos;s icon, an image file.</source>
+        <translation>L’icône de la fenêtre, un fichier image.</translation>
+    </message>
+    <message>
+        <source>TITLE</source>
+        <translation>TITRE</translation>
+    </message>
+    <message>
+        <source>The window&apos;s title.</source>
+        <translation>Le titre de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>SESSION</source>
+        <translation>SESSION</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s session the window is restored from.</source>
+        <translation>La session de l’environnement de bureau d’où la fenêtre est restaurée.</translation>
+    </message>
+    <message>
+        <source>STYLE</source>
+        <translation>STYLE</translation>
+    </message>
+    <message>
+        <source>The look of the controls (Fusion, Windows and the like).</source>
+        <translation>L’apparence des contrôles (Fusion, Windows, etc.).</translation>
+    </message>
+    <message>
+        <source>A style sheet of the controls.</source>
+        <translation>Une feuille de style des contrôles.</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>AFFICHAGE</translation>
+    </message>
+    <message>
+        <source>The X11 display to open the window on.</source>
+        <translation>L’affichage X11 où ouvrir la fenêtre.</translation>
+    </message>
+    <message>
+        <source>On X11, the same as -qwindowgeometry.</source>
+        <translation>Sous X11, identique à -qwindowgeometry.</translation>
+    </message>
+    <message>
+        <source>Lays the window out from right to left.</source>
+        <translation>Dispose la fenêtre de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>On X11, never grabs the mouse and the keyboard (for debugging).</source>
+        <translation>Sous X11, ne capture jamais la souris ni le clavier (pour le débogage).</translation>
+    </message>
+    <message>
+        <source>On X11, grabs them even under a debugger.</source>
+        <translation>Sous X11, les capture même sous un débogueur.</translation>
+    </message>
+    <message>
+        <source>On X11, waits for the display&apos;s answer to each request (for debugging).</source>
+        <translation>Sous X11, attend la réponse de l’affichage à chaque requête (pour le débogage).</translation>
+    </message>
+    <message>
+        <source>Prints how many controls were made, at the end.</source>
+        <translation>Affiche à la fin combien de contrôles ont été créés.</translation>
+    </message>
+    <message>
+        <source>Shows Monge&apos;s circle theorem: the external tangents of each pair of three circles meet in a point, and the three points lie on one line.
+
+Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or bad value, two FILEs), or no display to open a window on; 2 FILE is missing or not a valid figure, or its name is not valid UTF-8; 3 OUT cannot be written, is FILE itself, or its name is not valid UTF-8.</source>
+        <translation>Illustre le théorème de Monge&#xa0;: les tangentes extérieures de chaque paire parmi trois cercles se coupent en un point, et les trois points sont alignés.
+
+Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte, deux FICHIERs), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
     </message>
 </context>
 <context>

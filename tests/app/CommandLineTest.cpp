@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -415,6 +416,44 @@ TEST_F(ProgramTest, TheFullHelpNamesQtsOptions) {
     EXPECT_TRUE(Help.Out.contains("platform <")) << Help.Out.toStdString();
     EXPECT_TRUE(Help.Err.isEmpty()) << Help.Err.toStdString();
   }
+  // In the session's language, Qt's options too.
+  const TRun German = Run({"--help-all"}, "de_DE");
+  EXPECT_FALSE(German.Out.contains("The window's title")) << German.Out.toStdString();
+}
+
+// Every option the full help names is one the program takes: --qmljsdebugger, which Qt lists for
+// every program, was refused as unknown.
+TEST(CommandLine, TheFullHelpListsOnlyOptionsThatWork) {
+  const TCommand All = ParseCommandLine({"monge-circles", "--help-all"});
+  ASSERT_EQ(All.Action, TCommand::TAction::HelpAll);
+  const QRegularExpression Listed(R"(^\s+(?:-\w, )?--([\w-]+)( <[^>]+>)?)",
+                                  QRegularExpression::MultilineOption);
+  QStringList Names;
+  for (auto Match = Listed.globalMatch(All.Text); Match.hasNext();) {
+    const auto Option = Match.next();
+    Names.append(Option.captured(1));
+    QStringList Arguments{"monge-circles", "--" + Option.captured(1)};
+    if (!Option.captured(2).isEmpty())
+      Arguments.append("value");
+    // Known, whatever else the command lacks.
+    const TCommand C = ParseCommandLine(Arguments);
+    EXPECT_FALSE(C.Action == TCommand::TAction::WrongUsage && C.Text.startsWith("unknown option"))
+        << Arguments.join(' ').toStdString() << ": " << C.Text.toStdString();
+  }
+  EXPECT_GE(Names.size(), 20) << Names.join(", ").toStdString();
+  for (const char* Qt : {"platform", "style", "reverse", "qwindowgeometry", "display"})
+    EXPECT_TRUE(Names.contains(Qt)) << Qt;
+  EXPECT_FALSE(All.Text.contains("qmljsdebugger"));
+  EXPECT_TRUE(ParseCommandLine({"monge-circles", "--qmljsdebugger=port:1234"})
+                  .Text.startsWith("unknown option"));
+}
+
+// The help names every kind of wrong usage the README names.
+TEST(CommandLine, TheHelpNamesTwoFilesAsWrongUsage) {
+  const TCommand Help = ParseCommandLine({"monge-circles", "--help"});
+  EXPECT_TRUE(Help.Text.contains("a missing or bad value, two FILEs)")) << Help.Text.toStdString();
+  EXPECT_EQ(ParseCommandLine({"monge-circles", "a.monge", "b.monge"}).Action,
+            TCommand::TAction::WrongUsage);
 }
 
 // The kernel's own files are neither read (reading /proc/kmsg waited for ever and took the
