@@ -124,7 +124,9 @@ TSphereProof MakeSphereProof(const TFigure& Figure) {
     P.Planes = TTangentPlanes::Upright;
   } else {
     P.Planes = TTangentPlanes::Two;
-    P.C = std::sqrt(1 - P.A * P.A - P.B * P.B);
+    // c = sqrt(1 - a^2 - b^2) = sqrt(Det^2 - Na^2 - Nb^2) / |Det|, the difference taken in
+    // integers: near the upright case 1 - a^2 - b^2 in floating point loses every digit.
+    P.C = std::sqrt(static_cast<TFloat>(Rhs - Lhs)) / std::fabs(Dl);
   }
   return P;
 }
@@ -132,6 +134,48 @@ TSphereProof MakeSphereProof(const TFigure& Figure) {
 bool HasTangentPlanes(const TSphereProof& Proof) {
   return Proof.Planes == TTangentPlanes::Two || Proof.Planes == TTangentPlanes::Upright ||
          Proof.Planes == TTangentPlanes::Parallel;
+}
+
+bool HasTopsPlane(const TSphereProof& Proof) {
+  return Proof.Planes == TTangentPlanes::None || Proof.Planes == TTangentPlanes::Upright ||
+         Proof.Planes == TTangentPlanes::Two;
+}
+
+TSpacePoint SphereTop(const TSphereProof& Proof, int I) {
+  const TSphere& S = Proof.Spheres[I];
+  return {S.Centre.X, S.Centre.Y, S.R};
+}
+
+TFloat TopsPlaneHeight(const TSphereProof& Proof, TFloat X, TFloat Y) {
+  return Proof.A * X + Proof.B * Y - Proof.D;
+}
+
+bool NestedPair(const TSphereProof& Proof, int& Inner, int& Outer) {
+  for (int K = 1; K <= 3; ++K) {
+    const TTouchingCone& Cone = Proof.Cones[K];
+    if (!Cone.HasApex || Cone.HasCone)
+      continue;
+    int A, B;
+    PairCircles(K, A, B);
+    const bool FirstInside = Proof.Spheres[A].R < Proof.Spheres[B].R;
+    Inner = FirstInside ? A : B;
+    Outer = FirstInside ? B : A;
+    return true;
+  }
+  return false;
+}
+
+bool EqualPair(const TSphereProof& Proof, int& First, int& Second) {
+  for (int K = 1; K <= 3; ++K) {
+    int A, B;
+    PairCircles(K, A, B);
+    if (B > Proof.SphereCount || Proof.Spheres[A].R != Proof.Spheres[B].R)
+      continue;
+    First = A;
+    Second = B;
+    return true;
+  }
+  return false;
 }
 
 TFloat UpperPlaneHeight(const TSphereProof& Proof, TFloat X, TFloat Y) {

@@ -46,7 +46,7 @@ struct TTouchingCone {
 
 // The planes that touch all three spheres from one side: a x + b y - c z = d above the surface
 // and a x + b y + c z = d below it, where a x_i + b y_i - d = r_i for each sphere i and
-// c = sqrt(1 - a^2 - b^2). Each has every centre on its side at distance r_i.
+// c = sqrt(1 - a^2 - b^2) > 0. Each has every centre on its side at distance r_i.
 enum class TTangentPlanes {
   TooFewCircles,
   // The three centres lie on one line: the system is singular and the spheres fix no planes.
@@ -89,6 +89,29 @@ struct TSphereProof {
 // Whether the proof has a plane to show above the surface (Upper) and one below it; Upright
 // counts as both, its plane standing on the red line.
 [[nodiscard]] bool HasTangentPlanes(const TSphereProof& Proof);
+
+// Whether the plane through the spheres' tops (x_i, y_i, r_i) meets the surface in a line: three
+// spheres whose centres make a triangle and whose radii are not all one. That plane is
+// z = a x + b y - d, the same system as the touching planes', and meets the surface in the red
+// line, since the line through two tops meets it where the pair's tangents meet (the two spheres
+// are one the other scaled from there, top to top). It exists where no plane touches all three.
+[[nodiscard]] bool HasTopsPlane(const TSphereProof& Proof);
+
+// The top of sphere I, straight above its centre.
+[[nodiscard]] TSpacePoint SphereTop(const TSphereProof& Proof, int I);
+
+// The height z of the plane through the tops over the point (X, Y) of the surface; negative
+// beyond the red line.
+[[nodiscard]] TFloat TopsPlaneHeight(const TSphereProof& Proof, TFloat X, TFloat Y);
+
+// The first pair, in the figure's order, of which one circle lies inside the other or touches it
+// from inside, decided in integers: such a pair has an exact centre but no tangents and no cone.
+// Inner is the smaller circle.
+[[nodiscard]] bool NestedPair(const TSphereProof& Proof, int& Inner, int& Outer);
+
+// The first pair, in the figure's order, of two spheres of one size, whose tangents are parallel
+// and meet at infinity.
+[[nodiscard]] bool EqualPair(const TSphereProof& Proof, int& First, int& Second);
 
 // The height z of the upper plane over the point (X, Y) of the surface; the lower plane lies as
 // far below. Only for TTangentPlanes::Two.

@@ -251,19 +251,91 @@ TEST(SphereProof, TouchingCirclesHaveNoCone) {
   EXPECT_FALSE(P.Cones[1].HasCone);
 }
 
+// Near the upright case c is tiny: here Det^2 - Na^2 - Nb^2 = 1 for Det = 250,000,000,017, so
+// c = 1 / Det, about 4e-12, where 1 - a^2 - b^2 in floating point is 0 or noise. The planes
+// still touch every sphere, standing almost upright on the red line.
+TEST(SphereProof, PlaneHeightNearTheUprightCaseKeepsItsDigits) {
+  const TFigure F = MakeFigure(
+      {{-300'000, -300'000, 100'000}, {399'430, 201'493, 692'508}, {-493'479, -81'291, 290'168}},
+      TLines::Built);
+  const TSphereProof P = MakeSphereProof(F);
+  ASSERT_EQ(P.Planes, TTangentPlanes::Two);
+  const TFloat Exact = TFloat{1} / TFloat{250'000'000'017};
+  EXPECT_NEAR(static_cast<double>(P.C / Exact), 1, 1e-9);
+  // Where the planes stand over the surface, a finite height.
+  const TFloat Z = UpperPlaneHeight(P, 0, 0);
+  EXPECT_TRUE(std::isfinite(Z));
+  EXPECT_GT(std::fabs(Z), 1e6L);
+  for (int I = 1; I <= 3; ++I) {
+    const TSpacePoint T = PlaneTouchPoint(P, I, true);
+    EXPECT_NEAR(static_cast<double>(Distance(T, InSpace(P.Spheres[I].Centre)) / P.Spheres[I].R), 1,
+                1e-9)
+        << I;
+  }
+}
+
+// The plane through the tops: each top lies in it, it meets the surface in the red line, and the
+// line through two tops meets the surface at that pair's exact meeting point.
+void ExpectTopsPlaneProves(const TFigure& F, const TSphereProof& P) {
+  ASSERT_TRUE(HasTopsPlane(P));
+  const TFloat Size = FigureSize(F);
+  for (int I = 1; I <= 3; ++I) {
+    const TSpacePoint Top = SphereTop(P, I);
+    EXPECT_EQ(Top.Z, P.Spheres[I].R);
+    EXPECT_LE(std::fabs(TopsPlaneHeight(P, Top.X, Top.Y) - Top.Z), 1e-9L * Size) << I;
+  }
+  for (int K = 1; K <= 3; ++K) {
+    const TTouchingCone& Cone = P.Cones[K];
+    if (!Cone.HasApex)
+      continue;
+    int A, B;
+    PairCircles(K, A, B);
+    const TSpacePoint Ta = SphereTop(P, A), Tb = SphereTop(P, B);
+    // Where the line through the two tops comes down to z = 0.
+    const TFloat T = Ta.Z / (Ta.Z - Tb.Z);
+    const TFloatPoint Down{Ta.X + (Tb.X - Ta.X) * T, Ta.Y + (Tb.Y - Ta.Y) * T};
+    EXPECT_LE(std::hypot(Down.X - Cone.Apex.X, Down.Y - Cone.Apex.Y), 1e-9L * Size) << K;
+    EXPECT_LE(std::fabs(TopsPlaneHeight(P, Cone.Apex.X, Cone.Apex.Y)), 1e-9L * Size) << K;
+    EXPECT_LE(LineDistance(P, Cone.Apex), 1e-9L * Size) << K;
+  }
+}
+
+TEST(SphereProof, ThePlaneThroughTheTops) {
+  const struct {
+    const char* Name;
+    std::vector<TCircle> Circles;
+    bool Holds;
+  } Cases[] = {
+      {"two touching planes", {{100, 300, 60}, {300, 300, 30}, {200, 100, 20}}, true},
+      {"the red line cuts the circles", {{334, 377, 101}, {191, 230, 42}, {218, 329, 15}}, true},
+      {"circles on one ruler", {{100, 50, 50}, {300, 30, 30}, {200, 80, 80}}, true},
+      {"two of one size", {{100, 300, 30}, {300, 300, 30}, {200, 100, 10}}, true},
+      {"three of one size", {{100, 100, 30}, {300, 120, 30}, {200, 300, 30}}, false},
+      {"centres on one line", {{100, 100, 10}, {200, 200, 20}, {300, 300, 40}}, false},
+      {"two circles", {{100, 100, 10}, {200, 200, 20}}, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFigure F;
+    F.PlaceCircles(Case.Circles);
+    F.RebuildFigure();
+    const TSphereProof P = MakeSphereProof(F);
+    EXPECT_EQ(HasTopsPlane(P), Case.Holds);
+    if (Case.Holds)
+      ExpectTopsPlaneProves(F, P);
+  }
+}
+
 // Over the random figures of many seeds: wherever the planes exist they touch every sphere and
-// meet in the line of the exact centres; wherever they do not, a^2 + b^2 >= 1 and the red line
-// reaches into every circle.
+// meet in the line of the exact centres; wherever they do not (about one in seven), a^2 + b^2 >= 1,
+// the red line reaches into every circle, and the plane through the tops proves the red line.
 TEST(SphereProof, RandomFiguresOfManySeeds) {
-  constexpr uint32_t kSeeds = 2000;
+  constexpr uint32_t kSeeds = 3000;
   int WithoutPlanes = 0;
   for (uint32_t Seed = 1; Seed <= kSeeds; ++Seed) {
     SCOPED_TRACE(testing::Message() << "seed " << Seed);
-    TSeededRandom Random(Seed);
-    TFigure F;
-    ASSERT_TRUE(
-        MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide)
-            .Made);
+    const TFigure F = SeededFigure(Seed);
+    ASSERT_EQ(F.CircleCount, 3);
     const TSphereProof P = MakeSphereProof(F);
     ExpectConesTouchTheSpheres(F, P);
     if (P.Planes == TTangentPlanes::Two) {
@@ -281,12 +353,47 @@ TEST(SphereProof, RandomFiguresOfManySeeds) {
     for (int I = 1; I <= 3; ++I)
       Crosses = Crosses || DistanceFromLine(P.Spheres[I].Centre, E[0], E[2]) <= P.Spheres[I].R;
     EXPECT_TRUE(Crosses);
+    ExpectTopsPlaneProves(F, P);
   }
   std::printf("%d of %u seeded figures have no plane touching all three spheres\n", WithoutPlanes,
               kSeeds);
   RecordProperty("SeedsWithoutPlanes", WithoutPlanes);
   EXPECT_GT(WithoutPlanes, 0);
   EXPECT_LT(WithoutPlanes, static_cast<int>(kSeeds));
+}
+
+// Which pair lies inside another, and which pair is of one size, told in the figure's pair order.
+TEST(SphereProof, NestedAndEqualPairs) {
+  const struct {
+    const char* Name;
+    std::vector<TCircle> Circles;
+    int Inner, Outer; // 0 for none
+    int EqualA, EqualB;
+  } Cases[] = {
+      {"apart", {{100, 300, 60}, {300, 300, 30}, {200, 100, 20}}, 0, 0, 0, 0},
+      {"circle 2 inside circle 1", {{200, 200, 100}, {220, 210, 20}, {400, 320, 30}}, 2, 1, 0, 0},
+      {"circle 1 touching circle 3 from inside",
+       {{250, 200, 50}, {500, 500, 20}, {200, 200, 100}},
+       1,
+       3,
+       0,
+       0},
+      {"circles 2 and 3 of one size", {{100, 300, 60}, {300, 300, 30}, {200, 100, 30}}, 0, 0, 2, 3},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TFigure F;
+    F.PlaceCircles(Case.Circles);
+    F.RebuildFigure();
+    const TSphereProof P = MakeSphereProof(F);
+    int Inner = 0, Outer = 0, A = 0, B = 0;
+    EXPECT_EQ(NestedPair(P, Inner, Outer), Case.Inner != 0);
+    EXPECT_EQ(Inner, Case.Inner);
+    EXPECT_EQ(Outer, Case.Outer);
+    EXPECT_EQ(EqualPair(P, A, B), Case.EqualA != 0);
+    EXPECT_EQ(A, Case.EqualA);
+    EXPECT_EQ(B, Case.EqualB);
+  }
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 
 // The one way tests, benchmarks and the fuzz harness set up a figure from its circles.
 
+#include "figure/Designed.h"
 #include "figure/Figure.h"
+#include "figure/RandomFigure.h"
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -17,5 +21,14 @@ inline TFigure MakeFigure(std::initializer_list<TCircle> Circles, TLines Lines =
   F.PlaceCircles(List);
   if (Lines == TLines::Built)
     F.RebuildFigure();
+  return F;
+}
+
+// The figure "Make random circles" makes on the designed window from the random source of Seed;
+// every seed from 1 on makes one.
+inline TFigure SeededFigure(uint32_t Seed) {
+  TSeededRandom Random(Seed);
+  TFigure F;
+  MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
   return F;
 }
