@@ -518,7 +518,10 @@ void TMainWindow::ShowProofInSpace() {
             [this] { ProofWindow->SetFigure(Form1->Figure()); });
   }
   ProofWindow->SetFigure(Form1->Figure());
-  ProofWindow->ShowBeside(this);
+  // The part of the surface that shows on the screen, which the proof must leave in sight.
+  const QWidget* Surface = Form1->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+  const QRect Shown = Surface->visibleRegion().boundingRect();
+  ProofWindow->ShowBeside(this, QRect(Surface->mapToGlobal(Shown.topLeft()), Shown.size()));
 }
 
 QSize TMainWindow::SizeForForm() const {

@@ -3,26 +3,24 @@
 // The proof in space, in a window of its own beside the designed one: the circles as equators
 // of spheres on the drawing surface, the cones that touch the spheres in pairs with their apexes
 // at the meeting points, and the two planes that touch all three spheres and meet in the red
-// line. It only reads the figure; turning and zooming the view change nothing else.
+// line, or the plane through the spheres' tops where those planes do not exist. It only reads the
+// figure; turning and zooming the view change nothing else. The scene (scene/ProofScene.h)
+// decides what is drawn; the window maps its input to the view and paints the scene.
 
 #include "figure/Figure.h"
 #include "figure/SphereProof.h"
+#include "scene/ProofScene.h"
+#include "scene/ProofView.h"
+#include "scene/ProofWords.h"
 
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QWidget>
 
-#include <array>
-
+class QComboBox;
+class QLabel;
 class QPainter;
-
-// How the scene is seen: a rotation from space into the eye's frame (x to the right, y down the
-// screen, z away from the eye) about the surface's centre, and the zoom.
-struct TProofView {
-  std::array<std::array<long double, 3>, 3> Rotation{};
-  long double Zoom = 1;
-  friend bool operator==(const TProofView&, const TProofView&) = default;
-};
 
 class TProofWindow : public QWidget {
   Q_OBJECT
@@ -35,22 +33,40 @@ public:
   [[nodiscard]] const TSphereProof& Proof() const { return SphereProof; }
 
   [[nodiscard]] const TProofView& View() const { return ViewState; }
-  // From above and in front, tilted so that the planes above and below the surface both show.
-  [[nodiscard]] static TProofView StartingView();
+  [[nodiscard]] static TProofView StartingView() { return StartingProofView(); }
   void SetView(const TProofView& View);
 
-  // The line the window shows over the scene: what the planes do, or what is missing.
+  // The proof asked for, shown wherever it holds (the other one where only that one does); the
+  // touching planes until the user picks the plane through the tops.
+  void SetPreferredProof(TProofKind Kind);
+  [[nodiscard]] TProofKind PreferredProof() const { return Preferred; }
+  [[nodiscard]] TProofKind ShownProof() const;
+
+  // The line the window shows over the scene: which proof it shows, or why there is none.
   [[nodiscard]] QString StatusText() const;
+  // The templates of the window's words in the user's language.
+  [[nodiscard]] static TProofWords Words();
 
   // One frame of the scene at Size, as the window paints it.
   void PaintView(QPainter& Painter, QSize Size) const;
   [[nodiscard]] static QSize DefaultSize() { return {600, 540}; }
+  static constexpr int kMinimumWidth = 240;
+  static constexpr int kMinimumHeight = 220;
 
-  // Shows the window beside Main where the screen has room for it, and brings it to the front.
-  void ShowBeside(const QWidget* Main);
+  // Where the window goes on a screen whose free area is Available, beside the main window
+  // (Main, its frame included) where a side has room for Size and the window's Frame; else
+  // narrowed to fit the wider side, down to kMinimumWidth; else over the part of the main window
+  // beside the drawing surface (Surface, on the screen), the instructions; never over the
+  // surface while any of these fits. The result is the window's frame on the screen.
+  [[nodiscard]] static QRect PlaceBeside(const QRect& Available, const QRect& Main,
+                                         const QRect& Surface, QSize Size, QSize Frame);
+  // Shows the window beside Main, whose drawing surface lies at Surface on the screen (see
+  // PlaceBeside), and brings it to the front.
+  void ShowBeside(const QWidget* Main, const QRect& Surface);
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -58,19 +74,30 @@ protected:
   void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-  // Turns the scene as a ball under the pointer would turn moving from From to To.
-  void TurnBall(QPointF From, QPointF To);
+  void ProofChanged();
   void Describe();
+  void ShowChoice();
+  [[nodiscard]] int StatusTop() const;
   [[nodiscard]] QFont LayoutFont(int PixelSize) const;
+  // The background of a frame of Size at the device pixel ratio Ratio.
+  [[nodiscard]] const QImage& Sky(QSize Size, qreal Ratio) const;
   // Text laid out at most Width wide, kept from frame to frame: laying out a line costs more than
   // drawing it.
   [[nodiscard]] const QStaticText& LaidOut(const QString& Text, int Width, int PixelSize) const;
 
+  const TProofWords ProofWords;
   TFigure FigureShown;
   TSphereProof SphereProof;
-  QString Status;
+  TProofKind Preferred = TProofKind::TouchingPlanes;
   mutable QHash<QString, QStaticText> Layouts;
+  mutable QImage SkyImage;
   TProofView ViewState;
+  // The size the window opens in where the screen has room, and the one it was last given.
+  QSize Wanted = DefaultSize();
+  QSize Placed;
   bool Turning = false;
   QPointF TurnFrom;
+  QWidget* ChoiceBar = nullptr;
+  QLabel* ChoiceLabel = nullptr;
+  QComboBox* ProofChoice = nullptr;
 };

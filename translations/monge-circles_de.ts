@@ -1045,23 +1045,12 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>Zwei Kugeln: Für die Ebenen fehlt noch ein Kreis.</translation>
     </message>
     <message>
-        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-        <translation>Die drei Mittelpunkte liegen auf einer Geraden, daher legen die Kugeln kein Ebenenpaar fest.</translation>
-    </message>
-    <message>
-        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-        <translation>Keine Ebene berührt alle drei Kugeln von derselben Seite: Die rote Linie schneidet die Kreise.</translation>
-    </message>
-    <message>
         <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
         <translation>Eine senkrechte Ebene berührt alle drei Kugeln: Sie steht auf der roten Linie, die die Kreise berührt.</translation>
     </message>
     <message>
-        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-        <translation>Die drei Kugeln sind gleich groß: Die Ebenen, die sie berühren, sind parallel, und die rote Linie liegt im Unendlichen.</translation>
-    </message>
-    <message>
         <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y) and (x, y)&quot;.</extracomment>
         <translation>Zwei Ebenen berühren alle drei Kugeln; sie schneiden sich in der roten Linie durch %1.</translation>
     </message>
     <message>
@@ -1099,6 +1088,106 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>the red line through the exact points, and as built</source>
         <translation>die rote Linie durch die exakten Punkte und die konstruierte</translation>
+    </message>
+    <message>
+        <source>No proof in space: circle %1 lies inside circle %2, so the two have no external tangents, no cone and no meeting point, and the figure no red line.</source>
+        <extracomment>%1 the inner circle&apos;s number, %2 the outer one&apos;s.</extracomment>
+        <translation>Kein Beweis im Raum: Kreis %1 liegt innerhalb von Kreis %2, daher haben die beiden keine äußeren Tangenten, keinen Kegel und keinen Schnittpunkt, und die Figur hat keine rote Linie.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three centres lie on one line, so the spheres fix no plane; the meeting points lie on that line, which is the red line.</source>
+        <translation>Kein Beweis im Raum: Die drei Mittelpunkte liegen auf einer Geraden, daher legen die Kugeln keine Ebene fest; die Schnittpunkte liegen auf dieser Geraden, und sie ist die rote Linie.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three circles are the same size, so each pair&apos;s tangents are parallel and meet at infinity; the planes that touch the spheres are parallel too, and the red line lies at infinity.</source>
+        <translation>Kein Beweis im Raum: Die drei Kreise sind gleich groß, daher sind die Tangenten jedes Paars parallel und schneiden sich im Unendlichen; auch die Ebenen, die die Kugeln berühren, sind parallel, und die rote Linie liegt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1, parallel to the tangents of circles %2 and %3, which are the same size and meet at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>Zwei Ebenen berühren alle drei Kugeln; sie schneiden sich in der roten Linie durch %1, parallel zu den Tangenten der Kreise %2 und %3, die gleich groß sind und sich im Unendlichen schneiden.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side, since the red line carried on cuts every circle.</source>
+        <translation>Keine Ebene berührt alle drei Kugeln von derselben Seite, denn die verlängerte rote Linie schneidet jeden Kreis.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Die Ebene durch die Scheitel der drei Kugeln schneidet die Zeichenfläche in der roten Linie durch %1: Die Gerade durch zwei Scheitel trifft die Fläche dort, wo sich die Tangenten des Paars schneiden.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet. Circles %2 and %3 are the same size: the line through their tops, like their tangents, runs parallel to the red line and meets it at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>Die Ebene durch die Scheitel der drei Kugeln schneidet die Zeichenfläche in der roten Linie durch %1: Die Gerade durch zwei Scheitel trifft die Fläche dort, wo sich die Tangenten des Paars schneiden. Die Kreise %2 und %3 sind gleich groß: Die Gerade durch ihre Scheitel verläuft wie ihre Tangenten parallel zur roten Linie und trifft sie im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>plane through the tops of the three spheres</source>
+        <translation>Ebene durch die Scheitel der drei Kugeln</translation>
+    </message>
+    <message>
+        <source>where a plane touches a sphere</source>
+        <translation>wo eine Ebene eine Kugel berührt</translation>
+    </message>
+    <message>
+        <source>circle along which a cone touches a sphere</source>
+        <translation>Kreis, längs dessen ein Kegel eine Kugel berührt</translation>
+    </message>
+    <message>
+        <source>top of a sphere</source>
+        <translation>Scheitel einer Kugel</translation>
+    </message>
+    <message>
+        <source>line through two tops, down to the surface</source>
+        <translation>Gerade durch zwei Scheitel, bis hinab zur Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point</source>
+        <translation>Kegelspitze: der exakte Schnittpunkt</translation>
+    </message>
+    <message>
+        <source>the exact meeting point</source>
+        <translation>der exakte Schnittpunkt</translation>
+    </message>
+    <message>
+        <source>the exact meeting point, and the point as built</source>
+        <translation>der exakte Schnittpunkt und der konstruierte Punkt</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet</source>
+        <translation>die rote Linie, in der sich die Ebenen schneiden</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface</source>
+        <translation>die rote Linie, in der die Ebene durch die Scheitel die Zeichenfläche schneidet</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface, and as built</source>
+        <translation>die rote Linie, in der die Ebene durch die Scheitel die Zeichenfläche schneidet, und die konstruierte</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points</source>
+        <translation>die rote Linie durch die exakten Punkte</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red.</source>
+        <translation>Jeder Kegel hat seine Spitze in einem Schnittpunkt von Tangenten, rot markiert.</translation>
+    </message>
+    <message>
+        <source>Each line through two tops meets the surface at a meeting point of tangents, marked in red.</source>
+        <translation>Jede Gerade durch zwei Scheitel trifft die Zeichenfläche in einem Schnittpunkt von Tangenten, rot markiert.</translation>
+    </message>
+    <message>
+        <source>Proof:</source>
+        <translation>Beweis:</translation>
+    </message>
+    <message>
+        <source>Two touching planes</source>
+        <translation>Zwei berührende Ebenen</translation>
+    </message>
+    <message>
+        <source>Plane through the tops</source>
+        <translation>Ebene durch die Scheitel</translation>
     </message>
 </context>
 <context>

@@ -1061,23 +1061,12 @@ su tamaño.</translation>
         <translation>Dos esferas: falta un círculo para los planos.</translation>
     </message>
     <message>
-        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-        <translation>Los tres centros están alineados, así que las esferas no determinan ningún par de planos.</translation>
-    </message>
-    <message>
-        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-        <translation>Ningún plano es tangente a las tres esferas por un mismo lado: la línea roja corta los círculos.</translation>
-    </message>
-    <message>
         <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
         <translation>Un plano vertical es tangente a las tres esferas: se apoya en la línea roja, que es tangente a los círculos.</translation>
     </message>
     <message>
-        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-        <translation>Las tres esferas tienen el mismo tamaño: los planos tangentes son paralelos y la línea roja está en el infinito.</translation>
-    </message>
-    <message>
         <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y) and (x, y)&quot;.</extracomment>
         <translation>Dos planos son tangentes a las tres esferas; se cortan en la línea roja que pasa por %1.</translation>
     </message>
     <message>
@@ -1115,6 +1104,106 @@ su tamaño.</translation>
     <message>
         <source>the red line through the exact points, and as built</source>
         <translation>la línea roja por los puntos exactos, y la construida</translation>
+    </message>
+    <message>
+        <source>No proof in space: circle %1 lies inside circle %2, so the two have no external tangents, no cone and no meeting point, and the figure no red line.</source>
+        <extracomment>%1 the inner circle&apos;s number, %2 the outer one&apos;s.</extracomment>
+        <translation>No hay demostración en el espacio: el círculo %1 está dentro del círculo %2, así que los dos no tienen tangentes exteriores, ni cono, ni punto de corte, y la figura no tiene línea roja.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three centres lie on one line, so the spheres fix no plane; the meeting points lie on that line, which is the red line.</source>
+        <translation>No hay demostración en el espacio: los tres centros están en una recta, así que las esferas no fijan ningún plano; los puntos de corte están en esa recta, que es la línea roja.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three circles are the same size, so each pair&apos;s tangents are parallel and meet at infinity; the planes that touch the spheres are parallel too, and the red line lies at infinity.</source>
+        <translation>No hay demostración en el espacio: los tres círculos son del mismo tamaño, así que las tangentes de cada par son paralelas y se cortan en el infinito; los planos tangentes a las esferas también son paralelos, y la línea roja está en el infinito.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1, parallel to the tangents of circles %2 and %3, which are the same size and meet at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>Dos planos son tangentes a las tres esferas; se cortan en la línea roja que pasa por %1, paralela a las tangentes de los círculos %2 y %3, que son del mismo tamaño y se cortan en el infinito.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side, since the red line carried on cuts every circle.</source>
+        <translation>Ningún plano es tangente a las tres esferas por un mismo lado, porque la línea roja prolongada corta cada círculo.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>El plano que pasa por las cimas de las tres esferas corta la superficie en la línea roja que pasa por %1: la recta que pasa por dos cimas corta la superficie donde se cortan las tangentes del par.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet. Circles %2 and %3 are the same size: the line through their tops, like their tangents, runs parallel to the red line and meets it at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>El plano que pasa por las cimas de las tres esferas corta la superficie en la línea roja que pasa por %1: la recta que pasa por dos cimas corta la superficie donde se cortan las tangentes del par. Los círculos %2 y %3 son del mismo tamaño: la recta que pasa por sus cimas, como sus tangentes, es paralela a la línea roja y la corta en el infinito.</translation>
+    </message>
+    <message>
+        <source>plane through the tops of the three spheres</source>
+        <translation>plano que pasa por las cimas de las tres esferas</translation>
+    </message>
+    <message>
+        <source>where a plane touches a sphere</source>
+        <translation>donde un plano toca una esfera</translation>
+    </message>
+    <message>
+        <source>circle along which a cone touches a sphere</source>
+        <translation>círculo a lo largo del cual un cono toca una esfera</translation>
+    </message>
+    <message>
+        <source>top of a sphere</source>
+        <translation>cima de una esfera</translation>
+    </message>
+    <message>
+        <source>line through two tops, down to the surface</source>
+        <translation>recta que pasa por dos cimas, hasta la superficie</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point</source>
+        <translation>vértice de un cono: el punto de corte exacto</translation>
+    </message>
+    <message>
+        <source>the exact meeting point</source>
+        <translation>el punto de corte exacto</translation>
+    </message>
+    <message>
+        <source>the exact meeting point, and the point as built</source>
+        <translation>el punto de corte exacto y el punto construido</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet</source>
+        <translation>la línea roja donde se cortan los planos</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface</source>
+        <translation>la línea roja, donde el plano que pasa por las cimas corta la superficie</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface, and as built</source>
+        <translation>la línea roja, donde el plano que pasa por las cimas corta la superficie, y la construida</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points</source>
+        <translation>la línea roja por los puntos exactos</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red.</source>
+        <translation>Cada cono tiene su vértice en un punto de corte de tangentes, marcado en rojo.</translation>
+    </message>
+    <message>
+        <source>Each line through two tops meets the surface at a meeting point of tangents, marked in red.</source>
+        <translation>Cada recta que pasa por dos cimas corta la superficie en un punto de corte de tangentes, marcado en rojo.</translation>
+    </message>
+    <message>
+        <source>Proof:</source>
+        <translation>Demostración:</translation>
+    </message>
+    <message>
+        <source>Two touching planes</source>
+        <translation>Dos planos tangentes</translation>
+    </message>
+    <message>
+        <source>Plane through the tops</source>
+        <translation>Plano por las cimas</translation>
     </message>
 </context>
 <context>

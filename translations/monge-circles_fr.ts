@@ -1045,23 +1045,12 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>Deux sphères&#xa0;: il faut encore un cercle pour obtenir les plans.</translation>
     </message>
     <message>
-        <source>The three centres lie on one line, so the spheres fix no pair of planes.</source>
-        <translation>Les trois centres sont alignés&#xa0;: les sphères ne déterminent aucune paire de plans.</translation>
-    </message>
-    <message>
-        <source>No plane touches all three spheres from one side: the red line crosses the circles.</source>
-        <translation>Aucun plan n’est tangent aux trois sphères d’un même côté&#xa0;: la droite rouge coupe les cercles.</translation>
-    </message>
-    <message>
         <source>One upright plane touches all three spheres: it stands on the red line, which touches the circles.</source>
         <translation>Un plan vertical est tangent aux trois sphères&#xa0;: il s’appuie sur la droite rouge, qui est tangente aux cercles.</translation>
     </message>
     <message>
-        <source>The three spheres are of one size: the planes that touch them are parallel, and the red line lies at infinity.</source>
-        <translation>Les trois sphères ont la même taille&#xa0;: les plans tangents sont parallèles, et la droite rouge est rejetée à l’infini.</translation>
-    </message>
-    <message>
         <source>Two planes touch all three spheres; they meet in the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y) and (x, y)&quot;.</extracomment>
         <translation>Deux plans sont tangents aux trois sphères&#xa0;; ils se coupent selon la droite rouge passant par %1.</translation>
     </message>
     <message>
@@ -1099,6 +1088,106 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>the red line through the exact points, and as built</source>
         <translation>la droite rouge passant par les points exacts, et la droite construite</translation>
+    </message>
+    <message>
+        <source>No proof in space: circle %1 lies inside circle %2, so the two have no external tangents, no cone and no meeting point, and the figure no red line.</source>
+        <extracomment>%1 the inner circle&apos;s number, %2 the outer one&apos;s.</extracomment>
+        <translation>Pas de démonstration dans l’espace&#xa0;: le cercle %1 est à l’intérieur du cercle %2, si bien que les deux n’ont ni tangentes extérieures, ni cône, ni point d’intersection, et la figure n’a pas de droite rouge.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three centres lie on one line, so the spheres fix no plane; the meeting points lie on that line, which is the red line.</source>
+        <translation>Pas de démonstration dans l’espace&#xa0;: les trois centres sont alignés, si bien que les sphères ne déterminent aucun plan&#xa0;; les points d’intersection sont sur cette droite, qui est la droite rouge.</translation>
+    </message>
+    <message>
+        <source>No proof in space: the three circles are the same size, so each pair&apos;s tangents are parallel and meet at infinity; the planes that touch the spheres are parallel too, and the red line lies at infinity.</source>
+        <translation>Pas de démonstration dans l’espace&#xa0;: les trois cercles ont la même taille, si bien que les tangentes de chaque paire sont parallèles et se coupent à l’infini&#xa0;; les plans tangents aux sphères sont parallèles eux aussi, et la droite rouge est à l’infini.</translation>
+    </message>
+    <message>
+        <source>Two planes touch all three spheres; they meet in the red line through %1, parallel to the tangents of circles %2 and %3, which are the same size and meet at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>Deux plans sont tangents aux trois sphères&#xa0;; ils se coupent selon la droite rouge passant par %1, parallèle aux tangentes des cercles %2 et %3, qui ont la même taille et se coupent à l’infini.</translation>
+    </message>
+    <message>
+        <source>No plane touches all three spheres from one side, since the red line carried on cuts every circle.</source>
+        <translation>Aucun plan n’est tangent aux trois sphères d’un même côté, car la droite rouge prolongée coupe chaque cercle.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Le plan passant par les points les plus hauts des trois sphères coupe la surface selon la droite rouge passant par %1&#xa0;: la droite passant par deux de ces points rencontre la surface là où se coupent les tangentes de la paire.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops of the three spheres meets the surface in the red line through %1: the line through two tops meets the surface where the pair&apos;s tangents meet. Circles %2 and %3 are the same size: the line through their tops, like their tangents, runs parallel to the red line and meets it at infinity.</source>
+        <extracomment>%1 the exact meeting points; %2 and %3 the numbers of the two circles of one size.</extracomment>
+        <translation>Le plan passant par les points les plus hauts des trois sphères coupe la surface selon la droite rouge passant par %1&#xa0;: la droite passant par deux de ces points rencontre la surface là où se coupent les tangentes de la paire. Les cercles %2 et %3 ont la même taille&#xa0;: la droite passant par leurs points les plus hauts, comme leurs tangentes, est parallèle à la droite rouge et la rencontre à l’infini.</translation>
+    </message>
+    <message>
+        <source>plane through the tops of the three spheres</source>
+        <translation>plan passant par les points les plus hauts des trois sphères</translation>
+    </message>
+    <message>
+        <source>where a plane touches a sphere</source>
+        <translation>point où un plan touche une sphère</translation>
+    </message>
+    <message>
+        <source>circle along which a cone touches a sphere</source>
+        <translation>cercle le long duquel un cône touche une sphère</translation>
+    </message>
+    <message>
+        <source>top of a sphere</source>
+        <translation>point le plus haut d’une sphère</translation>
+    </message>
+    <message>
+        <source>line through two tops, down to the surface</source>
+        <translation>droite passant par deux points les plus hauts, jusqu’à la surface</translation>
+    </message>
+    <message>
+        <source>apex of a cone: the exact meeting point</source>
+        <translation>sommet d’un cône&#xa0;: le point d’intersection exact</translation>
+    </message>
+    <message>
+        <source>the exact meeting point</source>
+        <translation>le point d’intersection exact</translation>
+    </message>
+    <message>
+        <source>the exact meeting point, and the point as built</source>
+        <translation>le point d’intersection exact, et le point construit</translation>
+    </message>
+    <message>
+        <source>the red line where the planes meet</source>
+        <translation>la droite rouge d’intersection des plans</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface</source>
+        <translation>la droite rouge, où le plan passant par les points les plus hauts coupe la surface</translation>
+    </message>
+    <message>
+        <source>the red line, where the plane through the tops meets the surface, and as built</source>
+        <translation>la droite rouge, où le plan passant par les points les plus hauts coupe la surface, et la droite construite</translation>
+    </message>
+    <message>
+        <source>the red line through the exact points</source>
+        <translation>la droite rouge passant par les points exacts</translation>
+    </message>
+    <message>
+        <source>Each cone has its apex at a meeting point of tangents, marked in red.</source>
+        <translation>Chaque cône a son sommet en un point d’intersection de tangentes, marqué en rouge.</translation>
+    </message>
+    <message>
+        <source>Each line through two tops meets the surface at a meeting point of tangents, marked in red.</source>
+        <translation>Chaque droite passant par deux points les plus hauts rencontre la surface en un point d’intersection de tangentes, marqué en rouge.</translation>
+    </message>
+    <message>
+        <source>Proof:</source>
+        <translation>Démonstration&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Two touching planes</source>
+        <translation>Deux plans tangents</translation>
+    </message>
+    <message>
+        <source>Plane through the tops</source>
+        <translation>Plan par les points hauts</translation>
     </message>
 </context>
 <context>

@@ -11,15 +11,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -84,9 +87,13 @@ TEST_F(ProofWindowTest, OpensAsAWindowOfItsOwnShowingTheFigure) {
   ASSERT_NE(Proof, nullptr);
   EXPECT_TRUE(Proof->isWindow());
   EXPECT_TRUE(Proof->isVisible());
-  EXPECT_EQ(Proof->size(), TProofWindow::DefaultSize());
+  // Placed beside the main window as the screen allows, narrowed at most to its least width.
+  EXPECT_GE(Proof->width(), TProofWindow::kMinimumWidth);
+  EXPECT_LE(Proof->width(), TProofWindow::DefaultSize().width());
   EXPECT_TRUE(FollowsTheFigure());
   EXPECT_EQ(Proof->Proof().Planes, TTangentPlanes::Two);
+  // The window itself has the focus, so that the arrows turn the view, not the choice of proof.
+  EXPECT_EQ(Proof->focusWidget(), Proof);
   // The designed form keeps its place and size in the main window.
   EXPECT_EQ(Form->size(), TForm1::DesignedSize());
   // A second time, the same window comes to the front.
@@ -223,8 +230,12 @@ TEST_F(ProofWindowTest, TheDescriptionSaysWhatItShowsAndFollowsTheFigure) {
   Window.StartWith(CrossedFigure(), QStringLiteral("Make Random Circles"));
   Settle();
   const QString Crossed = Proof->accessibleDescription();
-  EXPECT_TRUE(Crossed.startsWith("No plane touches all three spheres from one side: the red line "
-                                 "crosses the circles."))
+  EXPECT_TRUE(Crossed.startsWith("No plane touches all three spheres from one side, since the red "
+                                 "line carried on cuts every circle. The plane through the tops "
+                                 "of the three spheres meets the surface in the red line through "
+                                 "("))
+      << Crossed.toStdString();
+  EXPECT_TRUE(Crossed.contains("Each line through two tops meets the surface at a meeting point"))
       << Crossed.toStdString();
   EXPECT_EQ(Proof->StatusText(), Crossed.left(Proof->StatusText().size()));
 }
@@ -253,31 +264,182 @@ TEST_F(ProofWindowTest, SaysWhatIsMissing) {
   }
 }
 
-// A few pixels of the frame: the circles' colours on their spheres, the red line, and the planes
-// only where they exist.
+// The pixels of Image that Is says yes to.
+template <typename TIs> int Count(const QImage& Image, TIs&& Is) {
+  int N = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      N += Is(QColor(Image.pixel(X, Y))) ? 1 : 0;
+  return N;
+}
+bool Red(QColor C) {
+  return C.red() > 200 && C.green() < 40 && C.blue() < 40;
+}
+bool Magenta(QColor C) {
+  return C.red() > 200 && C.blue() > 200 && C.green() < 120;
+}
+// The plane above, a blue mixed into the sky; the plane through the tops, a teal.
+bool Blue(QColor C) {
+  return C.blue() - C.red() > 25 && C.blue() - C.green() > 20;
+}
+bool Teal(QColor C) {
+  return C.green() - C.red() > 15 && std::abs(C.blue() - C.green()) < 15 && C.blue() < 240;
+}
+
+// A few pixels of the frame: the circles' colours on their spheres, the red line, the touching
+// planes where they exist and the plane through the tops where they do not.
 TEST_F(ProofWindowTest, DrawsTheSpheresTheRedLineAndThePlanes) {
   ASSERT_NE(Proof, nullptr);
-  const auto Count = [](const QImage& Image, auto&& Is) {
-    int N = 0;
-    for (int Y = 0; Y < Image.height(); ++Y)
-      for (int X = 0; X < Image.width(); ++X)
-        N += Is(QColor(Image.pixel(X, Y))) ? 1 : 0;
-    return N;
-  };
-  const auto Red = [](QColor C) { return C.red() > 200 && C.green() < 40 && C.blue() < 40; };
-  const auto Magenta = [](QColor C) { return C.red() > 200 && C.blue() > 200 && C.green() < 120; };
-  // The plane above: a blue mixed into the background, more blue than red.
-  const auto Blue = [](QColor C) { return C.blue() - C.red() > 25 && C.green() < 230; };
   const QImage Planes = Frame();
   EXPECT_GT(Count(Planes, Red), 100);
   EXPECT_GT(Count(Planes, Magenta), 500);
   const int BlueWithPlanes = Count(Planes, Blue);
+  EXPECT_GT(BlueWithPlanes, 5000);
+  EXPECT_LT(Count(Planes, Teal), 500);
 
   Window.StartWith(CrossedFigure(), QStringLiteral("Make Random Circles"));
   Settle();
+  ASSERT_EQ(Proof->ShownProof(), TProofKind::TopsPlane);
   const QImage Crossed = Frame();
   EXPECT_GT(Count(Crossed, Red), 100);
-  EXPECT_LT(Count(Crossed, Blue) * 4, BlueWithPlanes) << "no planes where none touch";
+  EXPECT_LT(Count(Crossed, Blue) * 4, BlueWithPlanes) << "no touching planes where none touch";
+  EXPECT_GT(Count(Crossed, Teal), 5000) << "the plane through the tops";
+}
+
+// Where both proofs hold, the choice above the words picks one; where one holds, it shows, and
+// the other is not offered; where none does, there is nothing to choose, and the words say why.
+TEST_F(ProofWindowTest, TheChoiceOfProof) {
+  ASSERT_NE(Proof, nullptr);
+  auto* Choice = Proof->findChild<QComboBox*>("ProofChoice");
+  auto* Bar = Proof->findChild<QWidget*>("ProofChoiceBar");
+  ASSERT_NE(Choice, nullptr);
+  ASSERT_NE(Bar, nullptr);
+  const auto Offered = [Choice](int Index) {
+    return qobject_cast<QStandardItemModel*>(Choice->model())->item(Index)->isEnabled();
+  };
+  EXPECT_TRUE(Bar->isVisible());
+  EXPECT_EQ(Proof->ShownProof(), TProofKind::TouchingPlanes);
+  EXPECT_TRUE(Offered(0));
+  EXPECT_TRUE(Offered(1));
+  const int Teal0 = Count(Frame(), Teal);
+
+  // By the keyboard: Tab to the choice, Down to the plane through the tops.
+  Proof->setFocus();
+  QTest::keyClick(Proof, Qt::Key_Tab);
+  ASSERT_TRUE(Choice->hasFocus());
+  QTest::keyClick(Choice, Qt::Key_Down);
+  EXPECT_EQ(Proof->PreferredProof(), TProofKind::TopsPlane);
+  EXPECT_EQ(Proof->ShownProof(), TProofKind::TopsPlane);
+  EXPECT_TRUE(Proof->StatusText().startsWith("The plane through the tops of the three spheres"))
+      << Proof->StatusText().toStdString();
+  EXPECT_TRUE(Proof->accessibleDescription().startsWith(Proof->StatusText()));
+  EXPECT_GT(Count(Frame(), Teal), Teal0 + 5000);
+  // The arrows turn the view again, not the choice.
+  EXPECT_TRUE(Proof->hasFocus());
+
+  // A figure without touching planes: the plane through the tops, the planes not offered.
+  Window.StartWith(CrossedFigure(), QStringLiteral("Make Random Circles"));
+  Settle();
+  Proof->SetPreferredProof(TProofKind::TouchingPlanes);
+  EXPECT_EQ(Proof->ShownProof(), TProofKind::TopsPlane);
+  EXPECT_EQ(Choice->currentIndex(), 1);
+  EXPECT_FALSE(Offered(0));
+  EXPECT_TRUE(Offered(1));
+
+  // A circle inside another: no proof, no choice, and the reason.
+  Form->SetFigure(MakeFigure({{200, 200, 100}, {220, 210, 20}, {400, 320, 30}}, TLines::Built));
+  Settle();
+  EXPECT_EQ(Proof->ShownProof(), TProofKind::None);
+  EXPECT_FALSE(Bar->isVisible());
+  EXPECT_TRUE(Proof->StatusText().startsWith("No proof in space: circle 2 lies inside circle 1"))
+      << Proof->StatusText().toStdString();
+}
+
+// The key lies on a box of its own: with the view zoomed in until the planes fill the window,
+// the gap between the key's symbols and its words still shows the box, not the planes.
+TEST_F(ProofWindowTest, TheKeyHasAnOpaqueBox) {
+  ASSERT_NE(Proof, nullptr);
+  // Wide enough for every row of the key on one line.
+  Proof->resize(TProofWindow::DefaultSize());
+  Proof->SetView({TProofWindow::StartingView().Rotation, 3});
+  const QImage Image = Frame();
+  const QColor Box(kProofBoxColour.R, kProofBoxColour.G, kProofBoxColour.B);
+  const int Rows = 6;
+  const int Top = Image.height() - 12 - 18 * Rows;
+  for (int Y = Top + 1; Y < Image.height() - 12; ++Y)
+    EXPECT_EQ(QColor(Image.pixel(42, Y)), Box) << Y;
+  EXPECT_NE(QColor(Image.pixel(42, Top - 20)), Box) << "the planes above the key";
+}
+
+// The proof window frames the proof on its own: zooming the main window's surface, or fitting
+// it to the window, leaves the proof's view and picture as they were.
+TEST_F(ProofWindowTest, KeepsItsOwnFramingWhateverTheSurfacesView) {
+  ASSERT_NE(Proof, nullptr);
+  const QImage Before = Frame();
+  const TProofView View = Proof->View();
+  Window.SetZoom(2);
+  Settle();
+  EXPECT_EQ(Proof->View(), View);
+  EXPECT_EQ(Frame(), Before);
+  Window.SetZoom(0.5);
+  Settle();
+  EXPECT_EQ(Frame(), Before);
+}
+// Where the window goes on a screen, with a frame of 8 x 34 round it: beside the main window
+// where a side has room; narrowed to the wider side; over the instructions left of the surface;
+// never over the surface while any of these fits.
+TEST(ProofWindowPlacement, BesideTheMainWindowNeverOverTheSurface) {
+  const QSize Frame(8, 34);
+  const QSize Size = TProofWindow::DefaultSize();
+  // The designed window, its frame included, and its surface 344 pixels in, 569 wide.
+  const QSize Main(945, 700);
+  const auto SurfaceOf = [](const QRect& M) {
+    return QRect(M.left() + 348, M.top() + 60, 569, 569);
+  };
+  const struct {
+    const char* Name;
+    QRect Available;
+    QPoint MainAt;
+    QRect Expected;
+  } Cases[] = {
+      {"centred on 1920 x 1080: narrowed to the right side",
+       {0, 0, 1920, 1080},
+       {487, 190},
+       {1432, 190, 488, 574}},
+      {"at the left of 1920 x 1080: beside it", {0, 0, 1920, 1080}, {0, 100}, {945, 100, 608, 574}},
+      {"at the right of 1920 x 1080: to its left",
+       {0, 0, 1920, 1080},
+       {975, 100},
+       {367, 100, 608, 574}},
+      {"below a panel, low on the screen: lifted to fit",
+       {0, 32, 1920, 1048},
+       {0, 700},
+       {945, 506, 608, 574}},
+      {"centred on 1280 x 1024: over the instructions",
+       {0, 0, 1280, 1024},
+       {167, 100},
+       {0, 100, 515, 574}},
+      {"on 1024 x 600, the window at the left: over the instructions",
+       {0, 0, 1024, 600},
+       {0, 0},
+       {0, 0, 348, 574}},
+      {"a screen narrower than the window: the least width at its left",
+       {0, 0, 600, 600},
+       {-120, 0},
+       {0, 0, 248, 574}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const QRect M(Case.MainAt, Main);
+    const QRect Place = TProofWindow::PlaceBeside(Case.Available, M, SurfaceOf(M), Size, Frame);
+    EXPECT_EQ(Place, Case.Expected);
+    // Only where no place beside the surface is wide enough does the window lie over it.
+    const QRect Surface = SurfaceOf(M) & Case.Available;
+    const bool Room = Surface.left() - Case.Available.left() >= 248 ||
+                      Case.Available.right() - Surface.right() >= 248;
+    EXPECT_EQ(Place.intersects(Surface), !Room);
+    EXPECT_TRUE(Case.Available.contains(Place));
+  }
 }
 
 // Figures at the edges of what a file may hold, seen from around: each frame is drawn whole, the
