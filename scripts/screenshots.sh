@@ -4,8 +4,10 @@
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
 # (projector.png) and in thick lines (presentation.png), every view of the mathematics switched on
 # (views.png), the proof in the plane of the Menelaus view (menelaus.png), a German session
-# (german.png) and two circles of equal radius with their parallel tangents (equal-radii.png, from
-# docs/equal-radii.monge). With --every-view it also takes each view alone and all of them
+# (german.png), two circles of equal radius with their parallel tangents (equal-radii.png, from
+# docs/equal-radii.monge), and the proof in space opened beside the window on a 1920 by 1080
+# screen: the two touching planes (proof-in-space.png) and, for docs/tops-plane.monge, whose red
+# line cuts its circles, the plane through the spheres' tops (proof-tops.png). With --every-view it also takes each view alone and all of them
 # together, at 100 % and at 200 %, into OUTDIR/views/.
 #
 #   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
@@ -66,6 +68,39 @@ shoot() {
   echo "$file"
 }
 
+# shoot_proof FILE FIGURE: starts the program on a 1920 x 1080 display with FIGURE, opens View →
+# Proof in Space from the menu, and saves the part of the screen that holds both windows to FILE.
+shoot_proof() {
+  file=$1 figure=$2
+  start_display 1920x1080
+  LANG=C.UTF-8 in_session "$program" "$figure" >"$private/app.log" 2>&1 &
+  app=$!
+  window=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name . | head -n 1)
+  DISPLAY=":$display" xdotool windowfocus --sync "$window" mousemove 0 0
+  sleep 1
+  DISPLAY=":$display" xdotool key --window "$window" alt+v
+  sleep 0.3
+  DISPLAY=":$display" xdotool key --window "$window" p
+  proof=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name "Proof in Space")
+  sleep 1
+  # Each window as the screen shows it, laid on a plain desktop the size of the two together.
+  left=1920 top=1080 right=0 bottom=0 layers=""
+  for id in $window $proof; do
+    eval "$(DISPLAY=":$display" xdotool getwindowgeometry --shell "$id")"
+    DISPLAY=":$display" import -window "$id" "$private/window-$id.png"
+    layers="$layers $private/window-$id.png -geometry +$X+$Y -composite"
+    [ "$X" -lt "$left" ] && left=$X
+    [ "$Y" -lt "$top" ] && top=$Y
+    [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
+    [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
+  done
+  # shellcheck disable=SC2086
+  convert -size 1920x1080 xc:'#d6dae1' $layers \
+    -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$file"
+  stop_processes
+  echo "$file"
+}
+
 views="F6 F7 F8 F9"
 shoot "$out/screenshot.png" 1280x800 window "" "$program" "$figure"
 shoot "$out/dark.png" 1280x800 window "" "$themed" dark "$figure"
@@ -76,6 +111,8 @@ shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
 shoot "$out/menelaus.png" 1280x800 window "F4" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
 shoot "$out/equal-radii.png" 1280x800 window "" "$program" "$root/docs/equal-radii.monge"
+shoot_proof "$out/proof-in-space.png" "$figure"
+shoot_proof "$out/proof-tops.png" "$root/docs/tops-plane.monge"
 
 if [ "$every_view" = yes ]; then
   mkdir -p "$out/views"
