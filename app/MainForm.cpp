@@ -146,14 +146,13 @@ TFigureWords Words() {
   W.Colours = {Text(TForm1::tr("magenta")), Text(TForm1::tr("lime")), Text(TForm1::tr("sky blue"))};
   W.Circle = Text(TForm1::tr("Circle %1, %2: centre %3, %4, radius %5."));
   W.RedLine = Text(TForm1::tr("Red line through %1, %2 and %3."));
-  W.SameSize = Text(TForm1::tr("No red line: circles %1 and %2 are the same size."));
-  W.Inside = Text(TForm1::tr("No red line: circle %1 lies inside circle %2."));
-  W.TangentsDoNotMeet =
-      Text(TForm1::tr("No red line: the tangents of circles %1 and %2 do not meet."));
+  // Why there is no red line, in the words the surface writes it in.
+  const TViewWords Views = ViewWords();
+  W.SameSize = Views.SameSize;
+  W.Inside = Views.Inside;
+  W.TangentsDoNotMeet = Views.TangentsDoNotMeet;
   W.InternalCentre = Text(TForm1::tr("Internal centre of circles %1 and %2 at %3."));
-  W.Straightness = [](const TStraightness& S) {
-    return (StraightnessText(S) + QLatin1Char('.')).toStdString();
-  };
+  W.Straightness = [Views](const TStraightness& S) { return StraightnessWords(S, Views) + "."; };
   return W;
 }
 

@@ -8,6 +8,6 @@
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
                 const TViews& Views) {
   const QSize Surface = Canvas.SurfaceSize();
-  PaintScene(Canvas, BuildScene(Figure, Views, ViewTexts(), MeasureOn(Canvas), ClientWidth,
+  PaintScene(Canvas, BuildScene(Figure, Views, ViewWords(), MeasureOn(Canvas), ClientWidth,
                                 ClientHeight, {}, {Surface.width(), Surface.height()}));
 }

@@ -1,7 +1,6 @@
 #include "drawing/FigureViews.h"
 
 #include "drawing/Canvas.h"
-#include "drawing/MenelausView.h"
 #include "drawing/ScenePainting.h"
 #include "figure/Figure.h"
 
@@ -25,31 +24,53 @@ std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figur
   return LayOutViewLabels(Figure, MeasureOn(Canvas), SurfaceOf(Canvas));
 }
 
-QString StraightnessText(const TStraightness& S) {
-  // Two decimals for both numbers, never an exponent: the exact one is a rounding error of the
-  // floats, and "0.00" says so to a student where "2.9e-17" puzzles.
-  const auto Pixels = [](bool Has, TFloat Value) {
-    return Has ? QCoreApplication::translate("TFigureViews", "%1 px")
-                     .arg(QLocale().toString(static_cast<double>(Value), 'f', 2))
-               : QCoreApplication::translate("TFigureViews", "none");
-  };
-  return QCoreApplication::translate("TFigureViews", "Off the line: %1 as drawn, %2 exact")
-      .arg(Pixels(S.HasPixel, S.PixelOffLine), Pixels(S.HasExact, S.ExactOffLine));
+TNumberFormat NumberFormatOf(const QLocale& Locale) {
+  // Persian and Arabic write their own digits and separators made for them; with Latin digits
+  // they take the full stop and the comma, as English does.
+  if (Locale.zeroDigit() != QLatin1String("0"))
+    return {};
+  const QString Group = Locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)
+                            ? QString()
+                            : Locale.groupSeparator();
+  // Spanish leaves four digits whole: the fewest digits before a separator is then two.
+  const bool GroupsFour = !Group.isEmpty() && Locale.toString(1234).contains(Group);
+  return {Locale.decimalPoint().toStdString(), Group.toStdString(), GroupsFour ? 1 : 2};
 }
 
-TSceneTexts ViewTexts() {
-  return {[](const TStraightness& S) { return StraightnessText(S).toStdString(); },
-          [](const TMenelausSide& Side, const TFigure& Figure) {
-            return MenelausRatioText(Side, Figure).toStdString();
-          },
-          [](const TMenelaus& M) { return MenelausProductText(M).toStdString(); }};
+TViewWords ViewWords() {
+  const auto Views = [](const char* Source) {
+    return QCoreApplication::translate("TFigureViews", Source).toStdString();
+  };
+  const auto Menelaus = [](const char* Source) {
+    return QCoreApplication::translate("TMenelausView", Source).toStdString();
+  };
+  TViewWords W;
+  W.Pixels = Views("%1 px");
+  W.None = Views("none");
+  W.OffTheLine = Views("Off the line: %1 as drawn, %2 exact");
+  W.MenelausFactor = Menelaus("S%1: %2 (exact %3 = −r%4 : r%5)");
+  W.MenelausProduct = Menelaus("Menelaus: %1 = %2 as built (from the drawn whole-pixel points); "
+                               "exact %3 by Menelaus' theorem");
+  W.MenelausNoProduct = Menelaus(
+      "Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus' theorem");
+  W.MenelausSameSize = Menelaus(
+      "Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity.");
+  W.MenelausOneLine = Menelaus("Menelaus: the centres lie on one line, so there is no triangle.");
+  W.SameSize = Views("No red line: circles %1 and %2 are the same size, so their tangents are "
+                     "parallel and meet at infinity.");
+  W.Inside = Views("No red line: circle %1 lies inside circle %2, so they have no external "
+                   "tangents.");
+  W.TangentsDoNotMeet = Views("No red line: the tangents of circles %1 and %2, drawn in whole "
+                              "pixels, do not meet in one point.");
+  W.Numbers = NumberFormatOf(QLocale());
+  return W;
 }
 
 void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
   TScene Scene;
   const TMeasureSceneText Measure = MeasureOn(Canvas);
   TSceneCanvas Recorder(Scene, SurfaceOf(Canvas), Measure);
-  AddViews(Recorder, Figure, Views, ViewTexts());
+  AddViews(Recorder, Figure, Views, ViewWords());
   PaintScene(Canvas, Scene);
 }
 

@@ -11,10 +11,10 @@
 
 #include <QColor>
 #include <QSize>
-#include <QString>
 
 #include <vector>
 
+class QLocale;
 class TCanvas;
 class TFigure;
 
@@ -30,11 +30,12 @@ void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 // surface, clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure);
 
-// "Off the line: 0.71 px as drawn, 0.00 px exact", in the application's language (context
-// "TFigureViews") with the numbers to two decimals in the default locale.
-[[nodiscard]] QString StraightnessText(const TStraightness& S);
-// The scene's words in the application's language.
-[[nodiscard]] TSceneTexts ViewTexts();
+// The views' words in the application's language (contexts "TFigureViews" and "TMenelausView"),
+// their numbers in the separators of the default locale and in Latin digits whatever it is: the
+// page writes the same, and an export's text takes no other digits.
+[[nodiscard]] TViewWords ViewWords();
+// How Locale writes a number with Latin digits.
+[[nodiscard]] TNumberFormat NumberFormatOf(const QLocale& Locale);
 
 // Marks only the window shows, drawn after DrawFigure and never exported.
 // A dashed ring just outside the rim of circle Circle; nothing unless that circle exists.

@@ -3,6 +3,7 @@
 #include "figure/LabelLayout.h"
 #include "figure/MissingRedLine.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,27 @@ std::string FillIn(std::string_view Template, std::initializer_list<std::string_
   return Text;
 }
 
+std::string NoRedLineText(const TFigure& Figure, std::string_view SameSize, std::string_view Inside,
+                          std::string_view TangentsDoNotMeet) {
+  int A = 0, B = 0;
+  std::string_view Template;
+  switch (WhyNoRedLine(Figure, A, B)) {
+  case TNoRedLine::SameSize:
+    Template = SameSize;
+    break;
+  case TNoRedLine::Inside:
+    Template = Inside;
+    break;
+  case TNoRedLine::TangentsDoNotMeet:
+    Template = TangentsDoNotMeet;
+    break;
+  case TNoRedLine::NotMissing:
+  case TNoRedLine::Unexplained:
+    return {};
+  }
+  return FillIn(Template, {std::to_string(A), std::to_string(B)});
+}
+
 std::string NameFigure(const TFigure& Figure, const TFigureWords& Words) {
   if (Figure.CircleCount < 3)
     return Words.NameByCount[static_cast<std::size_t>(Figure.CircleCount)];
@@ -56,25 +78,10 @@ std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
     Sentences.push_back(FillIn(Words.RedLine, {PointLabelText(Figure.RedLine1.P1),
                                                PointLabelText(Figure.RedLine1.P2),
                                                PointLabelText(Figure.RedLine2.P2)}));
-  } else {
-    int A = 0, B = 0;
-    const auto Pair = [&](const std::string& Template) {
-      Sentences.push_back(FillIn(Template, {std::to_string(A), std::to_string(B)}));
-    };
-    switch (WhyNoRedLine(Figure, A, B)) {
-    case TNoRedLine::SameSize:
-      Pair(Words.SameSize);
-      break;
-    case TNoRedLine::Inside:
-      Pair(Words.Inside);
-      break;
-    case TNoRedLine::TangentsDoNotMeet:
-      Pair(Words.TangentsDoNotMeet);
-      break;
-    case TNoRedLine::NotMissing:
-    case TNoRedLine::Unexplained:
-      break;
-    }
+  } else if (std::string Why =
+                 NoRedLineText(Figure, Words.SameSize, Words.Inside, Words.TangentsDoNotMeet);
+             !Why.empty()) {
+    Sentences.push_back(std::move(Why));
   }
   if (Views.InternalCentres && Count >= 2) {
     const TSimilitude S = MakeSimilitude(Figure);

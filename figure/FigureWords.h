@@ -55,6 +55,13 @@ struct TSpokenViews {
 [[nodiscard]] std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
                                          const TFigureWords& Words);
 
+// Why three circles show no red line (WhyNoRedLine), in the template of its reason with %1 and %2
+// the circles it names; empty while the red line is there, with fewer circles, and where nothing
+// explains its absence. The description and the surface both say it this way.
+[[nodiscard]] std::string NoRedLineText(const TFigure& Figure, std::string_view SameSize,
+                                        std::string_view Inside,
+                                        std::string_view TangentsDoNotMeet);
+
 // Template with each %1 to %9 replaced by Values[0] to Values[8]; a % before any other character,
 // or before a number beyond the values, stays as it is. Values are not searched again.
 [[nodiscard]] std::string FillIn(std::string_view Template,

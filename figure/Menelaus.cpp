@@ -30,15 +30,26 @@ TMenelaus MeasureMenelaus(const TFigure& Figure) {
   const TCircle& C1 = Figure.Circles[1];
   const TCircle& C2 = Figure.Circles[2];
   const TCircle& C3 = Figure.Circles[3];
-  if (C1.R == C2.R || C2.R == C3.R || C1.R == C3.R)
-    return M;
+  for (int K = 1; K <= 3; ++K) {
+    int A = 0, B = 0;
+    PairCircles(K, A, B);
+    if (Figure.Circles[A].R == Figure.Circles[B].R) {
+      M.Missing = TNoMenelaus::SameSize;
+      M.A = A;
+      M.B = B;
+      return M;
+    }
+  }
   // Twice the triangle's signed area, in 64 bits: zero when the centres are on one line, where
   // there is no triangle.
   const int64_t Area = (static_cast<int64_t>(C2.X) - C1.X) * (static_cast<int64_t>(C3.Y) - C1.Y) -
                        (static_cast<int64_t>(C2.Y) - C1.Y) * (static_cast<int64_t>(C3.X) - C1.X);
-  if (Area == 0)
+  if (Area == 0) {
+    M.Missing = TNoMenelaus::CentresOnOneLine;
     return M;
+  }
   M.Exists = true;
+  M.Missing = TNoMenelaus::NotMissing;
   const std::array<std::array<int, 2>, 3> Round{{{1, 2}, {2, 3}, {3, 1}}};
   M.HasBuiltProduct = true;
   M.BuiltProduct = 1;

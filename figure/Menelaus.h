@@ -29,10 +29,25 @@ struct TMenelausSide {
   TFloat ExactRatio = 0;
 };
 
+// Why the figure has no triangle whose sides the meeting points divide.
+enum class TNoMenelaus {
+  // The triangle is there.
+  NotMissing,
+  FewerThanThree,
+  // Circles A and B have one radius: their meeting point lies at infinity, on no side's line.
+  SameSize,
+  // The three centres lie on one line.
+  CentresOnOneLine
+};
+
 struct TMenelaus {
   // Three circles of three different radii, with centres not all on one line: the triangle
   // and the exact ratios exist.
   bool Exists = false;
+  // Otherwise why not; A and B are the first pair of equal radii, in the figure's pair order.
+  TNoMenelaus Missing = TNoMenelaus::FewerThanThree;
+  int A = 0;
+  int B = 0;
   // Round the triangle: 1 -> 2, 2 -> 3, 3 -> 1.
   std::array<TMenelausSide, 3> Sides{};
   // With all three meeting points built: the product of their ratios, -1 up to the pixels.

@@ -81,6 +81,45 @@ bool RimMeetsBox(TCircle C, TBox Box, TFloat Grow) {
   return Nearest <= C.R + Grow && Farthest >= C.R - Grow;
 }
 
+// What the views are drawn from, each measured once a scene.
+struct TViewFacts {
+  const TFigure& Figure;
+  const TViews& Views;
+  TSimilitude Similitude;
+  // With the Menelaus view on: its measures, the triangle's sides and their extensions.
+  TMenelaus Menelaus;
+  std::vector<TLine> TriangleSides;
+  std::vector<TLine> SideExtensions;
+  // With the Labels view on: its labels as placed.
+  std::vector<TFigureLabel> Labels;
+};
+
+std::vector<TLine> TriangleSidesOf(const TFigure& Figure, const TMenelaus& M) {
+  std::vector<TLine> Sides;
+  if (!M.Exists)
+    return Sides;
+  for (const TMenelausSide& S : M.Sides) {
+    const TCircle& A = Figure.Circles[S.From];
+    const TCircle& B = Figure.Circles[S.To];
+    Sides.push_back({{A.X, A.Y}, {B.X, B.Y}});
+  }
+  return Sides;
+}
+
+std::vector<TLine> SideExtensionsOf(const TFigure& Figure, const TMenelaus& M) {
+  std::vector<TLine> Extensions;
+  if (!M.Exists)
+    return Extensions;
+  for (const TMenelausSide& S : M.Sides) {
+    // AQ / QB below -1 lies beyond B, between -1 and 0 before A; from 0 up, on the side.
+    if (!S.HasBuilt || S.BuiltRatio >= 0)
+      continue;
+    const TCircle& End = Figure.Circles[S.BuiltRatio < -1 ? S.To : S.From];
+    Extensions.push_back({{End.X, End.Y}, S.Built});
+  }
+  return Extensions;
+}
+
 // Everything the surface shows that a box laid over it could hide.
 struct TDrawnThings {
   std::vector<TCircle> Rims;
@@ -88,8 +127,10 @@ struct TDrawnThings {
   std::vector<TBox> Boxes;
 };
 
-TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, const TViews& Views,
-                                const std::vector<TFigureLabel>& Labels, TSurfaceSize Surface) {
+TDrawnThings CollectDrawnThings(const TViewFacts& Facts, TSurfaceSize Surface) {
+  const TFigure& Figure = Facts.Figure;
+  const TSimilitude& S = Facts.Similitude;
+  const TViews& Views = Facts.Views;
   TDrawnThings Drawn;
   for (int I = 1; I <= Figure.CircleCount; ++I)
     Drawn.Rims.push_back(Figure.Circles[I]);
@@ -113,10 +154,9 @@ TDrawnThings CollectDrawnThings(const TFigure& Figure, const TSimilitude& S, con
     if (Views.Axes && S.Axes[K].Exists)
       Drawn.Lines.push_back(AxisAcrossSurface(S.Axes[K].Ends, Surface));
   }
-  if (Views.Menelaus)
-    for (const TLine& Side : MenelausTriangleSides(Figure))
-      Drawn.Lines.push_back(Side);
-  for (const TFigureLabel& L : Labels)
+  Drawn.Lines.insert(Drawn.Lines.end(), Facts.TriangleSides.begin(), Facts.TriangleSides.end());
+  Drawn.Lines.insert(Drawn.Lines.end(), Facts.SideExtensions.begin(), Facts.SideExtensions.end());
+  for (const TFigureLabel& L : Facts.Labels)
     if (L.Placement.Placed)
       Drawn.Boxes.push_back(L.Placement.Box);
   return Drawn;
@@ -198,100 +238,161 @@ void AddTextBox(TSceneCanvas& Canvas, TBox Box, const std::string& Text) {
   Canvas.TextOut(Box.X1, Box.Y1, Text);
 }
 
-// The box in a corner of the surface for Text at the canvas's font size, covering the fewest of
-// the things the figure and Views draw (Labels among them), and clear of Taken's boxes while a
-// corner is.
-TBox PlaceCornerText(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
-                     const TViews& Views, const std::vector<TFigureLabel>& Labels,
-                     const std::string& Text, std::span<const TBox> Taken) {
-  const TTextExtent Extent = Canvas.TextExtent(Text);
-  const TDrawnThings Drawn = CollectDrawnThings(Figure, S, Views, Labels, Canvas.SurfaceSize());
-  return ChooseCorner(Extent.Width, Extent.Height, Canvas.SurfaceSize(), Drawn, Taken);
+// Paragraphs wrapped to the surface's width and stacked as one block in the corner that covers
+// the fewest of the things the figure and the views draw (the labels among them), clear of
+// Taken's boxes while a corner is; each line against the block's outer edge. The boxes of the
+// lines written.
+std::vector<TBox> AddCornerTexts(TSceneCanvas& Canvas, const TViewFacts& Facts,
+                                 const std::vector<std::string>& Paragraphs,
+                                 std::span<const TBox> Taken) {
+  const TSurfaceSize Surface = Canvas.SurfaceSize();
+  std::vector<std::string> Lines;
+  for (const std::string& Paragraph : Paragraphs)
+    for (std::string& Line : WrapText(Canvas, Paragraph, Surface.Width - 2 * kCornerInset))
+      Lines.push_back(std::move(Line));
+  if (Lines.empty())
+    return {};
+  int32_t Width = 0, Height = 0;
+  for (const std::string& Line : Lines) {
+    const TTextExtent Extent = Canvas.TextExtent(Line);
+    Width = std::max(Width, Extent.Width);
+    Height += Extent.Height;
+  }
+  const TDrawnThings Drawn = CollectDrawnThings(Facts, Surface);
+  const TBox Block = ChooseCorner(Width, Height, Surface, Drawn, Taken);
+  const bool Right = Block.X1 > kCornerInset;
+  std::vector<TBox> Boxes;
+  int32_t Y = Block.Y1;
+  for (const std::string& Line : Lines) {
+    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const int32_t X = Right ? Block.X2 - Extent.Width : Block.X1;
+    Boxes.push_back({X, Y, X + Extent.Width, Y + Extent.Height});
+    AddTextBox(Canvas, Boxes.back(), Line);
+    Y += Extent.Height;
+  }
+  return Boxes;
 }
 
-void AddMenelausTriangle(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes) {
-  const std::vector<TLine> Sides = MenelausTriangleSides(Figure);
+void AddMenelausTriangle(TSceneCanvas& Canvas, const TViewFacts& Facts, const TStrokes& Strokes) {
   // Without a triangle the pen stays as it was, so that the view leaves the scene as it found it.
-  if (Sides.empty())
+  if (Facts.TriangleSides.empty())
     return;
   Canvas.SetPenColor(kTriangleColour);
   Canvas.SetPenWidth(Strokes.Line);
   Canvas.SetPenStyle(TSceneDash::Solid);
-  for (const TLine& Side : Sides)
+  for (const TLine& Side : Facts.TriangleSides)
     Canvas.Segment(Side);
+  // Dashed where they run on past the centres: the same lines, but no side of the triangle.
+  Canvas.SetPenStyle(TSceneDash::Dash);
+  for (const TLine& Extension : Facts.SideExtensions)
+    Canvas.Segment(Extension);
+  Canvas.SetPenStyle(TSceneDash::Solid);
 }
 
-// The ratios beside the meeting points and the product in a corner, placed clear of the figure's
-// dots and markers, of Labels and of Taken (texts already on the surface).
-void AddMenelausTexts(TSceneCanvas& Canvas, const TFigure& Figure, const TSimilitude& S,
-                      const TViews& Views, const TSceneTexts& Texts,
-                      const std::vector<TFigureLabel>& Labels, std::span<const TBox> Taken) {
-  const TMenelaus M = MeasureMenelaus(Figure);
-  if (!M.Exists)
-    return;
+// The factors beside the meeting points and the product in a corner, or why there is no
+// triangle, placed clear of the figure's dots and markers, of the labels and of Taken (texts
+// already on the surface).
+void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TViewWords& Words,
+                      std::span<const TBox> Taken) {
+  const TFigure& Figure = Facts.Figure;
+  const TMenelaus& M = Facts.Menelaus;
   std::vector<TBox> Laid(Taken.begin(), Taken.end());
-  for (const TFigureLabel& L : Labels)
+  for (const TFigureLabel& L : Facts.Labels)
     if (L.Placement.Placed)
       Laid.push_back(L.Placement.Box);
 
-  // Each ratio beside its own meeting point, as the Labels view places its texts, leaving the
+  // Each factor beside its own meeting point, as the Labels view places its texts, leaving the
   // triangle's sides in view where it can as well as the figure's lines.
-  std::vector<std::string> RatioTexts;
-  std::vector<TLabel> Ratios;
+  std::vector<std::string> FactorTexts;
+  std::vector<TLabel> Factors;
   for (const TMenelausSide& Side : M.Sides)
-    if (Side.HasBuilt) {
-      RatioTexts.push_back(Texts.MenelausRatio ? Texts.MenelausRatio(Side, Figure)
-                                               : EnglishMenelausRatioText(Side, Figure));
-      const TTextExtent Extent = Canvas.TextExtent(RatioTexts.back());
-      Ratios.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
+    if (M.Exists && Side.HasBuilt) {
+      FactorTexts.push_back(MenelausFactorWords(Side, Figure, Words));
+      const TTextExtent Extent = Canvas.TextExtent(FactorTexts.back());
+      Factors.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
     }
-  TDrawnLines Lines = FigureDrawnLines(Figure);
-  for (const TLine& Side : MenelausTriangleSides(Figure))
-    Lines.Segments.push_back(Side);
-  const std::vector<TPlacement> Placements =
-      PlaceLabels(Ratios, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
-  for (std::size_t I = 0; I < Placements.size(); ++I)
-    if (Placements[I].Placed && Placements[I].Inside) {
-      AddTextBox(Canvas, Placements[I].Box, RatioTexts[I]);
-      Laid.push_back(Placements[I].Box);
-    }
+  if (!Factors.empty()) {
+    TDrawnLines Lines = FigureDrawnLines(Figure);
+    Lines.Segments.insert(Lines.Segments.end(), Facts.TriangleSides.begin(),
+                          Facts.TriangleSides.end());
+    Lines.Segments.insert(Lines.Segments.end(), Facts.SideExtensions.begin(),
+                          Facts.SideExtensions.end());
+    const std::vector<TPlacement> Placements = PlaceLabels(
+        Factors, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+    for (std::size_t I = 0; I < Placements.size(); ++I)
+      if (Placements[I].Placed && Placements[I].Inside) {
+        AddTextBox(Canvas, Placements[I].Box, FactorTexts[I]);
+        Laid.push_back(Placements[I].Box);
+      }
+  }
 
-  const std::string Product =
-      Texts.MenelausProduct ? Texts.MenelausProduct(M) : EnglishMenelausProductText(M);
-  AddTextBox(Canvas, PlaceCornerText(Canvas, Figure, S, Views, Labels, Product, Laid), Product);
-}
-
-// The English templates, the radii in plain digits.
-const TViewWords& EnglishWords() {
-  static const TViewWords Words{.Numbers = {".", "", 1}};
-  return Words;
+  const std::string Product = MenelausProductWords(M, Words);
+  if (!Product.empty())
+    AddCornerTexts(Canvas, Facts, {Product}, Laid);
 }
 
 } // namespace
 
-std::string EnglishStraightnessText(const TStraightness& S) {
-  return StraightnessWords(S, EnglishWords());
-}
-
-std::string EnglishMenelausRatioText(const TMenelausSide& Side, const TFigure& Figure) {
-  return MenelausRatioWords(Side, Figure, EnglishWords());
-}
-
-std::string EnglishMenelausProductText(const TMenelaus& M) {
-  return MenelausProductWords(M, EnglishWords());
-}
-
 std::vector<TLine> MenelausTriangleSides(const TFigure& Figure) {
-  const TMenelaus M = MeasureMenelaus(Figure);
-  std::vector<TLine> Sides;
-  if (!M.Exists)
-    return Sides;
-  for (const TMenelausSide& S : M.Sides) {
-    const TCircle& A = Figure.Circles[S.From];
-    const TCircle& B = Figure.Circles[S.To];
-    Sides.push_back({{A.X, A.Y}, {B.X, B.Y}});
+  return TriangleSidesOf(Figure, MeasureMenelaus(Figure));
+}
+
+std::vector<TLine> MenelausSideExtensions(const TFigure& Figure) {
+  return SideExtensionsOf(Figure, MeasureMenelaus(Figure));
+}
+
+std::vector<std::string> WrapText(const TSceneCanvas& Canvas, const std::string& Text,
+                                  int32_t Width) {
+  const TTextExtent Whole = Canvas.TextExtent(Text);
+  if (Whole.Width <= Width)
+    return {Text};
+  std::vector<std::string> Words;
+  for (std::size_t Start = 0; Start <= Text.size();) {
+    const std::size_t End = std::min(Text.find(' ', Start), Text.size());
+    if (End > Start)
+      Words.push_back(Text.substr(Start, End - Start));
+    Start = End + 1;
   }
-  return Sides;
+  const auto Characters = [](const std::string& S) {
+    return std::count_if(S.begin(), S.end(), [](char C) { return (C & 0xc0) != 0x80; });
+  };
+  // A line's words guessed from the whole text's width per character, then measured: a word
+  // fewer while it is too wide, a word more only where the measure leaves room for one as the
+  // guess reckons it. Each measure shapes the text anew, and the guess is most often right.
+  const double PerCharacter = static_cast<double>(Whole.Width) /
+                              static_cast<double>(std::max<std::ptrdiff_t>(Characters(Text), 1));
+  const auto Joined = [&Words](std::size_t From, std::size_t To) {
+    std::string Line = Words[From];
+    for (std::size_t I = From + 1; I < To; ++I)
+      Line += ' ' + Words[I];
+    return Line;
+  };
+  const auto Measured = [&](std::size_t From, std::size_t To) {
+    return Canvas.TextExtent(Joined(From, To)).Width;
+  };
+  const auto Guess = [&](std::size_t To) {
+    return PerCharacter * static_cast<double>(1 + Characters(Words[To]));
+  };
+  std::vector<std::string> Lines;
+  for (std::size_t From = 0; From < Words.size();) {
+    std::size_t To = From + 1;
+    double Guessed = PerCharacter * static_cast<double>(Characters(Words[From]));
+    while (To < Words.size() && Guessed + Guess(To) <= Width)
+      Guessed += Guess(To++);
+    int32_t Line = Measured(From, To);
+    while (To > From + 1 && Line > Width)
+      Line = Measured(From, --To);
+    while (To < Words.size() && Line + Guess(To) <= Width) {
+      const int32_t Longer = Measured(From, To + 1);
+      if (Longer > Width)
+        break;
+      Line = Longer;
+      ++To;
+    }
+    Lines.push_back(Joined(From, To));
+    From = To;
+  }
+  return Lines;
 }
 
 TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface) {
@@ -355,42 +456,49 @@ void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrok
 }
 
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-              const TSceneTexts& Texts) {
+              const TViewWords& Words) {
   if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
         Views.Menelaus))
     return;
-  const TSimilitude S = MakeSimilitude(Figure);
+  TViewFacts Facts{Figure, Views, MakeSimilitude(Figure), {}, {}, {}, {}};
+  if (Views.Menelaus) {
+    Facts.Menelaus = MeasureMenelaus(Figure);
+    Facts.TriangleSides = TriangleSidesOf(Figure, Facts.Menelaus);
+    Facts.SideExtensions = SideExtensionsOf(Figure, Facts.Menelaus);
+  }
   const TStrokes Strokes = StrokesFor(Views);
   if (Views.InternalTangents)
-    AddInternalTangents(Canvas, S, Strokes);
+    AddInternalTangents(Canvas, Facts.Similitude, Strokes);
   if (Views.Axes)
-    AddAxesAndCentres(Canvas, S, Strokes);
+    AddAxesAndCentres(Canvas, Facts.Similitude, Strokes);
   if (Views.Menelaus)
-    AddMenelausTriangle(Canvas, Figure, Strokes);
+    AddMenelausTriangle(Canvas, Facts, Strokes);
   Canvas.SetFontSize(kViewFontSize);
-  std::vector<TFigureLabel> Labels;
   if (Views.Labels) {
-    Labels = LayOutFigureLabels(
+    Facts.Labels = LayOutFigureLabels(
         Figure,
         [&Canvas](const std::string& Text) {
           const TTextExtent Extent = Canvas.TextExtent(Text);
           return TTextSize{Extent.Width, Extent.Height};
         },
         LabelRoom(Canvas.SurfaceSize()));
-    for (const TFigureLabel& L : Labels)
+    for (const TFigureLabel& L : Facts.Labels)
       if (L.Placement.Placed)
         AddTextBox(Canvas, L.Placement.Box, L.Text);
   }
+  // The straightness line, and below it why there is no red line: both views measure the red
+  // line, and a student looking at either asks where it went.
   std::vector<TBox> Laid;
-  if (Views.Straightness && Figure.CircleCount >= 3) {
-    const TStraightness Measured = MeasureStraightness(Figure);
-    const std::string Text =
-        Texts.Straightness ? Texts.Straightness(Measured) : EnglishStraightnessText(Measured);
-    Laid.push_back(PlaceCornerText(Canvas, Figure, S, Views, Labels, Text, {}));
-    AddTextBox(Canvas, Laid.back(), Text);
+  if (Views.Straightness || Views.Menelaus) {
+    std::vector<std::string> Corner;
+    if (Views.Straightness && Figure.CircleCount >= 3)
+      Corner.push_back(StraightnessWords(MeasureStraightness(Figure), Words));
+    if (std::string Why = NoRedLineWords(Figure, Words); !Why.empty())
+      Corner.push_back(std::move(Why));
+    Laid = AddCornerTexts(Canvas, Facts, Corner, {});
   }
   if (Views.Menelaus)
-    AddMenelausTexts(Canvas, Figure, S, Views, Texts, Labels, Laid);
+    AddMenelausTexts(Canvas, Facts, Words, Laid);
 }
 
 void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle) {
@@ -422,7 +530,7 @@ void AddFocusFrame(TSceneCanvas& Canvas) {
   Canvas.SetPenStyle(TSceneDash::Solid);
 }
 
-TScene BuildScene(const TFigure& Figure, const TViews& Views, const TSceneTexts& Texts,
+TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
                   const TMeasureSceneText& Measure, int32_t ClientWidth, int32_t ClientHeight,
                   const TSceneMarks& Marks, TSurfaceSize Surface) {
   TScene Scene;
@@ -430,7 +538,7 @@ TScene BuildScene(const TFigure& Figure, const TViews& Views, const TSceneTexts&
   Scene.Primitives.reserve(32);
   TSceneCanvas Canvas(Scene, Surface, Measure);
   AddDesignedFigure(Canvas, Figure, StrokesFor(Views), ClientWidth, ClientHeight);
-  AddViews(Canvas, Figure, Views, Texts);
+  AddViews(Canvas, Figure, Views, Words);
   AddSelection(Canvas, Figure, Marks.SelectedCircle);
   if (Marks.FocusFrame)
     AddFocusFrame(Canvas);

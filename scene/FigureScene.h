@@ -10,9 +10,9 @@
 #include "figure/Similitude.h"
 #include "scene/Scene.h"
 #include "scene/SceneCanvas.h"
+#include "scene/ViewWords.h"
 #include "scene/Views.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,21 +29,6 @@ inline constexpr int32_t kSelectionGap = 4;
 // The focus frame's pixels lie this far inside the surface's outermost ones.
 inline constexpr int32_t kFocusInset = 2;
 
-// The words the scene writes, in the front end's language: the straightness line ("Off the
-// line: 0.71 px as drawn, 0.00 px exact"), the ratio beside a meeting point of the Menelaus view
-// ("r1 : r2 = 79 : 35", the radii of Side's circles in Figure) and that view's product line
-// ("Menelaus: (-2.26) × (-0.44) × (-1.00) = -1.00 as built, -1.00 exact"). One left empty is
-// written in English, the numbers to two decimals and the radii in plain digits.
-struct TSceneTexts {
-  std::function<std::string(const TStraightness&)> Straightness;
-  std::function<std::string(const TMenelausSide& Side, const TFigure& Figure)> MenelausRatio;
-  std::function<std::string(const TMenelaus&)> MenelausProduct;
-};
-[[nodiscard]] std::string EnglishStraightnessText(const TStraightness& S);
-[[nodiscard]] std::string EnglishMenelausRatioText(const TMenelausSide& Side,
-                                                   const TFigure& Figure);
-[[nodiscard]] std::string EnglishMenelausProductText(const TMenelaus& M);
-
 // The window's own marks, never exported: a dashed ring just outside the rim of circle
 // SelectedCircle (none unless that circle exists) and a dotted frame just inside the surface's
 // edges, for keyboard focus.
@@ -55,11 +40,11 @@ struct TSceneMarks {
 
 // The whole surface: background, circle outlines, centre dots, tangents and the red line with
 // its markers, then the views switched on (their lines first, the Menelaus triangle last of
-// them, then their texts), then Marks. ClientWidth and ClientHeight are the
+// them, then their texts in Words), then Marks. ClientWidth and ClientHeight are the
 // window's client size, which the background rectangle spans; of its outline only the top and
 // left edges fall on the surface.
-[[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views,
-                                const TSceneTexts& Texts, const TMeasureSceneText& Measure,
+[[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
+                                const TMeasureSceneText& Measure,
                                 int32_t ClientWidth = kDesignedClientWidth,
                                 int32_t ClientHeight = kDesignedClientHeight,
                                 const TSceneMarks& Marks = {},
@@ -69,13 +54,21 @@ struct TSceneMarks {
 void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
                        int32_t ClientWidth, int32_t ClientHeight);
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-              const TSceneTexts& Texts);
+              const TViewWords& Words);
 void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle);
 void AddFocusFrame(TSceneCanvas& Canvas);
 
 // The Menelaus view's triangle: its sides 1-2, 2-3 and 3-1 between the centres; none unless
 // MeasureMenelaus finds a triangle.
 [[nodiscard]] std::vector<TLine> MenelausTriangleSides(const TFigure& Figure);
+// The sides carried on to their meeting points, each from the end of its side the point lies
+// beyond to the point as built; none for a point not built or lying on the side itself.
+[[nodiscard]] std::vector<TLine> MenelausSideExtensions(const TFigure& Figure);
+
+// Text broken at its spaces into lines at most Width wide at the canvas's font size, each line
+// as long as fits; a word wider than Width stands alone on its line.
+[[nodiscard]] std::vector<std::string> WrapText(const TSceneCanvas& Canvas, const std::string& Text,
+                                                int32_t Width);
 
 // The line through Ends carried out past the surface on both sides, so that drawn as a segment
 // it crosses the whole surface; Ends itself when it is a single point.

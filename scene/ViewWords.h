@@ -1,15 +1,16 @@
 #pragma once
 
-// The views' texts from templates in the front end's language, with the numbers written in that
-// language's separators as the desktop's locale writes them: the straightness line, the ratio
-// beside a meeting point of the Menelaus view and that view's product line. Left to itself, the
-// scene writes them from the English templates.
+// The views' texts from templates in the front end's language, with the numbers written once for
+// every front end: Latin digits in that language's separators, the minus sign U+2212, ties
+// rounded away from zero. The straightness line, the factor beside a meeting point of the
+// Menelaus view, that view's product line or why it is empty, and why there is no red line.
+// Left to itself, the scene writes them from the English templates.
 
 #include "figure/Figure.h"
 #include "figure/Menelaus.h"
 #include "figure/Similitude.h"
-#include "scene/FigureScene.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,13 +21,23 @@ struct TNumberFormat {
   std::string Decimal = ".";
   std::string Group = ",";
   int MinimumGrouping = 1;
+  friend bool operator==(const TNumberFormat&, const TNumberFormat&) = default;
 };
 
 // Value in plain digits with the groups separated.
 [[nodiscard]] std::string FormatInteger(int64_t Value, const TNumberFormat& Format);
-// Value to Decimals places (0 to 9), never an exponent, the integer part grouped; zero is
-// written without a sign.
+// Value to Decimals places (0 to kMostDecimals), never an exponent, the integer part grouped, an
+// exact tie rounded away from zero (-0.625 to "−0.63"); zero is written without a sign, a small
+// negative number that rounds to zero keeps its minus.
 [[nodiscard]] std::string FormatFixed(double Value, int Decimals, const TNumberFormat& Format);
+inline constexpr int kMostDecimals = 20;
+// A factor of the Menelaus view: two decimals, or three significant digits where its size is
+// below 0.1 ("−0.0926", not "−0.09").
+[[nodiscard]] std::string FormatFactor(double Value, const TNumberFormat& Format);
+// Numerator / Denominator in lowest terms ("−14/3"), or the whole number it is ("−2").
+// Denominator is not zero.
+[[nodiscard]] std::string FormatFraction(int64_t Numerator, int64_t Denominator,
+                                         const TNumberFormat& Format);
 
 // The templates of the views' texts, in the desktop's source texts until the front end gives
 // its own; %1, %2, ... where the numbers go.
@@ -34,18 +45,45 @@ struct TViewWords {
   std::string Pixels = "%1 px";
   std::string None = "none";
   std::string OffTheLine = "Off the line: %1 as drawn, %2 exact";
-  std::string MenelausRatio = "r%1 : r%2 = %3 : %4";
-  std::string MenelausNoProduct = "Menelaus: none as built, %1 exact";
-  std::string MenelausProduct = "Menelaus: %1 = %2 as built, %3 exact";
+  // %1 the point's pair ("12"), %2 the factor as built, %3 the exact one as a fraction, %4 and
+  // %5 the circles whose radii make it.
+  std::string MenelausFactor = "S%1: %2 (exact %3 = −r%4 : r%5)";
+  // %1 the factors, %2 their product, %3 the exact product; without a product, %1 the exact one.
+  std::string MenelausProduct =
+      "Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus' "
+      "theorem";
+  std::string MenelausNoProduct =
+      "Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus' theorem";
+  // Why the view shows no triangle: %1 and %2 the circles of one size.
+  std::string MenelausSameSize =
+      "Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity.";
+  std::string MenelausOneLine = "Menelaus: the centres lie on one line, so there is no triangle.";
+  // Why there is no red line, the sentences the figure's description speaks (TFigureWords).
+  std::string SameSize = "No red line: circles %1 and %2 are the same size, so their tangents "
+                         "are parallel and meet at infinity.";
+  std::string Inside =
+      "No red line: circle %1 lies inside circle %2, so they have no external tangents.";
+  std::string TangentsDoNotMeet = "No red line: the tangents of circles %1 and %2, drawn in whole "
+                                  "pixels, do not meet in one point.";
   TNumberFormat Numbers;
+  friend bool operator==(const TViewWords&, const TViewWords&) = default;
 };
-inline constexpr int kViewWordTexts = 8;
+// The templates in the order a front end hands them over.
+inline constexpr std::array kViewWordTemplates{
+    &TViewWords::Pixels,           &TViewWords::None,
+    &TViewWords::OffTheLine,       &TViewWords::MenelausFactor,
+    &TViewWords::MenelausProduct,  &TViewWords::MenelausNoProduct,
+    &TViewWords::MenelausSameSize, &TViewWords::MenelausOneLine,
+    &TViewWords::SameSize,         &TViewWords::Inside,
+    &TViewWords::TangentsDoNotMeet};
 
-// The texts as the desktop writes them: two decimals for the measured numbers, the radii grouped,
-// the circles' numbers plain.
+// The texts: two decimals for the distances, the factors as FormatFactor writes them, the
+// circles' numbers plain.
 [[nodiscard]] std::string StraightnessWords(const TStraightness& S, const TViewWords& W);
-[[nodiscard]] std::string MenelausRatioWords(const TMenelausSide& Side, const TFigure& Figure,
-                                             const TViewWords& W);
+// The factor beside Side's meeting point, as built, and the exact one from the radii in Figure.
+[[nodiscard]] std::string MenelausFactorWords(const TMenelausSide& Side, const TFigure& Figure,
+                                              const TViewWords& W);
+// The product line, or with no triangle why there is none; empty with fewer than three circles.
 [[nodiscard]] std::string MenelausProductWords(const TMenelaus& M, const TViewWords& W);
-// The scene's texts in W, which must outlive them.
-[[nodiscard]] TSceneTexts SceneTextsOf(const TViewWords& W);
+// Why Figure shows no red line; empty where nothing is missing.
+[[nodiscard]] std::string NoRedLineWords(const TFigure& Figure, const TViewWords& W);

@@ -525,6 +525,18 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Abweichung von der Geraden: gezeichnet %1, exakt %2</translation>
     </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size, so their tangents are parallel and meet at infinity.</source>
+        <translation>Keine rote Linie: Die Kreise %1 und %2 sind gleich groß, daher sind ihre Tangenten parallel und schneiden sich im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2, so they have no external tangents.</source>
+        <translation>Keine rote Linie: Kreis %1 liegt in Kreis %2, daher haben sie keine äußeren Tangenten.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
+        <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2, in ganzen Pixeln gezeichnet, schneiden sich nicht in einem Punkt.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>
@@ -726,18 +738,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>Red line through %1, %2 and %3.</source>
         <translation>Rote Linie durch %1, %2 und %3.</translation>
-    </message>
-    <message>
-        <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation>Keine rote Linie: Die Kreise %1 und %2 sind gleich groß.</translation>
-    </message>
-    <message>
-        <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation>Keine rote Linie: Kreis %1 liegt in Kreis %2.</translation>
-    </message>
-    <message>
-        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2 schneiden sich nicht.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
@@ -997,16 +997,24 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
 <context>
     <name>TMenelausView</name>
     <message>
-        <source>r%1 : r%2 = %3 : %4</source>
-        <translation>r%1 : r%2 = %3 : %4</translation>
+        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>S%1: %2 (exakt %3 = −r%4 : r%5)</translation>
     </message>
     <message>
-        <source>Menelaus: none as built, %1 exact</source>
-        <translation>Menelaos: gezeichnet keines, exakt %1</translation>
+        <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
+        <translation>Menelaos: %1 = %2 gezeichnet (aus den Punkten in ganzen Pixeln); exakt %3 nach dem Satz des Menelaos</translation>
     </message>
     <message>
-        <source>Menelaus: %1 = %2 as built, %3 exact</source>
-        <translation>Menelaos: %1 = %2 gezeichnet, exakt %3</translation>
+        <source>Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus&apos; theorem</source>
+        <translation>Menelaos: gezeichnet keines (ein Schnittpunkt ist nicht gezeichnet); exakt %1 nach dem Satz des Menelaos</translation>
+    </message>
+    <message>
+        <source>Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity.</source>
+        <translation>Menelaos: Die Kreise %1 und %2 sind gleich groß, daher liegt ihr Schnittpunkt im Unendlichen.</translation>
+    </message>
+    <message>
+        <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
+        <translation>Menelaos: Die Mittelpunkte liegen auf einer Geraden, daher gibt es kein Dreieck.</translation>
     </message>
 </context>
 <context>

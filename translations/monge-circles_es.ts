@@ -525,6 +525,18 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Desviación de la recta: %1 en el dibujo, %2 exacta</translation>
     </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size, so their tangents are parallel and meet at infinity.</source>
+        <translation>Sin línea roja: los círculos %1 y %2 tienen el mismo tamaño, así que sus tangentes son paralelas y se cortan en el infinito.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2, so they have no external tangents.</source>
+        <translation>Sin línea roja: el círculo %1 está dentro del círculo %2, así que no tienen tangentes exteriores.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
+        <translation>Sin línea roja: las tangentes de los círculos %1 y %2, dibujadas en píxeles enteros, no se cortan en un punto.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>
@@ -726,18 +738,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>Red line through %1, %2 and %3.</source>
         <translation>Línea roja que pasa por %1, %2 y %3.</translation>
-    </message>
-    <message>
-        <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation>Sin línea roja: los círculos %1 y %2 tienen el mismo tamaño.</translation>
-    </message>
-    <message>
-        <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation>Sin línea roja: el círculo %1 está dentro del círculo %2.</translation>
-    </message>
-    <message>
-        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation>Sin línea roja: las tangentes de los círculos %1 y %2 no se cortan.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
@@ -1013,16 +1013,24 @@ su tamaño.</translation>
 <context>
     <name>TMenelausView</name>
     <message>
-        <source>r%1 : r%2 = %3 : %4</source>
-        <translation>r%1 : r%2 = %3 : %4</translation>
+        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>S%1: %2 (exacto %3 = −r%4 : r%5)</translation>
     </message>
     <message>
-        <source>Menelaus: none as built, %1 exact</source>
-        <translation>Menelao: ninguno en el dibujo, %1 exacto</translation>
+        <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
+        <translation>Menelao: %1 = %2 en el dibujo (a partir de los puntos dibujados en píxeles enteros); exacto %3 por el teorema de Menelao</translation>
     </message>
     <message>
-        <source>Menelaus: %1 = %2 as built, %3 exact</source>
-        <translation>Menelao: %1 = %2 en el dibujo, %3 exacto</translation>
+        <source>Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus&apos; theorem</source>
+        <translation>Menelao: ninguno en el dibujo (un punto de corte no está dibujado); exacto %1 por el teorema de Menelao</translation>
+    </message>
+    <message>
+        <source>Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity.</source>
+        <translation>Menelao: los círculos %1 y %2 tienen el mismo tamaño, así que su punto de corte está en el infinito.</translation>
+    </message>
+    <message>
+        <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
+        <translation>Menelao: los centros están en una recta, así que no hay triángulo.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,18 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>Off the line: %1 as drawn, %2 exact</source>
         <translation>Écart à la droite&#xa0;: %1 au tracé, %2 exact</translation>
     </message>
+    <message>
+        <source>No red line: circles %1 and %2 are the same size, so their tangents are parallel and meet at infinity.</source>
+        <translation>Pas de droite rouge&#xa0;: les cercles %1 et %2 ont la même taille, donc leurs tangentes sont parallèles et se coupent à l’infini.</translation>
+    </message>
+    <message>
+        <source>No red line: circle %1 lies inside circle %2, so they have no external tangents.</source>
+        <translation>Pas de droite rouge&#xa0;: le cercle %1 est à l’intérieur du cercle %2, donc ils n’ont pas de tangentes extérieures.</translation>
+    </message>
+    <message>
+        <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
+        <translation>Pas de droite rouge&#xa0;: les tangentes des cercles %1 et %2, tracées en pixels entiers, ne se coupent pas en un point.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>
@@ -726,18 +738,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>Red line through %1, %2 and %3.</source>
         <translation>Droite rouge passant par %1, %2 et %3.</translation>
-    </message>
-    <message>
-        <source>No red line: circles %1 and %2 are the same size.</source>
-        <translation>Pas de droite rouge&#xa0;: les cercles %1 et %2 ont la même taille.</translation>
-    </message>
-    <message>
-        <source>No red line: circle %1 lies inside circle %2.</source>
-        <translation>Pas de droite rouge&#xa0;: le cercle %1 est à l’intérieur du cercle %2.</translation>
-    </message>
-    <message>
-        <source>No red line: the tangents of circles %1 and %2 do not meet.</source>
-        <translation>Pas de droite rouge&#xa0;: les tangentes des cercles %1 et %2 ne se coupent pas.</translation>
     </message>
     <message>
         <source>Drawing surface, no circles</source>
@@ -997,16 +997,24 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
 <context>
     <name>TMenelausView</name>
     <message>
-        <source>r%1 : r%2 = %3 : %4</source>
-        <translation>r%1 : r%2 = %3 : %4</translation>
+        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>S%1&#xa0;: %2 (exact %3 = −r%4 : r%5)</translation>
     </message>
     <message>
-        <source>Menelaus: none as built, %1 exact</source>
-        <translation>Ménélaüs&#xa0;: aucun au tracé, %1 exact</translation>
+        <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
+        <translation>Ménélaüs&#xa0;: %1 = %2 au tracé (d’après les points tracés en pixels entiers)&#xa0;; exact %3 par le théorème de Ménélaüs</translation>
     </message>
     <message>
-        <source>Menelaus: %1 = %2 as built, %3 exact</source>
-        <translation>Ménélaüs&#xa0;: %1 = %2 au tracé, %3 exact</translation>
+        <source>Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus&apos; theorem</source>
+        <translation>Ménélaüs&#xa0;: aucun au tracé (un point de rencontre n’est pas tracé)&#xa0;; exact %1 par le théorème de Ménélaüs</translation>
+    </message>
+    <message>
+        <source>Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity.</source>
+        <translation>Ménélaüs&#xa0;: les cercles %1 et %2 ont la même taille, donc leur point de rencontre est à l’infini.</translation>
+    </message>
+    <message>
+        <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
+        <translation>Ménélaüs&#xa0;: les centres sont alignés, il n’y a donc pas de triangle.</translation>
     </message>
 </context>
 <context>

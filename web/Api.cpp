@@ -302,9 +302,9 @@ MC_EXPORT const char* mc_write_figure_text() {
 MC_EXPORT const int32_t* mc_scene(int32_t Views, int32_t Marks) {
   const TFigure& F = Session().Figure();
   static const TMeasureSceneText Measure = MeasureText;
-  SceneWords = FlattenScene(BuildScene(F, ViewsOfBits(Views), SceneTextsOf(ViewWords), Measure,
-                                       kDesignedClientWidth, kDesignedClientHeight,
-                                       MarksOfBits(Marks, F.SelectedCircle())));
+  SceneWords =
+      FlattenScene(BuildScene(F, ViewsOfBits(Views), ViewWords, Measure, kDesignedClientWidth,
+                              kDesignedClientHeight, MarksOfBits(Marks, F.SelectedCircle())));
   return SceneWords.data();
 }
 
@@ -364,19 +364,7 @@ MC_EXPORT int32_t mc_set_figure_words(const char* Texts, int32_t Bytes) {
 }
 
 MC_EXPORT int32_t mc_set_view_words(const char* Texts, int32_t Bytes, int32_t MinimumGrouping) {
-  const std::vector<std::string> Found = ZeroEndedTexts(Texts, Bytes);
-  if (Found.size() != kViewWordTexts)
-    return 0;
-  TViewWords W;
-  auto Next = Found.begin();
-  for (std::string* Template : {&W.Pixels, &W.None, &W.OffTheLine, &W.MenelausRatio,
-                                &W.MenelausNoProduct, &W.MenelausProduct})
-    *Template = *Next++;
-  W.Numbers.Decimal = *Next++;
-  W.Numbers.Group = *Next++;
-  W.Numbers.MinimumGrouping = std::clamp(MinimumGrouping, 1, 3);
-  ViewWords = std::move(W);
-  return 1;
+  return ReadViewWords(ZeroEndedTexts(Texts, Bytes), MinimumGrouping, ViewWords) ? 1 : 0;
 }
 
 MC_EXPORT const char* mc_figure_name() {

@@ -98,11 +98,8 @@ inline constexpr int32_t kFigureWords = 46;
 // kFigureWordTexts are there; otherwise 0 and the words stay as they were.
 int32_t mc_set_figure_words(const char* Texts, int32_t Bytes);
 inline constexpr int kFigureWordTexts = 18;
-// The views' texts in the page's language: Bytes bytes at Texts holding the templates of
-// TViewWords in its order ("%1 px", "none", the straightness line, the Menelaus ratio, the
-// product line without and with the built product), then the decimal sign and the group
-// separator, each ended by a zero byte; MinimumGrouping is the fewest digits before a group
-// separator (1, or 2 as in Spanish). 1 when all kViewWordTexts are there; otherwise 0 and the
+// The views' texts in the page's language: Bytes bytes at Texts holding the texts ReadViewWords
+// reads (web/PageViews.h), each ended by a zero byte. 1 when all are there; otherwise 0 and the
 // words stay as they were.
 int32_t mc_set_view_words(const char* Texts, int32_t Bytes, int32_t MinimumGrouping);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TViews ViewsOfBits(int32_t Bits) {
   TViews V;
@@ -21,6 +22,21 @@ TSpokenViews SpokenViewsOf(const TViews& Views) {
 
 TSceneMarks MarksOfBits(int32_t Bits, int32_t SelectedCircle) {
   return {(Bits & kMarkSelection) != 0 ? SelectedCircle : 0, (Bits & kMarkFocusFrame) != 0};
+}
+
+bool ReadViewWords(const std::vector<std::string>& Texts, int32_t MinimumGrouping,
+                   TViewWords& Words) {
+  if (Texts.size() != kViewWordTexts)
+    return false;
+  TViewWords W;
+  auto Next = Texts.begin();
+  for (std::string TViewWords::*Template : kViewWordTemplates)
+    W.*Template = *Next++;
+  W.Numbers.Decimal = *Next++;
+  W.Numbers.Group = *Next++;
+  W.Numbers.MinimumGrouping = std::clamp(MinimumGrouping, 1, 3);
+  Words = std::move(W);
+  return true;
 }
 
 TTextExtent EstimateTextExtent(const std::string& Utf8, int32_t FontSize) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The view bits of mc_scene and mc_describe_figure.
 inline constexpr int32_t kViewInternalTangents = 1;
@@ -27,6 +28,13 @@ inline constexpr int32_t kMarkFocusFrame = 2;
 [[nodiscard]] TSpokenViews SpokenViewsOf(const TViews& Views);
 // Selection shows the figure's selected circle, if any.
 [[nodiscard]] TSceneMarks MarksOfBits(int32_t Bits, int32_t SelectedCircle);
+
+// The views' words from the page's list: the templates in kViewWordTemplates' order, then the
+// decimal sign and the group separator; MinimumGrouping is the fewest digits before a group
+// separator (1, or 2 as in Spanish). False, and Words as they were, unless every one is there.
+[[nodiscard]] bool ReadViewWords(const std::vector<std::string>& Texts, int32_t MinimumGrouping,
+                                 TViewWords& Words);
+inline constexpr std::size_t kViewWordTexts = kViewWordTemplates.size() + 2;
 
 // A text's box at FontSize pixels when the front end has no font to measure with: an average
 // advance per character and a line height, with the margins the page draws a text with.

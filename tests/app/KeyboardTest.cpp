@@ -285,10 +285,11 @@ TEST_F(KeyboardTest, TheAccessibleTreeTellsTheFigure) {
        "Drawing surface, three circles and the red line", "Red line through ("},
       {MakeFigure({{120, 200, 40}, {330, 150, 40}, {280, 330, 20}}, TLines::Built),
        "Drawing surface, three circles, no red line",
-       "No red line: circles 1 and 2 are the same size."},
+       "No red line: circles 1 and 2 are the same size, so their tangents are parallel and meet at "
+       "infinity."},
       {MakeFigure({{280, 280, 200}, {300, 290, 50}, {100, 100, 30}}, TLines::Built),
        "Drawing surface, three circles, no red line",
-       "No red line: circle 2 lies inside circle 1."},
+       "No red line: circle 2 lies inside circle 1, so they have no external tangents."},
   };
   for (const Case& C : Cases) {
     Form->SetFigure(C.Figure);

@@ -6,6 +6,8 @@
 #include "app/Languages.h"
 #include "app/MainForm.h"
 #include "app/MainWindow.h"
+#include "drawing/FigureViews.h"
+#include "figure/FigureWords.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/FigureInvariants.h"
 
@@ -17,11 +19,13 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -140,6 +144,64 @@ TEST_F(ViewsTest, TheDescriptionNamesTheInternalCentresAndTheStraightnessWhenSho
   for (const char* Words : {"Internal centre of circles 1 and 2 at (", "circles 1 and 3",
                             "circles 2 and 3", "Off the line: "})
     EXPECT_TRUE(Described.contains(Words)) << Words << " in " << Described.toStdString();
+}
+
+namespace {
+
+// The pixels of text and tangents: dark on the white surface.
+int DarkPixels(const QImage& Image) {
+  int Dark = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      Dark += qGray(Image.pixel(X, Y)) < 96;
+  return Dark;
+}
+
+} // namespace
+
+// With no red line, the Straightness view writes why below its line, in the sentence the
+// description speaks; the Menelaus view writes it too.
+TEST_F(ViewsTest, TheSurfaceSaysWhyThereIsNoRedLineAsTheDescriptionDoes) {
+  const TFigure Equal = MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 40}}, TLines::Built);
+  const auto Added = [this](const char* View) {
+    const QImage Off = Surface();
+    Action(View)->trigger();
+    const QImage On = Surface();
+    Action(View)->trigger();
+    return DarkPixels(On) - DarkPixels(Off);
+  };
+  const int WithRedLine = Added("StraightnessAction");
+  Form->SetFigure(Equal);
+  const int WithoutRedLine = Added("StraightnessAction");
+  // Two lines of the reason under the straightness line's one.
+  EXPECT_GT(WithoutRedLine, 2 * WithRedLine) << WithRedLine << " " << WithoutRedLine;
+  EXPECT_GT(Added("MenelausAction"), WithRedLine);
+  const std::string Why = NoRedLineWords(Equal, ViewWords());
+  EXPECT_EQ(Why.rfind("No red line: circles 2 and 3 are the same size, so their tangents", 0), 0u);
+  EXPECT_TRUE(PaintBox1->accessibleDescription().contains(QString::fromStdString(Why)))
+      << PaintBox1->accessibleDescription().toStdString();
+}
+
+// Whatever the locale, the views and the words that tell them write Latin digits.
+TEST_F(ViewsTest, ViewsWriteLatinDigitsInEveryLocale) {
+  const QLocale Saved;
+  QLocale::setDefault(QLocale(QStringLiteral("fa_IR")));
+  Action("StraightnessAction")->trigger();
+  Action("LabelsAction")->trigger();
+  const QImage Persian = Surface();
+  const QString Described = PaintBox1->accessibleDescription();
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  Form->update();
+  const QImage English = Surface();
+  QLocale::setDefault(Saved);
+  EXPECT_TRUE(
+      Described.contains(QRegularExpression(QStringLiteral("Off the line: \\d\\.\\d\\d px"))))
+      << Described.toStdString();
+  EXPECT_FALSE(std::any_of(Described.begin(), Described.end(), [](QChar C) {
+    return C.isDigit() && (C < u'0' || C > u'9');
+  })) << Described.toStdString();
+  // The surface the same digits as in English: the texts drawn alike, pixel for pixel.
+  EXPECT_EQ(Persian, English);
 }
 
 TEST_F(ViewsTest, AnAnimationIsOneEditOfFiguresTheMouseCouldMake) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -137,6 +138,32 @@ TEST(FigureTikz, HoldsEveryLabelAndNamedColours) {
   EXPECT_EQ(Tex, FigureTikz(F, DefaultFigureTitle(), Views)) << "the same figure, the same bytes";
   if (!HaveTools())
     GTEST_SKIP() << "pdflatex is missing; the labels' file was not compiled";
+  QString Log;
+  EXPECT_FALSE(CompileAndRender(Tex, Log).isNull()) << Log.toStdString();
+}
+
+// The views' numbers are written in Latin digits in every locale, with the minus sign LaTeX
+// spells; nothing becomes a question mark.
+TEST(FigureTikz, NumbersInLatinDigitsInEveryLocale) {
+  const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+  TViews Views;
+  Views.Straightness = true;
+  Views.Menelaus = true;
+  Views.Labels = true;
+  const QLocale Saved;
+  for (const char* Name : {"fa_IR", "ar_EG", "en_US"}) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(Name)));
+    const QByteArray Tex = FigureTikz(F, DefaultFigureTitle(), Views);
+    EXPECT_FALSE(Tex.contains('?')) << Name;
+    EXPECT_TRUE(Tex.contains("Off the line: 0.")) << Name;
+    EXPECT_TRUE(Tex.contains("S12: \\textminus{}")) << Name;
+    EXPECT_TRUE(Tex.contains("= \\textminus{}r1 : r2)")) << Name;
+  }
+  QLocale::setDefault(QLocale(QStringLiteral("fa_IR")));
+  const QByteArray Tex = FigureTikz(F, DefaultFigureTitle(), Views);
+  QLocale::setDefault(Saved);
+  if (!HaveTools())
+    GTEST_SKIP() << "pdflatex is missing; the file was not compiled";
   QString Log;
   EXPECT_FALSE(CompileAndRender(Tex, Log).isNull()) << Log.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "drawing/FigureViews.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
+#include "drawing/ScenePainting.h"
 #include "tests/drawing/SurfaceFixture.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/Pixels.h"
@@ -35,6 +36,11 @@ TFigure ThreeSpread() {
   return MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 25}}, TLines::Built);
 }
 
+// The straightness line as the desktop writes it, in its language and numbers.
+QString StraightnessText(const TStraightness& S) {
+  return QString::fromStdString(StraightnessWords(S, ViewWords()));
+}
+
 // A canvas for the layout functions to measure with, on a scratch image.
 struct TScratch {
   QImage Image{569, 569, QImage::Format_RGB32};
@@ -42,13 +48,19 @@ struct TScratch {
   TCanvas Canvas{Painter, QSize(569, 569)};
 };
 
-// The boxes the straightness line can take, as the view lays them out for its text measured in
+// The boxes the straightness line can take, as the view lays them out for its texts measured in
 // the view font: lower left, lower right, upper left, upper right, kCornerInset from the edges.
+// Below the line, where there is no red line, the reason goes in the same block.
 std::array<TBox, 4> StraightnessCorners(const TFigure& F) {
   TScratch Scratch;
-  Scratch.Canvas.SetFontSize(kViewFontSize);
-  const QSize Extent = Scratch.Canvas.TextExtent(StraightnessText(MeasureStraightness(F)));
-  const int32_t W = Extent.width(), H = Extent.height();
+  const TScene Scene =
+      BuildScene(F, {.Straightness = true}, ViewWords(), MeasureOn(Scratch.Canvas));
+  int32_t W = 0, H = 0;
+  for (const TPrimitive& P : Scene.Primitives)
+    if (P.Kind == TPrimitiveKind::Text) {
+      W = std::max(W, P.B.X);
+      H += P.B.Y;
+    }
   const int32_t Near = kCornerInset, Right = 569 - kCornerInset - W,
                 Bottom = 569 - kCornerInset - H;
   return {TBox{Near, Bottom, Near + W, Bottom + H}, TBox{Right, Bottom, Right + W, Bottom + H},
@@ -452,9 +464,9 @@ TEST(FigureViews, StraightnessTakesTheFirstOfTheCornersItCoversLeast) {
        MakeFigure({{60, 500, 70}, {250, 300, 30}, {120, 200, 20}}, TLines::Built), 1},
       {"lower corners taken",
        MakeFigure({{40, 530, 60}, {530, 530, 45}, {300, 300, 20}}, TLines::Built), 2},
-      // Equal circles: their parallel tangents run along the edges and across the middle.
+      // Circles in three corners: their tangents run along the edges and across the middle.
       {"only upper right free",
-       MakeFigure({{40, 530, 30}, {530, 530, 30}, {40, 40, 30}}, TLines::Built), 3},
+       MakeFigure({{40, 530, 30}, {530, 530, 34}, {40, 40, 24}}, TLines::Built), 3},
   };
   const TViews Views{false, false, false, true};
   for (const TCase& C : Cases) {
@@ -597,3 +609,58 @@ TEST(WindowMarks, FocusFrameOnlyWhenAskedDottedJustInsideTheEdge) {
 }
 
 } // namespace
+
+namespace {
+
+bool AllDigitsLatin(const std::string& Utf8) {
+  const QString Text = QString::fromStdString(Utf8);
+  return std::none_of(Text.begin(), Text.end(),
+                      [](QChar C) { return C.isDigit() && (C < u'0' || C > u'9'); });
+}
+
+} // namespace
+
+// The desktop writes the numbers of its views as its locale separates them, in Latin digits
+// whatever the locale: Persian and Arabic take the full stop and the comma.
+TEST(FigureViews, NumbersInTheLocalesSeparatorsAndLatinDigits) {
+  const QLocale Saved;
+  for (const char* Name : {"en_US", "de_DE", "fr_FR", "es_ES", "it_IT", "pt_BR"}) {
+    const QLocale Locale{QString::fromLatin1(Name)};
+    for (const double Value : {1234.5, 0.0926, 12345678.125, 1234.0})
+      EXPECT_EQ(QString::fromStdString(FormatFixed(Value, 2, NumberFormatOf(Locale))),
+                Locale.toString(Value, 'f', 2))
+          << Name << " " << Value;
+  }
+  for (const char* Name : {"fa_IR", "ar_EG", "ar_SA", "hi_IN", "bn_BD"}) {
+    const QLocale Locale{QString::fromLatin1(Name)};
+    const TNumberFormat Format = NumberFormatOf(Locale);
+    const std::string Written = FormatFixed(-12345.678, 2, Format);
+    EXPECT_TRUE(AllDigitsLatin(Written)) << Name << ": " << Written;
+    EXPECT_NE(Written.find("345"), std::string::npos) << Name << ": " << Written;
+    // The texts the surface shows, the labels among them, in Latin digits too.
+    QLocale::setDefault(Locale);
+    const TFigure F = ThreeApart();
+    const TScene Scene =
+        BuildScene(F, {.Labels = true, .Straightness = true, .Menelaus = true}, ViewWords(), {});
+    int Texts = 0;
+    for (const TPrimitive& P : Scene.Primitives)
+      if (P.Kind == TPrimitiveKind::Text) {
+        ++Texts;
+        EXPECT_TRUE(AllDigitsLatin(P.Text)) << Name << ": " << P.Text;
+      }
+    EXPECT_GT(Texts, 8) << Name;
+  }
+  QLocale::setDefault(Saved);
+  // The C locale writes no group separator.
+  EXPECT_EQ(FormatFixed(1234567.5, 2, NumberFormatOf(QLocale::c())), "1234567.50");
+}
+
+// Untranslated, the desktop's templates are the scene's own English ones, word for word.
+TEST(FigureViews, TheDesktopsEnglishTemplatesAreTheScenes) {
+  const QLocale Saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  TViewWords Expected;
+  Expected.Numbers = {".", ",", 1};
+  EXPECT_EQ(ViewWords(), Expected);
+  QLocale::setDefault(Saved);
+}

@@ -1,7 +1,7 @@
-// The Menelaus view: the triangle of the centres and its texts appear only with the view on and
-// only for a triangle of three different radii; its texts speak the user's numbers.
+// The Menelaus view: the triangle of the centres, its sides carried on to the meeting points,
+// and its texts appear only with the view on and only for a triangle of three different radii;
+// without one it says why. Its texts speak the user's language in the page's numbers.
 
-#include "drawing/MenelausView.h"
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -77,12 +78,13 @@ TEST(MenelausView, DrawsTheTriangleOfTheCentresInThinGrey) {
   const std::vector<TLine> Sides = MenelausTriangleSides(F);
   ASSERT_EQ(Sides.size(), 3u);
   for (const TLine& Side : Sides) {
-    // Along the middle of the side, away from the dots: grey on, where the off drawing is white.
+    // Along the middle of the side, away from the dots and from the letters of a text laid over
+    // it where no other room was: grey on, where the off drawing is white.
     int OnWhite = 0, Grey = 0;
     for (int I = 20; I <= 80; ++I) {
       const int X = Side.P1.X + (Side.P2.X - Side.P1.X) * I / 100;
       const int Y = Side.P1.Y + (Side.P2.Y - Side.P1.Y) * I / 100;
-      if (Near(Off, X, Y, [](QColor C) { return C != White; }))
+      if (Near(Off, X, Y, [](QColor C) { return C != White; }) || Near(On, X, Y, IsDark))
         continue;
       ++OnWhite;
       Grey += Near(On, X, Y, IsTriangleGrey);
@@ -175,26 +177,80 @@ TEST(MenelausView, RatiosKeepClearOfTheLabels) {
   EXPECT_EQ(Boxes, 6);
 }
 
-TEST(MenelausView, NothingWithoutATriangleOfThreeRadii) {
-  const struct {
-    const char* What;
-    TFigure Figure;
-  } Cases[] = {
-      {"no circle", TFigure{}},
-      {"two circles", MakeFigure({{150, 150, 40}, {400, 300, 20}}, TLines::Built)},
-      {"equal radii", MakeFigure({{150, 150, 40}, {400, 300, 20}, {200, 450, 40}}, TLines::Built)},
-      {"centres on one line",
-       MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)},
-  };
-  const TViews Others{true, true, true, true, false};
-  for (const auto& C : Cases) {
-    EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
-    EXPECT_EQ(DrawSurface(C.Figure, WithMenelaus({})), DrawSurface(C.Figure, {})) << C.What;
-    EXPECT_EQ(DrawSurface(C.Figure, WithMenelaus(Others)), DrawSurface(C.Figure, Others)) << C.What;
+// The sides carried on past the centres to the meeting points, dashed in the triangle's grey:
+// on where the off drawing is white, the grey comes and goes along each extension.
+TEST(MenelausView, SidesRunOnDashedToTheMeetingPoints) {
+  const TFigure F = Example();
+  const QImage Off = DrawSurface(F, {});
+  const QImage On = DrawSurface(F, WithMenelaus({}));
+  const std::vector<TLine> Extensions = MenelausSideExtensions(F);
+  ASSERT_EQ(Extensions.size(), 3u);
+  const TMenelaus M = MeasureMenelaus(F);
+  for (std::size_t I = 0; I < 3; ++I) {
+    const TLine L = Extensions[I];
+    // Each from a centre of its side to the point as built, away from the rest of the side.
+    EXPECT_EQ(L.P2, M.Sides[I].Built);
+    const TCircle& From = F.Circles[M.Sides[I].From];
+    const TCircle& To = F.Circles[M.Sides[I].To];
+    EXPECT_TRUE(L.P1 == (TPoint{From.X, From.Y}) || L.P1 == (TPoint{To.X, To.Y}));
+    const double Length = std::hypot(L.P2.X - L.P1.X, L.P2.Y - L.P1.Y);
+    int OnWhite = 0, Grey = 0, Gaps = 0;
+    bool WasGrey = false;
+    for (int Step = 12; Step < Length - 8; ++Step) {
+      const int X = static_cast<int>(std::lround(L.P1.X + (L.P2.X - L.P1.X) * Step / Length));
+      const int Y = static_cast<int>(std::lround(L.P1.Y + (L.P2.Y - L.P1.Y) * Step / Length));
+      if (!QRect(0, 0, 569, 569).contains(X, Y) ||
+          Near(Off, X, Y, [](QColor C) { return C != QColor(255, 255, 255); }))
+        continue;
+      ++OnWhite;
+      const bool IsGrey = Near(On, X, Y, IsTriangleGrey);
+      Grey += IsGrey;
+      Gaps += WasGrey && !IsGrey;
+      WasGrey = IsGrey;
+    }
+    EXPECT_GT(OnWhite, 20) << "extension " << I;
+    EXPECT_GT(Grey, OnWhite / 3) << "extension " << I;
+    EXPECT_LT(Grey, OnWhite) << "extension " << I;
+    EXPECT_GT(Gaps, OnWhite / 20) << "extension " << I;
   }
 }
 
-// Answers for the view's context only, so that a lookup in any other context shows.
+// Without a triangle the view draws no line and leaves the figure as it was; with three circles
+// it says why, in a corner, in dark text.
+TEST(MenelausView, WithoutATriangleOfThreeRadiiOnlyWhy) {
+  const struct {
+    const char* What;
+    TFigure Figure;
+    bool Says;
+  } Cases[] = {
+      {"no circle", TFigure{}, false},
+      {"two circles", MakeFigure({{150, 150, 40}, {400, 300, 20}}, TLines::Built), false},
+      {"equal radii", MakeFigure({{150, 150, 40}, {400, 300, 20}, {200, 450, 40}}, TLines::Built),
+       true},
+      {"centres on one line",
+       MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built), true},
+  };
+  for (const auto& C : Cases) {
+    EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
+    const QImage Off = DrawSurface(C.Figure, {});
+    const QImage On = DrawSurface(C.Figure, WithMenelaus({}));
+    // Texts only, along the top or the bottom of the surface, where its corners are; the one
+    // why there is no red line as well where the radii are equal.
+    int Changed = 0, Dark = 0, Elsewhere = 0;
+    for (int Y = 0; Y < 569; ++Y)
+      for (int X = 0; X < 569; ++X)
+        if (Pixel(On, X, Y) != Pixel(Off, X, Y)) {
+          ++Changed;
+          Dark += IsDark(Pixel(On, X, Y));
+          Elsewhere += Y >= 4 + 60 && Y < 569 - 4 - 60;
+        }
+    EXPECT_EQ(Changed > 0, C.Says) << C.What;
+    EXPECT_EQ(Dark > 200, C.Says) << C.What;
+    EXPECT_EQ(Elsewhere, 0) << C.What;
+  }
+}
+
+// Answers for the views' contexts only, so that a lookup in any other context shows.
 class TGermanMenelaus : public QTranslator {
 public:
   QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
@@ -202,69 +258,90 @@ public:
     if (std::string_view(Context) != "TMenelausView")
       return {};
     const std::string_view Text(Source);
-    if (Text == "Menelaus: %1 = %2 as built, %3 exact")
+    if (Text == "Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by "
+                "Menelaus' theorem")
       return QStringLiteral("Menelaos: %1 = %2 gezeichnet, exakt %3");
-    if (Text == "Menelaus: none as built, %1 exact")
+    if (Text == "Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus' "
+                "theorem")
       return QStringLiteral("Menelaos: gezeichnet keines, exakt %1");
-    if (Text == "r%1 : r%2 = %3 : %4")
-      return QStringLiteral("r%1 : r%2 = %3 : %4");
+    if (Text == "S%1: %2 (exact %3 = \u2212r%4 : r%5)")
+      return QStringLiteral("S%1: %2 (exakt %3 = \u2212r%4 : r%5)");
     return {};
   }
   bool isEmpty() const override { return false; }
 };
 
-TMenelaus Measured(std::array<long double, 3> Built, long double Exact, bool HasBuilt = true) {
+TMenelaus Measured(std::array<long double, 3> Built, bool HasBuilt = true) {
   TMenelaus M;
   M.Exists = true;
+  M.Missing = TNoMenelaus::NotMissing;
   M.HasBuiltProduct = HasBuilt;
   M.BuiltProduct = HasBuilt ? Built[0] * Built[1] * Built[2] : 0;
-  M.ExactProduct = Exact;
+  M.ExactProduct = -1;
   for (std::size_t I = 0; I < 3; ++I)
     M.Sides[I].BuiltRatio = Built[I];
   return M;
 }
 
-TEST(MenelausView, TextsSpeakTheUsersLanguageAndNumbers) {
+// The desktop writes the page's numbers in its own language: the templates translated, the
+// separators of its locale, the one rounding.
+TEST(MenelausView, TextsSpeakTheUsersLanguageInThePagesNumbers) {
   const struct {
     TMenelaus M;
     const char* English;
     const char* German;
   } Cases[] = {
-      {Measured({-2.257L, -1.65L, -0.266L}, -1.0000000000000002L),
-       "Menelaus: (-2.26) \u00d7 (-1.65) \u00d7 (-0.27) = -0.99 as built, -1.00 exact",
-       "Menelaos: (-2,26) \u00d7 (-1,65) \u00d7 (-0,27) = -0,99 gezeichnet, exakt -1,00"},
-      // A ratio of the largest radius to the smallest: thousands grouped, never an exponent.
-      {Measured({-707106.75L, -1e-6L, -1.4142L}, -1),
-       "Menelaus: (-707,106.75) \u00d7 (-0.00) \u00d7 (-1.41) = -1.00 as built, -1.00 exact",
-       "Menelaos: (-707.106,75) \u00d7 (-0,00) \u00d7 (-1,41) = -1,00 gezeichnet, exakt -1,00"},
-      {Measured({0, 0, 0}, -0.9999999999999999L, false), "Menelaus: none as built, -1.00 exact",
-       "Menelaos: gezeichnet keines, exakt -1,00"},
+      {Measured({-2.257L, -1.65L, -0.266L}),
+       "Menelaus: (\u22122.26) \u00d7 (\u22121.65) \u00d7 (\u22120.27) = \u22120.99 as built (from "
+       "the drawn whole-pixel points); exact \u22121 by Menelaus' theorem",
+       "Menelaos: (\u22122,26) \u00d7 (\u22121,65) \u00d7 (\u22120,27) = \u22120,99 gezeichnet, "
+       "exakt \u22121"},
+      // A ratio of the largest radius to the smallest: thousands grouped, three digits of the
+      // smallest, never an exponent; -5/8 is a tie, rounded away from zero.
+      {Measured({-707106.75L, -1.4142e-6L, -0.625L}),
+       "Menelaus: (\u2212707,106.75) \u00d7 (\u22120.00000141) \u00d7 (\u22120.63) = \u22120.62 as "
+       "built (from the drawn whole-pixel points); exact \u22121 by Menelaus' theorem",
+       "Menelaos: (\u2212707.106,75) \u00d7 (\u22120,00000141) \u00d7 (\u22120,63) = \u22120,62 "
+       "gezeichnet, exakt \u22121"},
+      {Measured({0, 0, 0}, false),
+       "Menelaus: none as built (a meeting point is not drawn); exact \u22121 by Menelaus' theorem",
+       "Menelaos: gezeichnet keines, exakt \u22121"},
   };
   const TFigure F = MakeFigure({{100, 100, 2828427}, {300, 100, 35}, {200, 300, 4}}, TLines::Built);
   TMenelausSide Side;
   Side.From = 1;
   Side.To = 2;
-  TMenelausSide Back;
-  Back.From = 3;
-  Back.To = 1;
+  Side.BuiltRatio = -0.125L;
   const QLocale Saved;
   for (const auto& C : Cases) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(MenelausProductText(C.M).toStdString(), C.English);
-    EXPECT_EQ(MenelausRatioText(Side, F).toStdString(), "r1 : r2 = 2,828,427 : 35");
-    EXPECT_EQ(MenelausRatioText(Back, F).toStdString(), "r3 : r1 = 4 : 2,828,427");
+    EXPECT_EQ(MenelausProductWords(C.M, ViewWords()), C.English);
+    EXPECT_EQ(MenelausFactorWords(Side, F, ViewWords()),
+              "S12: \u22120.13 (exact \u2212404,061/5 = \u2212r1 : r2)");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TGermanMenelaus Translator;
     QCoreApplication::installTranslator(&Translator);
-    EXPECT_EQ(MenelausProductText(C.M).toStdString(), C.German);
-    EXPECT_EQ(MenelausRatioText(Side, F).toStdString(), "r1 : r2 = 2.828.427 : 35");
+    EXPECT_EQ(MenelausProductWords(C.M, ViewWords()), C.German);
+    EXPECT_EQ(MenelausFactorWords(Side, F, ViewWords()),
+              "S12: \u22120,13 (exakt \u2212404.061/5 = \u2212r1 : r2)");
     QCoreApplication::removeTranslator(&Translator);
   }
   QLocale::setDefault(Saved);
+}
 
-  // The drawn figure's own product: -1 to the floats, exact.
-  EXPECT_TRUE(MenelausProductText(MeasureMenelaus(Example())).endsWith(", -1.00 exact"))
-      << MenelausProductText(MeasureMenelaus(Example())).toStdString();
+// Each label beside its meeting point is the factor its product line uses, as built.
+TEST(MenelausView, EachLabelIsTheFactorOfTheProduct) {
+  const TFigure F = Example();
+  const TMenelaus M = MeasureMenelaus(F);
+  ASSERT_TRUE(M.HasBuiltProduct);
+  const TViewWords W = ViewWords();
+  const std::string Product = MenelausProductWords(M, W);
+  for (const TMenelausSide& Side : M.Sides) {
+    const std::string Label = MenelausFactorWords(Side, F, W);
+    const std::string Factor =
+        Label.substr(Label.find(": ") + 2, Label.find(" (") - Label.find(": ") - 2);
+    EXPECT_NE(Product.find("(" + Factor + ")"), std::string::npos) << Label << " / " << Product;
+  }
 }
 
 } // namespace

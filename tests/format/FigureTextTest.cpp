@@ -3,13 +3,13 @@
 
 #include "format/FigureText.h"
 #include "format/ShownText.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFileCases.h"
 #include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -166,21 +166,14 @@ TEST(FigureTextSyntaxError, NamesANulByte) {
 // The JSON reader writes a number's characters with the decimal point of the C locale in force,
 // which a desktop session sets from its language.
 TEST(FigureTextNumbers, KeepTheirFullStopInEveryLocale) {
-  const std::string Before = std::setlocale(LC_NUMERIC, nullptr);
-  bool Comma = false;
-  for (const char* Name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "es_ES.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, Name) && std::localeconv()->decimal_point[0] == ',') {
-      Comma = true;
-      break;
-    }
-  if (!Comma) {
-    std::setlocale(LC_NUMERIC, Before.c_str());
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+  TFigureTextRead Fraction, Whole;
+  {
+    const TCommaNumbers Comma;
+    if (!Comma.Active())
+      GTEST_SKIP() << "no locale with a decimal comma is installed";
+    Fraction = ReadFigureText(WithCircles(R"({"x": 1.5, "y": 2, "r": 30})"));
+    Whole = ReadFigureText(WithCircles(R"({"x": 1, "y": 2, "r": 30, "weight": 2.5e1})"));
   }
-  const TFigureTextRead Fraction = ReadFigureText(WithCircles(R"({"x": 1.5, "y": 2, "r": 30})"));
-  const TFigureTextRead Whole =
-      ReadFigureText(WithCircles(R"({"x": 1, "y": 2, "r": 30, "weight": 2.5e1})"));
-  std::setlocale(LC_NUMERIC, Before.c_str());
   ASSERT_FALSE(Fraction.Ok);
   EXPECT_EQ(Fraction.Refusal.Value.Written, "1.5");
   EXPECT_TRUE(Whole.Ok);

@@ -1,13 +1,17 @@
 // The scene of a figure: which primitives, in which order, in which pen, brush and box.
 
+#include "figure/FigureWords.h"
+#include "figure/MissingRedLine.h"
 #include "scene/Colours.h"
 #include "scene/FigureScene.h"
 #include "tests/support/FigureFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -252,10 +256,8 @@ TEST(Scene, LabelsPlacedWithTheCallersMeasure) {
 // The straightness line is the caller's words, in a corner box of the measured size.
 TEST(Scene, StraightnessInTheCallersWordsInACorner) {
   const TFigure F = ThreeSpread();
-  TSceneTexts Texts;
-  Texts.Straightness = [](const TStraightness& S) {
-    return std::string(S.HasPixel ? "gerade" : "krumm");
-  };
+  TViewWords Texts;
+  Texts.OffTheLine = "gerade";
   const TScene S = BuildScene(F, {.Straightness = true}, Texts, FakeMeasure);
   const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
   ASSERT_EQ(Found.size(), 1u);
@@ -274,16 +276,6 @@ TEST(Scene, StraightnessInTheCallersWordsInACorner) {
                              {.Straightness = true}),
                      TPrimitiveKind::Text)
                   .empty());
-}
-
-TEST(Scene, EnglishStraightnessText) {
-  TStraightness S;
-  EXPECT_EQ(EnglishStraightnessText(S), "Off the line: none as drawn, none exact");
-  S.HasPixel = true;
-  S.PixelOffLine = 0.705L;
-  S.HasExact = true;
-  S.ExactOffLine = 2.9e-17L;
-  EXPECT_EQ(EnglishStraightnessText(S), "Off the line: 0.70 px as drawn, 0.00 px exact");
 }
 
 // A marker at the very edge of the 32-bit plane would need a box that does not fit: it is left
@@ -325,23 +317,22 @@ TBox BoxOf(const TPrimitive& Text) {
   return {Text.A.X, Text.A.Y, Text.A.X + Text.B.X, Text.A.Y + Text.B.Y};
 }
 
-// The grey segments the Menelaus view draws.
-std::vector<TPrimitive> TriangleSegments(const TScene& S) {
+// The grey segments the Menelaus view draws, solid (the triangle's sides) or dashed (their
+// extensions to the meeting points).
+std::vector<TPrimitive> TriangleSegments(const TScene& S, TSceneDash Dash = TSceneDash::Solid) {
   std::vector<TPrimitive> Found;
   for (const TPrimitive& P : OfKind(S, TPrimitiveKind::Segment))
-    if (P.Pen.Color == kTriangleColour)
+    if (P.Pen.Color == kTriangleColour && P.Pen.Dash == Dash)
       Found.push_back(P);
   return Found;
 }
 
 // The Menelaus texts in words that say which they are: "ratio 12" for the side from circle 1 to
-// circle 2, "product" for the product line.
-TSceneTexts TaggedMenelausTexts() {
-  TSceneTexts Texts;
-  Texts.MenelausRatio = [](const TMenelausSide& Side, const TFigure&) {
-    return "ratio " + std::to_string(Side.From) + std::to_string(Side.To);
-  };
-  Texts.MenelausProduct = [](const TMenelaus&) { return std::string("product line"); };
+// circle 2, "product line" for the product line.
+TViewWords TaggedMenelausTexts() {
+  TViewWords Texts;
+  Texts.MenelausFactor = "ratio %4%5";
+  Texts.MenelausProduct = "product line";
   return Texts;
 }
 
@@ -370,9 +361,21 @@ TEST(Scene, MenelausTriangleOnlyForThreeDifferentRadii) {
                       Sides[I].Brush, {A.X, A.Y}, {B.X, B.Y}))
           << "side " << I << ", " << Thick;
     }
+    // Each side carried on, dashed, from the centre the meeting point lies beyond to the point.
+    const std::vector<TPrimitive> Extensions = TriangleSegments(S, TSceneDash::Dash);
+    const TMenelaus M = MeasureMenelaus(F);
+    ASSERT_EQ(Extensions.size(), 3u) << Thick;
+    for (size_t I = 0; I < 3; ++I) {
+      const TMenelausSide& Side = M.Sides[I];
+      const TCircle& Near = F.Circles[Side.BuiltRatio < -1 ? Side.To : Side.From];
+      EXPECT_EQ(Extensions[I],
+                Shape(TPrimitiveKind::Segment, {kTriangleColour, Thick ? 3 : 1, TSceneDash::Dash},
+                      Extensions[I].Brush, {Near.X, Near.Y}, Side.Built))
+          << "extension " << I << ", " << Thick;
+    }
     // Drawing order: every view's line before the triangle, every text after it.
     const auto First = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.front());
-    const auto Last = std::find(S.Primitives.begin(), S.Primitives.end(), Sides.back());
+    const auto Last = std::find(S.Primitives.begin(), S.Primitives.end(), Extensions.back());
     for (auto P = S.Primitives.begin(); P != S.Primitives.end(); ++P) {
       if (P < First) {
         EXPECT_NE(P->Kind, TPrimitiveKind::Text) << Thick;
@@ -394,13 +397,36 @@ TEST(Scene, MenelausTriangleOnlyForThreeDifferentRadii) {
       {"centres on one line",
        MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)},
   };
+  // Without a triangle the view draws no line; with three circles it says why in a corner.
   const TViews Others{true, true, true, true, false};
   for (const auto& C : None) {
     EXPECT_TRUE(MenelausTriangleSides(C.Figure).empty()) << C.What;
-    EXPECT_EQ(SceneOf(C.Figure, {.Menelaus = true}), SceneOf(C.Figure)) << C.What;
+    EXPECT_TRUE(MenelausSideExtensions(C.Figure).empty()) << C.What;
     TViews All = Others;
     All.Menelaus = true;
-    EXPECT_EQ(SceneOf(C.Figure, All), SceneOf(C.Figure, Others)) << C.What;
+    for (const auto& [Without, With] :
+         {std::pair{TViews{}, TViews{.Menelaus = true}}, std::pair{Others, All}}) {
+      const TScene Off = SceneOf(C.Figure, Without);
+      const TScene On = SceneOf(C.Figure, With);
+      ASSERT_GE(On.Primitives.size(), Off.Primitives.size()) << C.What;
+      EXPECT_TRUE(std::equal(Off.Primitives.begin(), Off.Primitives.end(), On.Primitives.begin(),
+                             [](const TPrimitive& A, const TPrimitive& B) {
+                               return A.Kind != TPrimitiveKind::Text ? A == B : SameText(A, B);
+                             }))
+          << C.What;
+      std::vector<std::string> Added;
+      for (size_t I = Off.Primitives.size(); I < On.Primitives.size(); ++I) {
+        EXPECT_EQ(On.Primitives[I].Kind, TPrimitiveKind::Text) << C.What;
+        Added.push_back(On.Primitives[I].Text);
+      }
+      const bool Says = C.Figure.CircleCount == 3;
+      EXPECT_EQ(!Added.empty(), Says) << C.What;
+      if (Says) {
+        EXPECT_TRUE(Added.back().find("centres lie on one line") != std::string::npos ||
+                    Added.back().find("meeting point lies at infinity") != std::string::npos)
+            << C.What << ": " << Added.back();
+      }
+    }
   }
 }
 
@@ -412,8 +438,8 @@ TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
   const TFigure F = PointsOnTheSurface();
   const TMenelaus M = MeasureMenelaus(F);
   ASSERT_TRUE(M.Exists);
-  TSceneTexts Texts = TaggedMenelausTexts();
-  Texts.Straightness = [](const TStraightness&) { return std::string("straightness line"); };
+  TViewWords Texts = TaggedMenelausTexts();
+  Texts.OffTheLine = "straightness line";
   const TViews Others{.Labels = true, .Straightness = true};
   for (const TViews& Before : {TViews{}, Others}) {
     TViews Views = Before;
@@ -463,8 +489,8 @@ TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
 // same corner would suit both best.
 TEST(Scene, MenelausProductAndStraightnessInDifferentCorners) {
   const TFigure F = ThreeSpread();
-  TSceneTexts Texts = TaggedMenelausTexts();
-  Texts.Straightness = [](const TStraightness&) { return std::string("product line"); };
+  TViewWords Texts = TaggedMenelausTexts();
+  Texts.OffTheLine = "product line";
   const std::vector<TPrimitive> Found =
       OfKind(BuildScene(F, {.Straightness = true, .Menelaus = true}, Texts, FakeMeasure),
              TPrimitiveKind::Text);
@@ -478,28 +504,144 @@ TEST(Scene, MenelausProductAndStraightnessInDifferentCorners) {
   EXPECT_FALSE(BoxesOverlap(BoxOf(Found.front()), BoxOf(Found.back())));
 }
 
-// Left to the scene, the view's words are English with two decimals and the radii in digits.
+// Left to the scene, the view's words are English: each point's factor as built with its exact
+// one, and the product line.
 TEST(Scene, EnglishMenelausTexts) {
-  const TFigure F = MakeFigure({{100, 100, 2828427}, {300, 100, 35}, {200, 300, 4}}, TLines::Built);
-  TMenelausSide Side;
-  Side.From = 3;
-  Side.To = 1;
-  EXPECT_EQ(EnglishMenelausRatioText(Side, F), "r3 : r1 = 4 : 2828427");
-  TMenelaus M;
-  M.Exists = true;
-  M.ExactProduct = -0.9999999999999999L;
-  EXPECT_EQ(EnglishMenelausProductText(M), "Menelaus: none as built, -1.00 exact");
-  M.HasBuiltProduct = true;
-  const long double Ratios[] = {-2.257L, -1e-6L, -1.4142L};
-  for (size_t I = 0; I < 3; ++I)
-    M.Sides[I].BuiltRatio = Ratios[I];
-  M.BuiltProduct = -0.994L;
-  EXPECT_EQ(EnglishMenelausProductText(M),
-            "Menelaus: (-2.26) \u00d7 (-0.00) \u00d7 (-1.41) = -0.99 as built, -1.00 exact");
-  // The scene writes them when the caller gives no words.
   const TScene S = SceneOf(ThreeSpread(), {.Menelaus = true});
   const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
-  ASSERT_EQ(Found.size(), 4u);
-  EXPECT_EQ(Found.front().Text.rfind("r1 : r2 = 70 : 40", 0), 0u) << Found.front().Text;
-  EXPECT_EQ(Found.back().Text.rfind("Menelaus: (", 0), 0u) << Found.back().Text;
+  ASSERT_GE(Found.size(), 4u);
+  EXPECT_EQ(Found.front().Text.rfind("S12: \u2212", 0), 0u) << Found.front().Text;
+  EXPECT_NE(Found.front().Text.find(" (exact \u22127/4 = \u2212r1 : r2)"), std::string::npos)
+      << Found.front().Text;
+  EXPECT_EQ(Found[3].Text.rfind("Menelaus: (\u2212", 0), 0u) << Found[3].Text;
+}
+
+namespace {
+
+// Three circles whose first pair in the figure's order, (1, 2), has tangents that do not meet in
+// one whole pixel, found among radii one apart set barely outside each other's reduced circle;
+// circle 3 keeps clear of both.
+TFigure TangentsApart() {
+  for (int32_t D = 1; D <= 40; ++D)
+    for (int32_t Degrees = 0; Degrees < 360; ++Degrees) {
+      const double T = Degrees * 3.14159265358979323846 / 180;
+      const TCircle Big{200, 200, 60};
+      const TCircle Small{200 + static_cast<int32_t>(std::lround(D * std::cos(T))),
+                          200 + static_cast<int32_t>(std::lround(D * std::sin(T))), 59};
+      TFigure F = MakeFigure({Big, Small, {450, 450, 30}}, TLines::Built);
+      int A = 0, B = 0;
+      if (WhyNoRedLine(F, A, B) == TNoRedLine::TangentsDoNotMeet && A == 1 && B == 2)
+        return F;
+    }
+  return {};
+}
+
+} // namespace
+
+// Why there is no red line, in the words the description speaks, below the straightness line in
+// its corner, or where it would be when only the Menelaus view is on; nothing when the red line
+// is there or neither view is on.
+TEST(Scene, WhyNoRedLineInTheStraightnessCorner) {
+  const struct {
+    const char* Why;
+    TFigure Figure;
+    TNoRedLine Reason;
+    const char* Written;
+  } Cases[] = {
+      {"red line", ThreeSpread(), TNoRedLine::NotMissing, ""},
+      {"same size", MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 40}}, TLines::Built),
+       TNoRedLine::SameSize,
+       "No red line: circles 2 and 3 are the same size, so their tangents are parallel and meet "
+       "at infinity."},
+      {"inside", MakeFigure({{250, 250, 150}, {270, 260, 30}, {480, 480, 20}}, TLines::Built),
+       TNoRedLine::Inside,
+       "No red line: circle 2 lies inside circle 1, so they have no external tangents."},
+      {"apart", TangentsApart(), TNoRedLine::TangentsDoNotMeet,
+       "No red line: the tangents of circles 1 and 2, drawn in whole pixels, do not meet in one "
+       "point."},
+  };
+  // A measure wide enough for a line to hold each sentence whole.
+  const TMeasureSceneText Narrow = [](const std::string& Text, int32_t) {
+    return TTextExtent{static_cast<int32_t>(Text.size()) * 4, 14};
+  };
+  TViewWords Words;
+  Words.OffTheLine = "straightness";
+  TFigureWords Spoken;
+  Spoken.SameSize = Words.SameSize;
+  Spoken.Inside = Words.Inside;
+  Spoken.TangentsDoNotMeet = Words.TangentsDoNotMeet;
+  for (const auto& C : Cases) {
+    ASSERT_EQ(C.Figure.CircleCount, 3) << C.Why;
+    int A = 0, B = 0;
+    ASSERT_EQ(WhyNoRedLine(C.Figure, A, B), C.Reason) << C.Why;
+    EXPECT_EQ(NoRedLineWords(C.Figure, Words), C.Written) << C.Why;
+    // The screen reader hears the same sentence.
+    if (*C.Written) {
+      EXPECT_NE(DescribeFigure(C.Figure, {}, Spoken).find(C.Written), std::string::npos) << C.Why;
+    }
+    const auto Texts = [&](const TViews& Views) {
+      std::vector<TPrimitive> Found;
+      for (const TPrimitive& P :
+           OfKind(BuildScene(C.Figure, Views, Words, Narrow), TPrimitiveKind::Text))
+        if (P.Text == "straightness" || P.Text == C.Written)
+          Found.push_back(P);
+      return Found;
+    };
+    const std::vector<TPrimitive> Both = Texts({.Straightness = true});
+    ASSERT_EQ(Both.size(), *C.Written ? 2u : 1u) << C.Why;
+    EXPECT_EQ(Both.front().Text, "straightness") << C.Why;
+    if (*C.Written) {
+      // Directly below the straightness line, set against the same side of the surface.
+      const TPrimitive& Line = Both.front();
+      const TPrimitive& Reason = Both.back();
+      EXPECT_EQ(Reason.A.Y, Line.A.Y + Line.B.Y) << C.Why;
+      EXPECT_TRUE(Reason.A.X == Line.A.X || Reason.A.X + Reason.B.X == Line.A.X + Line.B.X)
+          << C.Why;
+      EXPECT_TRUE(BoxWithin(BoxOf(Reason), {0, 0, 569, 569})) << C.Why;
+      EXPECT_EQ(Reason.FontSize, kViewFontSize) << C.Why;
+    }
+    const std::vector<TPrimitive> Menelaus = Texts({.Menelaus = true});
+    ASSERT_EQ(Menelaus.size(), *C.Written ? 1u : 0u) << C.Why;
+    if (*C.Written) {
+      // Alone, in the corner the straightness line takes by the same rule.
+      const TPrimitive& Reason = Menelaus.front();
+      const TPoint W = Reason.B;
+      const TPoint Corners[] = {
+          {4, 569 - 4 - W.Y}, {569 - 4 - W.X, 569 - 4 - W.Y}, {4, 4}, {569 - 4 - W.X, 4}};
+      EXPECT_NE(std::find(std::begin(Corners), std::end(Corners), Reason.A), std::end(Corners))
+          << C.Why;
+    }
+    EXPECT_TRUE(Texts({.Labels = true}).empty()) << C.Why;
+    EXPECT_TRUE(Texts({}).empty()) << C.Why;
+  }
+}
+
+// A sentence wider than the surface is broken at its spaces into lines that fit, one under the
+// other, and no word is lost.
+TEST(Scene, LongCornerTextsWrapToTheSurface) {
+  const TFigure F = MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 40}}, TLines::Built);
+  const TScene S = BuildScene(F, {.Straightness = true}, {}, FakeMeasure);
+  std::vector<TPrimitive> Lines;
+  for (const TPrimitive& P : OfKind(S, TPrimitiveKind::Text))
+    if (P.Text.rfind("Off the line", 0) != 0)
+      Lines.push_back(P);
+  const std::string Sentence = TViewWords{}.SameSize;
+  ASSERT_GT(static_cast<int32_t>(Sentence.size()) * 6, 569 - 8);
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0].Text + " " + Lines[1].Text,
+            "No red line: circles 2 and 3 are the same size, so their tangents are parallel and "
+            "meet at infinity.");
+  for (const TPrimitive& L : Lines)
+    EXPECT_TRUE(BoxWithin(BoxOf(L), {4, 4, 565, 565})) << L.Text;
+  EXPECT_EQ(Lines[1].A.Y, Lines[0].A.Y + Lines[0].B.Y);
+
+  // Each line the longest that fits; a word wider than the surface alone on its own.
+  TScene Scratch;
+  const TMeasureSceneText Measure = FakeMeasure;
+  TSceneCanvas Canvas(Scratch, kDesignedSurface, Measure);
+  Canvas.SetFontSize(kViewFontSize);
+  EXPECT_EQ(WrapText(Canvas, "aaa bbb ccc dd", 42),
+            (std::vector<std::string>{"aaa bbb", "ccc dd"}));
+  EXPECT_EQ(WrapText(Canvas, "aaaaaaaaaa b", 42), (std::vector<std::string>{"aaaaaaaaaa", "b"}));
+  EXPECT_EQ(WrapText(Canvas, "short", 42), (std::vector<std::string>{"short"}));
 }

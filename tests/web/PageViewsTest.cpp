@@ -16,14 +16,6 @@
 
 namespace {
 
-// The texts one after another, each ended by a zero byte, as the page hands them over.
-std::string ZeroEnded(std::initializer_list<std::string> Texts) {
-  std::string Out;
-  for (const std::string& T : Texts)
-    Out += T + '\0';
-  return Out;
-}
-
 TEST(PageViews, SceneBitsAreTheViewsAndTheMarks) {
   struct TCase {
     int32_t Bits;
@@ -59,7 +51,7 @@ TEST(PageViews, SceneBitsAreTheViewsAndTheMarks) {
     EXPECT_EQ(ViewsOfBits(C.Bits), C.Views) << C.Bits;
     const int32_t* W = mc_scene(C.Bits, 0);
     const std::vector<int32_t> Ours(W, W + mc_scene_words());
-    EXPECT_EQ(Ours, FlattenScene(BuildScene(F, C.Views, SceneTextsOf(Words), Estimate))) << C.Bits;
+    EXPECT_EQ(Ours, FlattenScene(BuildScene(F, C.Views, Words, Estimate))) << C.Bits;
     // Each view adds to the designed drawing, or widens it.
     if (C.Bits != 0)
       EXPECT_NE(Ours, Words0) << C.Bits;
@@ -74,21 +66,56 @@ TEST(PageViews, SceneBitsAreTheViewsAndTheMarks) {
     EXPECT_EQ(MarksOfBits(Marks, 2), Expected);
     const int32_t* W = mc_scene(kViewAxes, Marks);
     const std::vector<int32_t> Ours(W, W + mc_scene_words());
-    EXPECT_EQ(Ours,
-              FlattenScene(BuildScene(F, ViewsOfBits(kViewAxes), SceneTextsOf(Words), Estimate,
-                                      kDesignedClientWidth, kDesignedClientHeight, Expected)))
+    EXPECT_EQ(Ours, FlattenScene(BuildScene(F, ViewsOfBits(kViewAxes), Words, Estimate,
+                                            kDesignedClientWidth, kDesignedClientHeight, Expected)))
         << Marks;
   }
   mc_show_circles(Circles.data(), 0);
 }
 
+// The page's list of view words in its order, each text from Words.
+std::string ViewWordList(const TViewWords& Words) {
+  std::string Out;
+  for (std::string TViewWords::*Template : kViewWordTemplates)
+    Out += Words.*Template + '\0';
+  return Out + Words.Numbers.Decimal + '\0' + Words.Numbers.Group + '\0';
+}
+
+TEST(PageViews, ReadViewWordsTakesEveryTemplateInItsOrder) {
+  TViewWords German;
+  German.Pixels = "%1 Pixel";
+  German.MenelausFactor = "S%1: %2 (exakt %3 = \u2212r%4 : r%5)";
+  German.TangentsDoNotMeet = "Keine rote Linie: %1 %2.";
+  German.Numbers = {",", ".", 1};
+  std::vector<std::string> Texts;
+  for (std::string TViewWords::*Template : kViewWordTemplates)
+    Texts.push_back(German.*Template);
+  Texts.push_back(",");
+  Texts.push_back(".");
+  TViewWords Read;
+  ASSERT_TRUE(ReadViewWords(Texts, 1, Read));
+  EXPECT_EQ(Read, German);
+  // Spanish's grouping; a list one short or one long is refused and changes nothing.
+  ASSERT_TRUE(ReadViewWords(Texts, 2, Read));
+  EXPECT_EQ(Read.Numbers.MinimumGrouping, 2);
+  TViewWords Kept = Read;
+  Texts.pop_back();
+  EXPECT_FALSE(ReadViewWords(Texts, 1, Kept));
+  Texts.push_back(".");
+  Texts.push_back("extra");
+  EXPECT_FALSE(ReadViewWords(Texts, 1, Kept));
+  EXPECT_EQ(Kept, Read);
+}
+
 TEST(PageViews, DescriptionSpeaksTheViewsInTheWordsSetLast) {
   const std::vector<int32_t> Circles{234, 444, 79, 401, 247, 35, 446, 347, 21};
   mc_show_circles(Circles.data(), 3);
-  const std::string Views =
-      ZeroEnded({"%1 Pixel", "keine", "Abweichung: gezeichnet %1, exakt %2", "r%1 : r%2 = %3 : %4",
-                 "Menelaos: gezeichnet keines, exakt %1", "Menelaos: %1 = %2 gezeichnet, exakt %3",
-                 ",", "."});
+  TViewWords German;
+  German.Pixels = "%1 Pixel";
+  German.None = "keine";
+  German.OffTheLine = "Abweichung: gezeichnet %1, exakt %2";
+  German.Numbers = {",", ".", 1};
+  const std::string Views = ViewWordList(German);
   EXPECT_EQ(mc_set_view_words(Views.data(), static_cast<int32_t>(Views.size()), 1), 1);
   // One text short: refused, the words kept.
   EXPECT_EQ(mc_set_view_words(Views.data(), 15, 1), 0);
@@ -115,10 +142,7 @@ TEST(PageViews, DescriptionSpeaksTheViewsInTheWordsSetLast) {
   const std::string Bytes(reinterpret_cast<const char*>(Scene.data()), 4 * Scene.size());
   EXPECT_NE(Bytes.find(Straightness.substr(At, Straightness.size() - At - 1)), std::string::npos);
 
-  const TViewWords English;
-  const std::string Back =
-      ZeroEnded({English.Pixels, English.None, English.OffTheLine, English.MenelausRatio,
-                 English.MenelausNoProduct, English.MenelausProduct, ".", ","});
+  const std::string Back = ViewWordList(TViewWords{});
   EXPECT_EQ(mc_set_view_words(Back.data(), static_cast<int32_t>(Back.size()), 1), 1);
   mc_show_circles(Circles.data(), 0);
 }

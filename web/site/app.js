@@ -49,8 +49,8 @@
     "CountNone", "CountOne", "CountTwo", "CountThree", "Magenta", "Lime", "SkyBlue",
     "CircleWords", "RedLineWords", "SameSize", "Inside", "NoMeeting", "InternalCentre"];
   // The templates of the views' texts, in the module's order.
-  const kViewWordEntries = ["ViewPixels", "ViewNone", "OffTheLine", "MenelausRatio", "MenelausNoProduct",
-    "MenelausProduct"];
+  const kViewWordEntries = ["ViewPixels", "ViewNone", "OffTheLine", "MenelausFactor", "MenelausProduct",
+    "MenelausNoProduct", "MenelausSameSize", "MenelausOneLine", "SameSize", "Inside", "NoMeeting"];
 
   let M = null;     // the module
   let api = null;

@@ -57,18 +57,20 @@ var MongeStrings = (function () {
     SkyBlue: QT_TRANSLATE_NOOP("TForm1", "sky blue"),
     CircleWords: QT_TRANSLATE_NOOP("TForm1", "Circle %1, %2: centre %3, %4, radius %5."),
     RedLineWords: QT_TRANSLATE_NOOP("TForm1", "Red line through %1, %2 and %3."),
-    SameSize: QT_TRANSLATE_NOOP("TForm1", "No red line: circles %1 and %2 are the same size."),
-    Inside: QT_TRANSLATE_NOOP("TForm1", "No red line: circle %1 lies inside circle %2."),
-    NoMeeting: QT_TRANSLATE_NOOP("TForm1", "No red line: the tangents of circles %1 and %2 do not meet."),
     InternalCentre: QT_TRANSLATE_NOOP("TForm1", "Internal centre of circles %1 and %2 at %3."),
 
-    // The views' texts, in the desktop's words.
+    // The views' texts, in the desktop's words; why there is no red line is also the description's.
     ViewPixels: QT_TRANSLATE_NOOP("TFigureViews", "%1 px"),
     ViewNone: QT_TRANSLATE_NOOP("TFigureViews", "none"),
     OffTheLine: QT_TRANSLATE_NOOP("TFigureViews", "Off the line: %1 as drawn, %2 exact"),
-    MenelausRatio: QT_TRANSLATE_NOOP("TMenelausView", "r%1 : r%2 = %3 : %4"),
-    MenelausNoProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: none as built, %1 exact"),
-    MenelausProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: %1 = %2 as built, %3 exact"),
+    MenelausFactor: QT_TRANSLATE_NOOP("TMenelausView", "S%1: %2 (exact %3 = −r%4 : r%5)"),
+    MenelausProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus' theorem"),
+    MenelausNoProduct: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus' theorem"),
+    MenelausSameSize: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: circles %1 and %2 are the same size, so their meeting point lies at infinity."),
+    MenelausOneLine: QT_TRANSLATE_NOOP("TMenelausView", "Menelaus: the centres lie on one line, so there is no triangle."),
+    SameSize: QT_TRANSLATE_NOOP("TFigureViews", "No red line: circles %1 and %2 are the same size, so their tangents are parallel and meet at infinity."),
+    Inside: QT_TRANSLATE_NOOP("TFigureViews", "No red line: circle %1 lies inside circle %2, so they have no external tangents."),
+    NoMeeting: QT_TRANSLATE_NOOP("TFigureViews", "No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point."),
 
     StepNewCircle: QT_TRANSLATE_NOOP("TForm1", "New Circle"),
     StepMoveCircle: QT_TRANSLATE_NOOP("TForm1", "Move Circle %1"),

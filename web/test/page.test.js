@@ -478,15 +478,21 @@ check("the views' texts are in the page's language and measured in its font", as
   // A template's words with each %N standing for its pattern.
   const pattern = (template, ...parts) =>
     new RegExp("^" + template.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/%(\d)/g, (_, n) => parts[n - 1]) + "$");
-  const number = "-?\\d+,\\d\\d";
+  const number = "\u2212?\\d+,\\d+";
   const pixels = de("TFigureViews", "%1 px").replace("%1", number).replace(/[.]/g, "\\.");
   const straightness = pattern(de("TFigureViews", "Off the line: %1 as drawn, %2 exact"), pixels, pixels);
-  const product = pattern(de("TMenelausView", "Menelaus: %1 = %2 as built, %3 exact"),
-                          `\\(${number}\\)( × \\(${number}\\)){2}`, number, "-1,00");
   const words = texts.map((p) => p.text);
   assert.equal(words.filter((w) => straightness.test(w)).length, 1, words.join(" | "));
-  assert.equal(words.filter((w) => product.test(w)).length, 1, words.join(" | "));
-  assert.ok(words.includes("r1 : r2 = 79 : 35") || words.some((w) => /^r\d : r\d = \d+ : \d+$/.test(w)), words.join(" | "));
+  // The product line may take more than one line of the surface: its words in order.
+  const product = pattern(de("TMenelausView", "Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus' theorem"),
+                          `\\(${number}\\)( × \\(${number}\\)){2}`, number, "\u22121");
+  const run = words.filter((w) => !straightness.test(w)).join(" ");
+  assert.ok(new RegExp(product.source.slice(1, -1)).test(run), run);
+  // Beside each meeting point its factor as built, and the exact one from the radii.
+  const factor = (pair, exact, from, to) => pattern(de("TMenelausView", "S%1: %2 (exact %3 = \u2212r%4 : r%5)"),
+                                                      pair, number, exact, from, to);
+  for (const [pair, exact, from, to] of [["12", "\u221279/35", "1", "2"], ["23", "\u22125/3", "2", "3"], ["13", "\u221221/79", "3", "1"]])
+    assert.equal(words.filter((w) => factor(pair, exact, from, to).test(w)).length, 1, words.join(" | "));
   assert.ok(words.includes("1: (234, 444) r 79"), words.join(" | "));
   // Each box is the page's own measure of its words, as the canvas draws them.
   const measured = await page.evaluate((list) => {
