@@ -9,12 +9,15 @@
 
 namespace {
 
-// The designed colours under names a teacher can change in one place.
+// The designed colours under names a teacher can change in one place; a circle's darker shade
+// under Thick Lines keeps its circle's name, as a picture holds one shade or the other.
 std::vector<TTikzColorName> DesignedColorNames() {
   return {
       {CircleColors[0], QStringLiteral("circleone")},
       {CircleColors[1], QStringLiteral("circletwo")},
       {CircleColors[2], QStringLiteral("circlethree")},
+      {QColorOf(kThickCircleColours[1]), QStringLiteral("circletwo")},
+      {QColorOf(kThickCircleColours[2]), QStringLiteral("circlethree")},
       {QColor(255, 0, 0), QStringLiteral("redline")},
       {QColor(0, 0, 0), QStringLiteral("ink")},
       {QColor(255, 255, 255), QStringLiteral("paper")},

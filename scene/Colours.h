@@ -4,6 +4,7 @@
 // views and of the window's own marks. The front ends take them from here.
 
 #include "scene/Scene.h"
+#include "scene/Views.h"
 
 // White under the figure and inside the markers and diamonds; black for the surface's edges and
 // the tangents; red for the red line.
@@ -13,6 +14,15 @@ inline constexpr TSceneColor kRedLineColour{255, 0, 0};
 
 // The colours of circles 1, 2 and 3: fuchsia, lime and sky blue.
 inline constexpr TSceneColor kCircleColours[] = {{255, 0, 255}, {0, 255, 0}, {166, 202, 240}};
+// Under Thick Lines, for a projector's washed-out white, the same hues with a contrast of at least
+// 3 : 1 on white: fuchsia has it already (3.1 : 1), lime (1.4 : 1) and sky blue (1.7 : 1) are
+// darkened to a green of 3.9 : 1 and a blue of 3.9 : 1.
+inline constexpr TSceneColor kThickCircleColours[] = {{255, 0, 255}, {0, 150, 0}, {108, 131, 156}};
+
+// Circle I's colour (1 to 3) in Views.
+[[nodiscard]] constexpr TSceneColor CircleColourFor(int I, const TViews& Views) {
+  return Views.ThickLines ? kThickCircleColours[I - 1] : kCircleColours[I - 1];
+}
 
 // The views' colours stay clear of black, red and the circles' colours, and read on white. The
 // internal tangents and the internal centres, where they cross, share an orange; the three

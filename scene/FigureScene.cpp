@@ -14,10 +14,6 @@
 
 namespace {
 
-TSceneColor CircleColour(int I) {
-  return kCircleColours[I - 1];
-}
-
 void AddMarker(TSceneCanvas& Canvas, TPoint P, int32_t Radius) {
   // A meeting point may lie anywhere in 32 bits; one within Radius of the edge of that range is
   // far off the surface, shows nothing, and its box would not fit in 32 bits.
@@ -410,8 +406,9 @@ std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasure
   return LayOutFigureLabels(Figure, MeasureLabel, LabelRoom(Surface));
 }
 
-void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
+void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
                        int32_t ClientWidth, int32_t ClientHeight) {
+  const TStrokes Strokes = StrokesFor(Views);
   // The rectangle spans the window's client area, larger than the surface: of its outline only
   // the top and left edges show.
   Canvas.SetBrushColor(kBackgroundColour);
@@ -424,14 +421,18 @@ void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrok
   Canvas.SetBrushClear();
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
-    Canvas.SetPenColor(CircleColour(I));
+    Canvas.SetPenColor(CircleColourFor(I, Views));
     Canvas.Ellipse(C.X - C.R, C.Y - C.R, C.X + C.R, C.Y + C.R);
   }
-  // Each dot is filled in its own colour but keeps the pen of the last outline.
+  // Each dot is filled in its own colour but keeps the pen of the last outline: a pixel's rim
+  // as designed. Under Thick Lines that rim is three pixels of another circle's colour, so there
+  // each dot is outlined in its own.
   const int32_t Dot = kCentreDotRadius * Strokes.MarkScale;
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
-    Canvas.SetBrushColor(CircleColour(I));
+    if (Views.ThickLines)
+      Canvas.SetPenColor(CircleColourFor(I, Views));
+    Canvas.SetBrushColor(CircleColourFor(I, Views));
     Canvas.Ellipse(C.X - Dot, C.Y - Dot, C.X + Dot, C.Y + Dot);
   }
 
@@ -473,7 +474,7 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
     AddAxesAndCentres(Canvas, Facts.Similitude, Strokes);
   if (Views.Menelaus)
     AddMenelausTriangle(Canvas, Facts, Strokes);
-  Canvas.SetFontSize(kViewFontSize);
+  Canvas.SetFontSize(Strokes.FontSize);
   if (Views.Labels) {
     Facts.Labels = LayOutFigureLabels(
         Figure,
@@ -537,7 +538,7 @@ TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& 
   // Room for three circles with their lines and a view or two, without a move.
   Scene.Primitives.reserve(32);
   TSceneCanvas Canvas(Scene, Surface, Measure);
-  AddDesignedFigure(Canvas, Figure, StrokesFor(Views), ClientWidth, ClientHeight);
+  AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight);
   AddViews(Canvas, Figure, Views, Words);
   AddSelection(Canvas, Figure, Marks.SelectedCircle);
   if (Marks.FocusFrame)

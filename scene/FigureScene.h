@@ -19,7 +19,8 @@
 // The designed surface; the background rectangle spans the designed client area beyond it.
 inline constexpr TSurfaceSize kDesignedSurface{kPaintBoxSide, kPaintBoxSide};
 
-inline constexpr int32_t kViewFontSize = 12;
+// The views' texts are set at this size, or under Thick Lines at StrokesFor's.
+inline constexpr int32_t kViewFontSize = TStrokes{}.FontSize;
 // The hollow diamond at an internal centre reaches this far from it along each axis.
 inline constexpr int32_t kDiamondRadius = 4;
 // The straightness line keeps this far from the surface's edges.
@@ -51,7 +52,8 @@ struct TSceneMarks {
                                 TSurfaceSize Surface = kDesignedSurface);
 
 // The parts of BuildScene, each drawn on Canvas after what it holds already.
-void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TStrokes& Strokes,
+// The designed figure, in Thick Lines' pens and colours when Views has it on.
+void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
                        int32_t ClientWidth, int32_t ClientHeight);
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
               const TViewWords& Words);

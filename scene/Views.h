@@ -20,9 +20,9 @@ struct TViews {
   friend bool operator==(const TViews&, const TViews&) = default;
 };
 
-// The widths the drawing's pens take and how large its marks are drawn: the designed 1-pixel
-// lines and 2-pixel red line, or, with ThickLines, lines that still read from the back of a room.
-// The surface's black edges keep their pixel either way.
+// The widths the drawing's pens take and how large its marks and texts are drawn: the designed
+// 1-pixel lines and 2-pixel red line, or, with ThickLines, lines and words that still read from
+// the back of a room. The surface's black edges keep their pixel either way.
 struct TStrokes {
   // Circles, tangents and the views' lines.
   int32_t Line = 1;
@@ -30,9 +30,11 @@ struct TStrokes {
   // The centre dots, the meeting-point markers and the internal centres' diamonds grow by this
   // factor, their outlines with them.
   int32_t MarkScale = 1;
+  // The views' texts, in surface pixels: half as large again under ThickLines.
+  int32_t FontSize = 12;
   friend bool operator==(const TStrokes&, const TStrokes&) = default;
 };
 
 [[nodiscard]] constexpr TStrokes StrokesFor(const TViews& Views) {
-  return Views.ThickLines ? TStrokes{3, 4, 2} : TStrokes{};
+  return Views.ThickLines ? TStrokes{3, 4, 2, 18} : TStrokes{};
 }

@@ -142,6 +142,25 @@ TEST(FigureTikz, HoldsEveryLabelAndNamedColours) {
   EXPECT_FALSE(CompileAndRender(Tex, Log).isNull()) << Log.toStdString();
 }
 
+// Under Thick Lines each centre dot is outlined in its own circle's colour, where the designed
+// drawing keeps the last circle's pen; circles 2 and 3 take their darker shades under their own
+// names.
+TEST(FigureTikz, ThickLinesOutlineEachDotInItsOwnColour) {
+  const TFigure F = MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 25}}, TLines::Built);
+  TViews Thick;
+  Thick.ThickLines = true;
+  const QByteArray Designed = FigureTikz(F, DefaultFigureTitle(), {});
+  const QByteArray Wide = FigureTikz(F, DefaultFigureTitle(), Thick);
+  for (const char* Name : {"circleone", "circletwo", "circlethree"}) {
+    const QByteArray Fill = QByteArray("\\filldraw[fill=") + Name + ",draw=";
+    EXPECT_TRUE(Designed.contains(Fill + "circlethree,")) << Name;
+    EXPECT_TRUE(Wide.contains(Fill + Name + ",")) << Name;
+  }
+  EXPECT_TRUE(Designed.contains("\\definecolor{circletwo}{RGB}{0,255,0}"));
+  EXPECT_TRUE(Wide.contains("\\definecolor{circletwo}{RGB}{0,150,0}"));
+  EXPECT_TRUE(Wide.contains("\\definecolor{circlethree}{RGB}{108,131,156}"));
+}
+
 // The views' numbers are written in Latin digits in every locale, with the minus sign LaTeX
 // spells; nothing becomes a question mark.
 TEST(FigureTikz, NumbersInLatinDigitsInEveryLocale) {

@@ -165,7 +165,12 @@ TEST_P(ThickLines, WidenEveryLineAndKeepTheDesignedWidthsOtherwise) {
     TViews Views = C.Views;
     Views.ThickLines = Thick;
     const double Expected = Thick ? C.Thick : C.Designed;
-    EXPECT_NEAR(Width(DrawSurface(F, Views), Centre(L.P1), Centre(L.P2), C.Colour), Expected, 0.35)
+    // A circle's rim is drawn in its darker shade under Thick Lines.
+    QColor Colour = C.Colour;
+    for (int I = 1; I <= 3; ++I)
+      if (Thick && Colour == CircleColors[I - 1])
+        Colour = QColorOf(CircleColourFor(I, Views));
+    EXPECT_NEAR(Width(DrawSurface(F, Views), Centre(L.P1), Centre(L.P2), Colour), Expected, 0.35)
         << (Thick ? "thick" : "designed");
   }
 }
@@ -190,11 +195,16 @@ TEST(ThickLinesMarks, DotsMarkersAndDiamondsAreTwiceTheirSize) {
     Views.Axes = true;
     const QImage WithAxes = DrawSurface(F, Views);
     const char* Mode = Thick ? "thick" : "designed";
-    // A dot of radius 4 (8), filled in its circle's colour inside its outline.
+    // A dot of radius 4 (8), filled in its circle's colour inside its outline, which under Thick
+    // Lines is its own colour too: three pixels of another circle's would ring it.
     for (int I = 1; I <= 3; ++I) {
       const TCircle C = F.Circles[I];
-      EXPECT_EQ(Pixel(Image, C.X, C.Y), CircleColors[I - 1]) << Mode << ", dot " << I;
-      EXPECT_EQ(Pixel(Image, C.X + 5, C.Y) == CircleColors[I - 1], Thick) << Mode << ", dot " << I;
+      const QColor Own = QColorOf(CircleColourFor(I, Views));
+      EXPECT_EQ(Pixel(Image, C.X, C.Y), Own) << Mode << ", dot " << I;
+      EXPECT_EQ(Pixel(Image, C.X + 5, C.Y) == Own, Thick) << Mode << ", dot " << I;
+      if (Thick) {
+        EXPECT_EQ(Pixel(Image, C.X + 8, C.Y), Own) << Mode << ", dot " << I;
+      }
     }
     // A marker of radius 2 (4): a red ring round a white middle; at 5 pixels out, only the red
     // line itself crosses the designed one's ring.

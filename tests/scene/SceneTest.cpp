@@ -645,3 +645,66 @@ TEST(Scene, LongCornerTextsWrapToTheSurface) {
   EXPECT_EQ(WrapText(Canvas, "aaaaaaaaaa b", 42), (std::vector<std::string>{"aaaaaaaaaa", "b"}));
   EXPECT_EQ(WrapText(Canvas, "short", 42), (std::vector<std::string>{"short"}));
 }
+
+// Thick Lines draws the view texts half as large again, circles 2 and 3 in darker shades, and
+// each dot outlined in its own colour; without it the designed colours and outlines stay.
+TEST(Scene, ThickLinesColoursAndTexts) {
+  const TFigure F = ThreeSpread();
+  for (const bool Thick : {false, true}) {
+    const TViews Views{.Labels = true, .Straightness = true, .ThickLines = Thick, .Menelaus = true};
+    const TScene S = SceneOf(F, Views);
+    std::vector<TPrimitive> Outlines, Dots;
+    for (const TPrimitive& P : OfKind(S, TPrimitiveKind::Ellipse)) {
+      if (!P.Brush.Solid && P.Pen.Color != kSelectionColour)
+        Outlines.push_back(P);
+      else if (P.Brush.Solid && P.Brush.Color != kBackgroundColour)
+        Dots.push_back(P);
+    }
+    ASSERT_EQ(Outlines.size(), 3u);
+    ASSERT_EQ(Dots.size(), 3u);
+    for (int I = 1; I <= 3; ++I) {
+      const TSceneColor Own = Thick ? kThickCircleColours[I - 1] : kCircleColours[I - 1];
+      EXPECT_EQ(CircleColourFor(I, Views), Own);
+      EXPECT_EQ(Outlines[I - 1].Pen.Color, Own) << I << Thick;
+      EXPECT_EQ(Dots[I - 1].Brush.Color, Own) << I << Thick;
+      EXPECT_EQ(Dots[I - 1].Pen.Color, Thick ? Own : kCircleColours[2]) << I << Thick;
+    }
+    const std::vector<TPrimitive> Texts = OfKind(S, TPrimitiveKind::Text);
+    ASSERT_GT(Texts.size(), 6u);
+    for (const TPrimitive& T : Texts)
+      EXPECT_EQ(T.FontSize, Thick ? 18 : 12) << T.Text;
+  }
+  EXPECT_EQ(kThickCircleColours[0], kCircleColours[0]);
+}
+
+namespace {
+
+// The contrast of a colour on white as the accessibility guidelines reckon it: the relative
+// luminances of the two, each plus 0.05, divided.
+double ContrastOnWhite(TSceneColor C) {
+  const auto Linear = [](uint8_t Channel) {
+    const double V = Channel / 255.0;
+    return V <= 0.04045 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+  };
+  const double Luminance = 0.2126 * Linear(C.R) + 0.7152 * Linear(C.G) + 0.0722 * Linear(C.B);
+  return 1.05 / (Luminance + 0.05);
+}
+
+} // namespace
+
+// Under Thick Lines every circle reads on white at 3 : 1 or more, where lime and sky blue do not.
+TEST(SceneColours, ThickShadesReadOnWhite) {
+  EXPECT_NEAR(ContrastOnWhite({0, 0, 0}), 21, 1e-9);
+  EXPECT_NEAR(ContrastOnWhite({255, 255, 255}), 1, 1e-9);
+  EXPECT_NEAR(ContrastOnWhite(kCircleColours[1]), 1.37, 0.005);
+  EXPECT_NEAR(ContrastOnWhite(kCircleColours[2]), 1.70, 0.005);
+  for (int I = 0; I < 3; ++I) {
+    EXPECT_GE(ContrastOnWhite(kThickCircleColours[I]), 3) << "circle " << I + 1;
+    // A darker shade of the same colour: no channel brighter, the brightest still the same one.
+    const TSceneColor D = kCircleColours[I], T = kThickCircleColours[I];
+    EXPECT_LE(T.R, D.R);
+    EXPECT_LE(T.G, D.G);
+    EXPECT_LE(T.B, D.B);
+    EXPECT_EQ(std::max({D.R, D.G, D.B}) == D.G, std::max({T.R, T.G, T.B}) == T.G);
+  }
+}
