@@ -409,8 +409,7 @@ QSize TCanvas::TextExtent(const QString& Text) const {
           static_cast<int>(std::ceil(Metrics.height())) + 2 * kTextMarginY};
 }
 
-void TCanvas::TextOut(int32_t X, int32_t Y, const QString& Text) {
-  const QSize Extent = TextExtent(Text);
+void TCanvas::TextOut(int32_t X, int32_t Y, const QString& Text, QSize Extent) {
   const QRectF Box(X, Y, Extent.width(), Extent.height());
   if (!Box.intersects(Reach()))
     return;

@@ -97,7 +97,9 @@ public:
   void Segment(TLine L);
 
   [[nodiscard]] QSize TextExtent(const QString& Text) const;
-  void TextOut(int32_t X, int32_t Y, const QString& Text);
+  // Extent is TextExtent(Text), measured already as a scene carries it: each measure shapes the
+  // text anew.
+  void TextOut(int32_t X, int32_t Y, const QString& Text, QSize Extent);
 
 private:
   void ApplyPen();

@@ -58,7 +58,7 @@ void PaintScene(TCanvas& Canvas, const TScene& Scene) {
     case TPrimitiveKind::Text:
       Canvas.SetFontSize(P.FontSize);
       Canvas.SetFontColor(QColorOf(P.TextColor));
-      Canvas.TextOut(P.A.X, P.A.Y, QString::fromStdString(P.Text));
+      Canvas.TextOut(P.A.X, P.A.Y, QString::fromStdString(P.Text), QSize(P.B.X, P.B.Y));
       break;
     }
   }
