@@ -8,6 +8,8 @@
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
                 const TViews& Views) {
   const QSize Surface = Canvas.SurfaceSize();
-  PaintScene(Canvas, BuildScene(Figure, Views, ViewWords(), MeasureOn(Canvas), ClientWidth,
-                                ClientHeight, {}, {Surface.width(), Surface.height()}));
+  // A paint of the designed figure looks nothing up in the translations.
+  PaintScene(Canvas, BuildScene(Figure, Views, WritesViewWords(Views) ? ViewWords() : TViewWords{},
+                                MeasureOn(Canvas), ClientWidth, ClientHeight, {},
+                                {Surface.width(), Surface.height()}));
 }

@@ -2,12 +2,14 @@
 
 #include "figure/FigureWords.h"
 #include "figure/MissingRedLine.h"
+#include "figure/RandomFigure.h"
 #include "scene/Colours.h"
 #include "scene/FigureScene.h"
 #include "tests/support/FigureFixture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -707,4 +709,67 @@ TEST(SceneColours, ThickShadesReadOnWhite) {
     EXPECT_LE(T.B, D.B);
     EXPECT_EQ(std::max({D.R, D.G, D.B}) == D.G, std::max({T.R, T.G, T.B}) == T.G);
   }
+}
+
+// Views that write none of the words draw the same scene whatever words they are given, so a
+// front end may leave its translations alone for them.
+TEST(Scene, OnlyTheViewsThatWriteWordsTakeThem) {
+  TViewWords Odd;
+  for (std::string TViewWords::*Template : kViewWordTemplates)
+    Odd.*Template = "odd %1 %2";
+  Odd.Numbers = {"d", "g", 1};
+  const TFigure Figures[] = {
+      ThreeSpread(), MakeFigure({{150, 180, 70}, {400, 150, 40}, {300, 420, 40}}, TLines::Built),
+      MakeFigure({{100, 100, 10}, {200, 200, 20}, {300, 300, 30}}, TLines::Built)};
+  for (const TFigure& F : Figures)
+    for (int Bits = 0; Bits < 64; ++Bits) {
+      const TViews Views{(Bits & 1) != 0, (Bits & 2) != 0,  (Bits & 4) != 0,
+                         (Bits & 8) != 0, (Bits & 16) != 0, (Bits & 32) != 0};
+      const bool Same =
+          BuildScene(F, Views, Odd, FakeMeasure) == BuildScene(F, Views, {}, FakeMeasure);
+      EXPECT_EQ(Same, !WritesViewWords(Views)) << Bits;
+    }
+}
+
+// Over seeded random figures, each point's label is the factor its product line multiplies, as
+// built, and names its exact factor from the radii: the two never disagree.
+TEST(Scene, EachMenelausLabelIsAFactorOfItsProduct) {
+  const TMeasureSceneText Narrow = [](const std::string& Text, int32_t) {
+    return TTextExtent{static_cast<int32_t>(Text.size()) * 2, 14};
+  };
+  int Checked = 0;
+  for (uint32_t Seed = 1; Seed <= 300; ++Seed) {
+    TSeededRandom Random(Seed);
+    TFigure F;
+    MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
+    const TMenelaus M = MeasureMenelaus(F);
+    if (!M.HasBuiltProduct)
+      continue;
+    std::string Product;
+    std::vector<std::string> Labels;
+    for (const TPrimitive& P :
+         OfKind(BuildScene(F, {.Menelaus = true}, {}, Narrow), TPrimitiveKind::Text))
+      if (P.Text.rfind("S", 0) == 0)
+        Labels.push_back(P.Text);
+      else
+        Product += P.Text + " ";
+    for (const std::string& Label : Labels) {
+      const std::size_t Colon = Label.find(": "), Open = Label.find(" (exact ");
+      ASSERT_NE(Open, std::string::npos) << Label;
+      const std::string Factor = Label.substr(Colon + 2, Open - Colon - 2);
+      EXPECT_NE(Product.find("(" + Factor + ")"), std::string::npos)
+          << "seed " << Seed << ": " << Label << " / " << Product;
+      ++Checked;
+    }
+    for (const TMenelausSide& Side : M.Sides) {
+      const std::string Exact = FormatFraction(-int64_t{F.Circles[Side.From].R},
+                                               F.Circles[Side.To].R, TViewWords{}.Numbers);
+      const bool Named = std::any_of(Labels.begin(), Labels.end(), [&](const std::string& L) {
+        return L.find("(exact " + Exact + " = \u2212r" + std::to_string(Side.From) + " : r" +
+                      std::to_string(Side.To) + ")") != std::string::npos;
+      });
+      EXPECT_TRUE(Named || Labels.size() < 3) << "seed " << Seed << ", side " << Side.From;
+    }
+  }
+  EXPECT_GT(Checked, 300);
 }
