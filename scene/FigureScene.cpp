@@ -285,9 +285,10 @@ void AddMenelausTriangle(TSceneCanvas& Canvas, const TViewFacts& Facts, const TS
   Canvas.SetPenStyle(TSceneDash::Solid);
 }
 
-// The factors beside the meeting points and the product in a corner, or why there is no
-// triangle, placed clear of the figure's dots and markers, of the labels and of Taken (texts
-// already on the surface).
+// The product in a corner, or why there is no triangle, then the factors beside the meeting
+// points, placed clear of the figure's dots and markers, of the labels, of the product and of
+// Taken (texts already on the surface): a corner holds a long text in whole lines only, while a
+// factor finds room round its point.
 void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TViewWords& Words,
                       std::span<const TBox> Taken) {
   const TFigure& Figure = Facts.Figure;
@@ -296,6 +297,9 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
   for (const TFigureLabel& L : Facts.Labels)
     if (L.Placement.Placed)
       Laid.push_back(L.Placement.Box);
+  if (const std::string Product = MenelausProductWords(M, Words); !Product.empty())
+    for (const TBox& Box : AddCornerTexts(Canvas, Facts, {Product}, Laid))
+      Laid.push_back(Box);
 
   // Each factor beside its own meeting point, as the Labels view places its texts, leaving the
   // triangle's sides in view where it can as well as the figure's lines.
@@ -307,24 +311,18 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
       const TTextExtent Extent = Canvas.TextExtent(FactorTexts.back());
       Factors.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
     }
-  if (!Factors.empty()) {
-    TDrawnLines Lines = FigureDrawnLines(Figure);
-    Lines.Segments.insert(Lines.Segments.end(), Facts.TriangleSides.begin(),
-                          Facts.TriangleSides.end());
-    Lines.Segments.insert(Lines.Segments.end(), Facts.SideExtensions.begin(),
-                          Facts.SideExtensions.end());
-    const std::vector<TPlacement> Placements = PlaceLabels(
-        Factors, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
-    for (std::size_t I = 0; I < Placements.size(); ++I)
-      if (Placements[I].Placed && Placements[I].Inside) {
-        AddTextBox(Canvas, Placements[I].Box, FactorTexts[I]);
-        Laid.push_back(Placements[I].Box);
-      }
-  }
-
-  const std::string Product = MenelausProductWords(M, Words);
-  if (!Product.empty())
-    AddCornerTexts(Canvas, Facts, {Product}, Laid);
+  if (Factors.empty())
+    return;
+  TDrawnLines Lines = FigureDrawnLines(Figure);
+  Lines.Segments.insert(Lines.Segments.end(), Facts.TriangleSides.begin(),
+                        Facts.TriangleSides.end());
+  Lines.Segments.insert(Lines.Segments.end(), Facts.SideExtensions.begin(),
+                        Facts.SideExtensions.end());
+  const std::vector<TPlacement> Placements =
+      PlaceLabels(Factors, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+  for (std::size_t I = 0; I < Placements.size(); ++I)
+    if (Placements[I].Placed && Placements[I].Inside)
+      AddTextBox(Canvas, Placements[I].Box, FactorTexts[I]);
 }
 
 } // namespace

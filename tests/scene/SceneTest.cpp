@@ -432,8 +432,8 @@ TEST(Scene, MenelausTriangleOnlyForThreeDifferentRadii) {
   }
 }
 
-// Each ratio, in the caller's words and at the view font's size, sits beside its own meeting
-// point inside the surface; the product line takes a corner. No text of the view lies over a
+// Each ratio, in the caller's words and at the views' font size (Thick Lines' too), sits beside its
+// own point inside the surface; the product line takes a corner. No text of the view lies over a
 // label, over the straightness line or over another, and the texts the other views drew stay as
 // they were.
 TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
@@ -443,26 +443,28 @@ TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
   TViewWords Texts = TaggedMenelausTexts();
   Texts.OffTheLine = "straightness line";
   const TViews Others{.Labels = true, .Straightness = true};
-  for (const TViews& Before : {TViews{}, Others}) {
+  const TViews ThickOthers{.Labels = true, .Straightness = true, .ThickLines = true};
+  for (const TViews& Before : {TViews{}, Others, TViews{.ThickLines = true}, ThickOthers}) {
     TViews Views = Before;
     Views.Menelaus = true;
+    const int32_t Cell = StrokesFor(Views).FontSize == kViewFontSize ? 6 : 5;
     const std::vector<TPrimitive> Without =
         OfKind(BuildScene(F, Before, Texts, FakeMeasure), TPrimitiveKind::Text);
     const std::vector<TPrimitive> With =
         OfKind(BuildScene(F, Views, Texts, FakeMeasure), TPrimitiveKind::Text);
-    // The other views' texts come first, unmoved; then three ratios and the product.
+    // The other views' texts come first, unmoved; then the product and the three ratios.
     ASSERT_EQ(With.size(), Without.size() + 4) << Before.Labels;
     EXPECT_TRUE(std::equal(Without.begin(), Without.end(), With.begin(), SameText))
         << Before.Labels;
     for (size_t I = 0; I < 3; ++I) {
-      const TPrimitive& T = With[Without.size() + I];
+      const TPrimitive& T = With[Without.size() + 1 + I];
       const TMenelausSide& Side = M.Sides[I];
       ASSERT_TRUE(Side.HasBuilt);
       ASSERT_TRUE(BoxWithin({Side.Built.X, Side.Built.Y, Side.Built.X + 1, Side.Built.Y + 1},
                             {0, 0, 569, 569}));
       EXPECT_EQ(T.Text, "ratio " + std::to_string(Side.From) + std::to_string(Side.To));
-      EXPECT_EQ(T.B, (TPoint{static_cast<int32_t>(T.Text.size()) * 6, 14})) << T.Text;
-      EXPECT_EQ(T.FontSize, kViewFontSize);
+      EXPECT_EQ(T.B, (TPoint{static_cast<int32_t>(T.Text.size()) * Cell, 14})) << T.Text;
+      EXPECT_EQ(T.FontSize, StrokesFor(Views).FontSize);
       EXPECT_EQ(T.TextColor, kViewTextColour);
       EXPECT_EQ(T.Brush, (TSceneBrush{true, kViewBoxColour}));
       const TBox Box = BoxOf(T);
@@ -473,7 +475,7 @@ TEST(Scene, MenelausTextsBesideTheirPointsClearOfOtherTexts) {
       EXPECT_GE(std::max(Dx, Dy), kMarkerRadius) << T.Text;
       EXPECT_LE(std::max(Dx, Dy), kLabelGap + kLabelReach + kLabelStep) << T.Text;
     }
-    const TPrimitive& Product = With.back();
+    const TPrimitive& Product = With[Without.size()];
     EXPECT_EQ(Product.Text, "product line");
     const TPoint W = Product.B;
     const TPoint Corners[] = {
@@ -502,8 +504,9 @@ TEST(Scene, MenelausProductAndStraightnessInDifferentCorners) {
       OfKind(BuildScene(F, {.Straightness = true}, Texts, FakeMeasure), TPrimitiveKind::Text);
   ASSERT_EQ(Alone.size(), 1u);
   EXPECT_TRUE(SameText(Found.front(), Alone.front()));
-  EXPECT_NE(Found.back().A, Found.front().A);
-  EXPECT_FALSE(BoxesOverlap(BoxOf(Found.front()), BoxOf(Found.back())));
+  EXPECT_EQ(Found[1].Text, "product line");
+  EXPECT_NE(Found[1].A, Found.front().A);
+  EXPECT_FALSE(BoxesOverlap(BoxOf(Found.front()), BoxOf(Found[1])));
 }
 
 // Left to the scene, the view's words are English: each point's factor as built with its exact
@@ -512,10 +515,12 @@ TEST(Scene, EnglishMenelausTexts) {
   const TScene S = SceneOf(ThreeSpread(), {.Menelaus = true});
   const std::vector<TPrimitive> Found = OfKind(S, TPrimitiveKind::Text);
   ASSERT_GE(Found.size(), 4u);
-  EXPECT_EQ(Found.front().Text.rfind("S12: \u2212", 0), 0u) << Found.front().Text;
-  EXPECT_NE(Found.front().Text.find(" (exact \u22127/4 = \u2212r1 : r2)"), std::string::npos)
-      << Found.front().Text;
-  EXPECT_EQ(Found[3].Text.rfind("Menelaus: (\u2212", 0), 0u) << Found[3].Text;
+  EXPECT_EQ(Found.front().Text.rfind("Menelaus: (\u2212", 0), 0u) << Found.front().Text;
+  const auto S12 = std::find_if(Found.begin(), Found.end(), [](const TPrimitive& P) {
+    return P.Text.rfind("S12: \u2212", 0) == 0;
+  });
+  ASSERT_NE(S12, Found.end());
+  EXPECT_NE(S12->Text.find(" (exact \u22127/4 = \u2212r1 : r2)"), std::string::npos) << S12->Text;
 }
 
 namespace {
