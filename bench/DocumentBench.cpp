@@ -67,7 +67,7 @@ BENCHMARK(BM_SaveFigureFile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_UndoOrRedo(benchmark::State& State) {
   TFigure OnScreen;
   TFigureHistory History([&OnScreen](const TFigure& F) { OnScreen = F; });
-  for (int I = 0; I < TFigureHistory::kUndoLimit; ++I)
+  for (int I = 0; I < kEditHistoryLimit; ++I)
     History.Record(ThreeCircles(I % 40), ThreeCircles(I % 40 + 1));
   bool Undoing = true;
   for (auto _ : State) {
@@ -99,7 +99,7 @@ void BM_HistoryMemoryAtTheBound(benchmark::State& State) {
     benchmark::DoNotOptimize(History->UndoCount());
   }
   State.counters["bytes"] = static_cast<double>(Bytes);
-  State.counters["bytes_per_step"] = static_cast<double>(Bytes) / TFigureHistory::kUndoLimit;
+  State.counters["bytes_per_step"] = static_cast<double>(Bytes) / kEditHistoryLimit;
   State.counters["sizeof_TFigure"] = sizeof(TFigure);
 }
 BENCHMARK(BM_HistoryMemoryAtTheBound)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,7 @@ private:
 } // namespace
 
 TFigureHistory::TFigureHistory(TShowFigure Show) : ShowFigure(std::move(Show)) {
-  Stack.setUndoLimit(kUndoLimit);
+  Stack.setUndoLimit(kEditHistoryLimit);
   connect(&Stack, &QUndoStack::indexChanged, this, &TFigureHistory::StepsChanged);
   connect(&Stack, &QUndoStack::cleanChanged, this,
           [this](bool Clean) { emit ModifiedChanged(!Clean); });

@@ -2,8 +2,10 @@
 
 // The undo history of the figure. Every step holds the whole figure before and after the edit,
 // so undoing puts back exactly what was there: the circles (stale entries included), the count,
-// every line, the red line, DragIndex and MovingCenter.
+// every line, the red line, DragIndex and MovingCenter. It keeps the last kEditHistoryLimit
+// steps, as the page's history does.
 
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 
 #include <QObject>
@@ -17,9 +19,6 @@ class TFigureHistory : public QObject {
 public:
   // Puts a figure on screen; the window's part.
   using TShowFigure = std::function<void(const TFigure& Figure)>;
-
-  // Older steps are dropped beyond this many.
-  static constexpr int kUndoLimit = 1000;
 
   explicit TFigureHistory(TShowFigure Show);
   TFigureHistory(const TFigureHistory&) = delete;

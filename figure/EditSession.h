@@ -27,6 +27,10 @@ struct TFigureEdit {
 // The steps one event finished, in the order they finished: none, usually.
 using TFinishedEdits = std::vector<TFigureEdit>;
 
+// How many steps a front end's history keeps, the desktop's and the page's alike; the oldest
+// goes when one more is recorded.
+inline constexpr int kEditHistoryLimit = 1000;
+
 // The keys the surface knows, as the window reads its own: select a circle, move the selected
 // centre, grow or shrink its radius by 1 or by 10, add a circle, clear the selection. Other
 // stands for every other key.

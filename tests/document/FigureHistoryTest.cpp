@@ -97,7 +97,7 @@ TEST_F(FigureHistory, RecordingShowsNothingAndUndoRedoRestoreWholeFigures) {
 TEST_F(FigureHistory, KeepsTheLastThousandSteps) {
   for (int I = 1; I <= 1005; ++I)
     History.Record(Numbered(I - 1), Numbered(I));
-  EXPECT_EQ(History.UndoCount(), TFigureHistory::kUndoLimit);
+  EXPECT_EQ(History.UndoCount(), kEditHistoryLimit);
   int Undone = 0;
   while (History.CanUndo()) {
     History.Undo();
