@@ -1,20 +1,39 @@
 #pragma once
 
-// The scene as one run of 32-bit words, for the page's script to read out of the module's memory
-// without a call per primitive:
+// The scene as one run of 32-bit words, for the page's script to read through a typed view of
+// the module's memory without a call per primitive: the count, then each primitive in drawing
+// order as the words TSceneWord names, then its points' X and Y in turn, then its UTF-8 text
+// padded with zeros to whole words. The binding gives the script TSceneWord by name.
 //
-//   count, then for each primitive in drawing order:
-//     kind, pen colour, pen width, pen dash, brush solid, brush colour,
-//     A.X, A.Y, B.X, B.Y, font size, text colour, point count, text bytes,
-//     the points' X and Y in turn, then the UTF-8 text padded with zeros to whole words.
-//
-// A colour is one word, 0xRRGGBBAA; kinds and dashes are the scene's enumerations' values.
+// A colour is one word, 0xRRGGBBAA; a kind and a dash are the values of TPrimitiveKind and
+// TSceneDash, which the binding names too.
 
 #include "scene/Scene.h"
 
 #include <cstdint>
 #include <vector>
 
-inline constexpr int32_t kSceneWordsPerPrimitive = 14;
+// The words of one primitive, in their order; Points is where its points begin.
+enum class TSceneWord : int32_t {
+  Kind,
+  PenColor,
+  PenWidth,
+  PenDash,
+  BrushSolid,
+  BrushColor,
+  AX,
+  AY,
+  BX,
+  BY,
+  FontSize,
+  TextColor,
+  PointCount,
+  TextBytes,
+  Points,
+};
+
+inline constexpr int32_t kSceneWordsPerPrimitive = static_cast<int32_t>(TSceneWord::Points);
 
 [[nodiscard]] std::vector<int32_t> FlattenScene(const TScene& Scene);
+// The same into Words, whose room is kept for the next scene: a drag flattens one at every move.
+void FlattenScene(const TScene& Scene, std::vector<int32_t>& Words);

@@ -23,20 +23,20 @@ function Median(values) {
 // back (one pixel), so that the drawing is done, not only queued; milliseconds a step. Views
 // names the buttons of the views switched on for the run.
 function DragSteps([steps, views]) {
-  const page = window.MongePage;
+  const { core, page, draw } = window.MongePage;
   const toggle = () => views.forEach((id) => document.getElementById(id).click());
   toggle();
-  page.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
-  page.api.press(0, 401, 247);
+  page.showCircles([{ x: 234, y: 444, r: 79 }, { x: 401, y: 247, r: 35 }, { x: 446, y: 347, r: 21 }]);
+  page.press(core.MouseButton.Left, 401, 247);
   const context = document.getElementById("surface").getContext("2d");
   const start = performance.now();
   for (let i = 0; i < steps; ++i) {
-    page.api.move(401 + (i % 100), 247 + (i % 37));
-    page.draw();
+    page.move(401 + (i % 100), 247 + (i % 37));
+    draw();
     context.getImageData(0, 0, 1, 1);
   }
   const each = (performance.now() - start) / steps;
-  page.api.release();
+  page.release();
   toggle();
   return each;
 }
@@ -45,18 +45,18 @@ const kEveryView = ["view-internal", "view-axes", "view-labels", "view-straightn
 
 // One frame of the drift: every circle dragged along its path, the surface drawn in full.
 function AnimationFrames(frames) {
-  const page = window.MongePage;
-  page.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
-  page.api.startAnimation(7);
+  const { page, draw } = window.MongePage;
+  page.showCircles([{ x: 234, y: 444, r: 79 }, { x: 401, y: 247, r: 35 }, { x: 446, y: 347, r: 21 }]);
+  page.startAnimation(7);
   const context = document.getElementById("surface").getContext("2d");
   const start = performance.now();
   for (let i = 0; i < frames; ++i) {
-    page.api.animationFrame(i * 16.7);
-    page.draw();
+    page.animationFrame(i * 16.7);
+    draw();
     context.getImageData(0, 0, 1, 1);
   }
   const each = (performance.now() - start) / frames;
-  page.api.stopAnimation();
+  page.stopAnimation();
   return each;
 }
 

@@ -1,15 +1,13 @@
 // The words of a refused figure file (.monge). The module reads and writes the file and says
-// what is wrong with one, as the desktop's reader does; the page says it in the desktop's words.
+// what is wrong with one, as the desktop's reader does, its fault and the value's kind by the
+// names of its FigureTextFault and FigureTextValueKind; the page says it in the desktop's words.
 "use strict";
-var MongeFigureFile = (function () {
+const { NameOf } = require("./core.js");
+
+module.exports = (function () {
   const kFormat = "monge-circles";
   const kVersion = 1;
   const kDeepest = 1024;
-  // TFigureTextFault and TFigureTextValueKind, in their order.
-  const kFaults = ["TooLarge", "Empty", "Syntax", "TooDeep", "NotAnObject", "NoFormat", "OtherFormat",
-    "NoVersion", "VersionNotWhole", "VersionBelowOne", "NewerVersion", "NoCircles", "CirclesNotAList",
-    "TooManyCircles", "CircleNotAnObject", "NoField", "FieldNotWhole", "FieldOutOfRange", "WrongCircleCount"];
-  const kValueKinds = ["Number", "Text", "True", "False", "Null", "List", "Object"];
 
   // JSON text starts with a character of ASCII (white space or a printable one), so that
   // character widened with zero bytes, or a byte-order mark of UTF-16 or UTF-32, shows text in
@@ -35,13 +33,13 @@ var MongeFigureFile = (function () {
 
   // A value as the messages show it: a number, true, false or null as written, a text in
   // quotes, a list or an object by its kind; whatever is written, cut short.
-  function Describe(kind, written, tr) {
+  function Describe(kind, written, tr, { FigureTextValueKind: Kind }) {
     const chars = Array.from(written);
     const shortened = chars.length > 24 ? chars.slice(0, 24).join("") + "..." : written;
-    switch (kValueKinds[kind]) {
-    case "Text": return tr("TheText", shortened);
-    case "List": return tr("AList");
-    case "Object": return tr("AnObject");
+    switch (kind) {
+    case Kind.Text: return tr("TheText", shortened);
+    case Kind.List: return tr("AList");
+    case Kind.Object: return tr("AnObject");
     default: return shortened;
     }
   }
@@ -49,37 +47,39 @@ var MongeFigureFile = (function () {
   // What is wrong, in the words after "cannot open “…”: " or "cannot save “…”: ". The refusal
   // is the module's: {fault, line, column, circle, count, low, high, valueKind, key, value,
   // explanation}.
-  function Words(r, tr) {
-    const value = Describe(r.valueKind, r.value, tr);
-    switch (kFaults[r.fault]) {
-    case "TooLarge": return tr("TooLarge", r.count);
-    case "Empty": return tr("Empty");
-    case "Syntax": return tr("Syntax", r.line, r.column, r.explanation);
-    case "TooDeep": return tr("TooDeep", r.line, r.column, kDeepest);
-    case "NotAnObject": return tr("NotObject", value);
-    case "NoFormat": return tr("NoFormat", kFormat);
-    case "OtherFormat": return tr("WrongFormat", value, kFormat);
-    case "NoVersion": return tr("NoVersion");
-    case "VersionNotWhole": return tr("VersionNotWhole", value);
-    case "VersionBelowOne": return tr("VersionLow", value);
-    case "NewerVersion": return tr("Newer", value, kVersion);
-    case "NoCircles": return tr("NoCircles");
-    case "CirclesNotAList": return tr("CirclesNotList", value);
-    case "TooManyCircles": return tr("TooManyCircles", r.count);
-    case "CircleNotAnObject": return tr("CircleNotObject", r.circle, value);
-    case "NoField": return tr("NoField", r.circle, r.key);
-    case "FieldNotWhole": return tr("NotWhole", r.circle, r.key, value);
-    case "FieldOutOfRange": return tr("OutOfRange", r.circle, r.key, value, `${r.low}..${r.high}`);
-    case "WrongCircleCount": return tr("WrongCircleCount", r.count);
-    default: return String(r.fault);
+  function Words(r, tr, core) {
+    const value = Describe(r.valueKind, r.value, tr, core);
+    const Fault = core.FigureTextFault;
+    switch (r.fault) {
+    case Fault.TooLarge: return tr("TooLarge", r.count);
+    case Fault.Empty: return tr("Empty");
+    case Fault.Syntax: return tr("Syntax", r.line, r.column, r.explanation);
+    case Fault.TooDeep: return tr("TooDeep", r.line, r.column, kDeepest);
+    case Fault.NotAnObject: return tr("NotObject", value);
+    case Fault.NoFormat: return tr("NoFormat", kFormat);
+    case Fault.OtherFormat: return tr("WrongFormat", value, kFormat);
+    case Fault.NoVersion: return tr("NoVersion");
+    case Fault.VersionNotWhole: return tr("VersionNotWhole", value);
+    case Fault.VersionBelowOne: return tr("VersionLow", value);
+    case Fault.NewerVersion: return tr("Newer", value, kVersion);
+    case Fault.NoCircles: return tr("NoCircles");
+    case Fault.CirclesNotAList: return tr("CirclesNotList", value);
+    case Fault.TooManyCircles: return tr("TooManyCircles", r.count);
+    case Fault.CircleNotAnObject: return tr("CircleNotObject", r.circle, value);
+    case Fault.NoField: return tr("NoField", r.circle, r.key);
+    case Fault.FieldNotWhole: return tr("NotWhole", r.circle, r.key, value);
+    case Fault.FieldOutOfRange: return tr("OutOfRange", r.circle, r.key, value, `${r.low}..${r.high}`);
+    case Fault.WrongCircleCount: return tr("WrongCircleCount", r.count);
+    default: return NameOf(Fault, r.fault);
     }
   }
 
-  // The message for the refused bytes of the file named name.
-  function OpenRefused(bytes, name, refusal, tr) {
-    let why = Words(refusal, tr);
+  // The message for the refused bytes of the file named name; core is the module, whose names
+  // the refusal's fault and kind are.
+  function OpenRefused(bytes, name, refusal, tr, core) {
+    let why = Words(refusal, tr, core);
     // Such text is never JSON the reader takes, so it is looked for only once the reader refused.
-    if (kFaults[refusal.fault] !== "TooLarge") {
+    if (refusal.fault !== core.FigureTextFault.TooLarge) {
       const guess = GuessEncoding(bytes);
       if (guess === "NotText")
         why = tr("NotText");
@@ -89,8 +89,8 @@ var MongeFigureFile = (function () {
     return tr("CannotOpen", name, why);
   }
 
-  function SaveRefused(name, refusal, tr) {
-    return tr("CannotSave", name, Words(refusal, tr));
+  function SaveRefused(name, refusal, tr, core) {
+    return tr("CannotSave", name, Words(refusal, tr, core));
   }
 
   return { OpenRefused, SaveRefused };

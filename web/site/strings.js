@@ -3,7 +3,7 @@
 // the page's own (TWebPage) for the rest. The build reads this table to pick the translations
 // the page carries.
 "use strict";
-var MongeStrings = (function () {
+module.exports = (function () {
   function QT_TRANSLATE_NOOP(Context, Source) {
     return [Context, Source];
   }

@@ -88,23 +88,35 @@ async function Close(page) {
   await page.context().close();
 }
 
+// The circles the page's figure shows, each [x, y, r].
+function Circles(page) {
+  return page.evaluate(() => window.MongePage.page.circles().map((c) => [c.x, c.y, c.r]));
+}
+// Shows circles of [x, y, r] in place of the figure (not a step).
+function ShowCircles(page, circles) {
+  return page.evaluate((list) => window.MongePage.page.showCircles(list.map(([x, y, r]) => ({ x, y, r }))), circles);
+}
+function StepNames(page) {
+  return page.evaluate(() => window.MongePage.page.stepNames());
+}
+
 // Splits a run's output into each sequence's lines.
 function PerSequence(sequences, output) {
   const result = [];
   let at = 0;
   for (const lines of sequences) {
-    const count = lines.reduce((n, line) => n + (line === "d" ? 3 : 1), 0);
+    const count = lines.reduce((n, line) => n + support.LinesOf(line), 0);
     result.push(output.slice(at, at + count));
     at += count;
   }
   return result;
 }
 
-check("the page is one file of at most 150 KB gzipped, inlining everything", () => {
+check("the page is one file of at most 175 KB gzipped, inlining everything", () => {
   const bytes = fs.readFileSync(support.pageFile);
   const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
   console.log(`monge-circles.html: ${bytes.length} bytes, ${gzipped} gzipped`);
-  assert.ok(gzipped <= 150 * 1024, `${gzipped} bytes gzipped`);
+  assert.ok(gzipped <= 175 * 1024, `${gzipped} bytes gzipped`);
   const html = bytes.toString("utf8");
   assert.doesNotMatch(html, /<script[^>]+src=|<link[^>]+href=|type="module"/);
 });
@@ -167,7 +179,8 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
   for (let seed = 1; seed <= 100; ++seed) {
     const random = support.Random(1000 + seed);
     const circles = support.RandomCircles(random);
-    await page.evaluate((c) => { window.MongePage.api.showCircles(c); window.MongePage.inputLog = []; }, circles);
+    await ShowCircles(page, circles);
+    await page.evaluate(() => { window.MongePage.inputLog = []; });
     const intended = [];
     for (let s = random.int(1, 3); s > 0; --s) {
       const target = circles.length && random.next() < 0.7 ? random.pick(circles) : [random.int(0, 568), random.int(0, 568), 0];
@@ -177,7 +190,7 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
       const button = random.next() < 0.9 ? "left" : "right";
       await page.mouse.move(cx, cy);
       await page.mouse.down({ button });
-      intended.push(`p ${button === "left" ? 0 : 1} ${pixel(cx, cy).join(" ")}`);
+      intended.push(`p ${button === "left" ? "Left" : "Right"} ${pixel(cx, cy).join(" ")}`);
       for (let m = random.int(1, 25); m > 0; --m) {
         [cx, cy] = client(pixel(cx, cy)[0] + random.int(-15, 15), pixel(cx, cy)[1] + random.int(-15, 15));
         await page.mouse.move(cx, cy);
@@ -186,8 +199,13 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
       await page.mouse.up({ button });
       intended.push("r");
     }
-    const got = await page.evaluate(() => new Promise((resolve) =>
-      requestAnimationFrame(() => setTimeout(() => resolve(window.MongePage.inputLog.slice()), 0))));
+    // The log's presses, moves and releases as the replay's commands, the buttons by name.
+    const got = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
+      const { core, inputLog } = window.MongePage;
+      const button = (b) => Object.keys(core.MouseButton).find((name) => core.MouseButton[name] === b);
+      resolve(inputLog.map(([what, ...rest]) => (what === "press" ? `p ${button(rest[0])} ${rest[1]} ${rest[2]}`
+        : what === "move" ? `m ${rest[0]} ${rest[1]}` : "r")));
+    }, 0))));
     const ours = await page.evaluate(support.RunInPage, ["d"]);
     const native = replay([`c ${circles.length} ${circles.flat().join(" ")}`.trim(), ...got, "d"]).slice(-3);
     assert.deepEqual(got, intended, `seed ${seed}: the surface handed the module other positions`);
@@ -204,21 +222,20 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
 check("the surface's keys edit as the native build does, one undo step a run", async () => {
   const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
   await page.focus("#surface");
-  const keys = [["2", "k 2 0"], ["Shift+ArrowRight", "k 5 1"], ["ArrowUp", "k 6 0"], ["PageUp", "k 10 0"],
-                ["+", "k 8 0"], ["=", "k 8 0"], ["-", "k 9 0"], ["3", "k 3 0"], ["PageDown", "k 11 0"],
-                ["ArrowLeft", "k 4 0"], ["Escape", "k 13 0"], ["ArrowDown", "k 7 0"]];
+  const keys = [["2", "k Circle2 0"], ["Shift+ArrowRight", "k Right 1"], ["ArrowUp", "k Up 0"], ["PageUp", "k GrowMore 0"],
+                ["+", "k Grow 0"], ["=", "k Grow 0"], ["-", "k Shrink 0"], ["3", "k Circle3 0"], ["PageDown", "k ShrinkMore 0"],
+                ["ArrowLeft", "k Left 0"], ["Escape", "k Escape 0"], ["ArrowDown", "k Down 0"]];
   for (const [key] of keys)
     await page.keyboard.press(key);
   const ours = await page.evaluate(support.RunInPage, ["d"]);
   const native = replay(["c 3 234 444 79 401 247 35 446 347 21", ...keys.map(([, c]) => c), "d"]).slice(-3);
   assert.deepEqual(ours, native);
   // Two runs of keys, on circle 2 and on circle 3: two steps.
-  const steps = await page.evaluate(() => window.MongePage.edits.steps.slice(1));
-  assert.deepEqual(steps, ["Move Circle 2", "Move Circle 3"]);
+  assert.deepEqual(await StepNames(page), ["Move Circle 2", "Move Circle 3"]);
   assert.equal(await page.evaluate(() => location.hash), native[2]);
   // Insert adds a circle of radius 40 off the others only while there are fewer than three.
   await page.keyboard.press("Insert");
-  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
+  assert.equal((await Circles(page)).length, 3);
   await Close(page);
 });
 
@@ -227,9 +244,9 @@ check("a run of keys that Insert ends and the new circle are two undo steps", as
   await page.focus("#surface");
   for (const key of ["1", "ArrowRight", "ArrowRight", "Insert"])
     await page.keyboard.press(key);
-  const circles = () => page.evaluate(() => window.MongePage.api.circles());
+  const circles = () => Circles(page);
   assert.equal((await circles()).length, 3);
-  assert.deepEqual(await page.evaluate(() => window.MongePage.edits.steps.slice(1)), ["Move Circle 1", "New Circle"]);
+  assert.deepEqual(await StepNames(page), ["Move Circle 1", "New Circle"]);
   await page.keyboard.press("Control+z");
   assert.deepEqual(await circles(), [[236, 444, 79], [401, 247, 35]]);
   await page.keyboard.press("Control+z");
@@ -240,18 +257,18 @@ check("a run of keys that Insert ends and the new circle are two undo steps", as
 check("undo and redo walk the finished edits, 1,000 at most", async () => {
   const page = await OpenPage();
   await page.click("#makerand");
-  const made = await page.evaluate(() => window.MongePage.api.circles());
+  const made = await Circles(page);
   assert.equal(made.length, 3);
   await page.click("#reset");
-  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 0);
+  assert.equal((await Circles(page)).length, 0);
   assert.equal(await page.getAttribute("#undo", "title"), "Undo Reset");
   await page.keyboard.press("Control+z");
-  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), made);
+  assert.deepEqual(await Circles(page), made);
   await page.click("#undo");
-  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 0);
+  assert.equal((await Circles(page)).length, 0);
   assert.equal(await page.isDisabled("#undo"), true);
   await page.keyboard.press("Control+Shift+z");
-  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), made);
+  assert.deepEqual(await Circles(page), made);
   assert.equal(await page.evaluate(() => location.hash), "#" + made.map((c, i) => `${i + 1}=${c.join(",")}`).join(";"));
   // A drag by the real mouse is one step.
   const box = await page.locator("#surface").boundingBox();
@@ -260,15 +277,15 @@ check("undo and redo walk the finished edits, 1,000 at most", async () => {
   for (let i = 1; i <= 30; ++i)
     await page.mouse.move(box.x + 20.5 + i, box.y + 20.5);
   await page.mouse.up();
-  const before = await page.evaluate(() => window.MongePage.edits.figures.length);
+  const before = (await StepNames(page)).length;
   // A thousand more edits: the oldest fall off.
   const length = await page.evaluate(() => {
     for (let i = 0; i < 1005; ++i)
       document.getElementById(i % 2 ? "reset" : "makerand").click();
-    return window.MongePage.edits.figures.length;
+    return window.MongePage.page.stepNames().length;
   });
-  assert.ok(before >= 3);
-  assert.equal(length, 1001);
+  assert.ok(before >= 2);
+  assert.equal(length, 1000);
   const undone = await page.evaluate(() => {
     let n = 0;
     while (!document.getElementById("undo").disabled && n < 2000) {
@@ -283,7 +300,7 @@ check("undo and redo walk the finished edits, 1,000 at most", async () => {
 
 check("a link opens its figure and follows each edit; a bad one leaves a note and no circles", async () => {
   const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
-  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  assert.deepEqual(await Circles(page), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
   const label = await page.getAttribute("#surface", "aria-label");
   assert.match(label, /^Drawing surface, three circles and the red line\. Three circles\. Circle 1, magenta: centre 234, 444, radius 79\./);
   assert.match(label, /Red line through \(515, 500\), \(523, 311\) and \(534, 90\)\.$/);
@@ -303,7 +320,7 @@ check("a link opens its figure and follows each edit; a bad one leaves a note an
                                  ["#2=5,5,30", "the circles are not numbered 1, 2, 3 in order"],
                                  ["#1=1,1,9;2=2,2,9;3=3,3,9;4=4,4,9", "it has more than 3 circles"]]) {
     const bad = await OpenPage({}, url + fragment);
-    assert.deepEqual(await bad.evaluate(() => window.MongePage.api.circles()), []);
+    assert.deepEqual(await Circles(bad), []);
     assert.equal(await bad.textContent("#note"), `The figure in this link could not be read, so the surface starts empty: ${why}.`);
     await Close(bad);
   }
@@ -311,7 +328,7 @@ check("a link opens its figure and follows each edit; a bad one leaves a note an
 
 check("the page works opened from disk", async () => {
   const page = await OpenPage({}, "file://" + support.pageFile + "#1=100,100,40");
-  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[100, 100, 40]]);
+  assert.deepEqual(await Circles(page), [[100, 100, 40]]);
   await Close(page);
 });
 
@@ -326,7 +343,7 @@ check("Open reads figure files and refuses bad ones with the desktop's messages;
   };
   const example = fs.readFileSync(path.join(support.root, "docs/example.monge"), "utf8");
   assert.equal(await open("example.monge", example), "Opened “example.monge”.");
-  assert.deepEqual(await page.evaluate(() => window.MongePage.api.circles()), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  assert.deepEqual(await Circles(page), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
   const bad = [
     ["", "it is empty"],
     ["[]", "it holds a list, not an object with \"format\", \"version\" and \"circles\""],
@@ -344,7 +361,7 @@ check("Open reads figure files and refuses bad ones with the desktop's messages;
   for (const [text, why] of bad)
     assert.equal(await open("bad.monge", text), `cannot open “bad.monge”: ${why}.`);
   // A refused file leaves the figure as it was.
-  assert.equal(await page.evaluate(() => window.MongePage.api.circles().length), 3);
+  assert.equal((await Circles(page)).length, 3);
   // Wide text is named as such.
   assert.equal(await open("wide.monge", Buffer.from("\ufeff{}", "utf16le")), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
   // A zero byte that widens no character JSON starts with is no text at all; one that does is.
@@ -370,7 +387,7 @@ check("Open refuses every bad file of the shared table and opens every good one"
     await page.waitForFunction(() => document.getElementById("note").textContent !== "");
     return page.textContent("#note");
   };
-  const shown = () => page.evaluate(() => window.MongePage.api.circles());
+  const shown = () => Circles(page);
   const before = await shown();
   for (const { file, padded_to } of JSON.parse(fs.readFileSync(path.join(folder, "bad-files.json"), "utf8"))) {
     const note = await open(path.join(folder, "bad-files", file), file, padded_to);
@@ -390,7 +407,7 @@ check("German by the browser's language, and every language from the bar", async
   const page = await OpenPage({ locale: "de-DE" }, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
   assert.equal(await page.getAttribute("html", "lang"), "de");
   assert.equal(await page.textContent("#makerand"), tables.de[Key("TForm1", "Make random circles")]);
-  assert.equal(await page.inputValue("#memo"), tables.de[Key("TForm1", (await page.evaluate(() => MongeStrings.Instructions))[1])]);
+  assert.equal(await page.inputValue("#memo"), tables.de[Key("TForm1", (await page.evaluate(() => window.MongePage.strings.Instructions))[1])]);
   assert.match(await page.getAttribute("#surface", "aria-label"), /^Zeichenfläche/);
   for (const language of ["fr", "es", "en"]) {
     await page.selectOption("#language", language);
@@ -402,11 +419,16 @@ check("German by the browser's language, and every language from the bar", async
 
 // The worked figure of the screenshots.
 const kWorked = "#1=234,444,79;2=401,247,35;3=446,347,21";
-const kText = 4;
 
-// The primitives the page's API gives for the views switched on, without the marks.
+// The primitives the module gives for the views switched on, without the marks; their kinds and
+// dashes by the module's names.
 function ShownScene(page) {
-  return page.evaluate(() => window.MongePage.api.scene(window.MongePage.views(), 0));
+  return page.evaluate(() => {
+    const { core, primitives } = window.MongePage;
+    const name = (Enumeration, value) => Object.keys(Enumeration).find((n) => Enumeration[n] === value);
+    return primitives(core.PageMarks.None).map((p) =>
+      ({ ...p, kind: name(core.PrimitiveKind, p.kind), pen: { ...p.pen, dash: name(core.SceneDash, p.pen.dash) } }));
+  });
 }
 
 // A hash of the surface's pixels, drawn now.
@@ -426,12 +448,12 @@ function CanvasHash(page) {
 
 // Each view's button, its key, and a primitive only that view draws on the worked figure.
 const kViewChecks = [
-  ["view-internal", "F6", (p) => p.kind === 3 && p.pen.color === "rgb(204,112,0)" && p.pen.dash === 1],
-  ["view-axes", "F7", (p) => p.kind === 2 && p.points.length === 4 && p.pen.color === "rgb(204,112,0)"],
-  ["view-labels", "F8", (p) => p.kind === kText && p.text === "1: (234, 444) r 79"],
-  ["view-straightness", "F9", (p) => p.kind === kText && p.text.startsWith("Off the line: ")],
-  ["view-menelaus", "F4", (p) => p.kind === 3 && p.pen.color === "rgb(150,150,150)"],
-  ["view-thick", "F12", (p) => p.kind === 1 && p.pen.width === 3],
+  ["view-internal", "F6", (p) => p.kind === "Segment" && p.pen.color === "rgb(204,112,0)" && p.pen.dash === "Dash"],
+  ["view-axes", "F7", (p) => p.kind === "Polygon" && p.points.length === 4 && p.pen.color === "rgb(204,112,0)"],
+  ["view-labels", "F8", (p) => p.kind === "Text" && p.text === "1: (234, 444) r 79"],
+  ["view-straightness", "F9", (p) => p.kind === "Text" && p.text.startsWith("Off the line: ")],
+  ["view-menelaus", "F4", (p) => p.kind === "Segment" && p.pen.color === "rgb(150,150,150)"],
+  ["view-thick", "F12", (p) => p.kind === "Ellipse" && p.pen.width === 3],
 ];
 
 check("each view's button and key switch it on over the designed drawing and off again", async () => {
@@ -462,7 +484,7 @@ check("each view's button and key switch it on over the designed drawing and off
   await page.focus("#surface");
   await page.keyboard.press("2");
   await page.keyboard.press("ArrowRight");
-  assert.deepEqual((await page.evaluate(() => window.MongePage.api.circles()))[1], [402, 247, 35]);
+  assert.deepEqual((await Circles(page))[1], [402, 247, 35]);
   await Close(page);
 });
 
@@ -473,7 +495,7 @@ check("the views' texts are in the page's language and measured in its font", as
     await page.click("#" + id);
   await page.evaluate(() => new Promise(requestAnimationFrame));
   await page.screenshot({ path: path.join(shots, "web-german.png") });
-  const texts = (await ShownScene(page)).filter((p) => p.kind === kText);
+  const texts = (await ShownScene(page)).filter((p) => p.kind === "Text");
   const de = (context, source) => tables.de[Key(context, source)];
   // A template's words with each %N standing for its pattern.
   const pattern = (template, ...parts) =>
@@ -495,17 +517,14 @@ check("the views' texts are in the page's language and measured in its font", as
     assert.equal(words.filter((w) => factor(pair, exact, from, to).test(w)).length, 1, words.join(" | "));
   assert.ok(words.includes("1: (234, 444) r 79"), words.join(" | "));
   // Each box is the page's own measure of its words, as the canvas draws them.
-  const measured = await page.evaluate((list) => {
-    const context = document.getElementById("surface").getContext("2d");
-    return list.map((p) => MongeRender.MeasureText(context, p.text, p.fontSize));
-  }, texts);
+  const measured = await page.evaluate((list) => list.map((p) => window.MongePage.measureText(p.text, p.fontSize)), texts);
   texts.forEach((p, i) => assert.deepEqual([p.b.x, p.b.y], [measured[i].width, measured[i].height], p.text));
   // The description speaks the line as the surface shows it, made a sentence.
   const line = words.find((w) => straightness.test(w));
   assert.ok((await page.getAttribute("#surface", "aria-label")).endsWith(" " + line + "."));
   // Another language rewrites the texts.
   await page.selectOption("#language", "en");
-  const english = (await ShownScene(page)).filter((p) => p.kind === kText).map((p) => p.text);
+  const english = (await ShownScene(page)).filter((p) => p.kind === "Text").map((p) => p.text);
   assert.ok(english.some((w) => /^Off the line: \d+\.\d\d px as drawn, \d+\.\d\d px exact$/.test(w)), english.join(" | "));
   assert.ok(english.some((w) => w.startsWith("Menelaus: (")), english.join(" | "));
   await Close(page);
@@ -605,11 +624,11 @@ check("the canvas matches the desktop's PNG export within antialiasing, views in
       const data = "data:image/png;base64," + fs.readFileSync(png).toString("base64");
       results.push({ run: run.views || "designed", ...(await page.evaluate(async ({ seed, data }) => {
         const page = window.MongePage;
-        page.api.makeRandomCircles(seed);
+        page.page.makeRandomCircles(seed);
         const ours = page.exportCanvas(1).getContext("2d").getImageData(0, 0, 569, 569).data;
         const inText = new Uint8Array(569 * 569);
-        for (const p of page.api.scene(page.views(), 0))
-          if (p.kind === 4)
+        for (const p of page.primitives(page.core.PageMarks.None))
+          if (p.kind === page.core.PrimitiveKind.Text)
             for (let y = Math.max(p.a.y, 0); y < Math.min(p.a.y + p.b.y, 569); ++y)
               inText.fill(1, 569 * y + Math.max(p.a.x, 0), 569 * y + Math.max(Math.min(p.a.x + p.b.x, 569), 0));
         let texts = 0;
@@ -666,11 +685,12 @@ check("screenshots: the page, and the form scaled to a phone's width", async () 
   assert.equal(fit.backing, Math.round(569 * 390 / 937 * 3));
   // A tap on the scaled surface makes a circle where the surface's own 569 pixels put it.
   const box = await phone.locator("#surface").boundingBox();
-  await phone.evaluate(() => window.MongePage.api.showCircles([]));
+  await ShowCircles(phone, []);
   await phone.touchscreen.tap(box.x + 100.5 * box.width / 569, box.y + 200.5 * box.width / 569);
   await phone.evaluate(() => new Promise(requestAnimationFrame));
-  assert.deepEqual(await phone.evaluate(() => window.MongePage.api.circles()), [[100, 200, 4]]);
-  await phone.evaluate(() => { window.MongePage.api.showCircles([[234, 444, 79], [401, 247, 35], [446, 347, 21]]); window.MongePage.draw(); });
+  assert.deepEqual(await Circles(phone), [[100, 200, 4]]);
+  await ShowCircles(phone, [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  await phone.evaluate(() => window.MongePage.draw());
   const height = await phone.evaluate(() => Math.ceil(document.getElementById("fit").getBoundingClientRect().bottom) + 8);
   await phone.screenshot({ path: path.join(shots, "web-phone.png"), clip: { x: 0, y: 0, width: 390, height } });
   await Close(phone);

@@ -10,12 +10,14 @@ const root = path.resolve(__dirname, "../..");
 const buildDir = process.env.MONGE_WEB_BUILD || path.join(root, "build/web");
 const pageFile = path.join(buildDir, "monge-circles.html");
 
-// The replay built natively from the page's own sources, rebuilt when one of them is newer.
+// The replay built natively from the page's own sources (all but the binding and the tool for
+// the page's build, which are the module's), rebuilt when one of them is newer.
+const kNotReplayed = ["web/Bindings.cpp", "web/PageFacts.cpp"];
 const kReplaySources = [
-  "web/test/Replay.cpp", "web/Api.cpp", "web/FigureLink.cpp", "web/PageSession.cpp", "web/PageViews.cpp",
-  "web/SceneBuffer.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
-  ...["figure", "scene"].flatMap((d) =>
-    fs.readdirSync(path.join(root, d)).filter((n) => n.endsWith(".cpp")).map((n) => `${d}/${n}`)),
+  "web/test/Replay.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
+  ...["figure", "scene", "web"].flatMap((d) =>
+    fs.readdirSync(path.join(root, d)).filter((n) => n.endsWith(".cpp")).map((n) => `${d}/${n}`))
+    .filter((file) => !kNotReplayed.includes(file)),
 ];
 function NativeReplay() {
   const out = path.join(buildDir, "native/replay");
@@ -102,6 +104,11 @@ function PressPoint(random, circles) {
   return [random.int(0, 568), random.int(0, 568)];
 }
 
+// The keys of the surface, and the buttons, by the names the module gives them.
+const kKeys = ["Circle1", "Circle2", "Circle3", "Left", "Right", "Up", "Down", "Grow", "Shrink", "GrowMore",
+               "ShrinkMore", "Insert", "Escape"];
+const kButtons = ["Left", "Right", "Middle"];
+
 // One sequence of commands (see web/test/Replay.cpp), ending with a dump after each stroke.
 function Sequence(seed) {
   const random = Random(seed);
@@ -113,7 +120,7 @@ function Sequence(seed) {
     const what = random.next();
     if (what < 0.6) {
       let [x, y] = PressPoint(random, circles);
-      lines.push(`p ${random.next() < 0.9 ? 0 : random.int(1, 2)} ${x} ${y}`);
+      lines.push(`p ${kButtons[random.next() < 0.9 ? 0 : random.int(1, 2)]} ${x} ${y}`);
       const moves = random.int(0, 40);
       for (let m = 0; m < moves; ++m) {
         if (random.next() < 0.03) {
@@ -130,7 +137,7 @@ function Sequence(seed) {
     } else if (what < 0.8) {
       const keys = random.int(1, 12);
       for (let k = 0; k < keys; ++k)
-        lines.push(`k ${random.int(1, 13)} ${random.next() < 0.3 ? 1 : 0}`);
+        lines.push(`k ${kKeys[random.int(1, 13) - 1]} ${random.next() < 0.3 ? 1 : 0}`);
       if (random.next() < 0.5)
         lines.push("e");
     } else if (what < 0.9) {
@@ -139,7 +146,7 @@ function Sequence(seed) {
       let t = random.next() * 1000;
       for (let f = 0; f < frames; ++f, t += 16.7 * random.int(1, 3))
         lines.push(`f ${t.toFixed(3)}`);
-      lines.push(random.next() < 0.7 ? "s" : `k ${random.int(1, 13)} 0`);
+      lines.push(random.next() < 0.7 ? "s" : `k ${kKeys[random.int(1, 13) - 1]} 0`);
     } else if (what < 0.95) {
       lines.push(`g ${random.int(0, 4294967295)}`);
     } else {
@@ -153,7 +160,7 @@ function Sequence(seed) {
 // Runs the commands through the page's module and prints what the native replay prints; run
 // inside the page.
 function RunInPage(lines) {
-  const api = window.MongePage.api;
+  const { core, page } = window.MongePage;
   const out = [];
   const hash = (words) => {
     let h = 2166136261;
@@ -164,6 +171,10 @@ function RunInPage(lines) {
       }
     return h >>> 0;
   };
+  const nameOf = (Enumeration, value) => Object.keys(Enumeration).find((name) => Enumeration[name] === value);
+  const changed = (change) => (change.redraw && change.edited ? "redraw+edited" : change.redraw ? "redraw" : change.edited ? "edited" : "-");
+  const noViews = { internalTangents: false, axes: false, labels: false, straightness: false, thickLines: false, menelaus: false };
+  const withoutTexts = { ...noViews, internalTangents: true, axes: true, thickLines: true };
   for (const line of lines) {
     const [command, ...rest] = line.split(" ");
     const n = rest.map(Number);
@@ -171,31 +182,40 @@ function RunInPage(lines) {
     case "c": {
       const list = [];
       for (let i = 0; i < n[0]; ++i)
-        list.push(n.slice(1 + 3 * i, 4 + 3 * i));
-      api.showCircles(list);
-      out.push("0");
+        list.push({ x: n[1 + 3 * i] || 0, y: n[2 + 3 * i] || 0, r: n[3 + 3 * i] || 0 });
+      page.showCircles(list);
+      out.push("-");
       break;
     }
-    case "p": out.push(`${api.press(n[0], n[1], n[2])} ${api.cursorRequest().join(" ")}`); break;
-    case "m": out.push(String(api.move(n[0], n[1]))); break;
-    case "r": out.push(`${api.release()} ${api.lastStep().join(" ")}`); break;
-    case "k": out.push(`${api.key(n[0], n[1])} ${api.selected()}`); break;
-    case "e": out.push(String(api.endKeyRun())); break;
-    case "z": out.push(String(api.reset())); break;
-    case "g": out.push(String(api.makeRandomCircles(n[0]))); break;
-    case "a": out.push(`${api.startAnimation(n[0])} ${api.isAnimating() ? 1 : 0}`); break;
-    case "f": out.push(String(api.animationFrame(n[0]))); break;
-    case "s": out.push(String(api.stopAnimation())); break;
-    case "t": out.push(String(api.floatDigits())); break;
+    case "p": {
+      const change = page.press(core.MouseButton[rest[0]], n[1], n[2]);
+      const request = page.cursorRequest();
+      out.push(`${changed(change)} ${nameOf(core.CursorRequestKind, request.kind)} ${request.point.x} ${request.point.y}`);
+      break;
+    }
+    case "m": page.move(n[0], n[1]); break;
+    case "r": out.push(`${changed(page.release())} ${page.undoName()}`); break;
+    case "k": out.push(`${changed(page.key(core.EditKey[rest[0]], n[1] !== 0))} ${page.selectedCircle()}`); break;
+    case "e": out.push(changed(page.endKeyRun())); break;
+    case "z": out.push(changed(page.reset())); break;
+    case "g": out.push(changed(page.makeRandomCircles(n[0]))); break;
+    case "a": out.push(`${changed(page.startAnimation(n[0]))} ${page.isAnimating() ? 1 : 0}`); break;
+    case "f": out.push(page.animationFrame(n[0]) ? "1" : "0"); break;
+    case "s": out.push(changed(page.stopAnimation())); break;
+    case "t": out.push(String(core.Page.floatDigits())); break;
     case "l": {
-      const read = api.readLink(rest[0] === "-" ? "" : rest[0]);
-      out.push(`${read.ok ? 1 : 0} ${read.problem} ${read.entry}`);
+      const read = page.openLink(rest[0] === "-" ? "" : rest[0]);
+      out.push(`${read.read ? 1 : 0} ${nameOf(core.LinkProblem, read.problem)} ${read.entry}`);
       break;
     }
     case "d": {
-      const scene = api.sceneWords(0, 0);
-      const viewed = api.sceneWords(1 | 2 | 32, 0);
-      out.push(api.figureWords().join(" "), `${hash(scene)} ${scene.length} ${hash(viewed)} ${viewed.length}`, api.writeLink());
+      const shown = window.MongePage.views();
+      page.setViews(noViews);
+      const scene = Array.from(page.scene(core.PageMarks.None));
+      page.setViews(withoutTexts);
+      const viewed = Array.from(page.scene(core.PageMarks.None));
+      page.setViews(shown);
+      out.push(page.figureState(), `${hash(scene)} ${scene.length} ${hash(viewed)} ${viewed.length}`, page.writeLink());
       break;
     }
     }
@@ -203,18 +223,26 @@ function RunInPage(lines) {
   return out;
 }
 
+// How many lines a command prints: none for a move, three for a dump, one for the others.
+function LinesOf(line) {
+  return line === "d" ? 3 : line.startsWith("m ") ? 0 : 1;
+}
+
 // The first differing line of two runs, for a message.
 function FirstDifference(lines, a, b) {
-  // Each command prints one line, d three: walk both to find the command.
   let at = 0;
   for (const line of lines) {
-    const count = line === "d" ? 3 : 1;
-    for (let i = 0; i < count; ++i, ++at)
+    for (let i = 0; i < LinesOf(line); ++i, ++at)
       if (a[at] !== b[at])
         return `after "${line}": page "${a[at]}", native "${b[at]}"`;
   }
   return a.length === b.length ? "" : "different lengths";
 }
 
+// A circle of the module's, from [x, y, r].
+function Circle([x, y, r]) {
+  return { x, y, r };
+}
+
 module.exports = { root, buildDir, pageFile, NativeReplay, StartServer, ChromiumPath, kChromiumFlags, Random,
-                   Sequence, RunInPage, FirstDifference, RandomCircles };
+                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle };

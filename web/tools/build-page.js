@@ -1,21 +1,24 @@
-// Writes the page as one HTML file: web/site/index.html with each stylesheet and script it names
-// put inline, the module (its wasm inside) among them, and the translation tables. Classic
+// Writes the page as one HTML file: web/site/index.html with each stylesheet it names put
+// inline, and each script it names put inline with every script that one requires, the module
+// (its wasm inside), the translation tables and the designed numbers among them. Classic
 // scripts only: the file must work opened from disk, where modules do not load.
 //
-//   node build-page.js --site DIR --module monge-core.js --translations DIR --out PAGE.html
+//   node build-page.js --site DIR --module monge-core.js --facts page_facts.js \
+//                      --translations DIR --out PAGE.html
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const { execFileSync } = require("child_process");
 const { PageTranslations } = require("./translations.js");
 
 function Arguments(argv) {
   const result = {};
   for (let i = 0; i < argv.length; i += 2) {
     if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-      throw new Error(`usage: build-page.js --site DIR --module FILE --translations DIR --out FILE`);
+      throw new Error(`usage: build-page.js --site DIR --module FILE --facts FILE --translations DIR --out FILE`);
     result[argv[i].slice(2)] = argv[i + 1];
   }
-  for (const name of ["site", "module", "translations", "out"])
+  for (const name of ["site", "module", "facts", "translations", "out"])
     if (!result[name])
       throw new Error(`build-page.js: --${name} is missing`);
   return result;
@@ -26,24 +29,68 @@ function ScriptText(text) {
   return text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
 }
 
+// The scripts Entry requires, and those they require, as one script: each a CommonJS module
+// (require("./name.js"), module.exports) in a function of its own, so that none of their names
+// reaches the window; Entry runs first and requires the others as it goes.
+function Bundle(entry, source) {
+  const modules = new Map();
+  const visit = (name) => {
+    if (modules.has(name))
+      return;
+    const text = source(name);
+    modules.set(name, text);
+    for (const [, required] of text.matchAll(/\brequire\("\.\/([^"]+)"\)/g))
+      visit(required);
+  };
+  visit(entry);
+  const bodies = Array.from(modules, ([name, text]) =>
+    `${JSON.stringify("./" + name)}: (function (require, module, exports) {\n${text}\n})`);
+  return `(function () {
+const sources = {
+${bodies.join(",\n")}
+};
+const made = {};
+function require(name) {
+  if (!made[name]) {
+    made[name] = { exports: {} };
+    sources[name](require, made[name], made[name].exports);
+  }
+  return made[name].exports;
+}
+require(${JSON.stringify("./" + entry)});
+})();
+`;
+}
+
+// The designed numbers (web/PageFacts.cpp) as the tool built from the program's headers prints
+// them: {surfaceSide, formWidth, formHeight, coordinateLimit}.
+function Facts(tool) {
+  return JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], { encoding: "utf8" }));
+}
+
 function Build(options) {
   const html = fs.readFileSync(path.join(options.site, "index.html"), "utf8");
   const tables = PageTranslations(path.join(options.site, "strings.js"), options.translations);
+  const facts = Facts(options.facts);
   const generated = {
     "monge-core.js": fs.readFileSync(options.module, "utf8"),
-    "translations.js": "\"use strict\";\nvar MongeTranslations = " + JSON.stringify(tables) + ";\n",
+    "translations.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(tables) + ";\n",
+    "facts.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(facts) + ";\n",
   };
+  // The same numbers for the style, in pixels.
+  const sizes = `:root {\n  --surface-side: ${facts.surfaceSide}px;\n  --form-width: ${facts.formWidth}px;\n` +
+                `  --form-height: ${facts.formHeight}px;\n}\n`;
   const source = (name) =>
     generated[name] !== undefined ? generated[name] : fs.readFileSync(path.join(options.site, name), "utf8");
   let inlined = 0;
   const page = html
     .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => {
       ++inlined;
-      return "<style>\n" + source(name).replace(/<\/(style)/gi, "<\\/$1") + "</style>";
+      return "<style>\n" + (sizes + source(name)).replace(/<\/(style)/gi, "<\\/$1") + "</style>";
     })
     .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => {
       ++inlined;
-      return "<script>\n" + ScriptText(source(name)) + "</script>";
+      return "<script>\n" + ScriptText(Bundle(name, source)) + "</script>";
     });
   if (/<(script|link)[^>]+(src|href)="(?!https:)/i.test(page))
     throw new Error("build-page.js: index.html names a file that was not inlined");

@@ -10,9 +10,9 @@ const { XMLParser } = require("fast-xml-parser");
 
 // The [context, source] pairs of the page's strings table.
 function PageStrings(stringsFile) {
-  const sandbox = {};
-  vm.runInNewContext(fs.readFileSync(stringsFile, "utf8") + "\nthis.Result = MongeStrings;", sandbox);
-  return Object.values(sandbox.Result);
+  const sandbox = { module: { exports: {} } };
+  vm.runInNewContext(fs.readFileSync(stringsFile, "utf8"), sandbox);
+  return Object.values(sandbox.module.exports);
 }
 
 function Key(context, source) {

@@ -1,0 +1,292 @@
+// The page's figure: one step for each gesture, run of keys, button and animation, the same
+// figures as the figure's own operations give, and the history of those steps with its bound.
+
+#include "web/Page.h"
+
+#include "figure/RandomFigure.h"
+#include "tests/support/FigureAssertions.h"
+#include "tests/support/FigureFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<TCircle> kThree{{234, 444, 79}, {401, 247, 35}, {446, 347, 21}};
+
+constexpr TPageChange kNothing{false, false};
+constexpr TPageChange kRedraw{true, false};
+constexpr TPageChange kStep{true, true};
+
+TEST(Page, AGestureIsOneStepWhenItChangedTheFigure) {
+  TPage Page;
+  EXPECT_EQ(Page.Press(TMouseButton::Left, 100, 100), kRedraw);
+  EXPECT_EQ(Page.CursorRequest().Kind, TCursorRequest::TKind::ShiftBy);
+  for (int X = 101; X <= 140; ++X)
+    Page.Move(X, 100);
+  EXPECT_EQ(Page.Release(), kStep);
+  EXPECT_EQ(Page.UndoName(), "New Circle");
+  EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{100, 100, 40}}));
+
+  // A press by the centre and a release where it was moves nothing: no step.
+  EXPECT_EQ(Page.Press(TMouseButton::Left, 100, 100), kRedraw);
+  EXPECT_EQ(Page.Release(), kRedraw);
+  // The right button makes nothing either.
+  Page.Press(TMouseButton::Right, 300, 300);
+  EXPECT_EQ(Page.Release(), kRedraw);
+  EXPECT_EQ(Page.Figure().CircleCount, 1);
+
+  Page.Press(TMouseButton::Left, 101, 100);
+  Page.Move(120, 130);
+  EXPECT_EQ(Page.Release(), kStep);
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle", "Move Circle 1"}));
+}
+
+TEST(Page, ARunOfKeysOnOneCircleIsOneStep) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  EXPECT_EQ(Page.Key(TEditKey::Circle2, false), kRedraw);
+  EXPECT_EQ(Page.Key(TEditKey::Right, true), kRedraw);
+  EXPECT_EQ(Page.Key(TEditKey::GrowMore, false), kRedraw);
+  EXPECT_EQ(Page.Key(TEditKey::Grow, false), kRedraw);
+  // Choosing circle 3 ends the run on circle 2, one step named after its first change.
+  EXPECT_EQ(Page.Key(TEditKey::Circle3, false), kStep);
+  EXPECT_EQ(Page.UndoName(), "Move Circle 2");
+  TFigure Expected = MakeFigure({kThree[0], kThree[1], kThree[2]}, TLines::Built);
+  Expected.DragCentreTo(2, 411, 247);
+  Expected.DragRadiusTo(2, 46);
+  EXPECT_TRUE(ShowsSameFigure(Page.Figure(), Expected));
+
+  EXPECT_EQ(Page.Key(TEditKey::Down, false), kRedraw);
+  EXPECT_EQ(Page.Key(TEditKey::Up, false), kRedraw);
+  // Back where it started: the run ends, but it made no step.
+  EXPECT_EQ(Page.EndKeyRun(), kNothing);
+  EXPECT_EQ(Page.Key(TEditKey::Escape, false), kRedraw);
+  EXPECT_EQ(Page.Key(TEditKey::Escape, false), kNothing);
+  // No selection: the arrows do nothing, and neither does a key the surface does not know.
+  EXPECT_EQ(Page.Key(TEditKey::Left, false), kNothing);
+  EXPECT_EQ(Page.Key(TEditKey::Other, false), kNothing);
+  EXPECT_EQ(Page.StepNames().size(), 1u);
+}
+
+TEST(Page, InsertAndTheButtonsAreStepsOfTheirOwn) {
+  TPage Page;
+  EXPECT_EQ(Page.Key(TEditKey::Insert, false), kStep);
+  EXPECT_EQ(Page.UndoName(), "New Circle");
+  EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{284, 284, 40}}));
+  EXPECT_EQ(Page.SelectedCircle(), 1);
+  // A run of keys on the new circle is ended by the button, and both are steps.
+  Page.Key(TEditKey::Left, false);
+  EXPECT_EQ(Page.Reset(), kStep);
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle", "Move Circle 1", "Reset"}));
+  EXPECT_EQ(Page.Reset(), kRedraw);
+}
+
+TEST(Page, RandomCirclesAreTheDesktopsForTheSameSeed) {
+  for (uint32_t Seed : {0u, 1u, 7u, 4294967295u}) {
+    TPage Page;
+    EXPECT_EQ(Page.MakeRandomCircles(Seed), kStep);
+    TSeededRandom Random(Seed);
+    TFigure Expected;
+    MakeRandomCircles(Expected, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide,
+                      kPaintBoxSide);
+    EXPECT_TRUE(ShowsSameFigure(Page.Figure(), Expected)) << Seed;
+    EXPECT_EQ(Page.Figure().CircleCount, 3);
+    EXPECT_EQ(Page.UndoName(), "Make Random Circles");
+  }
+}
+
+TEST(Page, AWholeAnimationIsOneStepAndAnyPressOrKeyEndsIt) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  const TFigure Start = Page.Figure();
+  EXPECT_EQ(Page.StartAnimation(5), kNothing);
+  ASSERT_TRUE(Page.IsAnimating());
+  for (int Frame = 1; Frame <= 100; ++Frame)
+    EXPECT_TRUE(Page.AnimationFrame(Frame * 16.0));
+  EXPECT_FALSE(ShowsSameFigure(Page.Figure(), Start));
+  // The key only stops it.
+  const TFigure Moved = Page.Figure();
+  EXPECT_EQ(Page.Key(TEditKey::Insert, false), kStep);
+  EXPECT_EQ(Page.UndoName(), "Animate");
+  EXPECT_FALSE(Page.IsAnimating());
+  EXPECT_TRUE(ShowsSameFigure(Page.Figure(), Moved));
+
+  Page.StartAnimation(5);
+  Page.AnimationFrame(500);
+  EXPECT_EQ(Page.Press(TMouseButton::Left, 1, 1), kStep);
+  EXPECT_FALSE(Page.IsAnimating());
+
+  // Nothing to move: it does not start.
+  TPage Empty;
+  Empty.StartAnimation(5);
+  EXPECT_FALSE(Empty.IsAnimating());
+  EXPECT_FALSE(Empty.AnimationFrame(16));
+}
+
+// Records Count steps on Page, each a different random figure.
+void MakeSteps(TPage& Page, int Count) {
+  for (int I = 0; I < Count; ++I)
+    ASSERT_TRUE(Page.MakeRandomCircles(static_cast<uint32_t>(I)).Edited);
+}
+
+TEST(PageHistory, UndoAndRedoShowEachStepsFiguresExactly) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  // Circle 2 selected, then resized: the step keeps the whole figure before it.
+  Page.Key(TEditKey::Circle2, false);
+  const TFigure Before = Page.Figure();
+  Page.Press(TMouseButton::Left, 420, 247);
+  Page.Move(430, 247);
+  Page.Release();
+  const TFigure After = Page.Figure();
+  ASSERT_EQ(Page.UndoName(), "Resize Circle 2");
+  EXPECT_FALSE(Page.CanRedo());
+  EXPECT_EQ(Page.Undo(), kStep);
+  EXPECT_TRUE(SameWholeFigure(Page.Figure(), Before));
+  EXPECT_EQ(Page.SelectedCircle(), 2);
+  EXPECT_FALSE(Page.CanUndo());
+  EXPECT_EQ(Page.RedoName(), "Resize Circle 2");
+  EXPECT_EQ(Page.Undo(), kNothing);
+  EXPECT_EQ(Page.Redo(), kStep);
+  EXPECT_TRUE(SameWholeFigure(Page.Figure(), After));
+  EXPECT_EQ(Page.Redo(), kNothing);
+  EXPECT_EQ(Page.RedoName(), "");
+
+  // A step after an undo drops the step undone.
+  EXPECT_EQ(Page.Undo(), kStep);
+  Page.Reset();
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"Reset"}));
+  EXPECT_FALSE(Page.CanRedo());
+}
+
+TEST(PageHistory, UndoFinishesTheRunOfKeysFirstAndWaitsForADrag) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  Page.Key(TEditKey::Circle1, false);
+  Page.Key(TEditKey::Right, false);
+  // The run becomes a step, which the undo then takes back.
+  EXPECT_EQ(Page.Undo(), kStep);
+  EXPECT_TRUE(
+      ShowsSameFigure(Page.Figure(), MakeFigure({kThree[0], kThree[1], kThree[2]}, TLines::Built)));
+  EXPECT_EQ(Page.RedoName(), "Move Circle 1");
+
+  Page.Redo();
+  Page.Press(TMouseButton::Left, 401, 247);
+  Page.Move(380, 230);
+  const TFigure Dragged = Page.Figure();
+  EXPECT_EQ(Page.Undo(), kNothing);
+  EXPECT_TRUE(SameWholeFigure(Page.Figure(), Dragged));
+  Page.Release();
+  EXPECT_EQ(Page.UndoName(), "Move Circle 2");
+}
+
+TEST(PageHistory, KeepsTheLastThousandSteps) {
+  TPage Page;
+  MakeSteps(Page, kEditHistoryLimit + 5);
+  EXPECT_EQ(Page.StepNames().size(), static_cast<std::size_t>(kEditHistoryLimit));
+  int Undone = 0;
+  while (Page.Undo().Edited)
+    ++Undone;
+  EXPECT_EQ(Undone, kEditHistoryLimit);
+  // The oldest step kept is the sixth: undoing it shows the fifth figure.
+  TPage Fifth;
+  MakeSteps(Fifth, 5);
+  EXPECT_TRUE(ShowsSameFigure(Page.Figure(), Fifth.Figure()));
+}
+
+TEST(PageHistory, StepsAreNamedInTheStepWordsSetLast) {
+  TPage Page;
+  TStepWords German;
+  German.NewCircle = "Neuer Kreis";
+  German.MoveCircle = "Kreis %1 verschieben";
+  German.Open = "Öffnen";
+  German.EditFigure = "Figur bearbeiten";
+  Page.SetStepWords(German);
+  Page.Key(TEditKey::Insert, false);
+  Page.Key(TEditKey::Up, false);
+  Page.EndKeyRun();
+  EXPECT_TRUE(
+      Page.OpenFigureText(R"({"format": "monge-circles", "version": 1, "circles": []})").Opened);
+  EXPECT_TRUE(Page.FollowLink("#1=5,5,30").Read);
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"Neuer Kreis", "Kreis 1 verschieben",
+                                                        "Öffnen", "Figur bearbeiten"}));
+}
+
+TEST(PageLinks, TheOpeningLinkIsNoStepAndAFollowedOneIsOne) {
+  TPage Page;
+  const TLinkRead Opened = Page.OpenLink("#1=234,444,79;2=401,247,35");
+  EXPECT_TRUE(Opened.Read);
+  EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{kThree[0], kThree[1]}));
+  EXPECT_FALSE(Page.CanUndo());
+  EXPECT_EQ(Page.WriteLink(), "#1=234,444,79;2=401,247,35");
+
+  // The same figure again is no step; another is one, and a bad fragment changes nothing.
+  EXPECT_TRUE(Page.FollowLink("1=234,444,79;2=401,247,35").Read);
+  EXPECT_FALSE(Page.CanUndo());
+  EXPECT_TRUE(Page.FollowLink("#1=234,444,79").Read);
+  EXPECT_EQ(Page.UndoName(), "Edit Figure");
+  const TLinkRead Bad = Page.FollowLink("#1=5,5,3");
+  EXPECT_FALSE(Bad.Read);
+  EXPECT_EQ(Bad.Problem, TLinkProblem::RadiusOutOfRange);
+  EXPECT_EQ(Bad.Entry, 1);
+  EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{kThree[0]}));
+  EXPECT_EQ(Page.StepNames().size(), 1u);
+  Page.Undo();
+  EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{kThree[0], kThree[1]}));
+}
+
+TEST(PageFiles, ARefusedFileChangesNothingAndSaysWhy) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  const TFigureTextOpened Refused = Page.OpenFigureText(
+      R"({"format": "monge-circles", "version": 1, "circles": [{"x": 1, "y": 2, "r": 3}]})");
+  EXPECT_FALSE(Refused.Opened);
+  EXPECT_EQ(Refused.Refusal.Fault, TFigureTextFault::FieldOutOfRange);
+  EXPECT_EQ(Refused.Refusal.Circle, 1);
+  EXPECT_EQ(Refused.Refusal.Key, "r");
+  EXPECT_EQ(Refused.Refusal.Value, "3");
+  EXPECT_EQ(Refused.Refusal.ValueKind, TFigureTextValueKind::Number);
+  EXPECT_EQ(Refused.Refusal.Low, kSmallestRadius);
+  EXPECT_EQ(Refused.Refusal.High, kLargestRadius);
+  EXPECT_EQ(Page.Circles(), kThree);
+  EXPECT_FALSE(Page.CanUndo());
+
+  // A syntax error's place and the reader's words.
+  const TFigureTextOpened Broken = Page.OpenFigureText("{\n  \"format\": }");
+  EXPECT_EQ(Broken.Refusal.Fault, TFigureTextFault::Syntax);
+  EXPECT_EQ(Broken.Refusal.Line, 2);
+  EXPECT_FALSE(Broken.Refusal.Explanation.empty());
+
+  const TFigureTextWritten Written = Page.WriteFigureText();
+  ASSERT_TRUE(Written.Written);
+  EXPECT_TRUE(Page.OpenFigureText(Written.Text).Opened);
+  EXPECT_FALSE(Page.CanUndo()) << "the same figure again is no step";
+
+  // A figure beyond the files' ranges is not written, and says which circle.
+  Page.ShowCircles(std::vector<TCircle>{kThree[0], {2'000'000, 5, 30}});
+  const TFigureTextWritten Far = Page.WriteFigureText();
+  EXPECT_FALSE(Far.Written);
+  EXPECT_EQ(Far.Text, "");
+  EXPECT_EQ(Far.Refusal.Fault, TFigureTextFault::FieldOutOfRange);
+  EXPECT_EQ(Far.Refusal.Circle, 2);
+}
+
+TEST(PageState, TellsWhatTheFigureShowsAndNothingStale) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  const std::string Three = Page.FigureState();
+  EXPECT_EQ(Three.rfind("circles 3 234,444,79 401,247,35 446,347,21 tangents ", 0), 0u) << Three;
+  EXPECT_NE(Three.find(" drag 0 rim selected 0"), std::string::npos) << Three;
+  Page.Press(TMouseButton::Left, 401, 247);
+  EXPECT_NE(Page.FigureState().find(" drag 2 centre selected "), std::string::npos);
+  Page.Release();
+  // Circles dropped by Reset stay in the figure's entries, and out of its state.
+  Page.Reset();
+  EXPECT_EQ(Page.FigureState().rfind("circles 0 tangents ", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+// The module as the page's script sees it, every part by name: the enumerations with their values'
+// names (web/BoundNames.h), the records as objects with named fields, and the page's figure as
+// the class Page (web/Page.h). Only the scene comes as words, through a typed view of the
+// module's memory, laid out as SceneWord names them: a drag redraws it at every move.
+
+#include "web/BoundNames.h"
+#include "web/Page.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The page's measure, kept on the module: a scene measures each of its texts at every frame of
+// a drag, and calls through val made a scene with every view on some 10 us slower than this.
+// clang-format off
+EM_JS(void, KeepPageMeasure, (emscripten::EM_VAL Measure), {
+  Module.pageMeasure = Emval.toValue(Measure);
+});
+EM_JS(void, PageMeasure, (const char* Text, int32_t Bytes, int32_t FontSize, TTextExtent* Out), {
+  const extent = Module.pageMeasure(UTF8ToString(Text, Bytes), FontSize);
+  HEAP32[Out >> 2] = extent.width;
+  HEAP32[(Out >> 2) + 1] = extent.height;
+});
+// clang-format on
+
+namespace {
+
+using emscripten::val;
+
+template <typename TEnum> void BindEnum(const char* Name) {
+  emscripten::enum_<TEnum> Bound(Name);
+  ForEachBoundName<TEnum>([&Bound](const char* Each, TEnum Value) { Bound.value(Each, Value); });
+}
+
+// The views' templates by the names the script gives them, every one of kViewWordTemplates.
+constexpr std::pair<const char*, std::string TViewWords::*> kViewWordFields[] = {
+    {"pixels", &TViewWords::Pixels},
+    {"none", &TViewWords::None},
+    {"offTheLine", &TViewWords::OffTheLine},
+    {"menelausFactor", &TViewWords::MenelausFactor},
+    {"menelausProduct", &TViewWords::MenelausProduct},
+    {"menelausNoProduct", &TViewWords::MenelausNoProduct},
+    {"menelausSameSize", &TViewWords::MenelausSameSize},
+    {"menelausOneLine", &TViewWords::MenelausOneLine},
+    {"sameSize", &TViewWords::SameSize},
+    {"inside", &TViewWords::Inside},
+    {"tangentsDoNotMeet", &TViewWords::TangentsDoNotMeet},
+};
+static_assert(std::size(kViewWordFields) == kViewWordTemplates.size(),
+              "a view's template the script cannot set");
+
+template <typename T> val ArrayOf(const std::vector<T>& Items) {
+  val List = val::array();
+  for (const T& Item : Items)
+    List.call<void>("push", Item);
+  return List;
+}
+
+// Valid until the next call into the module, which may move its memory.
+val SceneOf(TPage& Page, TPageMarks Marks) {
+  const std::vector<int32_t>& Words = Page.Scene(Marks);
+  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+}
+
+val CirclesOf(const TPage& Page) {
+  return ArrayOf(Page.Circles());
+}
+
+void ShowCirclesOf(TPage& Page, const val& Circles) {
+  Page.ShowCircles(emscripten::vecFromJSArray<TCircle>(Circles));
+}
+
+val StepNamesOf(const TPage& Page) {
+  return ArrayOf(Page.StepNames());
+}
+
+// Measure(text, fontSize) -> {width, height}: the box the page's font gives the text, its
+// margins included.
+void SetMeasureOf(TPage& Page, const val& Measure) {
+  KeepPageMeasure(Measure.as_handle());
+  Page.SetMeasure([](const std::string& Utf8, int32_t FontSize) {
+    TTextExtent Extent;
+    PageMeasure(Utf8.data(), static_cast<int32_t>(Utf8.size()), FontSize, &Extent);
+    return Extent;
+  });
+}
+
+// The texts of N things in their order (the names by the count of circles, the circles'
+// colours), as a list.
+template <std::size_t... I> void BindTexts(const char* Name, std::index_sequence<I...>) {
+  emscripten::value_array<std::array<std::string, sizeof...(I)>> Bound(Name);
+  (Bound.element(emscripten::index<I>()), ...);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(monge_page) {
+  using emscripten::value_object;
+
+  BindEnum<TMouseButton>("MouseButton");
+  BindEnum<TEditKey>("EditKey");
+  BindEnum<TCursorRequest::TKind>("CursorRequestKind");
+  BindEnum<TLinkProblem>("LinkProblem");
+  BindEnum<TFigureTextFault>("FigureTextFault");
+  BindEnum<TFigureTextValueKind>("FigureTextValueKind");
+  BindEnum<TPrimitiveKind>("PrimitiveKind");
+  BindEnum<TSceneDash>("SceneDash");
+  BindEnum<TSceneWord>("SceneWord");
+  BindEnum<TPageMarks>("PageMarks");
+
+  value_object<TTextExtent>("TextExtent")
+      .field("width", &TTextExtent::Width)
+      .field("height", &TTextExtent::Height);
+  value_object<TPoint>("Point").field("x", &TPoint::X).field("y", &TPoint::Y);
+  value_object<TCircle>("Circle")
+      .field("x", &TCircle::X)
+      .field("y", &TCircle::Y)
+      .field("r", &TCircle::R);
+  value_object<TCursorRequest>("CursorRequest")
+      .field("kind", &TCursorRequest::Kind)
+      .field("point", &TCursorRequest::Point);
+  value_object<TPageChange>("PageChange")
+      .field("redraw", &TPageChange::Redraw)
+      .field("edited", &TPageChange::Edited);
+  value_object<TViews>("Views")
+      .field("internalTangents", &TViews::InternalTangents)
+      .field("axes", &TViews::Axes)
+      .field("labels", &TViews::Labels)
+      .field("straightness", &TViews::Straightness)
+      .field("thickLines", &TViews::ThickLines)
+      .field("menelaus", &TViews::Menelaus);
+  value_object<TLinkRead>("LinkRead")
+      .field("read", &TLinkRead::Read)
+      .field("problem", &TLinkRead::Problem)
+      .field("entry", &TLinkRead::Entry);
+  value_object<TPageRefusal>("Refusal")
+      .field("fault", &TPageRefusal::Fault)
+      .field("line", &TPageRefusal::Line)
+      .field("column", &TPageRefusal::Column)
+      .field("circle", &TPageRefusal::Circle)
+      .field("count", &TPageRefusal::Count)
+      .field("low", &TPageRefusal::Low)
+      .field("high", &TPageRefusal::High)
+      .field("valueKind", &TPageRefusal::ValueKind)
+      .field("key", &TPageRefusal::Key)
+      .field("value", &TPageRefusal::Value)
+      .field("explanation", &TPageRefusal::Explanation);
+  value_object<TFigureTextOpened>("FigureTextOpened")
+      .field("opened", &TFigureTextOpened::Opened)
+      .field("refusal", &TFigureTextOpened::Refusal);
+  value_object<TFigureTextWritten>("FigureTextWritten")
+      .field("written", &TFigureTextWritten::Written)
+      .field("text", &TFigureTextWritten::Text)
+      .field("refusal", &TFigureTextWritten::Refusal);
+
+  BindTexts("ThreeTexts", std::make_index_sequence<3>());
+  BindTexts("FourTexts", std::make_index_sequence<4>());
+  value_object<TFigureWords>("FigureWords")
+      .field("nameByCount", &TFigureWords::NameByCount)
+      .field("nameWithRedLine", &TFigureWords::NameWithRedLine)
+      .field("nameWithoutRedLine", &TFigureWords::NameWithoutRedLine)
+      .field("count", &TFigureWords::Count)
+      .field("colours", &TFigureWords::Colours)
+      .field("circle", &TFigureWords::Circle)
+      .field("redLine", &TFigureWords::RedLine)
+      .field("sameSize", &TFigureWords::SameSize)
+      .field("inside", &TFigureWords::Inside)
+      .field("tangentsDoNotMeet", &TFigureWords::TangentsDoNotMeet)
+      .field("internalCentre", &TFigureWords::InternalCentre);
+  value_object<TNumberFormat>("NumberFormat")
+      .field("decimal", &TNumberFormat::Decimal)
+      .field("group", &TNumberFormat::Group)
+      .field("minimumGrouping", &TNumberFormat::MinimumGrouping);
+  value_object<TViewWords> ViewWords("ViewWords");
+  for (const auto& [Name, Template] : kViewWordFields)
+    ViewWords.field(Name, Template);
+  ViewWords.field("numbers", &TViewWords::Numbers);
+  value_object<TStepWords>("StepWords")
+      .field("newCircle", &TStepWords::NewCircle)
+      .field("moveCircle", &TStepWords::MoveCircle)
+      .field("resizeCircle", &TStepWords::ResizeCircle)
+      .field("editFigure", &TStepWords::EditFigure)
+      .field("reset", &TStepWords::Reset)
+      .field("makeRandomCircles", &TStepWords::MakeRandomCircles)
+      .field("animate", &TStepWords::Animate)
+      .field("open", &TStepWords::Open);
+
+  emscripten::class_<TPage>("Page")
+      .constructor<>()
+      .function("circles", &CirclesOf)
+      .function("selectedCircle", &TPage::SelectedCircle)
+      .function("press", &TPage::Press)
+      .function("cursorRequest", &TPage::CursorRequest)
+      .function("move", &TPage::Move)
+      .function("release", &TPage::Release)
+      .function("key", &TPage::Key)
+      .function("endKeyRun", &TPage::EndKeyRun)
+      .function("finishEdit", &TPage::FinishEdit)
+      .function("reset", &TPage::Reset)
+      .function("makeRandomCircles", &TPage::MakeRandomCircles)
+      .function("startAnimation", &TPage::StartAnimation)
+      .function("animationFrame", &TPage::AnimationFrame)
+      .function("stopAnimation", &TPage::StopAnimation)
+      .function("isAnimating", &TPage::IsAnimating)
+      .function("undo", &TPage::Undo)
+      .function("redo", &TPage::Redo)
+      .function("canUndo", &TPage::CanUndo)
+      .function("canRedo", &TPage::CanRedo)
+      .function("undoName", &TPage::UndoName)
+      .function("redoName", &TPage::RedoName)
+      .function("stepNames", &StepNamesOf)
+      .function("showCircles", &ShowCirclesOf)
+      .function("openLink", &TPage::OpenLink)
+      .function("followLink", &TPage::FollowLink)
+      .function("writeLink", &TPage::WriteLink)
+      .function("openFigureText", &TPage::OpenFigureText)
+      .function("writeFigureText", &TPage::WriteFigureText)
+      .function("setViews", &TPage::SetViews)
+      .function("setFigureWords", &TPage::SetFigureWords)
+      .function("setViewWords", &TPage::SetViewWords)
+      .function("setStepWords", &TPage::SetStepWords)
+      .function("setMeasure", &SetMeasureOf)
+      .function("scene", &SceneOf)
+      .function("figureName", &TPage::FigureName)
+      .function("describeFigure", &TPage::DescribeFigure)
+      .function("figureState", &TPage::FigureState)
+      .class_function("floatDigits", &TPage::FloatDigits);
+}

@@ -1,0 +1,255 @@
+#pragma once
+
+// The names the page's script knows the enumerations by: the binding registers each value under
+// its name (JavaScript writes EditKey.Insert, never 11), and the browser test's native replay
+// reads and prints the same names, so that the two builds are compared by name as well.
+//
+// One switch per enumeration: the compiler names an enumerator added without a name here.
+
+#include "figure/EditSession.h"
+#include "figure/Figure.h"
+#include "format/FigureText.h"
+#include "scene/Scene.h"
+#include "web/FigureLink.h"
+#include "web/Page.h"
+#include "web/SceneBuffer.h"
+
+#include <optional>
+#include <string_view>
+
+[[nodiscard]] constexpr const char* BoundName(TMouseButton Value) {
+  switch (Value) {
+  case TMouseButton::Left:
+    return "Left";
+  case TMouseButton::Right:
+    return "Right";
+  case TMouseButton::Middle:
+    return "Middle";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TEditKey Value) {
+  switch (Value) {
+  case TEditKey::Circle1:
+    return "Circle1";
+  case TEditKey::Circle2:
+    return "Circle2";
+  case TEditKey::Circle3:
+    return "Circle3";
+  case TEditKey::Left:
+    return "Left";
+  case TEditKey::Right:
+    return "Right";
+  case TEditKey::Up:
+    return "Up";
+  case TEditKey::Down:
+    return "Down";
+  case TEditKey::Grow:
+    return "Grow";
+  case TEditKey::Shrink:
+    return "Shrink";
+  case TEditKey::GrowMore:
+    return "GrowMore";
+  case TEditKey::ShrinkMore:
+    return "ShrinkMore";
+  case TEditKey::Insert:
+    return "Insert";
+  case TEditKey::Escape:
+    return "Escape";
+  case TEditKey::Other:
+    return "Other";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TCursorRequest::TKind Value) {
+  switch (Value) {
+  case TCursorRequest::TKind::None:
+    return "None";
+  case TCursorRequest::TKind::ShiftBy:
+    return "ShiftBy";
+  case TCursorRequest::TKind::MoveTo:
+    return "MoveTo";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TLinkProblem Value) {
+  switch (Value) {
+  case TLinkProblem::Fine:
+    return "Fine";
+  case TLinkProblem::Malformed:
+    return "Malformed";
+  case TLinkProblem::Numbering:
+    return "Numbering";
+  case TLinkProblem::TooManyCircles:
+    return "TooManyCircles";
+  case TLinkProblem::CoordinateOutOfRange:
+    return "CoordinateOutOfRange";
+  case TLinkProblem::RadiusOutOfRange:
+    return "RadiusOutOfRange";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TFigureTextFault Value) {
+  switch (Value) {
+  case TFigureTextFault::TooLarge:
+    return "TooLarge";
+  case TFigureTextFault::Empty:
+    return "Empty";
+  case TFigureTextFault::Syntax:
+    return "Syntax";
+  case TFigureTextFault::TooDeep:
+    return "TooDeep";
+  case TFigureTextFault::NotAnObject:
+    return "NotAnObject";
+  case TFigureTextFault::NoFormat:
+    return "NoFormat";
+  case TFigureTextFault::OtherFormat:
+    return "OtherFormat";
+  case TFigureTextFault::NoVersion:
+    return "NoVersion";
+  case TFigureTextFault::VersionNotWhole:
+    return "VersionNotWhole";
+  case TFigureTextFault::VersionBelowOne:
+    return "VersionBelowOne";
+  case TFigureTextFault::NewerVersion:
+    return "NewerVersion";
+  case TFigureTextFault::NoCircles:
+    return "NoCircles";
+  case TFigureTextFault::CirclesNotAList:
+    return "CirclesNotAList";
+  case TFigureTextFault::TooManyCircles:
+    return "TooManyCircles";
+  case TFigureTextFault::CircleNotAnObject:
+    return "CircleNotAnObject";
+  case TFigureTextFault::NoField:
+    return "NoField";
+  case TFigureTextFault::FieldNotWhole:
+    return "FieldNotWhole";
+  case TFigureTextFault::FieldOutOfRange:
+    return "FieldOutOfRange";
+  case TFigureTextFault::WrongCircleCount:
+    return "WrongCircleCount";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TFigureTextValueKind Value) {
+  switch (Value) {
+  case TFigureTextValueKind::Number:
+    return "Number";
+  case TFigureTextValueKind::Text:
+    return "Text";
+  case TFigureTextValueKind::True:
+    return "True";
+  case TFigureTextValueKind::False:
+    return "False";
+  case TFigureTextValueKind::Null:
+    return "Null";
+  case TFigureTextValueKind::List:
+    return "List";
+  case TFigureTextValueKind::Object:
+    return "Object";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TPrimitiveKind Value) {
+  switch (Value) {
+  case TPrimitiveKind::Rectangle:
+    return "Rectangle";
+  case TPrimitiveKind::Ellipse:
+    return "Ellipse";
+  case TPrimitiveKind::Polygon:
+    return "Polygon";
+  case TPrimitiveKind::Segment:
+    return "Segment";
+  case TPrimitiveKind::Text:
+    return "Text";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TSceneDash Value) {
+  switch (Value) {
+  case TSceneDash::Solid:
+    return "Solid";
+  case TSceneDash::Dash:
+    return "Dash";
+  case TSceneDash::Dot:
+    return "Dot";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TSceneWord Value) {
+  switch (Value) {
+  case TSceneWord::Kind:
+    return "Kind";
+  case TSceneWord::PenColor:
+    return "PenColor";
+  case TSceneWord::PenWidth:
+    return "PenWidth";
+  case TSceneWord::PenDash:
+    return "PenDash";
+  case TSceneWord::BrushSolid:
+    return "BrushSolid";
+  case TSceneWord::BrushColor:
+    return "BrushColor";
+  case TSceneWord::AX:
+    return "AX";
+  case TSceneWord::AY:
+    return "AY";
+  case TSceneWord::BX:
+    return "BX";
+  case TSceneWord::BY:
+    return "BY";
+  case TSceneWord::FontSize:
+    return "FontSize";
+  case TSceneWord::TextColor:
+    return "TextColor";
+  case TSceneWord::PointCount:
+    return "PointCount";
+  case TSceneWord::TextBytes:
+    return "TextBytes";
+  case TSceneWord::Points:
+    return "Points";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TPageMarks Value) {
+  switch (Value) {
+  case TPageMarks::None:
+    return "None";
+  case TPageMarks::Selection:
+    return "Selection";
+  case TPageMarks::SelectionAndFocusFrame:
+    return "SelectionAndFocusFrame";
+  }
+  return nullptr;
+}
+
+// Calls Visit(Name, Value) for every value of TEnum, whose values run from 0 without a gap.
+template <typename TEnum, typename TVisit> constexpr void ForEachBoundName(TVisit Visit) {
+  for (int I = 0;; ++I) {
+    const auto Value = static_cast<TEnum>(I);
+    const char* Name = BoundName(Value);
+    if (Name == nullptr)
+      return;
+    Visit(Name, Value);
+  }
+}
+
+// The value of TEnum named Name, if one is.
+template <typename TEnum> [[nodiscard]] std::optional<TEnum> BoundValue(std::string_view Name) {
+  std::optional<TEnum> Found;
+  ForEachBoundName<TEnum>([&](const char* Each, TEnum Value) {
+    if (Name == Each)
+      Found = Value;
+  });
+  return Found;
+}

@@ -1,0 +1,293 @@
+#include "web/Page.h"
+
+#include "figure/Designed.h"
+#include "figure/RandomFigure.h"
+#include "scene/FigureScene.h"
+#include "web/PageViews.h"
+#include "web/SceneBuffer.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// The page hands over the seed itself; the session draws its animation's seed from a source, so
+// this source gives that seed back (the session draws it as a number below INT32_MAX and takes
+// its bits as the seed, so every seed comes through unchanged).
+TRandom SeedSource(uint32_t Seed) {
+  return [Seed](int32_t) { return static_cast<int32_t>(Seed); };
+}
+
+// The figure of the first three of Circles, as a finished edit leaves it.
+TFigure FigureOf(std::span<const TCircle> Circles) {
+  TFigure Shown;
+  Shown.PlaceCircles(Circles.first(std::min<std::size_t>(Circles.size(), 3)));
+  Shown.RebuildFigure();
+  return Shown;
+}
+
+// Fragment read, and the figure of its circles in Shown when it was.
+TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown) {
+  std::vector<TCircle> Circles;
+  TLinkRead Read;
+  Read.Read = ReadFigureLink(Fragment, Circles, Read.Problem, Read.Entry);
+  if (Read.Read)
+    Shown = FigureOf(Circles);
+  return Read;
+}
+
+int32_t Clamped(int64_t Value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+TPageRefusal PageRefusal(const TFigureTextRefusal& Why) {
+  return {.Fault = Why.Fault,
+          .Line = Clamped(Why.Line),
+          .Column = Clamped(Why.Column),
+          .Circle = Why.Circle,
+          .Count = Clamped(Why.Count),
+          .Low = Clamped(Why.Low),
+          .High = Clamped(Why.High),
+          .ValueKind = Why.Value.Kind,
+          .Key = Why.Key,
+          .Value = Why.Value.Written,
+          .Explanation = Why.Explanation};
+}
+
+} // namespace
+
+TPage::TPage() : Measure(EstimateTextExtent) {
+  SetFigureWords(Words);
+}
+
+std::vector<TCircle> TPage::Circles() const {
+  const TFigure& F = Figure();
+  std::vector<TCircle> Shown;
+  for (int I = 1; I <= F.CircleCount; ++I)
+    Shown.push_back(F.Circles[I]);
+  return Shown;
+}
+
+std::string TPage::StepName(const TFigureEdit& Edit) const {
+  const std::string Circle = std::to_string(Edit.Circle);
+  switch (Edit.Kind) {
+  case TEditKind::NewCircle:
+    // Named without its number, as on the desktop.
+    return StepWords.NewCircle;
+  case TEditKind::Move:
+    return FillIn(StepWords.MoveCircle, {Circle});
+  case TEditKind::Resize:
+    return FillIn(StepWords.ResizeCircle, {Circle});
+  case TEditKind::EditFigure:
+    break;
+  case TEditKind::Animate:
+    return StepWords.Animate;
+  case TEditKind::RandomCircles:
+    return StepWords.MakeRandomCircles;
+  case TEditKind::Reset:
+    return StepWords.Reset;
+  }
+  return StepWords.EditFigure;
+}
+
+TPageChange TPage::Took(const TFinishedEdits& Finished) {
+  for (const TFigureEdit& Edit : Finished)
+    History.Record(Edit.Before, Edit.After, StepName(Edit));
+  return {false, !Finished.empty()};
+}
+
+TPageChange TPage::Drawn(const TFinishedEdits& Finished) {
+  TPageChange Change = Took(Finished);
+  Change.Redraw = true;
+  return Change;
+}
+
+bool TPage::ShowAsStep(const TFigure& Shown, std::string Name) {
+  if (ShowsSameFigure(Shown, Figure()))
+    return false;
+  History.Record(Figure(), Shown, std::move(Name));
+  Session.SetFigure(Shown);
+  return true;
+}
+
+TPageChange TPage::Press(TMouseButton Button, int32_t X, int32_t Y) {
+  return Drawn(Session.Press(Button, X, Y, Cursor));
+}
+
+void TPage::Move(int32_t X, int32_t Y) {
+  Session.Move(X, Y);
+}
+
+TPageChange TPage::Release() {
+  return Drawn(Session.Release());
+}
+
+TPageChange TPage::Key(TEditKey Key, bool Shift) {
+  const TFigure Before = Figure();
+  const bool WasAnimating = IsAnimating();
+  TPageChange Change = Took(Session.Key(Key, Shift));
+  const TFigure& After = Figure();
+  Change.Redraw = !ShowsSameFigure(Before, After) ||
+                  Before.SelectedCircle() != After.SelectedCircle() ||
+                  WasAnimating != IsAnimating();
+  return Change;
+}
+
+TPageChange TPage::EndKeyRun() {
+  return Took(Session.FocusLost());
+}
+
+TPageChange TPage::FinishEdit() {
+  const bool WasAnimating = IsAnimating();
+  TPageChange Change = Took(Session.FinishEdit());
+  Change.Redraw = WasAnimating;
+  return Change;
+}
+
+TPageChange TPage::Reset() {
+  return Drawn(Session.Reset());
+}
+
+TPageChange TPage::MakeRandomCircles(uint32_t Seed) {
+  // The desktop's window is laid out for the designed width, and so is the page: the same seed
+  // gives the same figure as `monge-circles --random --seed N`.
+  TSeededRandom Random(Seed);
+  return Drawn(Session.MakeRandomCircles(std::ref(Random), kDesignedWindowWidth));
+}
+
+TPageChange TPage::StartAnimation(uint32_t Seed) {
+  return Took(Session.StartAnimation(SeedSource(Seed)));
+}
+
+bool TPage::AnimationFrame(double Milliseconds) {
+  return Session.Frame(Milliseconds);
+}
+
+TPageChange TPage::StopAnimation() {
+  const bool WasAnimating = IsAnimating();
+  TPageChange Change = Took(Session.StopAnimation());
+  Change.Redraw = WasAnimating;
+  return Change;
+}
+
+TPageChange TPage::Travel(bool (TPageHistory::*Step)(TFigure&)) {
+  const TPageChange Change = FinishEdit();
+  TFigure Shown;
+  if (Session.IsDragging() || !(History.*Step)(Shown))
+    return Change;
+  Session.SetFigure(Shown);
+  return {true, true};
+}
+
+TPageChange TPage::Undo() {
+  return Travel(&TPageHistory::Undo);
+}
+
+TPageChange TPage::Redo() {
+  return Travel(&TPageHistory::Redo);
+}
+
+void TPage::ShowCircles(std::span<const TCircle> Circles) {
+  Session.SetFigure(FigureOf(Circles));
+}
+
+TLinkRead TPage::OpenLink(const std::string& Fragment) {
+  TFigure Shown;
+  const TLinkRead Read = ReadLink(Fragment, Shown);
+  if (Read.Read)
+    Session.SetFigure(Shown);
+  return Read;
+}
+
+TLinkRead TPage::FollowLink(const std::string& Fragment) {
+  Took(Session.FinishEdit());
+  TFigure Shown;
+  const TLinkRead Read = ReadLink(Fragment, Shown);
+  if (Read.Read)
+    ShowAsStep(Shown, StepWords.EditFigure);
+  return Read;
+}
+
+std::string TPage::WriteLink() const {
+  return WriteFigureLink(Figure());
+}
+
+TFigureTextOpened TPage::OpenFigureText(const std::string& Bytes) {
+  const TFigureTextRead Read = ReadFigureText(Bytes);
+  if (!Read.Ok)
+    return {false, PageRefusal(Read.Refusal)};
+  Took(Session.FinishEdit());
+  ShowAsStep(Read.Figure, StepWords.Open);
+  return {true, {}};
+}
+
+TFigureTextWritten TPage::WriteFigureText() const {
+  if (const std::optional<TFigureTextRefusal> Why = FigureTextWriteFault(Figure()))
+    return {false, {}, PageRefusal(*Why)};
+  return {true, FigureTextBytes(Figure()), {}};
+}
+
+void TPage::SetFigureWords(const TFigureWords& Shown) {
+  Words = Shown;
+  // The view's line as the surface shows it, in the view words set last, made a sentence.
+  Words.Straightness = [this](const TStraightness& S) {
+    return StraightnessWords(S, ViewWords) + ".";
+  };
+}
+
+void TPage::SetMeasure(TMeasureSceneText Shown) {
+  Measure = std::move(Shown);
+}
+
+const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {
+  const TFigure& F = Figure();
+  const TSceneMarks Shown{Marks != TPageMarks::None ? F.SelectedCircle() : 0,
+                          Marks == TPageMarks::SelectionAndFocusFrame};
+  FlattenScene(
+      BuildScene(F, Views, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight, Shown),
+      SceneWords);
+  return SceneWords;
+}
+
+std::string TPage::FigureName() const {
+  return NameFigure(Figure(), Words);
+}
+
+std::string TPage::DescribeFigure() const {
+  return ::DescribeFigure(Figure(), SpokenViewsOf(Views), Words);
+}
+
+std::string TPage::FigureState() const {
+  const TFigure& F = Figure();
+  std::string State = "circles " + std::to_string(F.CircleCount);
+  const auto Put = [&State](std::initializer_list<int32_t> Numbers) {
+    char Between = ' ';
+    for (const int32_t N : Numbers) {
+      State += Between + std::to_string(N);
+      Between = ',';
+    }
+  };
+  // What a figure keeps beyond its circles, or while no drag goes on, shows nowhere: left out,
+  // so that two builds compare what they show whatever came before.
+  for (int I = 1; I <= F.CircleCount; ++I)
+    Put({F.Circles[I].X, F.Circles[I].Y, F.Circles[I].R});
+  const auto PutLine = [&Put](const TLine& L) { Put({L.P1.X, L.P1.Y, L.P2.X, L.P2.Y}); };
+  State += " tangents";
+  for (int I = 1; I <= 6; ++I)
+    PutLine(F.TangentLines[I]);
+  State += " red";
+  PutLine(F.RedLine1);
+  PutLine(F.RedLine2);
+  State += " drag " + std::to_string(F.DragIndex) +
+           (F.DragIndex > 0 && F.MovingCenter ? " centre" : " rim") + " selected " +
+           std::to_string(F.SelectedCircle());
+  return State;
+}
+
+int TPage::FloatDigits() {
+  return std::numeric_limits<TFloat>::digits;
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+// The page's figure and all the page's script asks of it: the edit session that the pointer, the
+// surface's keys, the two buttons and the animation drive, the history of its finished edits,
+// the link and the figure files, the views, the words in the page's language and the scene. The
+// binding (web/Bindings.cpp) gives this class to the script by name, and the browser test's
+// native replay (web/test/Replay.cpp) calls it as it is, so that both run the same code.
+
+#include "figure/EditSession.h"
+#include "figure/Figure.h"
+#include "figure/FigureWords.h"
+#include "format/FigureText.h"
+#include "scene/Scene.h"
+#include "scene/ViewWords.h"
+#include "scene/Views.h"
+#include "web/FigureLink.h"
+#include "web/PageHistory.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// What a call changed for the page.
+struct TPageChange {
+  // The surface shows something else: the figure, the selection or the animation.
+  bool Redraw = false;
+  // A step was recorded, undone or redone: the address, the description and the history's
+  // buttons follow the figure.
+  bool Edited = false;
+  friend bool operator==(const TPageChange&, const TPageChange&) = default;
+};
+
+// The names of the history's steps, in the page's language: the desktop's, with %1 for the
+// circle, until the page gives its own. Open names a figure file opened, EditFigure also a
+// figure the address was changed to.
+struct TStepWords {
+  std::string NewCircle = "New Circle";
+  std::string MoveCircle = "Move Circle %1";
+  std::string ResizeCircle = "Resize Circle %1";
+  std::string EditFigure = "Edit Figure";
+  std::string Reset = "Reset";
+  std::string MakeRandomCircles = "Make Random Circles";
+  std::string Animate = "Animate";
+  std::string Open = "Open";
+};
+
+// The marks of the surface that belong to the page, never to an export: while the surface has
+// the focus, the selected circle's ring, and the keyboard's focus frame when the focus came by
+// the keyboard.
+enum class TPageMarks { None, Selection, SelectionAndFocusFrame };
+
+struct TLinkRead {
+  bool Read = false;
+  // Why not, and which circle's entry (1 to 3, or 0; see ReadFigureLink).
+  TLinkProblem Problem = TLinkProblem::Fine;
+  int Entry = 0;
+};
+
+// A figure file refused, as the page words it: the fault and its details, the numbers clamped
+// to 32 bits.
+struct TPageRefusal {
+  TFigureTextFault Fault = TFigureTextFault::Empty;
+  int32_t Line = 0;
+  int32_t Column = 0;
+  int32_t Circle = 0;
+  int32_t Count = 0;
+  int32_t Low = 0;
+  int32_t High = 0;
+  TFigureTextValueKind ValueKind = TFigureTextValueKind::Null;
+  std::string Key;
+  std::string Value;
+  std::string Explanation;
+};
+
+struct TFigureTextOpened {
+  bool Opened = false;
+  TPageRefusal Refusal;
+};
+
+struct TFigureTextWritten {
+  bool Written = false;
+  std::string Text;
+  TPageRefusal Refusal;
+};
+
+class TPage {
+public:
+  TPage();
+  // The words hold a sentence that reads this page's view words.
+  TPage(const TPage&) = delete;
+  TPage& operator=(const TPage&) = delete;
+
+  [[nodiscard]] const TFigure& Figure() const { return Session.Figure(); }
+  [[nodiscard]] std::vector<TCircle> Circles() const;
+  [[nodiscard]] int SelectedCircle() const { return Figure().SelectedCircle(); }
+
+  // Surface pixels, as far outside the surface as the pointer goes. A page cannot move the
+  // cursor, so the radius follows the pointer from its first move instead, as on a desktop that
+  // does not let programs move it; CursorRequest is where the last press wanted it.
+  TPageChange Press(TMouseButton Button, int32_t X, int32_t Y);
+  [[nodiscard]] TCursorRequest CursorRequest() const { return Cursor; }
+  void Move(int32_t X, int32_t Y);
+  TPageChange Release();
+
+  TPageChange Key(TEditKey Key, bool Shift);
+  // The run of keys on one circle ends (the surface lost the focus).
+  TPageChange EndKeyRun();
+  // Ends the run of keys and the animation, before the page acts on the figure as it is.
+  TPageChange FinishEdit();
+
+  TPageChange Reset();
+  TPageChange MakeRandomCircles(uint32_t Seed);
+
+  // The circles drift along paths from Seed until it stops, as one step. It does not start when
+  // there is nothing to move or a drag holds a circle (see IsAnimating).
+  TPageChange StartAnimation(uint32_t Seed);
+  // True when the frame at Milliseconds into the drift shows another figure.
+  bool AnimationFrame(double Milliseconds);
+  TPageChange StopAnimation();
+  [[nodiscard]] bool IsAnimating() const { return Session.IsAnimating(); }
+
+  // Each first finishes the edit under way; nothing while a drag holds a circle.
+  TPageChange Undo();
+  TPageChange Redo();
+  [[nodiscard]] bool CanUndo() const { return History.CanUndo(); }
+  [[nodiscard]] bool CanRedo() const { return History.CanRedo(); }
+  [[nodiscard]] std::string UndoName() const { return History.UndoName(); }
+  [[nodiscard]] std::string RedoName() const { return History.RedoName(); }
+  [[nodiscard]] std::vector<std::string> StepNames() const { return History.Names(); }
+
+  // The figure of Circles (at most three) in place of the one shown: not a step.
+  void ShowCircles(std::span<const TCircle> Circles);
+
+  // A fragment ("#1=234,444,79;2=..."): the figure the page opens on, which is no step, or the
+  // one the address was changed to, a step when it shows another figure. A fragment that does
+  // not read leaves the figure as it was.
+  TLinkRead OpenLink(const std::string& Fragment);
+  TLinkRead FollowLink(const std::string& Fragment);
+  // The fragment of the figure shown, "" for no circles.
+  [[nodiscard]] std::string WriteLink() const;
+
+  // The bytes of a figure file: shown as a step when they are one, otherwise refused with the
+  // figure kept.
+  TFigureTextOpened OpenFigureText(const std::string& Bytes);
+  [[nodiscard]] TFigureTextWritten WriteFigureText() const;
+
+  void SetViews(const TViews& Shown) { Views = Shown; }
+  // The page's words; the description and the scene use those set last.
+  void SetFigureWords(const TFigureWords& Shown);
+  void SetViewWords(const TViewWords& Shown) { ViewWords = Shown; }
+  void SetStepWords(const TStepWords& Shown) { StepWords = Shown; }
+  // How the page measures a text, in the font it draws texts in; estimated until it is set.
+  void SetMeasure(TMeasureSceneText Measure);
+
+  // The surface's primitives (see web/SceneBuffer.h): the designed figure, the views, and the
+  // marks asked for; valid until the next call.
+  [[nodiscard]] const std::vector<int32_t>& Scene(TPageMarks Marks);
+
+  // The surface's short name, and the figure in sentences with the views shown.
+  [[nodiscard]] std::string FigureName() const;
+  [[nodiscard]] std::string DescribeFigure() const;
+
+  // All that the figure shows, as text, for two builds to compare: the circles, the tangents,
+  // the red line, the drag and the selection.
+  [[nodiscard]] std::string FigureState() const;
+  // The significand bits of the floating type the constructions compute in.
+  [[nodiscard]] static int FloatDigits();
+
+private:
+  // Records Finished in the history, each named in the step words; Drawn also redraws.
+  TPageChange Took(const TFinishedEdits& Finished);
+  TPageChange Drawn(const TFinishedEdits& Finished);
+  // Undo or redo, by Step of the history.
+  TPageChange Travel(bool (TPageHistory::*Step)(TFigure&));
+  // Shows Shown as a step named Name, unless it shows the same figure.
+  bool ShowAsStep(const TFigure& Shown, std::string Name);
+  std::string StepName(const TFigureEdit& Edit) const;
+
+  TEditSession Session;
+  TPageHistory History;
+  TCursorRequest Cursor;
+  TViews Views;
+  TFigureWords Words;
+  TViewWords ViewWords;
+  TStepWords StepWords;
+  TMeasureSceneText Measure;
+  std::vector<int32_t> SceneWords;
+};

@@ -1,0 +1,293 @@
+// The controls: the form's and the bar's buttons, the views and the animation, the language, and
+// the surface's pointer and keys, each mapped onto the module's edit session. Their words are
+// set as soon as the page loads; they act once the module is made.
+"use strict";
+const Facts = require("./facts.js");
+const { FitCanvas } = require("./surface.js");
+
+const $ = (id) => document.getElementById(id);
+
+// The views' buttons, each with its field of the module's Views, its words and the desktop's
+// key, in the order of the desktop's View menu.
+const kViews = [
+  { id: "view-internal", field: "internalTangents", entry: "InternalTangents", key: "F6" },
+  { id: "view-axes", field: "axes", entry: "Axes", key: "F7" },
+  { id: "view-labels", field: "labels", entry: "Labels", key: "F8" },
+  { id: "view-straightness", field: "straightness", entry: "Straightness", key: "F9" },
+  { id: "view-menelaus", field: "menelaus", entry: "Menelaus", key: "F4" },
+  { id: "view-thick", field: "thickLines", entry: "ThickLines", key: "F12" },
+];
+
+// The page's one map of its input onto the edit session's: the surface's keys as the desktop
+// reads them (+ and = alike), and the pointer's buttons by the DOM's numbers for them.
+function InputMap({ EditKey: Key, MouseButton: Button }) {
+  const keys = new Map([
+    ["1", Key.Circle1], ["2", Key.Circle2], ["3", Key.Circle3],
+    ["ArrowLeft", Key.Left], ["ArrowRight", Key.Right], ["ArrowUp", Key.Up], ["ArrowDown", Key.Down],
+    ["+", Key.Grow], ["=", Key.Grow], ["-", Key.Shrink], ["PageUp", Key.GrowMore], ["PageDown", Key.ShrinkMore],
+    ["Insert", Key.Insert], ["Escape", Key.Escape],
+  ]);
+  const kMain = 0, kAuxiliary = 1, kSecondary = 2;
+  const buttons = new Map([[kMain, Button.Left], [kAuxiliary, Button.Middle], [kSecondary, Button.Right]]);
+  return {
+    // The edit key of a DOM key event's key, or undefined for one the surface does not know.
+    key: (key) => keys.get(key),
+    button: (domButton) => buttons.get(domButton) || Button.Middle,
+  };
+}
+
+// The designed 16-pixel font, made smaller until the text fits the control, as the desktop's
+// controls do for a language whose words are longer.
+function ShrinkToFit(element, fits) {
+  for (let size = 16; size >= 6; --size) {
+    element.style.fontSize = `${size}px`;
+    element.style.lineHeight = size !== 16 ? `${Math.round(size * 19 / 16)}px` : "";
+    if (fits(element))
+      return;
+  }
+}
+
+function Controls(words) {
+  const { tr, Plain } = words;
+  const views = Object.fromEntries(kViews.map((view) => [view.field, false]));
+  let screen = null;
+
+  function ApplyLanguage(code) {
+    words.SetLanguage(code);
+    document.documentElement.lang = code;
+    $("language").value = code;
+    document.title = tr("Title");
+    $("bar").setAttribute("aria-label", tr("Title"));
+    $("memo").value = tr("Instructions");
+    $("memo").setAttribute("aria-label", tr("InstructionsName"));
+    $("makerand").textContent = tr("MakeRandomCircles");
+    $("reset").textContent = tr("Reset");
+    const footer = $("footer");
+    footer.textContent = tr("Footer");
+    footer.setAttribute("aria-label", tr("FooterName", footer.href.replace(/%27/g, "'")));
+    $("open").textContent = Plain(tr("Open"));
+    $("save").textContent = Plain(tr("Save"));
+    $("png1").textContent = tr("ExportPng1");
+    $("png2").textContent = tr("ExportPng2");
+    $("svg").textContent = tr("ExportSvg");
+    for (const id of ["png1", "png2", "svg"])
+      $(id).title = tr("ExportName", $(id).textContent);
+    $("copylink").textContent = tr("CopyLink");
+    $("undo").textContent = Plain(tr("Undo"));
+    $("redo").textContent = Plain(tr("Redo"));
+    for (const view of kViews) {
+      $(view.id).textContent = Plain(tr(view.entry));
+      $(view.id).title = view.key;
+      $(view.id).setAttribute("aria-keyshortcuts", view.key);
+    }
+    $("animate").textContent = Plain(tr("Animate"));
+    $("language-label").textContent = tr("Language");
+    ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
+    for (const id of ["makerand", "reset"])
+      ShrinkToFit($(id), (e) => e.scrollWidth <= e.clientWidth);
+    if (screen)
+      screen.LanguageChanged();
+  }
+
+  // The form at the viewport's width when that is narrower than the designed form; the canvas
+  // keeps the surface's own pixels and gets as many device pixels as it covers.
+  function Fit() {
+    const width = document.documentElement.clientWidth || window.innerWidth;
+    const scale = Math.min(1, width / Facts.formWidth);
+    $("form").style.transform = scale < 1 ? `scale(${scale})` : "";
+    $("fit").style.height = `${Math.ceil(Facts.formHeight * scale)}px`;
+    if (FitCanvas($("surface"), scale) && screen)
+      screen.surface.Draw();
+  }
+
+  function UpdateHistory() {
+    const { page } = screen;
+    const undo = $("undo"), redo = $("redo");
+    undo.disabled = !page.canUndo();
+    redo.disabled = !page.canRedo();
+    undo.title = undo.disabled ? "" : Plain(tr("UndoStep", page.undoName()));
+    redo.title = redo.disabled ? "" : Plain(tr("RedoStep", page.redoName()));
+  }
+
+  // The animation: each display frame drags every centre along its path; the whole run is one
+  // step, ended by the button, a press or a key on the surface.
+  let animationFrame = null;
+  let animationStart = 0;
+  function Animate(time) {
+    if (!screen.page.isAnimating()) {
+      AnimationStopped();
+      return;
+    }
+    if (screen.page.animationFrame(time - animationStart))
+      screen.surface.Draw();
+    animationFrame = requestAnimationFrame(Animate);
+  }
+  function AnimationStopped() {
+    if (animationFrame !== null)
+      cancelAnimationFrame(animationFrame);
+    animationFrame = null;
+    $("animate").setAttribute("aria-pressed", "false");
+  }
+  function FollowAnimation() {
+    if (animationFrame !== null && !screen.page.isAnimating())
+      AnimationStopped();
+  }
+  function ToggleAnimation() {
+    const { page } = screen;
+    if (page.isAnimating()) {
+      screen.Follow(page.stopAnimation());
+      AnimationStopped();
+      return;
+    }
+    screen.Follow(page.startAnimation(RandomSeed()));
+    if (!page.isAnimating())
+      return;
+    $("animate").setAttribute("aria-pressed", "true");
+    animationStart = performance.now();
+    animationFrame = requestAnimationFrame(Animate);
+  }
+  function RandomSeed() {
+    return crypto.getRandomValues(new Uint32Array(1))[0];
+  }
+
+  function ToggleView(view) {
+    views[view.field] = !views[view.field];
+    $(view.id).setAttribute("aria-pressed", views[view.field] ? "true" : "false");
+    screen.page.setViews(views);
+    screen.Describe(false);
+    screen.surface.RequestDraw();
+  }
+
+  // Pointer input: every coalesced position reaches the figure, so that a drag makes the same
+  // figure as on the desktop. One pointer at a time holds the surface.
+  function WirePointer(input, log) {
+    const { page, surface } = screen;
+    const canvas = surface.canvas;
+    let dragging = null;
+    // The surface pixel under the pointer, as far outside the surface as the pointer goes
+    // (within the figure's coordinates).
+    const Pixel = (event) => {
+      const rect = canvas.getBoundingClientRect();
+      const axis = (v) => Math.min(Facts.coordinateLimit, Math.max(-Facts.coordinateLimit, Math.floor(v)));
+      return { x: axis((event.clientX - rect.left) * Facts.surfaceSide / rect.width),
+               y: axis((event.clientY - rect.top) * Facts.surfaceSide / rect.height) };
+    };
+    canvas.addEventListener("pointerdown", (event) => {
+      if (dragging !== null)
+        return;
+      event.preventDefault();
+      canvas.focus({ preventScroll: true });
+      surface.ShowFocusFrame(false);
+      dragging = event.pointerId;
+      try {
+        canvas.setPointerCapture(event.pointerId);
+      } catch { /* the pointer is gone already; its up follows */ }
+      const p = Pixel(event);
+      const button = input.button(event.button);
+      log("press", button, p.x, p.y);
+      screen.Follow(page.press(button, p.x, p.y));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (event.pointerId !== dragging)
+        return;
+      const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      for (const e of events.length ? events : [event]) {
+        const p = Pixel(e);
+        log("move", p.x, p.y);
+        page.move(p.x, p.y);
+      }
+      surface.RequestDraw();
+    });
+    const PointerUp = (event) => {
+      if (event.pointerId !== dragging)
+        return;
+      dragging = null;
+      log("release");
+      screen.Follow(page.release());
+    };
+    canvas.addEventListener("pointerup", PointerUp);
+    canvas.addEventListener("pointercancel", PointerUp);
+    canvas.addEventListener("lostpointercapture", PointerUp);
+    canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  }
+
+  // The surface's keys, as on the desktop; the views' keys and undo and redo wherever the focus is.
+  function WireKeys(input) {
+    const { page, surface } = screen;
+    const canvas = surface.canvas;
+    canvas.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey)
+        return;
+      const key = input.key(event.key);
+      if (key === undefined)
+        return;
+      event.preventDefault();
+      surface.ShowFocusFrame(true);
+      screen.Follow(page.key(key, event.shiftKey));
+      surface.RequestDraw();
+    });
+    canvas.addEventListener("focus", () => {
+      surface.ShowFocusFrame(canvas.matches(":focus-visible"));
+      surface.RequestDraw();
+    });
+    canvas.addEventListener("blur", () => {
+      screen.Follow(page.endKeyRun());
+      surface.RequestDraw();
+    });
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.metaKey || event.altKey || event.shiftKey)
+        return;
+      const view = kViews.find((v) => v.key === event.key);
+      if (!view)
+        return;
+      event.preventDefault();
+      ToggleView(view);
+    });
+    document.addEventListener("keydown", (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== "z")
+        return;
+      event.preventDefault();
+      screen.Follow(event.shiftKey ? page.redo() : page.undo());
+    });
+  }
+
+  // The controls act on Screen, the page's figure as it is shown (see app.js), through Files;
+  // Log(what, ...numbers) hears every press, move and release the surface hands the module.
+  function Wire(shown, files, log) {
+    screen = shown;
+    const { core, page } = screen;
+    const input = InputMap(core);
+    WirePointer(input, log);
+    WireKeys(input);
+    $("makerand").addEventListener("click", () => screen.Follow(page.makeRandomCircles(RandomSeed())));
+    $("reset").addEventListener("click", () => screen.Follow(page.reset()));
+    $("undo").addEventListener("click", () => screen.Follow(page.undo()));
+    $("redo").addEventListener("click", () => screen.Follow(page.redo()));
+    $("animate").addEventListener("click", ToggleAnimation);
+    for (const view of kViews)
+      $(view.id).addEventListener("click", () => ToggleView(view));
+    $("png1").addEventListener("click", () => files.ExportPng(1));
+    $("png2").addEventListener("click", () => files.ExportPng(2));
+    $("svg").addEventListener("click", files.ExportSvg);
+    $("save").addEventListener("click", files.Save);
+    $("open").addEventListener("click", () => $("file").click());
+    $("file").addEventListener("change", () => {
+      const file = $("file").files[0];
+      $("file").value = "";
+      if (file)
+        files.Open(file);
+    });
+    $("copylink").addEventListener("click", files.CopyLink);
+    window.addEventListener("hashchange", files.FollowLink);
+  }
+
+  $("language").addEventListener("change", () => {
+    ApplyLanguage($("language").value);
+    words.Remember();
+  });
+  window.addEventListener("resize", Fit);
+
+  return { ApplyLanguage, Fit, Wire, UpdateHistory, FollowAnimation, views: () => ({ ...views }) };
+}
+
+module.exports = { Controls };

@@ -1,0 +1,17 @@
+// The module: the plain C++ figure compiled to WebAssembly, with the page's figure in it as a
+// Page, its records and enumerations by name (web/Bindings.cpp).
+"use strict";
+const createMongeModule = require("./monge-core.js");
+
+// {core, page}: the module once it is made, and the page's one figure in it.
+async function LoadCore() {
+  const core = await createMongeModule();
+  return { core, page: new core.Page() };
+}
+
+// The name of Value among Enumeration's, as the binding gave it ("" for none).
+function NameOf(Enumeration, value) {
+  return Object.keys(Enumeration).find((name) => name !== "values" && Enumeration[name] === value) || "";
+}
+
+module.exports = { LoadCore, NameOf };

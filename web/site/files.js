@@ -1,0 +1,108 @@
+// Files and links: Open and Save of figure files through the module, the PNG and SVG exports as
+// downloads, the figure in the address's fragment, and Copy Link.
+"use strict";
+const FigureFile = require("./figurefile.js");
+const Render = require("./render.js");
+const Facts = require("./facts.js");
+
+const kFigureFileName = "figure.monge";
+const kFigureFileType = "application/x-monge-circles+json";
+
+// Screen is what the page shows (see app.js): the module, its figure, the page's words, the
+// canvas and what follows a change of the figure.
+function Files(screen) {
+  const { core, page, words } = screen;
+  const tr = words.tr;
+
+  function Download(name, type, data) {
+    const url = URL.createObjectURL(data instanceof Blob ? data : new Blob([data], { type }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+
+  // The surface without the page's marks, at Scale pixels per surface pixel.
+  function ExportCanvas(scale) {
+    const canvas = document.createElement("canvas");
+    canvas.width = canvas.height = Facts.surfaceSide * scale;
+    Render.Draw(canvas.getContext("2d", { alpha: false }), screen.surface.Primitives(core.PageMarks.None), scale, core);
+    return canvas;
+  }
+  function ExportPng(scale) {
+    screen.Follow(page.finishEdit());
+    ExportCanvas(scale).toBlob((blob) => Download("monge-circles.png", "image/png", blob), "image/png");
+  }
+  function ExportSvg() {
+    screen.Follow(page.finishEdit());
+    const measure = (text, size) => screen.surface.MeasureText(text, size);
+    Download("monge-circles.svg", "image/svg+xml", Render.Svg(screen.surface.Primitives(core.PageMarks.None), tr("Title"), measure, core));
+  }
+
+  function Save() {
+    screen.Follow(page.finishEdit());
+    const written = page.writeFigureText();
+    if (!written.written) {
+      screen.Note(FigureFile.SaveRefused(kFigureFileName, written.refusal, tr, core));
+      return;
+    }
+    Download(kFigureFileName, kFigureFileType, written.text);
+  }
+  async function Open(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const read = page.openFigureText(bytes);
+    if (!read.opened) {
+      screen.Note(FigureFile.OpenRefused(bytes, file.name, read.refusal, tr, core));
+      return;
+    }
+    screen.Note(tr("Opened", file.name));
+    screen.FigureChanged();
+  }
+
+  // The address follows the figure: its fragment is the figure's link after every step.
+  let writtenLink = "";
+  function WriteLink() {
+    writtenLink = page.writeLink();
+    const address = location.pathname + location.search + writtenLink;
+    try {
+      window.history.replaceState(null, "", address);
+    } catch { /* some hosts refuse it; the figure stays on the page */ }
+  }
+  // A link that does not read leaves a note saying why; the figure stays as it was.
+  function NoteLink(read) {
+    if (read.read)
+      return;
+    const P = core.LinkProblem;
+    const why = new Map([[P.Malformed, "LinkMalformed"], [P.Numbering, "LinkNumbering"], [P.TooManyCircles, "LinkTooMany"],
+                         [P.CoordinateOutOfRange, "LinkCoordinate"], [P.RadiusOutOfRange, "LinkRadius"]]);
+    screen.Note(tr("BadLink", tr(why.get(read.problem), read.entry)));
+  }
+  // The figure the page opens on, from its address; a step whenever the address changes after.
+  function OpenLink() {
+    if (location.hash && location.hash !== "#")
+      NoteLink(page.openLink(location.hash));
+  }
+  function FollowLink() {
+    if (location.hash === writtenLink || (location.hash === "" && writtenLink === ""))
+      return;
+    screen.Note("");
+    NoteLink(page.followLink(location.hash));
+    screen.FigureChanged();
+  }
+  async function CopyLink() {
+    screen.Follow(page.finishEdit());
+    try {
+      await navigator.clipboard.writeText(location.href);
+      screen.Note(tr("LinkCopied"));
+    } catch {
+      screen.Note(tr("LinkNotCopied"));
+    }
+  }
+
+  return { ExportCanvas, ExportPng, ExportSvg, Save, Open, WriteLink, OpenLink, FollowLink, CopyLink };
+}
+
+module.exports = { Files };
