@@ -70,6 +70,8 @@ QString StepName(const TFigureEdit& Edit) {
   return TForm1::tr("Edit Figure");
 }
 
+// The desktop's one map of Qt's input onto the edit session's: the mouse's buttons, then the
+// surface's keys.
 TMouseButton ModelButton(Qt::MouseButton Button) {
   switch (Button) {
   case Qt::LeftButton:
