@@ -3,7 +3,7 @@ PRESET ?= dev
 BUILD_DIR = build/$(PRESET)
 APP = $(BUILD_DIR)/app/monge-circles
 
-.PHONY: deps build run test asan bench fuzz package web web-deps test-web bench-web clean
+.PHONY: deps build run test asan bench fuzz package web web-deps lint-web test-web bench-web clean
 
 FUZZ_SECONDS ?= 60
 PAINT_FUZZ_SECONDS ?= $(shell echo $$(( ($(FUZZ_SECONDS) + 3) / 4 )))
@@ -78,11 +78,16 @@ web: web-deps
 	@$(WEB_ENV) cmake --build $(WEB_DIR)
 	@echo "$(WEB_DIR)/monge-circles.html"
 
-# The plain C++ suites under Node, then the page in headless Chromium against the native build
-# of the same sources; the second runs whatever the first found, and either failing fails.
+# ESLint over the page's scripts, its build step, tests and benchmark (web/eslint.config.js).
+lint-web: web-deps
+	@cd web && node_modules/.bin/eslint .
+
+# The plain C++ suites under Node, then the scripts under ESLint and the page in headless
+# Chromium against the native build of the same sources; each runs whatever the one before
+# found, and any failing fails.
 test-web: web
 	@status=0; (cd $(WEB_DIR) && ctest -j8 --output-on-failure) || status=1; \
-	  node --test-reporter=spec web/test/page.test.js || status=1; exit $$status
+	  node --test --test-reporter=spec web/test/lint.test.js web/test/page.test.js || status=1; exit $$status
 
 # The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
 bench-web: web
