@@ -2,8 +2,6 @@
 
 #include "figure/Similitude.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <utility>
 
 TNoRedLine WhyNoRedLine(const TFigure& Figure, int& A, int& B) {
@@ -24,14 +22,12 @@ TNoRedLine WhyNoRedLine(const TFigure& Figure, int& A, int& B) {
       continue;
     // The integer test the tangents are built by: the rounded distance would tell a circle that
     // touches another from inside as one whose tangents do not meet.
-    const int64_t Dx = int64_t{C1.X} - C2.X;
-    const int64_t Dy = int64_t{C1.Y} - C2.Y;
-    const int64_t Reduced = std::abs(int64_t{C1.R} - C2.R);
+    const bool FirstIsBig = C1.R > C2.R;
     A = First;
     B = Second;
-    if (Dx * Dx + Dy * Dy > Reduced * Reduced)
+    if (!WithinReducedCircle(FirstIsBig ? C1 : C2, FirstIsBig ? C2 : C1))
       return TNoRedLine::TangentsDoNotMeet;
-    if (C1.R > C2.R)
+    if (FirstIsBig)
       std::swap(A, B);
     return TNoRedLine::Inside;
   }

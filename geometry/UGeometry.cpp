@@ -134,11 +134,18 @@ bool CircleIntersections(TCircle C1, TCircle C2, TPoint& Q1, TPoint& Q2) {
   return true;
 }
 
-bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2) {
+TCircle ThalesCircle(TCircle C, TPoint P) {
   const int32_t D = PointDistance(TPoint{C.X, C.Y}, P);
+  return MakeCircle(Div(C.X + P.X, 2), Div(C.Y + P.Y, 2), Div(D, 2));
+}
+
+namespace {
+
+// TangentsFromPoint with the Thales circle it crosses C with, written whether or not they cross.
+bool TangentsThrough(TCircle C, TPoint P, TCircle& Thales, TLine& T1, TLine& T2) {
   // The circle on the diameter from P to the centre: its crossings with C are the touching
-  // points (Thales). Midpoint and radius are truncated.
-  const TCircle Thales = MakeCircle(Div(C.X + P.X, 2), Div(C.Y + P.Y, 2), Div(D, 2));
+  // points (Thales).
+  Thales = ThalesCircle(C, P);
   TPoint K1, K2;
   if (!CircleIntersections(Thales, C, K1, K2))
     return false;
@@ -147,34 +154,67 @@ bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2) {
   return true;
 }
 
-bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
-  const TCircle& Big = C1.R < C2.R ? C2 : C1;
-  const TCircle& Small = C1.R < C2.R ? C1 : C2;
+} // namespace
+
+bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2) {
+  TCircle Thales;
+  return TangentsThrough(C, P, Thales, T1, T2);
+}
+
+bool WithinReducedCircle(TCircle Big, TCircle Small) {
+  const int64_t Dx = int64_t{Small.X} - Big.X;
+  const int64_t Dy = int64_t{Small.Y} - Big.Y;
+  const int64_t Reduced = int64_t{Big.R} - Small.R;
+  return Dx * Dx + Dy * Dy <= Reduced * Reduced;
+}
+
+TExternalConstruction ConstructExternalTangents(TCircle C1, TCircle C2) {
+  TExternalConstruction C;
+  C.FirstIsBig = !(C1.R < C2.R);
+  C.Big = C.FirstIsBig ? C1 : C2;
+  C.Small = C.FirstIsBig ? C2 : C1;
   // Shrinking the larger circle by the smaller radius turns the external tangents into
   // tangents from the smaller centre; pushing those outward by that radius gives them back.
-  const TCircle Reduced = MakeCircle(Big.X, Big.Y, Big.R - Small.R);
-  const TPoint S{Small.X, Small.Y};
-  TLine T1, T2;
-  if (Reduced.R == 0) {
+  C.Reduced = MakeCircle(C.Big.X, C.Big.Y, C.Big.R - C.Small.R);
+  const TPoint S{C.Small.X, C.Small.Y};
+  if (C.Reduced.R == 0) {
     // Equal radii shrink the larger circle to its centre, and the tangent from S to a point is
     // the segment to it: pushed outward, it gives the two parallel tangents. One centre gives
     // that segment no direction.
-    if (S == TPoint{Big.X, Big.Y})
-      return false;
-    T1 = MakeLine(S, TPoint{Big.X, Big.Y});
-    T2 = T1;
-  } else if (!TangentsFromPoint(Reduced, S, T1, T2)) {
-    // The whole-pixel Thales circle misses a reduced circle of a pixel or two, or one the smaller
-    // centre all but touches, though the tangents exist.
-    return TangentsFromTouchingPoints(Big, Small, E1, E2);
+    if (S == TPoint{C.Big.X, C.Big.Y})
+      return C;
+    C.T1 = MakeLine(S, TPoint{C.Big.X, C.Big.Y});
+    C.T2 = C.T1;
+    C.Route = TTangentRoute::EqualRadii;
+  } else {
+    C.HasThales = true;
+    if (!TangentsThrough(C.Reduced, S, C.Thales, C.T1, C.T2)) {
+      // The whole-pixel Thales circle misses a reduced circle of a pixel or two, or one the
+      // smaller centre all but touches, though the tangents exist.
+      if (TangentsFromTouchingPoints(C.Big, C.Small, C.E1, C.E2))
+        C.Route = TTangentRoute::TouchingPoints;
+      return C;
+    }
+    C.K1 = C.T1.P2;
+    C.K2 = C.T2.P2;
+    C.Route = TTangentRoute::Construction;
   }
   // T1 is pushed to its counter-clockwise side and T2 to its clockwise side: both outward.
-  const TLine N1 = AngledLine(T1, S, Small.R, +kHalfPi);
-  const TLine N2 = AngledLine(T2, S, Small.R, -kHalfPi);
-  MoveLineTo(T1, N1.P2);
-  MoveLineTo(T2, N2.P2);
-  E1 = T1;
-  E2 = T2;
+  C.N1 = AngledLine(C.T1, S, C.Small.R, +kHalfPi);
+  C.N2 = AngledLine(C.T2, S, C.Small.R, -kHalfPi);
+  C.E1 = C.T1;
+  C.E2 = C.T2;
+  MoveLineTo(C.E1, C.N1.P2);
+  MoveLineTo(C.E2, C.N2.P2);
+  return C;
+}
+
+bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2) {
+  const TExternalConstruction C = ConstructExternalTangents(C1, C2);
+  if (C.Route == TTangentRoute::None)
+    return false;
+  E1 = C.E1;
+  E2 = C.E2;
   return true;
 }
 
@@ -209,9 +249,7 @@ bool TangentsFromTouchingPoints(TCircle Big, TCircle Small, TLine& E1, TLine& E2
   const int64_t Dx = int64_t{Small.X} - Big.X;
   const int64_t Dy = int64_t{Small.Y} - Big.Y;
   const int64_t Reduced = int64_t{Big.R} - Small.R;
-  // Decided in integers: a smaller centre on the reduced circle is a circle touching the larger
-  // from inside, which has no external tangents however the distance rounds.
-  if (Reduced <= 0 || Dx * Dx + Dy * Dy <= Reduced * Reduced)
+  if (Reduced <= 0 || WithinReducedCircle(Big, Small))
     return false;
   const TFloat D = std::sqrt(static_cast<TFloat>(Dx * Dx + Dy * Dy));
   const TFloat Psi = std::atan2(static_cast<TFloat>(Dy), static_cast<TFloat>(Dx));

@@ -94,13 +94,64 @@ enum class TMeeting { AtPoint, None, SameLine };
 // The tangent segments from the outside point P to their touching points on C.
 [[nodiscard]] bool TangentsFromPoint(TCircle C, TPoint P, TLine& T1, TLine& T2);
 
+// The circle on the diameter from P to C's centre, in whole pixels: centred at the midpoint
+// truncated toward zero, its radius half the rounded distance, truncated.
+[[nodiscard]] TCircle ThalesCircle(TCircle C, TPoint P);
+
+// True when Small's centre lies within or on Big shrunk by Small's radius, decided in integers:
+// a circle inside the larger one or touching it from inside, which has no external tangents
+// however the distance rounds.
+[[nodiscard]] bool WithinReducedCircle(TCircle Big, TCircle Small);
+
+// How the external tangents of two circles came about: by the designed steps; for equal radii by
+// the segment of the centres pushed outward both ways; by TangentsFromTouchingPoints where the
+// steps in whole pixels miss; or not at all (one circle within the other, touching it from
+// inside, on one centre, or tangents too short to draw).
+enum class TTangentRoute : uint8_t { Construction, EqualRadii, TouchingPoints, None };
+
+// Every value the construction of the external tangents passes through, in its order. Fields a
+// route does not reach keep their zeros.
+struct TExternalConstruction {
+  TTangentRoute Route = TTangentRoute::None;
+  // Big is the circle of larger radius; of equal radii the first argument.
+  bool FirstIsBig = true;
+  TCircle Big;
+  TCircle Small;
+  // Big shrunk by Small's radius: the external tangents become tangents from Small's centre.
+  TCircle Reduced;
+  // The Thales circle on Small's centre and Reduced's, built wherever Reduced has a radius.
+  bool HasThales = false;
+  TCircle Thales;
+  // Where Thales crosses Reduced, measured from Thales's centre (Construction only).
+  TPoint K1;
+  TPoint K2;
+  // The tangents from Small's centre to K1 and K2; for equal radii both are the segment from
+  // Small's centre to Big's.
+  TLine T1;
+  TLine T2;
+  // Small's radii perpendicular to T1 on its counter-clockwise side and to T2 on its clockwise
+  // side, both outward (Construction and EqualRadii).
+  TLine N1;
+  TLine N2;
+  // The external tangents (every route but None): T1 and T2 moved to the ends of N1 and N2, or
+  // the lines through the touching points.
+  TLine E1;
+  TLine E2;
+  friend bool operator==(const TExternalConstruction&, const TExternalConstruction&) = default;
+};
+
+// The external tangents with every step of their construction; ExternalTangents returns its E1
+// and E2, so that what a lesson shows of the steps is what the figure is built from.
+[[nodiscard]] TExternalConstruction ConstructExternalTangents(TCircle C1, TCircle C2);
+
 // The two external common tangents, each from its touching point on the smaller circle to
 // (within rounding) its touching point on the larger one. Of equal radii C1 counts as the larger
 // and the tangents are parallel, each as long as the distance of the centres. False for equal
 // radii on one centre, and when the smaller centre lies within or on the larger circle shrunk by
 // the smaller radius (a pixel inside its rim, the construction may still build them). Where the
 // construction in whole pixels loses tangents that exist (a shrunk circle of a pixel or two, a
-// smaller centre all but on its rim), they come from TangentsFromTouchingPoints.
+// smaller centre all but on its rim), they come from TangentsFromTouchingPoints. The last step of
+// ConstructExternalTangents: false where its route is None.
 [[nodiscard]] bool ExternalTangents(TCircle C1, TCircle C2, TLine& E1, TLine& E2);
 
 // The external tangents of Big and the smaller Small from their exact touching points: each runs
