@@ -18,9 +18,8 @@ std::string Join(const std::vector<std::string>& Sentences) {
   return Text;
 }
 
-} // namespace
-
-std::string FillIn(std::string_view Template, std::initializer_list<std::string_view> Values) {
+template <typename TValues>
+std::string FillInFrom(std::string_view Template, const TValues& Values) {
   std::string Text;
   Text.reserve(Template.size());
   for (std::size_t I = 0; I < Template.size(); ++I) {
@@ -35,6 +34,16 @@ std::string FillIn(std::string_view Template, std::initializer_list<std::string_
     }
   }
   return Text;
+}
+
+} // namespace
+
+std::string FillIn(std::string_view Template, std::initializer_list<std::string_view> Values) {
+  return FillInFrom(Template, Values);
+}
+
+std::string FillInList(std::string_view Template, std::span<const std::string> Values) {
+  return FillInFrom(Template, Values);
 }
 
 std::string NoRedLineText(const TFigure& Figure, std::string_view SameSize, std::string_view Inside,

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,3 +67,6 @@ struct TSpokenViews {
 // or before a number beyond the values, stays as it is. Values are not searched again.
 [[nodiscard]] std::string FillIn(std::string_view Template,
                                  std::initializer_list<std::string_view> Values);
+// FillIn with as many values as the caller has at run time.
+[[nodiscard]] std::string FillInList(std::string_view Template,
+                                     std::span<const std::string> Values);
