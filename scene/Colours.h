@@ -42,3 +42,7 @@ inline constexpr TSceneColor kTriangleColour{150, 150, 150};
 // The selection is the blue of a highlighted item, the focus frame a quiet grey.
 inline constexpr TSceneColor kSelectionColour{0, 90, 200};
 inline constexpr TSceneColor kFocusColour{96, 96, 96};
+
+// The lesson's construction lines and points: a slate grey, darker than the triangle's so that
+// the steps read over the figure, and clear of black, red and the circles' colours.
+inline constexpr TSceneColor kConstructionColour{84, 96, 120};

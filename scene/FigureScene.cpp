@@ -3,6 +3,7 @@
 #include "geometry/Clipping.h"
 #include "geometry/Conversions.h"
 #include "scene/Colours.h"
+#include "scene/ConstructionScene.h"
 #include "scene/ViewWords.h"
 
 #include <algorithm>
@@ -536,8 +537,14 @@ TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& 
   // Room for three circles with their lines and a view or two, without a move.
   Scene.Primitives.reserve(32);
   TSceneCanvas Canvas(Scene, Surface, Measure);
-  AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight);
+  const std::optional<TConstructionStep> Step = ShownConstructionStep(Figure, Views);
+  if (Step)
+    AddConstructionStep(Canvas, Scene, *Step, Views, ClientWidth, ClientHeight);
+  else
+    AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight);
   AddViews(Canvas, Figure, Views, Words);
+  if (Step)
+    AddStepCaption(Canvas, Scene, *Step, Views, Words);
   AddSelection(Canvas, Figure, Marks.SelectedCircle);
   if (Marks.FocusFrame)
     AddFocusFrame(Canvas);

@@ -44,10 +44,10 @@ struct TSceneMarks {
 // them, then their texts in Words), then Marks. ClientWidth and ClientHeight are the
 // window's client size, which the background rectangle spans; of its outline only the top and
 // left edges fall on the surface.
-// Whether Views write any of the words of TViewWords: a front end whose words cost it a lookup
-// in its translations need not make them for the others.
+// Whether Views write any of the words of TViewWords (the construction its step's caption): a
+// front end whose words cost it a lookup in its translations need not make them for the others.
 [[nodiscard]] constexpr bool WritesViewWords(const TViews& Views) {
-  return Views.Straightness || Views.Menelaus;
+  return Views.Straightness || Views.Menelaus || Views.Construction;
 }
 
 [[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,

@@ -9,6 +9,7 @@
 #include "figure/Figure.h"
 #include "figure/Menelaus.h"
 #include "figure/Similitude.h"
+#include "scene/ConstructionWords.h"
 
 #include <array>
 #include <cstdint>
@@ -65,6 +66,8 @@ struct TViewWords {
       "No red line: circle %1 lies inside circle %2, so they have no external tangents.";
   std::string TangentsDoNotMeet = "No red line: the tangents of circles %1 and %2, drawn in whole "
                                   "pixels, do not meet in one point.";
+  // The construction steps' captions.
+  TConstructionWords Construction;
   TNumberFormat Numbers;
   friend bool operator==(const TViewWords&, const TViewWords&) = default;
 };
