@@ -3,9 +3,10 @@
 // of the designed window at device pixel ratios 1 and 2, on Qt's offscreen platform. What it
 // looks for is what the sanitizers see, and painting that never ends.
 //
-// Input: a byte of views (bit 0 internal tangents, 1 axes, 2 labels, 3 straightness), the
-// window's client width and height (16 bits each, little-endian), then operations. Besides
-// those of FigureScript.h:
+// Input: a byte of views (bit 0 internal tangents, 1 axes, 2 labels, 3 straightness, 4 Menelaus,
+// bits 5 to 7 a number N that for 1 to 7 shows the construction at step N + 2: the first two
+// steps draw nothing the later ones do not), the window's client width and height (16 bits
+// each, little-endian), then operations. Besides those of FigureScript.h:
 //   'Q' x y x y x y   the three meeting points put anywhere in 32 bits, as far as a point where
 //                     two nearly parallel tangents meet can lie: both tangents of pair k start
 //                     at point k, and the red line runs through the three in that order
@@ -84,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   Views.Labels = (ViewBits & 4) != 0;
   Views.Straightness = (ViewBits & 8) != 0;
   Views.Menelaus = (ViewBits & 16) != 0;
+  Views.Construction = (ViewBits >> 5) != 0;
+  Views.ConstructionStep = (ViewBits >> 5) + 2;
   const int ClientWidth = Bytes.Byte() | Bytes.Byte() << 8;
   const int ClientHeight = Bytes.Byte() | Bytes.Byte() << 8;
 

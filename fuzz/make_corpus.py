@@ -166,6 +166,13 @@ def paint_seeds():
     for name in ["nearly-equal-radii", "nested", "concentric", "identical", "limits",
                  "largest-radii", "far-apart-small", "collinear-centres"]:
         seeds[name] = paint_header(15 if name == "limits" else 0) + place(SEEDS[name])
+    # The construction at step N + 2 for N in bits 5 to 7 of the views.
+    for name, step in [("nearly-equal-radii", 6), ("nested", 4), ("identical", 7), ("limits", 9),
+                       ("largest-radii", 5), ("far-apart-small", 8)]:
+        seeds["construction-" + name] = paint_header((step - 2) << 5) + place(SEEDS[name])
+    seeds["construction-far-meeting-points"] = (
+        paint_header(6 << 5 | 15) + place(SEEDS["overlapping"])
+        + meeting_points((INT_MAX, INT_MAX), (INT_MIN, 0), (0, INT_MIN)))
     return seeds
 
 
