@@ -31,6 +31,8 @@ inline constexpr int kPointsPerInch = 72;
 // Draws the exported surface onto Painter in surface coordinates, clipped to the surface; the
 // painter's transform puts it where it goes (a page, an image of some device pixel ratio). With
 // TOutside::Cut the rectangles and lines do not reach past the surface even for a painter that
-// ignores the clip.
+// ignores the clip. Border chooses the surface's edges: the designed top and left, all four, or
+// none.
 void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views = {},
-                       TOutside Outside = TOutside::Clipped);
+                       TOutside Outside = TOutside::Clipped,
+                       TSurfaceBorder Border = TSurfaceBorder::Designed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Views.h"
+#include "scene/FigureScene.h"
 
 #include <QColor>
 
@@ -13,6 +14,7 @@ inline const QColor CircleColors[] = {QColorOf(kCircleColours[0]), QColorOf(kCir
 
 // Draws the whole figure: background, circle outlines, centre dots, tangents, and the red line
 // with its markers, then the views switched on. ClientWidth and ClientHeight are the main
-// window's client size, which the background rectangle spans.
+// window's client size, which the background rectangle spans; Border, the surface's edges it
+// shows.
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
-                const TViews& Views = {});
+                const TViews& Views = {}, TSurfaceBorder Border = TSurfaceBorder::Designed);

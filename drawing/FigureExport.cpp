@@ -19,6 +19,10 @@ TExportKind ExportKindFromFileName(const QString& FileName) {
     return TExportKind::Pdf;
   if (Is(QLatin1StringView("tex")))
     return TExportKind::Tikz;
+  if (Is(QLatin1StringView("gif")))
+    return TExportKind::Gif;
+  if (Is(QLatin1StringView("webp")))
+    return TExportKind::WebP;
   return TExportKind::None;
 }
 
@@ -32,10 +36,42 @@ QString ExportSuffix(TExportKind Kind) {
     return QStringLiteral("pdf");
   case TExportKind::Tikz:
     return QStringLiteral("tex");
+  case TExportKind::Gif:
+    return QStringLiteral("gif");
+  case TExportKind::WebP:
+    return QStringLiteral("webp");
   case TExportKind::None:
+  case TExportKind::Figure:
     break;
   }
   return {};
+}
+
+namespace {
+
+constexpr struct {
+  const char* Name;
+  TSurfaceBorder Border;
+} kBorderNames[] = {{"designed", TSurfaceBorder::Designed},
+                    {"full", TSurfaceBorder::Full},
+                    {"none", TSurfaceBorder::None}};
+
+} // namespace
+
+QString BorderName(TSurfaceBorder Border) {
+  for (const auto& B : kBorderNames)
+    if (B.Border == Border)
+      return QLatin1String(B.Name);
+  return {};
+}
+
+bool BorderFromName(const QString& Name, TSurfaceBorder& Border) {
+  for (const auto& B : kBorderNames)
+    if (Name == QLatin1String(B.Name)) {
+      Border = B.Border;
+      return true;
+    }
+  return false;
 }
 
 QString DefaultFigureTitle() {
@@ -43,17 +79,20 @@ QString DefaultFigureTitle() {
 }
 
 QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale, const QString& Title,
-                        const TViews& Views) {
+                        const TViews& Views, TSurfaceBorder Border) {
   switch (Kind) {
   case TExportKind::Png:
-    return FigurePng(Figure, Scale, Views);
+    return FigurePng(Figure, Scale, Views, Border);
   case TExportKind::Svg:
-    return FigureSvg(Figure, Title, Views);
+    return FigureSvg(Figure, Title, Views, Border);
   case TExportKind::Pdf:
-    return FigurePdf(Figure, Title, Views);
+    return FigurePdf(Figure, Title, Views, Border);
   case TExportKind::Tikz:
-    return FigureTikz(Figure, Title, Views);
+    return FigureTikz(Figure, Title, Views, Border);
   case TExportKind::None:
+  case TExportKind::Gif:
+  case TExportKind::WebP:
+  case TExportKind::Figure:
     break;
   }
   return {};

@@ -12,18 +12,33 @@
 
 class TFigure;
 
-enum class TExportKind { None, Png, Svg, Pdf, Tikz };
+// The still pictures, the animations (AnimationExport.h), and the figure file itself, which the
+// document layer writes and no name here asks for.
+enum class TExportKind { None, Png, Svg, Pdf, Tikz, Gif, WebP, Figure };
 
-// The kind a file name asks for by its extension (.png, .svg, .pdf or .tex, in any case); None
-// for any other name.
+// The kind a file name asks for by its extension (.png, .svg, .pdf, .tex, .gif or .webp, in any
+// case); None for any other name.
 [[nodiscard]] TExportKind ExportKindFromFileName(const QString& FileName);
-// The extension, without its dot, that names a file of Kind; empty for None.
+// The extension, without its dot, that names a file of Kind; empty for None and Figure.
 [[nodiscard]] QString ExportSuffix(TExportKind Kind);
+// The kinds a file name may ask for, still pictures first.
+inline constexpr TExportKind kNamedExportKinds[] = {TExportKind::Png, TExportKind::Svg,
+                                                    TExportKind::Pdf, TExportKind::Tikz,
+                                                    TExportKind::Gif, TExportKind::WebP};
+[[nodiscard]] constexpr bool IsAnimation(TExportKind Kind) {
+  return Kind == TExportKind::Gif || Kind == TExportKind::WebP;
+}
+
+// The word that names Border on the command line and in the settings: designed, full or none.
+[[nodiscard]] QString BorderName(TSurfaceBorder Border);
+// The border Name names; false, and Border untouched, for any other word.
+bool BorderFromName(const QString& Name, TSurfaceBorder& Border);
 
 // The title the vector files and the clipboard's SVG carry unless told otherwise.
 [[nodiscard]] QString DefaultFigureTitle();
 
-// The export of the given kind: PNG at Scale, SVG, PDF or TikZ with Title; empty for None or a
-// Scale out of range.
+// The still export of the given kind: PNG at Scale, SVG, PDF or TikZ with Title, with the
+// surface's edges Border names; empty for any other kind or a Scale out of range.
 [[nodiscard]] QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale,
-                                      const QString& Title, const TViews& Views = {});
+                                      const QString& Title, const TViews& Views = {},
+                                      TSurfaceBorder Border = TSurfaceBorder::Designed);

@@ -38,12 +38,13 @@ QByteArray CommentLine(const QString& Text) {
 
 } // namespace
 
-QByteArray FigureTikz(const TFigure& Figure, const QString& Title, const TViews& Views) {
+QByteArray FigureTikz(const TFigure& Figure, const QString& Title, const TViews& Views,
+                      TSurfaceBorder Border) {
   TTikzDevice Device(kExportSurface, DesignedColorNames());
   {
     QPainter Painter(&Device);
     // Cut at the surface: a teacher who moves the picture finds nothing outside its frame.
-    DrawExportSurface(Painter, Figure, Views, TOutside::Cut);
+    DrawExportSurface(Painter, Figure, Views, TOutside::Cut, Border);
   }
   const QByteArray Width = QByteArray::number(kExportSurface.width());
   const QByteArray Height = QByteArray::number(kExportSurface.height());

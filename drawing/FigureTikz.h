@@ -7,6 +7,8 @@
 // designed colours by name and the designed widths. The picture can be pasted into a worksheet
 // as it is. The same figure always gives the same bytes.
 
+#include "scene/FigureScene.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,4 +16,5 @@ class TFigure;
 struct TViews;
 
 [[nodiscard]] QByteArray FigureTikz(const TFigure& Figure, const QString& Title,
-                                    const TViews& Views);
+                                    const TViews& Views,
+                                    TSurfaceBorder Border = TSurfaceBorder::Designed);

@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& Views) {
+QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& Views,
+                     TSurfaceBorder Border) {
   QByteArray Bytes;
   {
     QBuffer Buffer(&Bytes);
@@ -22,7 +23,7 @@ QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& 
         QPageSize(QSizeF(kExportSurface), QPageSize::Point, QString(), QPageSize::ExactMatch),
         QPageLayout::Portrait, QMarginsF()));
     QPainter Painter(&Writer);
-    DrawExportSurface(Painter, Figure, Views);
+    DrawExportSurface(Painter, Figure, Views, TOutside::Clipped, Border);
     if (!Painter.end())
       return {};
   }

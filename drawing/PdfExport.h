@@ -12,4 +12,5 @@ class TFigure;
 // One page of 569 x 569 points, the surface in vectors, with Title in the document information.
 // The same figure and title give the same bytes at any time.
 [[nodiscard]] QByteArray FigurePdf(const TFigure& Figure, const QString& Title,
-                                   const TViews& Views = {});
+                                   const TViews& Views = {},
+                                   TSurfaceBorder Border = TSurfaceBorder::Designed);

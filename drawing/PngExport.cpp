@@ -12,7 +12,7 @@ constexpr long double kMetresPerInch = 0.0254L;
 
 } // namespace
 
-QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views) {
+QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border) {
   if (Scale < kMinExportScale || Scale > kMaxExportScale)
     return {};
   QImage Image(kExportSurface * Scale, QImage::Format_RGB32);
@@ -24,12 +24,12 @@ QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views) {
   Image.setDotsPerMeterX(DotsPerMetre);
   Image.setDotsPerMeterY(DotsPerMetre);
   QPainter Painter(&Image);
-  DrawExportSurface(Painter, Figure, Views);
+  DrawExportSurface(Painter, Figure, Views, TOutside::Clipped, Border);
   return Image;
 }
 
-QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views) {
-  const QImage Image = FigureImage(Figure, Scale, Views);
+QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border) {
+  const QImage Image = FigureImage(Figure, Scale, Views, Border);
   if (Image.isNull())
     return {};
   QByteArray Bytes;

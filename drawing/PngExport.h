@@ -16,8 +16,10 @@ inline constexpr int kMaxExportScale = 4;
 // The surface drawn at Scale image pixels per surface pixel, 569 * Scale pixels square, with the
 // density of a point per surface pixel. Null when Scale lies outside
 // kMinExportScale..kMaxExportScale.
-[[nodiscard]] QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views = {});
+[[nodiscard]] QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views = {},
+                                 TSurfaceBorder Border = TSurfaceBorder::Designed);
 
 // FigureImage as an 8-bit RGB PNG file. Empty when Scale lies outside
 // kMinExportScale..kMaxExportScale.
-[[nodiscard]] QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views = {});
+[[nodiscard]] QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views = {},
+                                   TSurfaceBorder Border = TSurfaceBorder::Designed);

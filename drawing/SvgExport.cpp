@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
-QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& Views) {
+QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& Views,
+                     TSurfaceBorder Border) {
   QByteArray Bytes;
   QBuffer Buffer(&Bytes);
   Buffer.open(QIODevice::WriteOnly);
@@ -24,7 +25,7 @@ QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& 
   QPainter Painter(&Generator);
   // Qt's generator writes no clip: the canvas keeps everything within the view itself, so that an
   // editor that opens the file finds nothing beyond it.
-  DrawExportSurface(Painter, Figure, Views, TOutside::Cut);
+  DrawExportSurface(Painter, Figure, Views, TOutside::Cut, Border);
   Painter.end();
   return Bytes;
 }

@@ -77,3 +77,11 @@ bool TDrift::ApplyAt(TFigure& F, double Milliseconds) const {
   }
   return true;
 }
+
+double LoopFrameTime(int Frame, int Frames, double LoopMilliseconds) {
+  if (Frames <= 0)
+    return 0;
+  // In whole frames first, so that the frames on the way back are exactly those on the way out.
+  const int Out = std::min(Frame, Frames - Frame);
+  return std::max(Out, 0) * LoopMilliseconds / Frames;
+}

@@ -34,3 +34,10 @@ private:
   };
   TNumberedArray<TPath, 1, 3> Paths;
 };
+
+// A recorded animation that loops: the drift played forward for half the loop and then back the
+// same way, so that the last frame leads into the first without a jump and every frame is one
+// the window's Animate shows, at its speed. The drift's time of frame Frame (0 first) of Frames
+// frames spread evenly over a loop of LoopMilliseconds: frame 0 at time 0, the middle frame at
+// half the loop, frame Frames - K at the time of frame K.
+[[nodiscard]] double LoopFrameTime(int Frame, int Frames, double LoopMilliseconds);

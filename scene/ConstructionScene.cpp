@@ -234,9 +234,10 @@ std::optional<TConstructionStep> ShownConstructionStep(const TFigure& Figure, co
 }
 
 void AddConstructionStep(TSceneCanvas& Canvas, TScene& Scene, const TConstructionStep& Step,
-                         const TViews& Views, int32_t ClientWidth, int32_t ClientHeight) {
+                         const TViews& Views, int32_t ClientWidth, int32_t ClientHeight,
+                         TSurfaceBorder Border) {
   const std::size_t Background = Scene.Primitives.size();
-  AddDesignedFigure(Canvas, Step.Drawn, Views, ClientWidth, ClientHeight);
+  AddDesignedFigure(Canvas, Step.Drawn, Views, ClientWidth, ClientHeight, Border);
   if (Step.First != 0) {
     // Drawn apart and laid in just above the background, so that every line of the figure and
     // every centre dot stays on top of the construction that led to it.

@@ -26,9 +26,11 @@ inline constexpr int32_t kConstructionDotRadius = 2;
 // Step.Drawn as the designed drawing draws a figure in Views, with the step's construction lines
 // just above the background, under every line of the figure, and over them the construction's
 // points, the meeting points' markers and the names C1 to C3, K1, K2 and S12, S13, S23, placed
-// as the Labels view places its texts. Canvas draws at the end of Scene.
+// as the Labels view places its texts, with the surface's edges Border names. Canvas draws at
+// the end of Scene.
 void AddConstructionStep(TSceneCanvas& Canvas, TScene& Scene, const TConstructionStep& Step,
-                         const TViews& Views, int32_t ClientWidth, int32_t ClientHeight);
+                         const TViews& Views, int32_t ClientWidth, int32_t ClientHeight,
+                         TSurfaceBorder Border = TSurfaceBorder::Designed);
 
 // The step's caption in Words (ShownStepCaption) in the corner of the surface that covers no
 // text or point already in Scene and the least of its lines; of equals the first of lower left,

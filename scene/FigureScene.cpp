@@ -406,15 +406,18 @@ std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasure
 }
 
 void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-                       int32_t ClientWidth, int32_t ClientHeight) {
+                       int32_t ClientWidth, int32_t ClientHeight, TSurfaceBorder Border) {
   const TStrokes Strokes = StrokesFor(Views);
   // The rectangle spans the window's client area, larger than the surface: of its outline only
-  // the top and left edges show.
+  // the top and left edges show. Drawn the surface's own size, all four do; drawn in the
+  // background's colour, none, and every other pixel stays where it was.
+  const TSurfaceSize Surface = Canvas.SurfaceSize();
+  const bool Full = Border == TSurfaceBorder::Full;
   Canvas.SetBrushColor(kBackgroundColour);
-  Canvas.SetPenColor(kEdgeColour);
+  Canvas.SetPenColor(Border == TSurfaceBorder::None ? kBackgroundColour : kEdgeColour);
   Canvas.SetPenWidth(1);
   Canvas.SetPenStyle(TSceneDash::Solid);
-  Canvas.Rectangle(0, 0, ClientWidth, ClientHeight);
+  Canvas.Rectangle(0, 0, Full ? Surface.Width : ClientWidth, Full ? Surface.Height : ClientHeight);
 
   Canvas.SetPenWidth(Strokes.Line);
   Canvas.SetBrushClear();
@@ -532,16 +535,16 @@ void AddFocusFrame(TSceneCanvas& Canvas) {
 
 TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
                   const TMeasureSceneText& Measure, int32_t ClientWidth, int32_t ClientHeight,
-                  const TSceneMarks& Marks, TSurfaceSize Surface) {
+                  const TSceneMarks& Marks, TSurfaceSize Surface, TSurfaceBorder Border) {
   TScene Scene;
   // Room for three circles with their lines and a view or two, without a move.
   Scene.Primitives.reserve(32);
   TSceneCanvas Canvas(Scene, Surface, Measure);
   const std::optional<TConstructionStep> Step = ShownConstructionStep(Figure, Views);
   if (Step)
-    AddConstructionStep(Canvas, Scene, *Step, Views, ClientWidth, ClientHeight);
+    AddConstructionStep(Canvas, Scene, *Step, Views, ClientWidth, ClientHeight, Border);
   else
-    AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight);
+    AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight, Border);
   AddViews(Canvas, Figure, Views, Words);
   if (Step)
     AddStepCaption(Canvas, Scene, *Step, Views, Words);

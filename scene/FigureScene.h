@@ -21,6 +21,10 @@ inline constexpr TSurfaceSize kDesignedSurface{kPaintBoxSide, kPaintBoxSide};
 
 // The views' texts are set at this size, or under Thick Lines at StrokesFor's.
 inline constexpr int32_t kViewFontSize = TStrokes{}.FontSize;
+
+// The surface's black edge: Designed draws the top and left edges only, as the window shows
+// them; Full closes it on all four sides, for a worksheet; None leaves the white field bare.
+enum class TSurfaceBorder : uint8_t { Designed, Full, None };
 // The hollow diamond at an internal centre reaches this far from it along each axis.
 inline constexpr int32_t kDiamondRadius = 4;
 // The straightness line keeps this far from the surface's edges.
@@ -43,7 +47,7 @@ struct TSceneMarks {
 // its markers, then the views switched on (their lines first, the Menelaus triangle last of
 // them, then their texts in Words), then Marks. ClientWidth and ClientHeight are the
 // window's client size, which the background rectangle spans; of its outline only the top and
-// left edges fall on the surface.
+// left edges fall on the surface, unless Border asks for another edge.
 // Whether Views write any of the words of TViewWords (the construction its step's caption): a
 // front end whose words cost it a lookup in its translations need not make them for the others.
 [[nodiscard]] constexpr bool WritesViewWords(const TViews& Views) {
@@ -55,12 +59,15 @@ struct TSceneMarks {
                                 int32_t ClientWidth = kDesignedClientWidth,
                                 int32_t ClientHeight = kDesignedClientHeight,
                                 const TSceneMarks& Marks = {},
-                                TSurfaceSize Surface = kDesignedSurface);
+                                TSurfaceSize Surface = kDesignedSurface,
+                                TSurfaceBorder Border = TSurfaceBorder::Designed);
 
 // The parts of BuildScene, each drawn on Canvas after what it holds already.
-// The designed figure, in Thick Lines' pens and colours when Views has it on.
+// The designed figure, in Thick Lines' pens and colours when Views has it on, with the
+// surface's edges Border names.
 void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-                       int32_t ClientWidth, int32_t ClientHeight);
+                       int32_t ClientWidth, int32_t ClientHeight,
+                       TSurfaceBorder Border = TSurfaceBorder::Designed);
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
               const TViewWords& Words);
 void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle);

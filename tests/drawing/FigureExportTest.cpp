@@ -92,6 +92,11 @@ TEST(ExportKind, ComesFromTheExtensionInAnyCase) {
       {"FIGURE.PNG", TExportKind::Png},
       {"/home/user/drawings/figure.Svg", TExportKind::Svg},
       {"figure.pdf", TExportKind::Pdf},
+      {"figure.tex", TExportKind::Tikz},
+      {"slide.gif", TExportKind::Gif},
+      {"slide.GIF", TExportKind::Gif},
+      {"slide.WebP", TExportKind::WebP},
+      {"figure.monge", TExportKind::None},
       {"figure.old.pdf", TExportKind::Pdf},
       {"figure", TExportKind::None},
       {"figure.png.txt", TExportKind::None},
@@ -107,6 +112,41 @@ TEST(ExportKind, ComesFromTheExtensionInAnyCase) {
 
 TEST(ExportKind, NoneExportsNothing) {
   EXPECT_TRUE(FigureExport(TExportKind::None, ThreeCircles(), 1, DefaultFigureTitle()).isEmpty());
+}
+
+// The surface's black edge as asked: the designed top and left, all four sides, or none, in the
+// picture's pixels; the vector files change with it, and the designed one is today's.
+TEST(ExportBorder, EdgesAreDrawnAsAsked) {
+  const struct {
+    TSurfaceBorder Border;
+    bool TopLeft;
+    bool BottomRight;
+  } Cases[] = {{TSurfaceBorder::Designed, true, false},
+               {TSurfaceBorder::Full, true, true},
+               {TSurfaceBorder::None, false, false}};
+  const TFigure F = ThreeCircles();
+  for (const auto& C : Cases)
+    for (const int Scale : {1, 2}) {
+      const QImage Png = DecodePng(FigurePng(F, Scale, {}, C.Border));
+      const int Last = 569 * Scale - 1;
+      const QRgb Black = qRgb(0, 0, 0), White = qRgb(255, 255, 255);
+      SCOPED_TRACE(testing::Message() << static_cast<int>(C.Border) << " at " << Scale);
+      EXPECT_EQ(Png.pixel(300, 0), C.TopLeft ? Black : White);
+      EXPECT_EQ(Png.pixel(0, 300), C.TopLeft ? Black : White);
+      EXPECT_EQ(Png.pixel(300, Last), C.BottomRight ? Black : White);
+      EXPECT_EQ(Png.pixel(Last, 300), C.BottomRight ? Black : White);
+      // Whole pixels: the edge is one surface pixel wide, and the next is white.
+      EXPECT_EQ(Png.pixel(Last - Scale, 300), White);
+    }
+  for (const TExportKind Kind : {TExportKind::Svg, TExportKind::Pdf, TExportKind::Tikz}) {
+    const auto Bytes = [&](TSurfaceBorder B) {
+      return FigureExport(Kind, F, 1, DefaultFigureTitle(), {}, B);
+    };
+    EXPECT_EQ(Bytes(TSurfaceBorder::Designed), FigureExport(Kind, F, 1, DefaultFigureTitle()));
+    EXPECT_NE(Bytes(TSurfaceBorder::Full), Bytes(TSurfaceBorder::Designed));
+    EXPECT_NE(Bytes(TSurfaceBorder::None), Bytes(TSurfaceBorder::Designed));
+    EXPECT_NE(Bytes(TSurfaceBorder::None), Bytes(TSurfaceBorder::Full));
+  }
 }
 
 } // namespace

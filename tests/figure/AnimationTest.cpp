@@ -241,4 +241,21 @@ TEST(Drift, AFrameAllocatesNothing) {
   EXPECT_EQ(AllocationCount, Before);
 }
 
+// A loop of N frames goes out to half its length and back the same way: frame K and frame N - K
+// are at one time, frame 0 at the start, and each step is one frame's share of the loop.
+TEST(LoopFrameTime, GoesOutAndBackInEvenSteps) {
+  for (const int Frames : {1, 2, 7, 10, 150, 3600}) {
+    const double Loop = 6000;
+    EXPECT_EQ(LoopFrameTime(0, Frames, Loop), 0.0) << Frames;
+    for (int K = 1; K < Frames; ++K) {
+      EXPECT_EQ(LoopFrameTime(K, Frames, Loop), LoopFrameTime(Frames - K, Frames, Loop)) << K;
+      EXPECT_LE(LoopFrameTime(K, Frames, Loop), Loop / 2) << K;
+      const double Step = LoopFrameTime(K, Frames, Loop) - LoopFrameTime(K - 1, Frames, Loop);
+      EXPECT_TRUE(std::abs(std::abs(Step) - Loop / Frames) < 1e-9 || Step == 0) << K;
+    }
+  }
+  EXPECT_EQ(LoopFrameTime(75, 150, 6000), 3000.0);
+  EXPECT_EQ(LoopFrameTime(0, 0, 6000), 0.0);
+}
+
 } // namespace

@@ -338,6 +338,35 @@ TViewWords TaggedMenelausTexts() {
   return Texts;
 }
 
+// The border is the background rectangle's outline: past the surface to the client area for the
+// designed top and left edges, the surface's own box for all four, the background's colour for
+// none; nothing else in the scene changes.
+TEST(SceneBorder, IsTheBackgroundRectanglesOutline) {
+  const struct {
+    TSurfaceBorder Border;
+    TPoint Corner;
+    TSceneColor Pen;
+  } Cases[] = {
+      {TSurfaceBorder::Designed, {kDesignedClientWidth, kDesignedClientHeight}, kEdgeColour},
+      {TSurfaceBorder::Full, {kDesignedSurface.Width, kDesignedSurface.Height}, kEdgeColour},
+      {TSurfaceBorder::None, {kDesignedClientWidth, kDesignedClientHeight}, kBackgroundColour},
+  };
+  const TScene Designed = SceneOf(ThreeSpread());
+  for (const auto& C : Cases) {
+    const TScene S = BuildScene(ThreeSpread(), {}, {}, FakeMeasure, kDesignedClientWidth,
+                                kDesignedClientHeight, {}, kDesignedSurface, C.Border);
+    ASSERT_EQ(S.Primitives.size(), Designed.Primitives.size());
+    const TPrimitive& Background = S.Primitives.front();
+    EXPECT_EQ(Background.Kind, TPrimitiveKind::Rectangle);
+    EXPECT_EQ(Background.A, (TPoint{0, 0}));
+    EXPECT_EQ(Background.B, C.Corner);
+    EXPECT_EQ(Background.Pen.Color, C.Pen);
+    EXPECT_EQ(Background.Brush.Color, kBackgroundColour);
+    EXPECT_TRUE(
+        std::equal(S.Primitives.begin() + 1, S.Primitives.end(), Designed.Primitives.begin() + 1));
+  }
+}
+
 } // namespace
 
 // The triangle runs round the centres, 1-2, 2-3, 3-1, in thin grey after the other views' lines
