@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ const TQtOption QtOptions[] = {
 
 // The program's options, each of which may be given once.
 struct TOptions {
-  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views;
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views, Border, Seconds, Fps;
 };
 
 // ShowQtOptions lists Qt's own options in the help, as --help-all does.
@@ -96,26 +97,44 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   const QCommandLineOption Version = Parser.addVersionOption();
   const QCommandLineOption Export(
       QStringList{QStringLiteral("export")},
-      TCommandLine::tr("Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random "
-                       "and exit, without a window."),
+      TCommandLine::tr("Write OUT from FILE or from --random and exit, without a window: a "
+                       "picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or "
+                       "the figure file (.monge)."),
       TCommandLine::tr("OUT"));
   const QCommandLineOption Scale(
       QStringList{QStringLiteral("scale")},
-      TCommandLine::tr("Pixels per surface pixel of a PNG export, 1 to 4 (default "
-                       "1)."),
+      TCommandLine::tr("Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 "
+                       "(default 1)."),
       TCommandLine::tr("N"));
   const QCommandLineOption Random(QStringList{QStringLiteral("random")},
                                   TCommandLine::tr("Start from a random figure instead of FILE."));
   const QCommandLineOption Seed(
       QStringList{QStringLiteral("seed")},
-      TCommandLine::tr("Seed of --random: the same seed gives the same figure."),
+      TCommandLine::tr("Seed of --random and of the animation's drift (default 1 for a "
+                       "FILE): the same seed gives the same figure and the same drift."),
       TCommandLine::tr("N"));
   const QCommandLineOption Views(
       QStringList{QStringLiteral("views")},
       TCommandLine::tr("Views the export shows, separated by commas: internal, axes, labels, "
                        "straightness, menelaus, thick, or all."),
       TCommandLine::tr("LIST"));
-  for (const QCommandLineOption* Option : {&Export, &Scale, &Random, &Seed, &Views})
+  const QCommandLineOption Border(
+      QStringList{QStringLiteral("border")},
+      TCommandLine::tr("The surface's black edge in the export: designed (top and left, the "
+                       "default), full (all four sides) or none."),
+      TCommandLine::tr("EDGE"));
+  const QCommandLineOption Seconds(
+      QStringList{QStringLiteral("seconds")},
+      TCommandLine::tr("Length of the animation's loop in seconds, 1 to 60 (default 6)."),
+      TCommandLine::tr("S"));
+  const QCommandLineOption Fps(
+      QStringList{QStringLiteral("fps")},
+      TCommandLine::tr("Frames per second of the animation: 10, 20, 25 or 50 for a GIF, 1 to 60 "
+                       "for a WebP (default 25)."),
+      TCommandLine::tr("F"));
+  // The frame the figure is seen in (--frame) joins these once there is more than one.
+  for (const QCommandLineOption* Option :
+       {&Export, &Scale, &Random, &Seed, &Views, &Border, &Seconds, &Fps})
     Parser.addOption(*Option);
   for (const TQtOption& Qt : QtOptions) {
     QCommandLineOption Option(QString::fromLatin1(Qt.Name), TCommandLine::tr(Qt.Text),
@@ -127,7 +146,7 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
                                TCommandLine::tr("A figure file (.monge) to open."),
                                TCommandLine::tr("[FILE]"));
-  return {Help, Version, Export, Scale, Random, Seed, Views};
+  return {Help, Version, Export, Scale, Random, Seed, Views, Border, Seconds, Fps};
 }
 
 TCommand WrongUsage(const QString& Reason) {
@@ -218,7 +237,8 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
   for (const QString& A : Options)
     if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
       return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
-  const QStringList Valued = Names({"export", "scale", "seed", "views"}, true);
+  const QStringList Valued =
+      Names({"export", "scale", "seed", "views", "border", "seconds", "fps"}, true);
   if (!Options.isEmpty() && Options.last() == Arguments.last() &&
       Valued.contains(BareName(Options.last())))
     return TCommandLine::tr("%1 needs a value").arg(Options.last());
@@ -271,7 +291,8 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   }
   // A second value would silently win over the first: the user meant one of them.
   const QStringList Given = Parser.optionNames();
-  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views}) {
+  for (const QCommandLineOption* Option :
+       {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views, &O.Border, &O.Seconds, &O.Fps}) {
     const QString& Name = Option->names().constFirst();
     if (Given.count(Name) > 1)
       return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
@@ -287,9 +308,20 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   C.Random = Parser.isSet(O.Random);
   if (C.Random && !C.File.isEmpty())
     return WrongUsage(TCommandLine::tr("give FILE or --random, not both"));
+  // The kind OUT names decides which options may go with it, --seed among them.
+  if (Parser.isSet(O.Export)) {
+    C.Action = TCommand::TAction::Export;
+    C.Out = Parser.value(O.Export);
+    C.Kind = QFileInfo(C.Out).suffix().compare(QLatin1String(kFigureFileSuffix),
+                                               Qt::CaseInsensitive) == 0
+                 ? TExportKind::Figure
+                 : ExportKindFromFileName(C.Out);
+  }
+  const bool Animation = IsAnimation(C.Kind);
   if (Parser.isSet(O.Seed)) {
-    if (!C.Random)
-      return WrongUsage(TCommandLine::tr("--seed goes with --random"));
+    if (!C.Random && !Animation)
+      return WrongUsage(
+          TCommandLine::tr("--seed goes with --random or with --export to a GIF or WebP file"));
     bool Ok = false;
     const qulonglong N = Parser.value(O.Seed).toULongLong(&Ok);
     if (!Ok || N > UINT32_MAX)
@@ -300,37 +332,72 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   }
 
   if (Parser.isSet(O.Export)) {
-    C.Action = TCommand::TAction::Export;
-    C.Out = Parser.value(O.Export);
-    C.Kind = ExportKindFromFileName(C.Out);
     if (C.Kind == TExportKind::None)
-      return WrongUsage(
-          TCommandLine::tr(
-              "cannot write \u201c%1\u201d: its name must end in .png, .svg, .pdf or .tex")
-              .arg(NameOf(C.Out)));
+      return WrongUsage(TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, "
+                                         ".svg, .pdf, .tex, .gif, .webp or .monge")
+                            .arg(NameOf(C.Out)));
     if (C.File.isEmpty() && !C.Random)
       return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
-    if (Parser.isSet(O.Scale)) {
-      if (C.Kind != TExportKind::Png)
-        return WrongUsage(
-            TCommandLine::tr("--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors"));
+    const bool Picture = C.Kind != TExportKind::Figure;
+    if (!Picture && (Parser.isSet(O.Views) || Parser.isSet(O.Border)))
+      return WrongUsage(TCommandLine::tr("--views and --border are for pictures; a figure file "
+                                         "holds only the circles"));
+    // Option's whole number from Least to Most into Value; else why not, in one clause.
+    const auto Whole = [&Parser](const QCommandLineOption& Option, int Least, int Most,
+                                 int& Value) -> std::optional<QString> {
       bool Ok = false;
-      C.Scale = Parser.value(O.Scale).toInt(&Ok);
-      if (!Ok || C.Scale < kMinExportScale || C.Scale > kMaxExportScale)
-        return WrongUsage(
-            TCommandLine::tr("--scale must be a whole number from %1 to %2, not \u201c%3\u201d")
-                .arg(kMinExportScale)
-                .arg(kMaxExportScale)
-                .arg(Parser.value(O.Scale)));
+      const int N = Parser.value(Option).toInt(&Ok);
+      if (Ok && N >= Least && N <= Most) {
+        Value = N;
+        return std::nullopt;
+      }
+      return TCommandLine::tr("--%1 must be a whole number from %2 to %3, not \u201c%4\u201d")
+          .arg(Option.names().constFirst())
+          .arg(Least)
+          .arg(Most)
+          .arg(Parser.value(Option));
+    };
+    if (Parser.isSet(O.Scale)) {
+      if (C.Kind != TExportKind::Png && !Animation)
+        return WrongUsage(TCommandLine::tr(
+            "--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors"));
+      if (const auto Why = Whole(O.Scale, kMinExportScale,
+                                 Animation ? kMaxAnimationScale : kMaxExportScale, C.Scale))
+        return WrongUsage(*Why);
     }
     if (Parser.isSet(O.Views) && !ParseViews(Parser.value(O.Views), C.Views))
       return WrongUsage(TCommandLine::tr("unknown view in \u201c%1\u201d: the views are internal, "
                                          "axes, labels, straightness, menelaus and thick, or all")
                             .arg(Parser.value(O.Views)));
-  } else if (Parser.isSet(O.Scale)) {
-    return WrongUsage(TCommandLine::tr("--scale goes with --export to a PNG file"));
-  } else if (Parser.isSet(O.Views)) {
-    return WrongUsage(TCommandLine::tr("--views goes with --export; the window has the View menu"));
+    if (Parser.isSet(O.Border) && !BorderFromName(Parser.value(O.Border), C.Border))
+      return WrongUsage(
+          TCommandLine::tr("--border must be designed, full or none, not \u201c%1\u201d")
+              .arg(Parser.value(O.Border)));
+    for (const QCommandLineOption* Option : {&O.Seconds, &O.Fps})
+      if (Parser.isSet(*Option) && !Animation)
+        return WrongUsage(TCommandLine::tr("--%1 goes with --export to a GIF or WebP file")
+                              .arg(Option->names().constFirst()));
+    if (Parser.isSet(O.Seconds))
+      if (const auto Why = Whole(O.Seconds, kMinAnimationSeconds, kMaxAnimationSeconds, C.Seconds))
+        return WrongUsage(*Why);
+    if (Parser.isSet(O.Fps)) {
+      if (const auto Why = Whole(O.Fps, kMinAnimationFps, kMaxAnimationFps, C.FramesPerSecond))
+        return WrongUsage(*Why);
+      if (!TakesFrameRate(C.Kind, C.FramesPerSecond))
+        return WrongUsage(TCommandLine::tr("--fps of a GIF must be 10, 20, 25 or 50, whose "
+                                           "frames last whole hundredths of a second, not "
+                                           "\u201c%1\u201d")
+                              .arg(Parser.value(O.Fps)));
+    }
+  } else {
+    for (const QCommandLineOption* Option : {&O.Scale, &O.Border, &O.Seconds, &O.Fps})
+      if (Parser.isSet(*Option))
+        return WrongUsage(TCommandLine::tr("--%1 goes with --export; the window has the Export "
+                                           "dialog")
+                              .arg(Option->names().constFirst()));
+    if (Parser.isSet(O.Views))
+      return WrongUsage(
+          TCommandLine::tr("--views goes with --export; the window has the View menu"));
   }
 
   // Such a name would reach the disk as another name: refused whole rather than half carried.
@@ -346,14 +413,34 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   return C;
 }
 
-TFigure RandomFigure(uint32_t Seed) {
-  TSeededRandom Random(Seed);
+namespace {
+
+TFigure RandomFigureFrom(TSeededRandom& Random) {
   TFigure F;
   MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
   return F;
 }
 
-namespace {
+// The figure file OUT holds: the circles, as Save writes them. Whatever else a figure file comes
+// to carry from the command line (a lesson) joins them here.
+bool WriteFigureExport(const TCommand& Command, const TFigure& Figure, QString& Error) {
+  return WriteFigureFile(Command.Out, Figure, Error);
+}
+
+// The export's bytes; empty when the figure could not be drawn.
+QByteArray PictureExport(const TCommand& Command, const TFigure& Figure, TSeededRandom& Random) {
+  if (!IsAnimation(Command.Kind))
+    return FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Command.Views,
+                        Command.Border);
+  TAnimationSettings Settings;
+  Settings.Kind = Command.Kind;
+  Settings.Seconds = Command.Seconds;
+  Settings.FramesPerSecond = Command.FramesPerSecond;
+  Settings.Scale = Command.Scale;
+  Settings.Border = Command.Border;
+  Settings.Seed = DrawDriftSeed(Random);
+  return FigureAnimation(Figure, Command.Views, Settings);
+}
 
 int RunExport(const TCommand& Command) {
   // The export is drawn from FILE and then put in OUT's place: the figure would be gone.
@@ -362,9 +449,11 @@ int RunExport(const TCommand& Command) {
                  .arg(NameOf(Command.Out)));
     return kExitCannotWrite;
   }
+  // One seed makes the random figure and then the drift; a FILE's drift has a seed too.
+  TSeededRandom Random(Command.Seed.value_or(Command.Random ? ClockSeed() : kDefaultDriftSeed));
   TFigure Figure;
   if (Command.Random) {
-    Figure = RandomFigure(Command.Seed.value_or(ClockSeed()));
+    Figure = RandomFigureFrom(Random);
   } else {
     const TReadResult Read = ReadFigureFile(Command.File);
     if (!Read.Ok) {
@@ -373,9 +462,14 @@ int RunExport(const TCommand& Command) {
     }
     Figure = Read.Figure;
   }
-  const QByteArray Bytes =
-      FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Command.Views);
   QString Error;
+  if (Command.Kind == TExportKind::Figure) {
+    if (WriteFigureExport(Command, Figure, Error))
+      return kExitDone;
+    SayError(Error);
+    return kExitCannotWrite;
+  }
+  const QByteArray Bytes = PictureExport(Command, Figure, Random);
   if (Bytes.isEmpty() || !WriteFileAtomically(Command.Out, Bytes, Error)) {
     SayError(Error.isEmpty()
                  ? TCommandLine::tr("cannot write \u201c%1\u201d: the figure could not be drawn.")
@@ -387,6 +481,15 @@ int RunExport(const TCommand& Command) {
 }
 
 } // namespace
+
+uint32_t DrawDriftSeed(TSeededRandom& Random) {
+  return static_cast<uint32_t>(Random(INT32_MAX));
+}
+
+TFigure RandomFigure(uint32_t Seed) {
+  TSeededRandom Random(Seed);
+  return RandomFigureFrom(Random);
+}
 
 int RunWithoutWindow(const TCommand& Command) {
   switch (Command.Action) {

@@ -5,14 +5,20 @@
 //   monge-circles --random [--seed N]             the window, with a random figure
 //   monge-circles FILE --export OUT [--scale N]   OUT from FILE, without a window or display
 //   monge-circles --random [--seed N] --export OUT [--scale N]
+//   monge-circles FILE --export OUT.gif|OUT.webp [--seconds S] [--fps F] [--seed N]
 //   monge-circles --help | --help-all | --version
-// OUT's extension (.png, .svg, .pdf) chooses its kind; --scale (1 to 4) is for PNG only. Each
-// option is given once at most. Qt's own options that work here (-platform, -reverse, -style and
+// OUT's extension (.png, .svg, .pdf, .tex, .gif, .webp, .monge) chooses its kind; --scale is for
+// PNG (1 to 4) and the animations (1 or 2), --seconds and --fps for the animations, --border and
+// --views for every picture. --seed seeds --random and the animation's drift. Each option is
+// given once at most. Qt's own options that work here (-platform, -reverse, -style and
 // the like; --help-all lists them) are let through to Qt when the window opens; without a window
 // they are not used.
 
+#include "drawing/AnimationExport.h"
 #include "drawing/FigureExport.h"
 #include "drawing/Views.h"
+
+#include "figure/RandomFigure.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +47,12 @@ struct TCommand {
   QString Out;
   TExportKind Kind = TExportKind::None;
   int Scale = 1;
-  // The views --views asks the export to show.
+  // The views --views asks the export to show, and the surface's edges --border asks for.
   TViews Views;
+  TSurfaceBorder Border = TSurfaceBorder::Designed;
+  // An animation's length and rate.
+  int Seconds = kDefaultAnimationSeconds;
+  int FramesPerSecond = kDefaultAnimationFps;
   // The platform -platform names for the window, or empty.
   QString Platform;
   // The help or version text, or the one-line reason for WrongUsage and Refused.
@@ -61,6 +71,13 @@ struct TCommand {
 
 // The figure --random asks for: the button's generator at the designed width, from Seed.
 [[nodiscard]] TFigure RandomFigure(uint32_t Seed);
+
+// The seed of an animation's drift when no --seed is given for a FILE, so that the same command
+// writes the same bytes. The seed starts the generator whose next draw seeds the drift, as the
+// window's Animate draws it; with --random the same generator first makes the figure.
+inline constexpr uint32_t kDefaultDriftSeed = 1;
+// The drift's seed drawn from Random, the draw the window's Animate makes from its generator.
+[[nodiscard]] uint32_t DrawDriftSeed(TSeededRandom& Random);
 
 // Carries out a command that needs no window (all but Window): prints the help or the version,
 // says why the command is wrong or refused, or writes the export; returns the exit status. Needs

@@ -1,8 +1,10 @@
 #include "app/Dialogs.h"
 
+#include "app/ExportDialog.h"
 #include "document/FileAccess.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,8 +22,12 @@
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -194,35 +201,32 @@ public:
                        QFileDialog::AcceptSave);
   }
 
-  std::optional<TExportChoice> ExportChoice(QWidget* Parent, const QString& Suggested) override {
-    struct TFilter {
-      QString Text;
-      TExportKind Kind;
-      int Scale;
-    };
-    // The scales the command line's --scale takes.
-    const TFilter Filters[] = {
-        {tr("PNG image (*.png)"), TExportKind::Png, 1},
-        {tr("PNG image at twice the size (*.png)"), TExportKind::Png, 2},
-        {tr("PNG image at three times the size (*.png)"), TExportKind::Png, 3},
-        {tr("PNG image at four times the size (*.png)"), TExportKind::Png, 4},
-        {tr("SVG drawing (*.svg)"), TExportKind::Svg, 1},
-        {tr("PDF document (*.pdf)"), TExportKind::Pdf, 1},
-        {tr("TikZ picture (*.tex)"), TExportKind::Tikz, 1},
-    };
-    QStringList Texts;
-    for (const TFilter& F : Filters)
-      Texts.append(F.Text);
-    QString Chosen = Texts.first();
-    const QString Path = AskFileName(Parent, tr("Export Figure"), Suggested, Texts,
-                                     QFileDialog::AcceptSave, &Chosen);
-    if (Path.isEmpty())
+  std::optional<TExportChoice> ExportChoice(QWidget* Parent, const TExportChoice& Start) override {
+    TExportDialog Dialog(Parent, Start,
+                         [this](QWidget* Over, const QString& Name, TExportKind Kind) {
+                           return AskFileName(Over, tr("Export Figure"), Name, {FilterOf(Kind)},
+                                              QFileDialog::AcceptSave);
+                         });
+    if (Dialog.exec() != QDialog::Accepted)
       return std::nullopt;
-    for (const TFilter& F : Filters)
-      if (F.Text == Chosen)
-        return TExportChoice{Path, F.Kind, F.Scale};
-    return std::nullopt;
+    return Dialog.Choice();
   }
+
+  bool ShowProgress(QWidget* Parent, int Done, int Total) override {
+    if (!Progress) {
+      Progress = std::make_unique<QProgressDialog>(tr("Writing the animation…"), tr("&Cancel"), 0,
+                                                   Total, Parent);
+      Progress->setWindowTitle(tr("Export Figure"));
+      Progress->setWindowModality(Qt::WindowModal);
+      // Shown at once: the first frames already tell how long the rest will take.
+      Progress->setMinimumDuration(0);
+    }
+    // A modal progress dialog lets the events through as its value changes: Cancel is heard.
+    Progress->setValue(Done);
+    return !Progress->wasCanceled();
+  }
+
+  void EndProgress() override { Progress.reset(); }
 
   TAnswer AskSaveChanges(QWidget* Parent, const QString& Name, TOccasion Occasion) override {
     QString Text;
@@ -309,14 +313,53 @@ public:
   }
 
   bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,
-                     const TFileFault& FileFault) override {
+                     const TFileFault& FileFault, TSurfaceBorder& Border) override {
     QPrintDialog Dialog(&Printer, Parent);
     Dialog.setWindowTitle(tr("Print Figure"));
+    // The border's choice on a tab of its own among the dialog's options.
+    auto* Options = new QWidget;
+    Options->setWindowTitle(tr("Figure"));
+    auto* Edges = new QComboBox(Options);
+    Edges->setObjectName(QStringLiteral("PrintBorder"));
+    TExportDialog::OfferBorders(*Edges, Border);
+    auto* Form = new QFormLayout(Options);
+    Form->addRow(tr("B&order:"), Edges);
+    Dialog.setOptionTabs({Options});
     const TPrintDialogGuard Guard(Dialog, SuggestedFile, FileFault, IconProvider);
-    return Dialog.exec() == QDialog::Accepted;
+    if (Dialog.exec() != QDialog::Accepted)
+      return false;
+    Border = static_cast<TSurfaceBorder>(Edges->currentData().toInt());
+    return true;
+  }
+
+  bool PreviewPrint(QWidget* Parent, QPrinter& Printer, const TPaintPage& Paint) override {
+    QPrintPreviewDialog Preview(&Printer, Parent);
+    Preview.setWindowTitle(tr("Print Preview"));
+    QObject::connect(&Preview, &QPrintPreviewDialog::paintRequested, &Preview,
+                     [&Paint](QPrinter* On) { Paint(*On); });
+    // The preview's own Print would open a print dialog of Qt's, without the checks of a file
+    // to print to, and write the file itself: it hands the printing to the window instead.
+    bool Print = false;
+    // Told by its text in Qt's own translation, the only name Qt gives it.
+    const char* const QtsContext = "QPrintPreviewDialog";
+    const QString PrintText = QCoreApplication::translate(QtsContext, "Print");
+    for (QAction* Action : Preview.findChildren<QAction*>())
+      if (Action->text() == PrintText) {
+        QObject::disconnect(Action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(Action, &QAction::triggered, &Preview, [&Preview, &Print] {
+          Print = true;
+          Preview.accept();
+        });
+      }
+    Preview.exec();
+    return Print;
   }
 
 private:
+  static QString FilterOf(TExportKind Kind) {
+    return TExportDialog::KindText(Kind).replace(QStringLiteral("(."), QStringLiteral("(*."));
+  }
+
   static QString ChangedText(const QString& Name) {
     return tr("“%1” has been changed by another program since it was opened or saved.").arg(Name);
   }
@@ -344,6 +387,7 @@ private:
   }
 
   TQuietIconProvider IconProvider;
+  std::unique_ptr<QProgressDialog> Progress;
 };
 
 } // namespace

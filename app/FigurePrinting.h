@@ -25,16 +25,16 @@ inline constexpr qreal kPrintMarginMillimetres = 10;
 // the page's margins, and at least kPrintMarginMillimetres from every edge of the sheet.
 [[nodiscard]] QRectF PrintArea(const QPrinter& Printer);
 
-// Draws the figure onto Painter, fitted into Page.
+// Draws the figure onto Painter, fitted into Page, with the surface's edges Border names.
 void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Figure,
-                       const TViews& Views);
+                       const TViews& Views, TSurfaceBorder Border = TSurfaceBorder::Designed);
 
 // Prints the figure on one page of Printer within PrintArea, as a job (and a PDF file) titled
 // Title. False when the printer could not be started (no such printer, an output file that
 // cannot be written). Qt's PDF writer says it printed even when writing the file failed: a PDF
 // file is written through PrintFigureAsChosen.
 bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                 const QString& Title);
+                 const QString& Title, TSurfaceBorder Border = TSurfaceBorder::Designed);
 
 // Prints the figure as the print dialog left Printer, as a job titled Title. On a printer, as
 // PrintFigure does. To a PDF file, the document is made in memory with every setting Printer
@@ -42,4 +42,5 @@ bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
 // file is replaced whole or not at all, with its messages ("the disk is full"), and what is not a
 // plain file is never replaced. False with Error, one sentence, when nothing was printed.
 bool PrintFigureAsChosen(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                         const QString& Title, QString& Error);
+                         const QString& Title, QString& Error,
+                         TSurfaceBorder Border = TSurfaceBorder::Designed);

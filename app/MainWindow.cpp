@@ -5,11 +5,14 @@
 #include "app/FigurePrinting.h"
 #include "app/FileNaming.h"
 #include "app/MainForm.h"
+#include "app/ProgramSettings.h"
 #include "app/ProofWindow.h"
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
+#include "drawing/AnimationExport.h"
 #include "drawing/FigureExport.h"
+#include "figure/Designed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -102,6 +106,10 @@ void TMainWindow::CreateMenus() {
           &TMainWindow::NewFigure);
   connect(AddAction(File, tr("&Open…"), QKeySequence::Open), &QAction::triggered, this,
           &TMainWindow::OpenFigure);
+  RecentMenu = File->addMenu(tr("Open &Recent"));
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  // Filled when it opens, so that a file gone since shows greyed.
+  connect(RecentMenu, &QMenu::aboutToShow, this, &TMainWindow::FillRecentMenu);
   connect(AddAction(File, tr("&Save"), QKeySequence::Save), &QAction::triggered, this,
           [this] { SaveFigure(); });
   // Ctrl+Shift+S where the desktop's standard keys have none for Save As.
@@ -113,6 +121,10 @@ void TMainWindow::CreateMenus() {
   File->addSeparator();
   connect(AddAction(File, tr("&Export…"), QKeySequence(tr("Ctrl+E"))), &QAction::triggered, this,
           &TMainWindow::ExportFigure);
+  connect(AddAction(File, tr("Export Ani&mation…"), QKeySequence()), &QAction::triggered, this,
+          &TMainWindow::ExportAnimation);
+  connect(AddAction(File, tr("Print Pre&view…"), QKeySequence()), &QAction::triggered, this,
+          &TMainWindow::PreviewPrint);
   connect(AddAction(File, tr("&Print…"), QKeySequence::Print), &QAction::triggered, this,
           &TMainWindow::PrintFigure);
   File->addSeparator();
@@ -325,6 +337,7 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   FigureHistory->Restart();
   UpdateEditActions();
   UpdateTitle();
+  RememberFile(Path);
   return true;
 }
 
@@ -352,6 +365,7 @@ bool TMainWindow::SaveFile(const QString& FileName) {
   LastFolder = QFileInfo(Path).path();
   FigureHistory->MarkSaved();
   UpdateTitle();
+  RememberFile(Path);
   return true;
 }
 
@@ -397,23 +411,41 @@ bool TMainWindow::SaveFigureAs() {
   }
 }
 
+TProgramSettings& TMainWindow::Settings() {
+  if (!ProgramSettings)
+    ProgramSettings = std::make_unique<TProgramSettings>();
+  return *ProgramSettings;
+}
+
 void TMainWindow::ExportFigure() {
+  Export(Settings().LastExport());
+}
+
+void TMainWindow::ExportAnimation() {
+  TDialogs::TExportChoice Start = Settings().LastExport();
+  if (!IsAnimation(Start.Kind))
+    Start.Kind = TExportKind::Gif;
+  Export(Start);
+}
+
+void TMainWindow::Export(TDialogs::TExportChoice Start) {
   Form1->FinishEdit();
   const QString Folder = DialogFolder();
-  QString Suggested =
-      Path.isEmpty()
-          ? Folder
-          : QDir(Folder).filePath(QFileInfo(Path).completeBaseName() + QStringLiteral(".png"));
+  Start.Path = Path.isEmpty() ? Folder
+                              : QDir(Folder).filePath(QFileInfo(Path).completeBaseName() +
+                                                      QLatin1Char('.') + ExportSuffix(Start.Kind));
+  QStringList Suffixes;
+  for (const TExportKind Kind : kNamedExportKinds)
+    Suffixes.append(ExportSuffix(Kind));
   for (;;) {
-    const auto Choice = Dialogs->ExportChoice(this, Suggested);
+    const auto Choice = Dialogs->ExportChoice(this, Start);
     if (!Choice || Choice->Path.isEmpty())
       return;
-    // A name that says PNG, SVG, PDF or TikZ gets what it says, so that no file's contents belie
-    // its name; any other name gets the chosen type and its extension.
+    Settings().SetLastExport(*Choice);
+    // A name that says PNG, SVG, PDF, TikZ, GIF or WebP gets what it says, so that no file's
+    // contents belie its name; any other name gets the chosen type and its extension.
     const TFinalName Final =
-        FinalFileName(Choice->Path, ExportSuffix(Choice->Kind),
-                      {ExportSuffix(TExportKind::Png), ExportSuffix(TExportKind::Svg),
-                       ExportSuffix(TExportKind::Pdf), ExportSuffix(TExportKind::Tikz)},
+        FinalFileName(Choice->Path, ExportSuffix(Choice->Kind), Suffixes,
                       [](const QString& File) { return QFileInfo::exists(File); });
     if (IsSameFile(Final.Path, Path)) {
       Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
@@ -425,16 +457,26 @@ void TMainWindow::ExportFigure() {
       return;
     }
     if (Final.AskReplace && !Dialogs->AskReplace(this, Final.Path)) {
-      Suggested = Final.Path;
+      Start = *Choice;
+      Start.Path = Final.Path;
       continue;
     }
-    const TExportKind Kind = ExportKindFromFileName(Final.Path);
-    const QByteArray Bytes =
-        FigureExport(Kind, Form1->Figure(), Kind == Choice->Kind ? Choice->Scale : 1,
-                     DefaultFigureTitle(), Form1->Views());
+    TDialogs::TExportChoice Chosen = *Choice;
+    Chosen.Kind = ExportKindFromFileName(Final.Path);
+    // The scale chosen goes with the type chosen; a name that says another type is drawn at 1.
+    if (Chosen.Kind != Choice->Kind)
+      Chosen.Scale = 1;
+    if (IsAnimation(Chosen.Kind)) {
+      if (WriteAnimation(Chosen, Final.Path))
+        LastFolder = QFileInfo(Final.Path).absolutePath();
+      return;
+    }
+    const QByteArray Bytes = FigureExport(Chosen.Kind, Form1->Figure(), Chosen.Scale,
+                                          DefaultFigureTitle(), Form1->Views(), Chosen.Border);
     QString Error;
     if (Bytes.isEmpty())
-      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.")
+      Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG, PDF, TikZ, GIF or "
+                                  "WebP file.")
                                    .arg(ShownName(QFileInfo(Final.Path).fileName())));
     else if (!WriteFileAtomically(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);
@@ -442,6 +484,36 @@ void TMainWindow::ExportFigure() {
       LastFolder = QFileInfo(Final.Path).absolutePath();
     return;
   }
+}
+
+bool TMainWindow::WriteAnimation(const TDialogs::TExportChoice& Choice, const QString& File) {
+  TAnimationSettings Animation;
+  Animation.Kind = Choice.Kind;
+  Animation.Seconds = Choice.Seconds;
+  Animation.FramesPerSecond = Choice.FramesPerSecond;
+  Animation.Scale = std::clamp(Choice.Scale, kMinAnimationScale, kMaxAnimationScale);
+  Animation.Border = Choice.Border;
+  // A new drift each time, as Animate starts one.
+  Animation.Seed = ClockSeed();
+  if (!TakesFrameRate(Animation.Kind, Animation.FramesPerSecond))
+    Animation.FramesPerSecond = kDefaultAnimationFps;
+  bool Cancelled = false;
+  const QByteArray Bytes =
+      FigureAnimation(Form1->Figure(), Form1->Views(), Animation, [&](int Done, int Total) {
+        Cancelled = !Dialogs->ShowProgress(this, Done, Total);
+        return !Cancelled;
+      });
+  Dialogs->EndProgress();
+  // Nothing is written until every frame is made: a cancel leaves the old file as it was.
+  if (Cancelled)
+    return false;
+  QString Error;
+  if (Bytes.isEmpty())
+    Error = tr("The animation of the figure could not be made.");
+  else if (WriteFileAtomically(File, Bytes, Error))
+    return true;
+  Dialogs->ShowError(this, Error);
+  return false;
 }
 
 void TMainWindow::CheckFileOnDisk() {
@@ -483,12 +555,19 @@ QString TMainWindow::PrintFileFault(const QString& File) const {
 void TMainWindow::PrintFigure() {
   Form1->FinishEdit();
   QPrinter Printer(QPrinter::HighResolution);
+  PrintOn(Printer);
+}
+
+void TMainWindow::PrintOn(QPrinter& Printer) {
   Printer.setDocName(FigureName());
   const QString Base = Path.isEmpty() ? FigureName() : QFileInfo(Path).completeBaseName();
   const QString Suggested = QDir(DialogFolder()).filePath(Base + QStringLiteral(".pdf"));
-  if (!Dialogs->ChoosePrinter(this, Printer, Suggested,
-                              [this](const QString& File) { return PrintFileFault(File); }))
+  TSurfaceBorder Border = Settings().PrintBorder();
+  if (!Dialogs->ChoosePrinter(
+          this, Printer, Suggested, [this](const QString& File) { return PrintFileFault(File); },
+          Border))
     return;
+  Settings().SetPrintBorder(Border);
   const QString File = Printer.outputFileName();
   const bool ToFile = Printer.outputFormat() == QPrinter::PdfFormat && !File.isEmpty();
   // Asked again: the dialog may be another than the desktop's, and the file may have changed.
@@ -497,10 +576,88 @@ void TMainWindow::PrintFigure() {
     return;
   }
   QString Error;
-  if (!PrintFigureAsChosen(Printer, Form1->Figure(), Form1->Views(), FigureName(), Error))
+  if (!PrintFigureAsChosen(Printer, Form1->Figure(), Form1->Views(), FigureName(), Error, Border))
     Dialogs->ShowError(this, Error);
   else if (ToFile)
     LastFolder = QFileInfo(File).absolutePath();
+}
+
+void TMainWindow::PreviewPrint() {
+  Form1->FinishEdit();
+  QPrinter Printer(QPrinter::HighResolution);
+  Printer.setDocName(FigureName());
+  const TFigure Figure = Form1->Figure();
+  const TViews Views = Form1->Views();
+  const TSurfaceBorder Border = Settings().PrintBorder();
+  // The page exactly as PrintFigure lays it out: within the printable area and the margins.
+  const auto Paint = [&](QPrinter& On) {
+    QPainter Painter;
+    if (Painter.begin(&On))
+      PaintFigureOnPage(Painter, PrintArea(On), Figure, Views, Border);
+  };
+  if (Dialogs->PreviewPrint(this, Printer, Paint))
+    PrintOn(Printer);
+}
+
+QStringList TMainWindow::RecentFiles() {
+  return Settings().RecentFiles();
+}
+
+void TMainWindow::RememberFile(const QString& FileName) {
+  Settings().SetRecentFiles(WithRecentFile(Settings().RecentFiles(), FileName));
+}
+
+void TMainWindow::FillRecentMenu() {
+  RecentMenu->clear();
+  const QStringList Files = RecentFiles();
+  QStringList Names;
+  for (const QString& File : Files)
+    Names.append(QFileInfo(File).fileName());
+  bool Missing = false;
+  for (qsizetype I = 0; I < Files.size(); ++I) {
+    const QFileInfo Info(Files[I]);
+    // Two figures of one name are told apart by their folders.
+    QString Shown = ShownName(Names[I]);
+    if (Names.count(Names[I]) > 1)
+      Shown = tr("%1 (in %2)").arg(Shown, ShownName(Info.absolutePath()));
+    Shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* Item = RecentMenu->addAction(tr("&%1 %2").arg(I + 1).arg(Shown));
+    Item->setStatusTip(ShownName(Files[I]));
+    Item->setToolTip(ShownName(Files[I]));
+    // Only asked whether it is there: a recent file is never read before it is chosen.
+    const bool There = Info.isFile();
+    Missing = Missing || !There;
+    Item->setEnabled(There);
+    connect(Item, &QAction::triggered, this, [this, I] { OpenRecent(static_cast<int>(I)); });
+  }
+  RecentMenu->addSeparator();
+  QAction* Remove = RecentMenu->addAction(tr("Remove &Missing Files"));
+  Remove->setEnabled(Missing);
+  connect(Remove, &QAction::triggered, this, &TMainWindow::RemoveMissingRecentFiles);
+  QAction* Clear = RecentMenu->addAction(tr("&Clear Recent Files"));
+  Clear->setEnabled(!Files.isEmpty());
+  connect(Clear, &QAction::triggered, this, &TMainWindow::ClearRecentFiles);
+}
+
+void TMainWindow::OpenRecent(int Index) {
+  const QStringList Files = RecentFiles();
+  if (Index < 0 || Index >= Files.size())
+    return;
+  Form1->FinishEdit();
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Opening))
+    return;
+  // Saving the figure first puts it at the top: the file chosen is the one read before.
+  OpenFile(Files[Index]);
+}
+
+void TMainWindow::RemoveMissingRecentFiles() {
+  QStringList Files = RecentFiles();
+  Files.removeIf([](const QString& File) { return !QFileInfo(File).isFile(); });
+  Settings().SetRecentFiles(Files);
+}
+
+void TMainWindow::ClearRecentFiles() {
+  Settings().SetRecentFiles({});
 }
 
 void TMainWindow::CopyFigure() {

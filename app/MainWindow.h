@@ -20,7 +20,9 @@ class QMenuBar;
 class QMimeData;
 class TForm1;
 class TFormArea;
+class TProgramSettings;
 class TProofWindow;
+class QPrinter;
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -48,8 +50,18 @@ public:
   void OpenFigure();
   bool SaveFigure();
   bool SaveFigureAs();
+  // The Export dialog, with the type last chosen, or with an animation's type first.
   void ExportFigure();
+  void ExportAnimation();
   void PrintFigure();
+  // Qt's print preview of the page as it will print; printing from it prints as Print does.
+  void PreviewPrint();
+  // The figure file opened last but Index (0 the latest), from File -> Open Recent.
+  void OpenRecent(int Index);
+  // The recent figures, latest first, as File -> Open Recent lists them.
+  [[nodiscard]] QStringList RecentFiles();
+  void RemoveMissingRecentFiles();
+  void ClearRecentFiles();
   void UndoEdit();
   void RedoEdit();
   void CopyFigure();
@@ -79,6 +91,20 @@ protected:
 
 private:
   void CreateMenus();
+  // Export with the dialog starting from Start's choices.
+  void Export(TDialogs::TExportChoice Start);
+  // Writes the animation Choice asks for to Path, with its progress; false when cancelled or
+  // failed, which leaves any file at Path as it was.
+  bool WriteAnimation(const TDialogs::TExportChoice& Choice, const QString& Path);
+  // Prints on Printer as chosen in the print dialog, which starts from Printer's settings.
+  void PrintOn(QPrinter& Printer);
+  // The program's settings, read when first asked for: a window that never shows a menu reads
+  // none.
+  [[nodiscard]] TProgramSettings& Settings();
+  // Puts FileName first among the recent figures.
+  void RememberFile(const QString& FileName);
+  // Fills File -> Open Recent, with the missing files greyed.
+  void FillRecentMenu();
   QAction* AddAction(QMenu* Menu, const QString& Text, const QKeySequence& Shortcut);
   // True when the figure holds what the user would miss: edits since its file was opened or
   // saved, or any circle while it has no file.
@@ -142,6 +168,8 @@ private:
   QAction* FitAction = nullptr;
   QAction* FullScreenAction = nullptr;
   TProofWindow* ProofWindow = nullptr;
+  QMenu* RecentMenu = nullptr;
+  std::unique_ptr<TProgramSettings> ProgramSettings;
   QMenuBar* MenuBar = nullptr;
   // Where the focus was when the menu bar took it.
   QPointer<QWidget> FocusBeforeMenuBar;

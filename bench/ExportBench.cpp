@@ -2,6 +2,8 @@
 // them, an SVG, a PDF and a TikZ picture, each the whole way to the file's bytes. The PNG at twice
 // the pixels has a budget of 60 ms: an export or a copy that takes longer starts to be felt.
 
+#include "app/CommandLine.h"
+#include "drawing/AnimationExport.h"
 #include "drawing/FigureExport.h"
 #include "tests/support/FigureFixture.h"
 
@@ -55,5 +57,42 @@ void BM_ExportTikz(benchmark::State& State) {
   State.SetLabel(State.range(0) == 0 ? "designed drawing" : "every view");
 }
 BENCHMARK(BM_ExportTikz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The animation of the README's figure (docs/example.monge) at its defaults, 6 s at 25 frames a
+// second at the surface's pixels, the drift of the command line's default seed, as a GIF and as
+// a WebP, the whole way to the
+// file's bytes: each within 3 s, the GIF within 2.5 MB and the WebP no larger than the GIF. With
+// every view on and in Thick Lines, the frames change in more pixels.
+void BM_ExportAnimation(benchmark::State& State) {
+  const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
+  TAnimationSettings Settings;
+  TSeededRandom Random(kDefaultDriftSeed);
+  Settings.Seed = DrawDriftSeed(Random);
+  Settings.Kind = State.range(0) == 0 ? TExportKind::Gif : TExportKind::WebP;
+  const TViews Views = State.range(1) == 0 ? TViews{}
+                                           : TViews{.InternalTangents = true,
+                                                    .Axes = true,
+                                                    .Labels = true,
+                                                    .Straightness = true,
+                                                    .ThickLines = true,
+                                                    .Menelaus = true};
+  QByteArray Bytes;
+  for (auto _ : State) {
+    Bytes = FigureAnimation(F, Views, Settings);
+    benchmark::DoNotOptimize(Bytes.data());
+  }
+  State.counters["bytes"] = static_cast<double>(Bytes.size());
+  State.SetLabel(
+      std::string(State.range(0) == 0 ? "GIF" : "WebP") +
+      (State.range(1) == 0 ? ", designed drawing" : ", every view, thick") + ", budget 3 s" +
+      (State.range(1) == 0 ? (State.range(0) == 0 ? ", 2.5 MB" : ", the GIF's size") : ""));
+}
+BENCHMARK(BM_ExportAnimation)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

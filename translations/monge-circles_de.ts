@@ -19,20 +19,12 @@
         <translation>AUSGABE</translation>
     </message>
     <message>
-        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG-Export, 1 bis 4 (Standard: 1).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
         <translation>Beginnt mit einer zufälligen Figur statt mit DATEI.</translation>
-    </message>
-    <message>
-        <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation>Startwert für --random: Derselbe Startwert ergibt dieselbe Figur.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -55,14 +47,6 @@
         <translation>DATEI oder --random angeben, nicht beides</translation>
     </message>
     <message>
-        <source>--seed goes with --random</source>
-        <translation>--seed gilt nur zusammen mit --random</translation>
-    </message>
-    <message>
-        <source>--scale goes with --export to a PNG file</source>
-        <translation>--scale gilt nur zusammen mit --export in eine PNG-Datei</translation>
-    </message>
-    <message>
         <source>--export needs a FILE or --random to export</source>
         <translation>--export braucht zum Exportieren eine DATEI oder --random</translation>
     </message>
@@ -81,10 +65,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed muss eine ganze Zahl von 0 bis 4294967295 sein, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-        <translation>--scale muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
     </message>
     <message>
         <source>cannot write “%1”: the figure could not be drawn.</source>
@@ -115,20 +95,8 @@
         <translation>„%1“ kann nicht geschrieben werden: das ist die Figur, die gerade gelesen wird.</translation>
     </message>
     <message>
-        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-        <translation>Schreibt AUSGABE (.png, .svg, .pdf oder .tex) aus DATEI oder aus --random und beendet sich, ohne ein Fenster zu öffnen.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTE</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf und .tex sind möglich</translation>
-    </message>
-    <message>
-        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-        <translation>--scale gilt nur für PNG-Dateien; SVG, PDF und TikZ werden als Vektorgrafik gezeichnet</translation>
     </message>
     <message>
         <source>--views goes with --export; the window has the View menu</source>
@@ -258,6 +226,78 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 
 Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert, zwei DATEIen) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
     </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>AUSGABE aus DATEI oder aus --random schreiben und beenden, ohne Fenster: ein Bild (.png, .svg, .pdf oder .tex), die Animation (.gif oder .webp) oder die Figurdatei (.monge).</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
+        <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG, 1 bis 4, oder bei einer Animation, 1 oder 2 (Standard: 1).</translation>
+    </message>
+    <message>
+        <source>Seed of --random and of the animation&apos;s drift (default 1 for a FILE): the same seed gives the same figure and the same drift.</source>
+        <translation>Startwert von --random und der Bewegung der Animation (Standard bei einer DATEI: 1): derselbe Startwert ergibt dieselbe Figur und dieselbe Bewegung.</translation>
+    </message>
+    <message>
+        <source>The surface&apos;s black edge in the export: designed (top and left, the default), full (all four sides) or none.</source>
+        <translation>Der schwarze Rand der Zeichenfläche im Export: designed (oben und links, der Standard), full (alle vier Seiten) oder none.</translation>
+    </message>
+    <message>
+        <source>EDGE</source>
+        <translation>RAND</translation>
+    </message>
+    <message>
+        <source>Length of the animation&apos;s loop in seconds, 1 to 60 (default 6).</source>
+        <translation>Länge der Schleife der Animation in Sekunden, 1 bis 60 (Standard: 6).</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Frames per second of the animation: 10, 20, 25 or 50 for a GIF, 1 to 60 for a WebP (default 25).</source>
+        <translation>Bilder pro Sekunde der Animation: 10, 20, 25 oder 50 bei einem GIF, 1 bis 60 bei einem WebP (Standard: 25).</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random or with --export to a GIF or WebP file</source>
+        <translation>--seed gehört zu --random oder zu --export in eine GIF- oder WebP-Datei</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
+        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf, .tex, .gif, .webp und .monge sind möglich</translation>
+    </message>
+    <message>
+        <source>--views and --border are for pictures; a figure file holds only the circles</source>
+        <translation>--views und --border gelten für Bilder; eine Figurdatei enthält nur die Kreise</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale gilt für PNG-, GIF- und WebP-Dateien; SVG, PDF und TikZ werden als Vektoren gezeichnet</translation>
+    </message>
+    <message>
+        <source>--border must be designed, full or none, not “%1”</source>
+        <translation>--border muss designed, full oder none sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export to a GIF or WebP file</source>
+        <translation>--%1 gehört zu --export in eine GIF- oder WebP-Datei</translation>
+    </message>
+    <message>
+        <source>--fps of a GIF must be 10, 20, 25 or 50, whose frames last whole hundredths of a second, not “%1”</source>
+        <translation>--fps muss bei einem GIF 10, 20, 25 oder 50 sein, deren Bilder ganze Hundertstelsekunden dauern, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export; the window has the Export dialog</source>
+        <translation>--%1 gehört zu --export; im Fenster gibt es den Dialog Exportieren</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
+        <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
@@ -268,22 +308,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>Save Figure</source>
         <translation>Figur speichern</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at twice the size (*.png)</source>
-        <translation>PNG-Bild in doppelter Größe (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
@@ -366,20 +390,24 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>„%1“ wurde seit dem Öffnen oder Speichern von einem anderen Programm geändert.</translation>
     </message>
     <message>
-        <source>TikZ picture (*.tex)</source>
-        <translation>TikZ-Bild (*.tex)</translation>
-    </message>
-    <message>
         <source>Print to File</source>
         <translation>In Datei drucken</translation>
     </message>
     <message>
-        <source>PNG image at three times the size (*.png)</source>
-        <translation>PNG-Bild in dreifacher Größe (*.png)</translation>
+        <source>Writing the animation…</source>
+        <translation>Die Animation wird geschrieben…</translation>
     </message>
     <message>
-        <source>PNG image at four times the size (*.png)</source>
-        <translation>PNG-Bild in vierfacher Größe (*.png)</translation>
+        <source>Figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Rand:</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
     </message>
 </context>
 <context>
@@ -387,6 +415,93 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>Figures (*.monge)</source>
         <translation>Figuren (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>PNG image (.png)</source>
+        <translation>PNG-Bild (.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (.svg)</source>
+        <translation>SVG-Zeichnung (.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (.pdf)</source>
+        <translation>PDF-Dokument (.pdf)</translation>
+    </message>
+    <message>
+        <source>TikZ picture (.tex)</source>
+        <translation>TikZ-Bild (.tex)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (.gif)</source>
+        <translation>Animiertes GIF (.gif)</translation>
+    </message>
+    <message>
+        <source>Animated WebP (.webp)</source>
+        <translation>Animiertes WebP (.webp)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>D&amp;urchsuchen…</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Figur exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <source>Top and left, as designed</source>
+        <translation>Oben und links, wie entworfen</translation>
+    </message>
+    <message>
+        <source>All four sides</source>
+        <translation>Alle vier Seiten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Rand:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fra&amp;mes per second:</source>
+        <translation>&amp;Bilder pro Sekunde:</translation>
     </message>
 </context>
 <context>
@@ -982,16 +1097,48 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>&amp;Dicke Linien</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF- oder TikZ-Datei.</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelaos</translation>
     </message>
     <message>
         <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Drucken nach „%1“ nicht möglich: Das ist die Datei der geöffneten Figur.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Zuletzt &amp;geöffnet</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>&amp;Animation exportieren…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF, TikZ, GIF or WebP file.</source>
+        <translation>%1 kann nicht exportiert werden: Wählen Sie eine PNG-, SVG-, PDF-, TikZ-, GIF- oder WebP-Datei.</translation>
+    </message>
+    <message>
+        <source>The animation of the figure could not be made.</source>
+        <translation>Die Animation der Figur konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (in %2)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Fehlende Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Files</source>
+        <translation>&amp;Liste leeren</translation>
     </message>
 </context>
 <context>

@@ -19,20 +19,12 @@
         <translation>SALIDA</translation>
     </message>
     <message>
-        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation>Píxeles por cada píxel de la superficie en una exportación PNG, de 1 a 4 (valor predeterminado: 1).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
         <translation>Empieza con una figura aleatoria en lugar de ARCHIVO.</translation>
-    </message>
-    <message>
-        <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation>Semilla de --random: la misma semilla da la misma figura.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -55,14 +47,6 @@
         <translation>indique ARCHIVO o --random, no ambos</translation>
     </message>
     <message>
-        <source>--seed goes with --random</source>
-        <translation>--seed solo se usa junto con --random</translation>
-    </message>
-    <message>
-        <source>--scale goes with --export to a PNG file</source>
-        <translation>--scale solo se usa junto con --export a un archivo PNG</translation>
-    </message>
-    <message>
         <source>--export needs a FILE or --random to export</source>
         <translation>--export necesita un ARCHIVO o --random que exportar</translation>
     </message>
@@ -81,10 +65,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed debe ser un número entero de 0 a 4294967295, no «%1»</translation>
-    </message>
-    <message>
-        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-        <translation>--scale debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
         <source>cannot write “%1”: the figure could not be drawn.</source>
@@ -115,20 +95,8 @@
         <translation>no se puede escribir «%1»: es la figura que se está leyendo.</translation>
     </message>
     <message>
-        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-        <translation>Escribe SALIDA (.png, .svg, .pdf o .tex) a partir de ARCHIVO o de --random y termina, sin abrir ninguna ventana.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTA</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf o .tex</translation>
-    </message>
-    <message>
-        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-        <translation>--scale es para archivos PNG; los SVG, PDF y TikZ se dibujan como gráficos vectoriales</translation>
     </message>
     <message>
         <source>--views goes with --export; the window has the View menu</source>
@@ -258,6 +226,78 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 
 Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido, dos ARCHIVOs) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
     </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>Escribir SALIDA a partir de ARCHIVO o de --random y salir, sin ventana: una imagen (.png, .svg, .pdf o .tex), la animación (.gif o .webp) o el archivo de figura (.monge).</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
+        <translation>Píxeles por píxel de la superficie de un PNG, de 1 a 4, o de una animación, 1 o 2 (valor predeterminado: 1).</translation>
+    </message>
+    <message>
+        <source>Seed of --random and of the animation&apos;s drift (default 1 for a FILE): the same seed gives the same figure and the same drift.</source>
+        <translation>Semilla de --random y de la deriva de la animación (valor predeterminado para un ARCHIVO: 1): la misma semilla da la misma figura y la misma deriva.</translation>
+    </message>
+    <message>
+        <source>The surface&apos;s black edge in the export: designed (top and left, the default), full (all four sides) or none.</source>
+        <translation>El borde negro de la superficie en la exportación: designed (arriba y a la izquierda, el predeterminado), full (los cuatro lados) o none.</translation>
+    </message>
+    <message>
+        <source>EDGE</source>
+        <translation>BORDE</translation>
+    </message>
+    <message>
+        <source>Length of the animation&apos;s loop in seconds, 1 to 60 (default 6).</source>
+        <translation>Duración del bucle de la animación en segundos, de 1 a 60 (valor predeterminado: 6).</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Frames per second of the animation: 10, 20, 25 or 50 for a GIF, 1 to 60 for a WebP (default 25).</source>
+        <translation>Imágenes por segundo de la animación: 10, 20, 25 o 50 para un GIF, de 1 a 60 para un WebP (valor predeterminado: 25).</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random or with --export to a GIF or WebP file</source>
+        <translation>--seed va con --random o con --export a un archivo GIF o WebP</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
+        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf, .tex, .gif, .webp o .monge</translation>
+    </message>
+    <message>
+        <source>--views and --border are for pictures; a figure file holds only the circles</source>
+        <translation>--views y --border son para imágenes; un archivo de figura solo contiene los círculos</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale es para archivos PNG, GIF y WebP; SVG, PDF y TikZ se dibujan como vectores</translation>
+    </message>
+    <message>
+        <source>--border must be designed, full or none, not “%1”</source>
+        <translation>--border debe ser designed, full o none, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export to a GIF or WebP file</source>
+        <translation>--%1 va con --export a un archivo GIF o WebP</translation>
+    </message>
+    <message>
+        <source>--fps of a GIF must be 10, 20, 25 or 50, whose frames last whole hundredths of a second, not “%1”</source>
+        <translation>--fps de un GIF debe ser 10, 20, 25 o 50, cuyas imágenes duran centésimas de segundo enteras, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export; the window has the Export dialog</source>
+        <translation>--%1 va con --export; la ventana tiene el diálogo Exportar</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
+        <translation>--%1 debe ser un número entero de %2 a %3, no «%4»</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
@@ -268,22 +308,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>Save Figure</source>
         <translation>Guardar figura</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at twice the size (*.png)</source>
-        <translation>Imagen PNG al doble de tamaño (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
@@ -366,20 +390,24 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>«%1» ha sido modificado por otro programa desde que se abrió o se guardó.</translation>
     </message>
     <message>
-        <source>TikZ picture (*.tex)</source>
-        <translation>Imagen TikZ (*.tex)</translation>
-    </message>
-    <message>
         <source>Print to File</source>
         <translation>Imprimir en un archivo</translation>
     </message>
     <message>
-        <source>PNG image at three times the size (*.png)</source>
-        <translation>Imagen PNG al triple de tamaño (*.png)</translation>
+        <source>Writing the animation…</source>
+        <translation>Escribiendo la animación…</translation>
     </message>
     <message>
-        <source>PNG image at four times the size (*.png)</source>
-        <translation>Imagen PNG al cuádruple de tamaño (*.png)</translation>
+        <source>Figure</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Borde:</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
     </message>
 </context>
 <context>
@@ -387,6 +415,93 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>Figures (*.monge)</source>
         <translation>Figuras (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>PNG image (.png)</source>
+        <translation>Imagen PNG (.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (.svg)</source>
+        <translation>Dibujo SVG (.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (.pdf)</source>
+        <translation>Documento PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>TikZ picture (.tex)</source>
+        <translation>Imagen TikZ (.tex)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (.gif)</source>
+        <translation>GIF animado (.gif)</translation>
+    </message>
+    <message>
+        <source>Animated WebP (.webp)</source>
+        <translation>WebP animado (.webp)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>E&amp;xaminar…</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Exportar figura</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Top and left, as designed</source>
+        <translation>Arriba y a la izquierda, como se diseñó</translation>
+    </message>
+    <message>
+        <source>All four sides</source>
+        <translation>Los cuatro lados</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>E&amp;scala:</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Borde:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Duración:</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fra&amp;mes per second:</source>
+        <translation>&amp;Imágenes por segundo:</translation>
     </message>
 </context>
 <context>
@@ -998,16 +1113,48 @@ su tamaño.</translation>
         <translation>Líneas &amp;gruesas</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-        <translation>No se puede exportar %1: elija un archivo PNG, SVG, PDF o TikZ.</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Menelao</translation>
     </message>
     <message>
         <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
         <translation>No se puede imprimir en «%1»: es el archivo de la figura abierta.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Exportar ani&amp;mación…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Vista previa de impresión…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF, TikZ, GIF or WebP file.</source>
+        <translation>%1 no se puede exportar: elija un archivo PNG, SVG, PDF, TikZ, GIF o WebP.</translation>
+    </message>
+    <message>
+        <source>The animation of the figure could not be made.</source>
+        <translation>No se pudo crear la animación de la figura.</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (en %2)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>&amp;Quitar los archivos que faltan</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Files</source>
+        <translation>&amp;Borrar la lista</translation>
     </message>
 </context>
 <context>

@@ -19,20 +19,12 @@
         <translation>SORTIE</translation>
     </message>
     <message>
-        <source>Pixels per surface pixel of a PNG export, 1 to 4 (default 1).</source>
-        <translation>Pixels par pixel de la surface pour un export PNG, de 1 à 4 (1 par défaut).</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
     <message>
         <source>Start from a random figure instead of FILE.</source>
         <translation>Part d’une figure aléatoire au lieu de FICHIER.</translation>
-    </message>
-    <message>
-        <source>Seed of --random: the same seed gives the same figure.</source>
-        <translation>Graine de --random&#xa0;: la même graine donne la même figure.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -55,14 +47,6 @@
         <translation>donnez FICHIER ou --random, pas les deux</translation>
     </message>
     <message>
-        <source>--seed goes with --random</source>
-        <translation>--seed s’utilise avec --random</translation>
-    </message>
-    <message>
-        <source>--scale goes with --export to a PNG file</source>
-        <translation>--scale s’utilise avec --export vers un fichier PNG</translation>
-    </message>
-    <message>
         <source>--export needs a FILE or --random to export</source>
         <translation>--export demande un FICHIER ou --random à exporter</translation>
     </message>
@@ -81,10 +65,6 @@
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not “%1”</source>
         <translation>--seed doit être un nombre entier de 0 à 4294967295, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--scale must be a whole number from %1 to %2, not “%3”</source>
-        <translation>--scale doit être un nombre entier de %1 à %2, et non «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>cannot write “%1”: the figure could not be drawn.</source>
@@ -115,20 +95,8 @@
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: c’est la figure en cours de lecture.</translation>
     </message>
     <message>
-        <source>Write OUT (.png, .svg, .pdf or .tex) from FILE or from --random and exit, without a window.</source>
-        <translation>Écrit SORTIE (.png, .svg, .pdf ou .tex) à partir de FICHIER ou de --random, puis quitte, sans fenêtre.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>LISTE</translation>
-    </message>
-    <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf or .tex</source>
-        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit se terminer par .png, .svg, .pdf ou .tex</translation>
-    </message>
-    <message>
-        <source>--scale is for PNG files; SVG, PDF and TikZ are drawn as vectors</source>
-        <translation>--scale ne s’applique qu’aux fichiers PNG&#xa0;; les SVG, PDF et TikZ sont dessinés en vectoriel</translation>
     </message>
     <message>
         <source>--views goes with --export; the window has the View menu</source>
@@ -258,6 +226,78 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 
 Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte, deux FICHIERs), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
     </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>Écrire SORTIE à partir de FICHIER ou de --random puis quitter, sans fenêtre&#xa0;: une image (.png, .svg, .pdf ou .tex), l’animation (.gif ou .webp) ou le fichier de figure (.monge).</translation>
+    </message>
+    <message>
+        <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
+        <translation>Pixels par pixel de la surface d’un PNG, de 1 à 4, ou d’une animation, 1 ou 2 (par défaut 1).</translation>
+    </message>
+    <message>
+        <source>Seed of --random and of the animation&apos;s drift (default 1 for a FILE): the same seed gives the same figure and the same drift.</source>
+        <translation>Graine de --random et de la dérive de l’animation (par défaut 1 pour un FICHIER)&#xa0;: la même graine donne la même figure et la même dérive.</translation>
+    </message>
+    <message>
+        <source>The surface&apos;s black edge in the export: designed (top and left, the default), full (all four sides) or none.</source>
+        <translation>Le bord noir de la surface dans l’export&#xa0;: designed (en haut et à gauche, par défaut), full (les quatre côtés) ou none.</translation>
+    </message>
+    <message>
+        <source>EDGE</source>
+        <translation>BORD</translation>
+    </message>
+    <message>
+        <source>Length of the animation&apos;s loop in seconds, 1 to 60 (default 6).</source>
+        <translation>Durée de la boucle de l’animation en secondes, de 1 à 60 (par défaut 6).</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Frames per second of the animation: 10, 20, 25 or 50 for a GIF, 1 to 60 for a WebP (default 25).</source>
+        <translation>Images par seconde de l’animation&#xa0;: 10, 20, 25 ou 50 pour un GIF, de 1 à 60 pour un WebP (par défaut 25).</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>--seed goes with --random or with --export to a GIF or WebP file</source>
+        <translation>--seed va avec --random ou avec --export vers un fichier GIF ou WebP</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit finir par .png, .svg, .pdf, .tex, .gif, .webp ou .monge</translation>
+    </message>
+    <message>
+        <source>--views and --border are for pictures; a figure file holds only the circles</source>
+        <translation>--views et --border sont pour les images&#xa0;; un fichier de figure ne contient que les cercles</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
+        <translation>--scale est pour les fichiers PNG, GIF et WebP&#xa0;; SVG, PDF et TikZ sont dessinés en vecteurs</translation>
+    </message>
+    <message>
+        <source>--border must be designed, full or none, not “%1”</source>
+        <translation>--border doit être designed, full ou none, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export to a GIF or WebP file</source>
+        <translation>--%1 va avec --export vers un fichier GIF ou WebP</translation>
+    </message>
+    <message>
+        <source>--fps of a GIF must be 10, 20, 25 or 50, whose frames last whole hundredths of a second, not “%1”</source>
+        <translation>--fps d’un GIF doit être 10, 20, 25 ou 50, dont les images durent des centièmes de seconde entiers, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --export; the window has the Export dialog</source>
+        <translation>--%1 va avec --export&#xa0;; la fenêtre a la boîte de dialogue Exporter</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
+        <translation>--%1 doit être un nombre entier de %2 à %3, et non «&#xa0;%4&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>TDesktopDialogs</name>
@@ -268,22 +308,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>Save Figure</source>
         <translation>Enregistrer la figure</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image at twice the size (*.png)</source>
-        <translation>Image PNG en taille double (*.png)</translation>
-    </message>
-    <message>
-        <source>SVG drawing (*.svg)</source>
-        <translation>Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Export Figure</source>
@@ -366,20 +390,24 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture ou son enregistrement.</translation>
     </message>
     <message>
-        <source>TikZ picture (*.tex)</source>
-        <translation>Image TikZ (*.tex)</translation>
-    </message>
-    <message>
         <source>Print to File</source>
         <translation>Imprimer dans un fichier</translation>
     </message>
     <message>
-        <source>PNG image at three times the size (*.png)</source>
-        <translation>Image PNG en taille triple (*.png)</translation>
+        <source>Writing the animation…</source>
+        <translation>Écriture de l’animation…</translation>
     </message>
     <message>
-        <source>PNG image at four times the size (*.png)</source>
-        <translation>Image PNG en taille quadruple (*.png)</translation>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
     </message>
 </context>
 <context>
@@ -387,6 +415,93 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>Figures (*.monge)</source>
         <translation>Figures (*.monge)</translation>
+    </message>
+</context>
+<context>
+    <name>TExportDialog</name>
+    <message>
+        <source>PNG image (.png)</source>
+        <translation>Image PNG (.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (.svg)</source>
+        <translation>Dessin SVG (.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (.pdf)</source>
+        <translation>Document PDF (.pdf)</translation>
+    </message>
+    <message>
+        <source>TikZ picture (.tex)</source>
+        <translation>Image TikZ (.tex)</translation>
+    </message>
+    <message>
+        <source>Animated GIF (.gif)</source>
+        <translation>GIF animé (.gif)</translation>
+    </message>
+    <message>
+        <source>Animated WebP (.webp)</source>
+        <translation>WebP animé (.webp)</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Parcourir…</translation>
+    </message>
+    <message>
+        <source>Export Figure</source>
+        <translation>Exporter la figure</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Top and left, as designed</source>
+        <translation>En haut et à gauche, comme conçu</translation>
+    </message>
+    <message>
+        <source>All four sides</source>
+        <translation>Les quatre côtés</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>É&amp;chelle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>B&amp;order:</source>
+        <translation>&amp;Bordure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Durée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>Fra&amp;mes per second:</source>
+        <translation>&amp;Images par seconde&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -982,16 +1097,48 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>&amp;Lignes épaisses</translation>
     </message>
     <message>
-        <source>%1 cannot be exported: choose a PNG, SVG, PDF or TikZ file.</source>
-        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF ou TikZ.</translation>
-    </message>
-    <message>
         <source>&amp;Menelaus</source>
         <translation>&amp;Ménélaüs</translation>
     </message>
     <message>
         <source>Cannot print to “%1”: it is the open figure&apos;s own file.</source>
         <translation>Impossible d’imprimer vers «&#xa0;%1&#xa0;»&#xa0;: c’est le fichier de la figure ouverte.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir &amp;récent</translation>
+    </message>
+    <message>
+        <source>Export Ani&amp;mation…</source>
+        <translation>Exporter l’&amp;animation…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>A&amp;perçu avant impression…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be exported: choose a PNG, SVG, PDF, TikZ, GIF or WebP file.</source>
+        <translation>%1 ne peut pas être exporté&#xa0;: choisissez un fichier PNG, SVG, PDF, TikZ, GIF ou WebP.</translation>
+    </message>
+    <message>
+        <source>The animation of the figure could not be made.</source>
+        <translation>L’animation de la figure n’a pas pu être créée.</translation>
+    </message>
+    <message>
+        <source>%1 (in %2)</source>
+        <translation>%1 (dans %2)</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>Remove &amp;Missing Files</source>
+        <translation>Retirer les fichiers &amp;manquants</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Files</source>
+        <translation>&amp;Vider la liste</translation>
     </message>
 </context>
 <context>

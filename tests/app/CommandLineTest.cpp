@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -55,6 +57,13 @@ TEST(CommandLine, ReadsEachUse) {
       {{"--random", "--export", "r.svg"}, TAction::Export, "", true, TExportKind::Svg, 1},
       {{"--export=r.pdf", "--random"}, TAction::Export, "", true, TExportKind::Pdf, 1},
       {{"--random", "--export", "r.TEX"}, TAction::Export, "", true, TExportKind::Tikz, 1},
+      {{"a.monge", "--export", "a.gif"}, TAction::Export, "a.monge", false, TExportKind::Gif, 1},
+      {{"--random", "--export", "a.WebP", "--scale", "2"},
+       TAction::Export,
+       "",
+       true,
+       TExportKind::WebP,
+       2},
       {{"--help"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"-h"}, TAction::Help, "", false, TExportKind::None, 1},
       {{"--version"}, TAction::Version, "", false, TExportKind::None, 1},
@@ -84,6 +93,8 @@ TEST(CommandLine, ReadsEachUse) {
     EXPECT_EQ(Command.Scale, C.Scale) << What;
   }
   EXPECT_EQ(Parse({"--random", "--seed", "4294967295"}).Seed, 4294967295u);
+  EXPECT_EQ(Parse({"a.monge", "--export", "b.monge"}).Kind, TExportKind::Figure);
+  EXPECT_EQ(Parse({"--random", "--export", "b.MONGE"}).Kind, TExportKind::Figure);
   EXPECT_EQ(Parse({"-platform", "vnc"}).Platform, "vnc");
   EXPECT_TRUE(Parse({"--help"}).Text.contains("--export"));
 }
@@ -109,6 +120,71 @@ TEST(CommandLine, ViewsNameWhatTheExportShows) {
   EXPECT_EQ(Parse({"--random", "--export", "a.svg"}).Views, TViews{}) << "the designed drawing";
 }
 
+// The animation's options, each at its range's ends, with their defaults where none is given;
+// --seed seeds a FILE's drift too, and --border goes with every picture.
+TEST(CommandLine, AnimationsAndBordersTakeTheirRanges) {
+  struct Case {
+    QStringList Arguments;
+    int Seconds;
+    int Fps;
+    int Scale;
+    TSurfaceBorder Border;
+    std::optional<uint32_t> Seed;
+  };
+  const Case Cases[] = {
+      {{"a.monge", "--export", "a.gif"}, 6, 25, 1, TSurfaceBorder::Designed, {}},
+      {{"a.monge", "--export", "a.gif", "--seconds", "1", "--fps", "10"},
+       1,
+       10,
+       1,
+       TSurfaceBorder::Designed,
+       {}},
+      {{"a.monge", "--export", "a.gif", "--seconds", "60", "--fps", "50", "--scale", "2"},
+       60,
+       50,
+       2,
+       TSurfaceBorder::Designed,
+       {}},
+      {{"a.monge", "--export", "a.gif", "--fps", "20"}, 6, 20, 1, TSurfaceBorder::Designed, {}},
+      {{"a.monge", "--export", "a.webp", "--fps", "1"}, 6, 1, 1, TSurfaceBorder::Designed, {}},
+      {{"a.monge", "--export", "a.webp", "--fps", "60", "--seed", "9"},
+       6,
+       60,
+       1,
+       TSurfaceBorder::Designed,
+       9u},
+      {{"a.monge", "--export", "a.webp", "--fps", "24", "--border", "none"},
+       6,
+       24,
+       1,
+       TSurfaceBorder::None,
+       {}},
+      {{"--random", "--seed", "3", "--export", "a.gif", "--border", "full"},
+       6,
+       25,
+       1,
+       TSurfaceBorder::Full,
+       3u},
+      {{"a.monge", "--export", "a.tex", "--border", "full"}, 6, 25, 1, TSurfaceBorder::Full, {}},
+      {{"a.monge", "--export", "a.png", "--border", "designed"},
+       6,
+       25,
+       1,
+       TSurfaceBorder::Designed,
+       {}},
+  };
+  for (const Case& C : Cases) {
+    const TCommand Command = Parse(C.Arguments);
+    const std::string What = C.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Command.Action, TAction::Export) << What << ": " << Command.Text.toStdString();
+    EXPECT_EQ(Command.Seconds, C.Seconds) << What;
+    EXPECT_EQ(Command.FramesPerSecond, C.Fps) << What;
+    EXPECT_EQ(Command.Scale, C.Scale) << What;
+    EXPECT_EQ(Command.Border, C.Border) << What;
+    EXPECT_EQ(Command.Seed, C.Seed) << What;
+  }
+}
+
 // Each reason is one clause in the messages' style, to which the program adds its name, the
 // pointer to the help and the full stop; it names what is wrong.
 TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
@@ -127,7 +203,7 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"--random", "--seed", "4294967296"}, "\u201c4294967296\u201d"},
       {{"--random", "--seed", "x"}, "\u201cx\u201d"},
       {{"--random=yes"}, "--random takes no value"},
-      {{"a.monge", "--export", "a.gif"}, "\u201ca.gif\u201d"},
+      {{"a.monge", "--export", "a.jpg"}, "\u201ca.jpg\u201d"},
       {{"a.monge", "--export", "a"}, "\u201ca\u201d"},
       {{"--export", "a.png"}, "--export"},
       {{"a.monge", "--export", "a.png", "--scale", "5"}, "\u201c5\u201d"},
@@ -149,6 +225,33 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"--random", "--views", "labels"}, "--views goes with --export"},
       {{"--random", "--export", "a.png", "--views", "all", "--views", "thick"}, "--views"},
       {{"--random", "--export", "a.tex", "--scale", "2"}, "--scale"},
+      // The animations' ranges, and what goes only with them.
+      {{"a.monge", "--export", "a.gif", "--fps", "24"}, "\u201c24\u201d"},
+      {{"a.monge", "--export", "a.gif", "--fps", "60"}, "10, 20, 25 or 50"},
+      {{"a.monge", "--export", "a.webp", "--fps", "61"}, "\u201c61\u201d"},
+      {{"a.monge", "--export", "a.webp", "--fps", "0"}, "from 1 to 60"},
+      {{"a.monge", "--export", "a.webp", "--fps", "2.5"}, "\u201c2.5\u201d"},
+      {{"a.monge", "--export", "a.gif", "--seconds", "0"}, "\u201c0\u201d"},
+      {{"a.monge", "--export", "a.gif", "--seconds", "61"}, "from 1 to 60"},
+      {{"a.monge", "--export", "a.webp", "--seconds", "six"}, "\u201csix\u201d"},
+      {{"a.monge", "--export", "a.gif", "--scale", "3"}, "from 1 to 2"},
+      {{"a.monge", "--export", "a.webp", "--scale", "0"}, "\u201c0\u201d"},
+      {{"a.monge", "--export", "a.png", "--seconds", "6"}, "--seconds goes with --export to a GIF"},
+      {{"a.monge", "--export", "a.svg", "--fps", "25"}, "--fps goes with --export to a GIF"},
+      {{"a.monge", "--seconds", "6"}, "--seconds goes with --export"},
+      {{"--random", "--fps", "25"}, "--fps goes with --export"},
+      {{"a.monge", "--export", "a.png", "--seed", "3"}, "--seed goes with --random or"},
+      {{"--random", "--export", "a.gif", "--fps", "25", "--fps", "50"}, "--fps may be given"},
+      {{"--random", "--export", "a.gif", "--seconds", "2", "--seconds", "2"}, "--seconds may"},
+      // The border of every picture, and none for a figure file.
+      {{"a.monge", "--export", "a.png", "--border", "thick"}, "\u201cthick\u201d"},
+      {{"a.monge", "--export", "a.png", "--border", "Full"}, "designed, full or none"},
+      {{"a.monge", "--border", "full"}, "--border goes with --export"},
+      {{"--random", "--export", "a.svg", "--border", "full", "--border", "none"}, "--border"},
+      {{"a.monge", "--export", "b.monge", "--views", "all"}, "a figure file"},
+      {{"a.monge", "--export", "b.monge", "--border", "full"}, "a figure file"},
+      {{"a.monge", "--export", "b.monge", "--scale", "2"}, "--scale is for PNG, GIF and WebP"},
+      {{"a.monge", "--export", "b.monge", "--seconds", "2"}, "--seconds goes with"},
   };
   for (const Case& C : Cases) {
     const TCommand Command = Parse(C.Arguments);
@@ -293,6 +396,70 @@ private:
 };
 
 // The help and the complaints about a wrong command line come in the session's language.
+// The same command writes the same bytes: a seeded random figure and its drift, a FILE's drift
+// with the default seed or a given one, the figure file itself. Another seed, another drift.
+TEST_F(ProgramTest, TheSameCommandWritesTheSameBytes) {
+  {
+    QFile F(In("one.monge"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(FigureFileBytes(MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}})));
+  }
+  const auto Bytes = [this](QStringList Arguments, const QString& Out) {
+    QFile::remove(In(Out));
+    Arguments << "--export" << In(Out);
+    const TRun R = Run(Arguments);
+    EXPECT_EQ(R.Status, 0) << Arguments.join(' ').toStdString() << R.Err.toStdString();
+    QFile F(In(Out));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  };
+  const QStringList Short{"--seconds", "1", "--fps", "10"};
+  const QStringList Commands[] = {
+      QStringList{"--random", "--seed", "7"} + Short,
+      QStringList{In("one.monge")} + Short,
+      QStringList{In("one.monge"), "--seed", "3"} + Short,
+  };
+  for (const QStringList& Command : Commands)
+    for (const char* Out : {"a.gif", "a.webp"}) {
+      const QByteArray First = Bytes(Command, Out);
+      EXPECT_FALSE(First.isEmpty());
+      EXPECT_EQ(Bytes(Command, Out), First) << Command.join(' ').toStdString() << " " << Out;
+    }
+  EXPECT_NE(Bytes(Commands[1], "a.gif"), Bytes(Commands[2], "a.gif")) << "the seed drives it";
+  EXPECT_NE(Bytes(QStringList{"--random", "--seed", "8"} + Short, "a.gif"),
+            Bytes(Commands[0], "a.gif"));
+
+  // The figure file of a seeded random figure is the one the window would save.
+  const QByteArray Figure = Bytes({"--random", "--seed", "7"}, "r.monge");
+  EXPECT_EQ(Figure, FigureFileBytes(RandomFigure(7)));
+  EXPECT_EQ(Bytes({"--random", "--seed", "7"}, "r.monge"), Figure);
+  EXPECT_EQ(Bytes({In("one.monge")}, "copy.monge"),
+            FigureFileBytes(ReadFigureFile(In("one.monge")).Figure));
+}
+
+// ImageMagick, as a slide program would, finds every frame: seconds times the rate.
+TEST_F(ProgramTest, TheAnimationsFramesDecodeElsewhere) {
+  const QString Identify = QStandardPaths::findExecutable("identify");
+  if (Identify.isEmpty())
+    GTEST_SKIP() << "identify (imagemagick) is not installed";
+  const struct {
+    const char* Out;
+    const char* Seconds;
+    const char* Fps;
+    int Frames;
+  } Cases[] = {{"a.gif", "2", "10", 20}, {"b.gif", "1", "25", 25}, {"c.webp", "2", "6", 12}};
+  for (const auto& C : Cases) {
+    const TRun R = Run({"--random", "--seed", "11", "--export", In(C.Out), "--seconds", C.Seconds,
+                        "--fps", C.Fps, "--views", "all"});
+    ASSERT_EQ(R.Status, 0) << R.Err.toStdString();
+    QProcess P;
+    P.start(Identify, {"-format", "%w %h\n", In(C.Out)});
+    ASSERT_TRUE(P.waitForFinished(60'000));
+    const QStringList Lines =
+        QString::fromUtf8(P.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(Lines.size(), C.Frames) << C.Out << ": " << P.readAllStandardError().toStdString();
+  }
+}
+
 TEST_F(ProgramTest, SpeaksTheSessionsLanguage) {
   const TRun Help = Run({"--help"}, "de_DE");
   EXPECT_EQ(Help.Status, 0);
@@ -349,6 +516,14 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{In("one.monge"), "--export", In("t3.png"), "--scale", "2", "--scale", "3"}, 1, nullptr},
       {{"--random", "--seed", "1", "--seed", "2", "--export", In("t4.png")}, 1, nullptr},
       {{In("one.monge"), In("one.monge"), "--export", In("t5.png")}, 1, nullptr},
+      // The animations and the figure file; ranges refused before anything is written.
+      {{In("one.monge"), "--export", In("a.gif"), "--seconds", "1", "--fps", "10"}, 0, "a.gif"},
+      {{"--random", "--export", In("a.webp"), "--seconds", "1", "--fps", "4"}, 0, "a.webp"},
+      {{"--random", "--seed", "5", "--export", In("r.monge")}, 0, "r.monge"},
+      {{In("one.monge"), "--export", In("t6.gif"), "--fps", "24"}, 1, nullptr},
+      {{In("one.monge"), "--export", In("t7.webp"), "--seconds", "90"}, 1, nullptr},
+      {{In("one.monge"), "--export", In("t8.gif"), "--scale", "3"}, 1, nullptr},
+      {{In("one.monge"), "--export", In("t9.png"), "--border", "thin"}, 1, nullptr},
   };
   for (const Case& C : Cases) {
     const TRun R = Run(C.Arguments);
@@ -364,7 +539,8 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       EXPECT_TRUE(QFile::exists(In(C.Written))) << What;
     }
   }
-  for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png"})
+  for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png",
+                           "t6.gif", "t7.webp", "t8.gif", "t9.png"})
     EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
 

@@ -5,6 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
 #include "app/Controls.h"
+#include "app/ExportDialog.h"
 #include "app/Languages.h"
 #include "app/MainForm.h"
 #include "document/FigureFile.h"
@@ -16,19 +17,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +46,8 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -1049,42 +1059,171 @@ TEST_F(DesktopDialogsTest, TheDialogsListFilesWithoutOpeningThem) {
     Dialog->close();
   });
   QPrinter Printer;
-  Dialogs->ChoosePrinter(nullptr, Printer, {}, [](const QString&) { return QString(); });
+  TSurfaceBorder Border = TSurfaceBorder::Designed;
+  Dialogs->ChoosePrinter(
+      nullptr, Printer, {}, [](const QString&) { return QString(); }, Border);
   EXPECT_EQ(Opened.Names(), QStringList()) << "while the print dialog completed a name";
 }
 
-// The Export dialog offers every scale the command line's --scale takes, and leaves the question
-// of replacing a file to the window, which asks about the name it writes.
-TEST_F(DesktopDialogsTest, TheExportDialogOffersEveryScaleAndAsksNothing) {
+// The Export dialog gathers every choice in one place: each type with the scales the command
+// line's --scale takes for it, the border, and for an animation its length and the rates it
+// takes. It leaves the question of replacing a file to the window, which asks about the name it
+// writes.
+TEST_F(DesktopDialogsTest, TheExportDialogGathersEveryChoiceAndAsksNothing) {
   QTemporaryDir Folder;
   ASSERT_TRUE(Folder.isValid());
   QFile Existing(Folder.filePath("fig.monge"));
   ASSERT_TRUE(Existing.open(QIODevice::WriteOnly));
   Existing.close();
-  QStringList Offered;
-  bool Confirms = true;
+  struct TOffered {
+    QStringList Scales;
+    bool ScaleOn = false;
+    bool SecondsOn = false;
+    bool RateOn = false;
+    QStringList Rates;
+    QString Name;
+  };
+  QStringList Types;
+  std::map<QString, TOffered> Offered;
+  QString Unexpected;
   WhenShown([&](QWidget* Dialog) {
-    auto* Files = qobject_cast<QFileDialog*>(Dialog);
-    ASSERT_NE(Files, nullptr);
-    Offered = Files->nameFilters();
-    Confirms = !Files->testOption(QFileDialog::DontConfirmOverwrite);
-    Files->selectNameFilter("PNG image at three times the size (*.png)");
-    // Typed, as a user does: the name of a file that exists, and that the filter does not show.
-    Files->findChild<QLineEdit*>("fileNameEdit")->setText("fig.monge");
-    QMetaObject::invokeMethod(Files, "accept");
-    if (Files->isVisible())
-      Files->reject();
+    auto* Type = Dialog->findChild<QComboBox*>("ExportType");
+    auto* Scale = Dialog->findChild<QComboBox*>("ExportScale");
+    auto* Rate = Dialog->findChild<QComboBox*>("ExportRate");
+    auto* Name = Dialog->findChild<QLineEdit*>("ExportFileName");
+    ASSERT_TRUE(Type && Scale && Rate && Name);
+    Name->setText(Folder.filePath("pic.png"));
+    for (int I = 0; I < Type->count(); ++I) {
+      Types.append(Type->itemText(I));
+      Type->setCurrentIndex(I);
+      TOffered& O = Offered[Type->itemText(I)];
+      for (int J = 0; J < Scale->count(); ++J)
+        O.Scales.append(Scale->itemText(J));
+      O.ScaleOn = Scale->isEnabled();
+      O.SecondsOn = Dialog->findChild<QSpinBox*>("ExportSeconds")->isEnabled();
+      O.RateOn = Rate->isEnabled();
+      for (int J = 0; J < Rate->count(); ++J)
+        O.Rates.append(Rate->itemText(J));
+      O.Name = QFileInfo(Name->text()).fileName();
+    }
+    Type->setCurrentIndex(0);
+    Scale->setCurrentIndex(2);
+    auto* Border = Dialog->findChild<QComboBox*>("ExportBorder");
+    Border->setCurrentIndex(Border->findData(static_cast<int>(TSurfaceBorder::Full)));
+    // Typed, as a user does: the name of a file that exists.
+    Name->setText(Folder.filePath("fig.monge"));
+    QTest::keyClick(Name, Qt::Key_Return);
+    if (Dialog->isVisible()) {
+      Unexpected = "the dialog stayed open";
+      qobject_cast<QDialog*>(Dialog)->reject();
+    }
   });
-  const auto Choice = Dialogs->ExportChoice(nullptr, Folder.path());
-  EXPECT_EQ(Offered, (QStringList{"PNG image (*.png)", "PNG image at twice the size (*.png)",
-                                  "PNG image at three times the size (*.png)",
-                                  "PNG image at four times the size (*.png)", "SVG drawing (*.svg)",
-                                  "PDF document (*.pdf)", "TikZ picture (*.tex)"}));
-  EXPECT_FALSE(Confirms);
+  TDialogs::TExportChoice Start;
+  Start.Path = Folder.path();
+  const auto Choice = Dialogs->ExportChoice(nullptr, Start);
+  EXPECT_EQ(Unexpected, QString());
+  EXPECT_EQ(Types,
+            (QStringList{"PNG image (.png)", "SVG drawing (.svg)", "PDF document (.pdf)",
+                         "TikZ picture (.tex)", "Animated GIF (.gif)", "Animated WebP (.webp)"}));
+  const TOffered& Png = Offered["PNG image (.png)"];
+  EXPECT_EQ(Png.Scales, (QStringList{"1×", "2×", "3×", "4×"}));
+  EXPECT_TRUE(Png.ScaleOn);
+  EXPECT_FALSE(Png.SecondsOn || Png.RateOn) << "no length or rate for a still picture";
+  for (const char* Vector : {"SVG drawing (.svg)", "PDF document (.pdf)", "TikZ picture (.tex)"})
+    EXPECT_FALSE(Offered[Vector].ScaleOn) << Vector << " is drawn as vectors";
+  const TOffered& Gif = Offered["Animated GIF (.gif)"];
+  EXPECT_EQ(Gif.Scales, (QStringList{"1×", "2×"}));
+  EXPECT_TRUE(Gif.SecondsOn && Gif.RateOn);
+  EXPECT_EQ(Gif.Rates, (QStringList{"10", "20", "25", "50"}));
+  EXPECT_EQ(Gif.Name, "pic.gif") << "the name follows the type";
+  EXPECT_EQ(Offered["Animated WebP (.webp)"].Name, "pic.webp");
+  EXPECT_EQ(Offered["TikZ picture (.tex)"].Name, "pic.tex");
   ASSERT_TRUE(Choice.has_value());
   EXPECT_EQ(Choice->Kind, TExportKind::Png);
   EXPECT_EQ(Choice->Scale, 3);
+  EXPECT_EQ(Choice->Border, TSurfaceBorder::Full);
   EXPECT_EQ(Choice->Path, Folder.filePath("fig.monge"));
+}
+
+// It opens on the choices it is given, an animation's among them, and a WebP takes any rate
+// from 1 to 60 typed into its box.
+TEST_F(DesktopDialogsTest, TheExportDialogStartsFromTheChoicesGiven) {
+  TDialogs::TExportChoice Start;
+  Start.Path = "/tmp/anim.webp";
+  Start.Kind = TExportKind::WebP;
+  Start.Scale = 2;
+  Start.Border = TSurfaceBorder::None;
+  Start.Seconds = 12;
+  Start.FramesPerSecond = 30;
+  std::optional<TDialogs::TExportChoice> Shown;
+  WhenShown([&](QWidget* Dialog) {
+    Shown = static_cast<TExportDialog*>(Dialog)->Choice();
+    auto* Rate = Dialog->findChild<QComboBox*>("ExportRate");
+    Rate->setCurrentText("7");
+    QTest::keyClick(Dialog->findChild<QLineEdit*>("ExportFileName"), Qt::Key_Return);
+  });
+  const auto Choice = Dialogs->ExportChoice(nullptr, Start);
+  ASSERT_TRUE(Shown.has_value());
+  EXPECT_EQ(*Shown, Start);
+  ASSERT_TRUE(Choice.has_value());
+  EXPECT_EQ(Choice->FramesPerSecond, 7);
+  EXPECT_EQ(Choice->Seconds, 12);
+}
+
+// Every choice of the Export dialog, and each of its buttons, has a key of its own, in every
+// language.
+TEST_F(DesktopDialogsTest, TheExportDialogHasAnAccessKeyPerChoice) {
+  for (const char* Language : {"en_GB", "de_DE", "fr_FR", "es_ES"}) {
+    InstallTranslators(*QCoreApplication::instance(), QLocale(QString::fromLatin1(Language)));
+    const TExportDialog Dialog(nullptr, {}, {});
+    QStringList Texts;
+    for (const QLabel* Label : Dialog.findChildren<QLabel*>()) {
+      Texts.append(Label->text());
+      EXPECT_NE(Label->buddy(), nullptr) << Label->text().toStdString() << " shows its key";
+    }
+    for (const QPushButton* Button : Dialog.findChildren<QPushButton*>())
+      Texts.append(Button->text());
+    EXPECT_EQ(Texts.size(), 9) << Language;
+    QSet<QKeySequence> Keys;
+    for (const QString& Text : Texts) {
+      const QKeySequence Key = QKeySequence::mnemonic(Text);
+      EXPECT_FALSE(Key.isEmpty()) << Language << ": " << Text.toStdString();
+      EXPECT_FALSE(Keys.contains(Key)) << Language << ": " << Text.toStdString();
+      Keys.insert(Key);
+    }
+  }
+}
+
+// Qt's preview shows the page drawn as printing draws it; its Print button hands the printing
+// back, so that the window prints as Print does, with the checks of a file to print to.
+TEST_F(DesktopDialogsTest, ThePreviewShowsThePageAndHandsThePrintingBack) {
+  int Painted = 0;
+  int Pages = -1;
+  bool Printed = false;
+  WhenShown([&](QWidget* Dialog) {
+    auto* Preview = qobject_cast<QPrintPreviewDialog*>(Dialog);
+    ASSERT_NE(Preview, nullptr);
+    QTest::qWait(50);
+    if (auto* Widget = Preview->findChild<QPrintPreviewWidget*>())
+      Pages = Widget->pageCount();
+    for (QAction* A : Preview->findChildren<QAction*>())
+      if (A->text() == "Print" && !Printed) {
+        Printed = true;
+        A->trigger();
+      }
+    if (Preview->isVisible())
+      Preview->reject();
+  });
+  QPrinter Printer;
+  const bool Print = Dialogs->PreviewPrint(nullptr, Printer, [&Painted](QPrinter& On) {
+    ++Painted;
+    QPainter Painter(&On);
+    Painter.drawLine(0, 0, 10, 10);
+  });
+  EXPECT_GE(Painted, 1);
+  EXPECT_EQ(Pages, 1);
+  EXPECT_TRUE(Printed) << "the preview has its Print button";
+  EXPECT_TRUE(Print) << "and hands the printing to the window";
 }
 
 // The real Open dialog starts in the figure's folder, with nothing in its name box; with no

@@ -441,6 +441,42 @@ TEST(PrintToAFullDisk, LeavesTheOldPdfWholeAndSaysTheDiskIsFull) {
   EXPECT_EQ(File.readAll(), Old);
 }
 
+// The preview draws the page exactly as it prints, with the border chosen for printing last,
+// within the margins of 10 mm; Print in the preview prints as Print does, from the print dialog.
+TEST_F(PrintToFile, ThePreviewIsThePageAsItPrints) {
+  const QString Rasteriser = QStandardPaths::findExecutable("pdftoppm");
+  if (Rasteriser.isEmpty())
+    GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+  const auto Page = [&](const QString& Pdf) {
+    QProcess Rasterise;
+    Rasterise.start(Rasteriser, {"-r", "36", "-png", "-singlefile", Pdf, Pdf + "-page"});
+    EXPECT_TRUE(Rasterise.waitForFinished(60'000));
+    return QImage(Pdf + "-page.png").convertToFormat(QImage::Format_RGB32);
+  };
+  for (const TSurfaceBorder Border : {TSurfaceBorder::Full, TSurfaceBorder::Designed}) {
+    Dialogs->PrintBorderChoices = {Border};
+    ASSERT_EQ(PrintTo(File("printed.pdf")), QString());
+    Dialogs->PreviewPainter = [this](QPrinter& Printer, const TDialogs::TPaintPage& Paint) {
+      Printer.setOutputFormat(QPrinter::PdfFormat);
+      Printer.setOutputFileName(File("preview.pdf"));
+      Paint(Printer);
+      Printer.setOutputFileName({});
+    };
+    Window.PreviewPrint();
+    const QImage Printed = Page(File("printed.pdf"));
+    ASSERT_FALSE(Printed.isNull());
+    EXPECT_EQ(Page(File("preview.pdf")), Printed) << static_cast<int>(Border);
+  }
+  EXPECT_EQ(Dialogs->Previews, 2);
+  EXPECT_EQ(Dialogs->Prints, 2) << "no printing unless asked for";
+  Dialogs->PrintFromPreview = true;
+  Dialogs->PrintFiles = {File("from preview.pdf")};
+  Window.PreviewPrint();
+  EXPECT_EQ(Dialogs->Prints, 3);
+  EXPECT_EQ(Dialogs->PrintBorders.back(), TSurfaceBorder::Designed);
+  EXPECT_TRUE(Read(File("from preview.pdf")).startsWith("%PDF-"));
+}
+
 // The document made in memory is the one the printer would have written: in greyscale when the
 // dialog says so, on the paper it names.
 TEST_F(PrintToFile, KeepsTheSettingsOfTheDialog) {

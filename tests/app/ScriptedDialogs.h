@@ -10,7 +10,10 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TScriptedDialogs : public TDialogs {
 public:
@@ -39,6 +42,22 @@ public:
   // refusal; this one prints all the same, as a dialog that knows nothing of it would.
   QStringList PrintSuggested;
   QStringList PrintFileFaults;
+  // The border each print dialog offered first, and the borders chosen there in turn (with none
+  // left, the one offered).
+  std::vector<TSurfaceBorder> PrintBorders;
+  std::deque<TSurfaceBorder> PrintBorderChoices;
+  // What each Export dialog started from.
+  std::vector<TExportChoice> ExportStarts;
+  // Each progress shown, as (done, total); the progress cancels once Done reaches CancelAtFrame
+  // (never while it is negative).
+  std::vector<std::pair<int, int>> Progress;
+  int CancelAtFrame = -1;
+  int ProgressEnded = 0;
+  // The print previews asked for: PreviewPainter, when set, is handed the preview's printer and
+  // its painting; PrintFromPreview is the answer.
+  int Previews = 0;
+  std::function<void(QPrinter&, const TPaintPage&)> PreviewPainter;
+  bool PrintFromPreview = false;
 
   QString OpenFileName(QWidget*, const QString& Folder) override {
     Started.append(Folder);
@@ -48,10 +67,22 @@ public:
     Started.append(Suggested);
     return Next(SaveNames, "save");
   }
-  std::optional<TExportChoice> ExportChoice(QWidget*, const QString& Suggested) override {
-    Started.append(Suggested);
+  std::optional<TExportChoice> ExportChoice(QWidget*, const TExportChoice& Start) override {
+    Started.append(Start.Path);
+    ExportStarts.push_back(Start);
     Asked.append(QStringLiteral("export"));
     return Next(ExportChoices, std::optional<TExportChoice>());
+  }
+  bool ShowProgress(QWidget*, int Done, int Total) override {
+    Progress.push_back({Done, Total});
+    return CancelAtFrame < 0 || Done < CancelAtFrame;
+  }
+  void EndProgress() override { ++ProgressEnded; }
+  bool PreviewPrint(QWidget*, QPrinter& Printer, const TPaintPage& Paint) override {
+    ++Previews;
+    if (PreviewPainter)
+      PreviewPainter(Printer, Paint);
+    return PrintFromPreview;
   }
   TAnswer AskSaveChanges(QWidget*, const QString& Name, TOccasion Occasion) override {
     static const char* const Occasions[] = {"closing", "opening", "new"};
@@ -75,8 +106,13 @@ public:
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
   bool ChoosePrinter(QWidget*, QPrinter& Printer, const QString& Suggested,
-                     const TFileFault& FileFault) override {
+                     const TFileFault& FileFault, TSurfaceBorder& Border) override {
     ++Prints;
+    PrintBorders.push_back(Border);
+    if (!PrintBorderChoices.empty()) {
+      Border = PrintBorderChoices.front();
+      PrintBorderChoices.pop_front();
+    }
     PrintTitles.append(Printer.docName());
     PrintSuggested.append(Suggested);
     if (PrintFiles.empty())

@@ -21,6 +21,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -122,6 +124,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: storm_app <folder for files>\n");
     return 1;
   }
+  // The storm's files go into the recent figures of a settings file of its own, not the user's.
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QString::fromLocal8Bit(argv[1]) + QStringLiteral("/settings"));
   TMainWindow Window(std::make_unique<TStormDialogs>(QString::fromLocal8Bit(argv[1]), 20261222));
   Window.PlaceOnScreen();
   Window.show();

@@ -36,9 +36,12 @@ public:
                                .arg(Pick(1, 4))
                                .arg(Pick(0, 1) ? QStringLiteral(".monge") : QString()));
   }
-  std::optional<TExportChoice> ExportChoice(QWidget*, const QString&) override {
+  std::optional<TExportChoice> ExportChoice(QWidget*, const TExportChoice&) override {
     return std::nullopt;
   }
+  bool ShowProgress(QWidget*, int, int) override { return false; }
+  void EndProgress() override {}
+  bool PreviewPrint(QWidget*, QPrinter&, const TPaintPage&) override { return false; }
   TAnswer AskSaveChanges(QWidget*, const QString&, TOccasion) override {
     return static_cast<TAnswer>(Pick(0, 2));
   }
@@ -48,7 +51,8 @@ public:
   }
   bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
-  bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&) override {
+  bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&,
+                     TSurfaceBorder&) override {
     return false;
   }
 

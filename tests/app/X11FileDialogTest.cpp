@@ -127,11 +127,18 @@ TEST_F(RealFileDialogTest, TypingANameWithoutItsExtensionAsksBeforeReplacing) {
 
 // Typed into the Export dialog, the name of a figure file became a question about replacing that
 // file, and then "precious.monge.png" was written. The dialog asks nothing; the window asks only
-// about the name it writes, when that exists.
+// about the name it writes, when that exists. A name typed alone goes into the figure's folder.
 TEST_F(RealFileDialogTest, TheExportDialogAsksNothingAboutTheNameAsTyped) {
   QString Unexpected;
   Script({
-      [](QWidget* Dialog) { TypeName(Dialog, "precious.monge"); },
+      [](QWidget* Dialog) {
+        auto* Edit = Dialog->findChild<QLineEdit*>("ExportFileName");
+        ASSERT_NE(Edit, nullptr);
+        Edit->setFocus();
+        QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Edit, "precious.monge");
+        QTest::keyClick(Edit, Qt::Key_Return);
+      },
       [&Unexpected](QWidget* Dialog) {
         Unexpected = Dialog->metaObject()->className();
         QTest::keyClick(Dialog, Qt::Key_Escape);

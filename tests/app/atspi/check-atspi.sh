@@ -16,6 +16,8 @@ command -v dbus-run-session >/dev/null 2>&1 || skip "dbus-run-session is not ins
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
+# The program's settings (recent figures, the dialogs' choices) are not the user's.
+export XDG_CONFIG_HOME="$runtime"
 log="$runtime/log"
 dbus-run-session -- xvfb-run -a sh -c '
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" --random --seed 5 &
