@@ -402,8 +402,14 @@ check("Open refuses every bad file of the shared table and opens every good one"
   await Close(page);
 });
 
-check("German by the browser's language, and every language from the bar", async () => {
+check("German by the browser's language, every language from the bar, and the translations' characters as such", async () => {
   const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  // The .ts files' references to characters (French writes its no-break spaces as &#xa0;) reach
+  // the page as the characters.
+  for (const [language, table] of Object.entries(tables))
+    for (const text of Object.values(table))
+      assert.doesNotMatch(text, /&(#x?[0-9a-f]+|[a-z]+);/i, language);
+  assert.match(tables.fr[Key("TFigureFile", "cannot open \u201c%1\u201d: %2.")], /\u00ab\u00a0%1\u00a0\u00bb\u00a0:/);
   const page = await OpenPage({ locale: "de-DE" }, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
   assert.equal(await page.getAttribute("html", "lang"), "de");
   assert.equal(await page.textContent("#makerand"), tables.de[Key("TForm1", "Make random circles")]);

@@ -8,11 +8,11 @@ const path = require("path");
 const vm = require("vm");
 const { XMLParser } = require("fast-xml-parser");
 
-// The [context, source] pairs of the page's strings table.
+// The [context, source] pairs of the page's strings table, those of its groups among them.
 function PageStrings(stringsFile) {
   const sandbox = { module: { exports: {} } };
   vm.runInNewContext(fs.readFileSync(stringsFile, "utf8"), sandbox);
-  return Object.values(sandbox.module.exports);
+  return Object.values(sandbox.module.exports).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
 }
 
 function Key(context, source) {
@@ -28,6 +28,9 @@ function ReadTs(file) {
     trimValues: false,
     parseTagValue: false,
     processEntities: true,
+    // lupdate writes a no-break space and other characters as numeric references (&#xa0;),
+    // which only this option decodes.
+    htmlEntities: true,
     isArray: (name) => name === "context" || name === "message",
   });
   const doc = parser.parse(fs.readFileSync(file, "utf8"));
