@@ -1,11 +1,13 @@
 #pragma once
 
 // Figure files: the text format/FigureText.h reads and writes, in a file on disk, with every
-// refusal put into words for the user. The rules of the text are format/'s; what is opened, how
-// much of it is read and how it is written are this layer's.
+// refusal put into words for the user by format/FigureTextWords.h in Qt's translations. The rules
+// of the text and its words are format/'s; what is opened, how much of it is read and how it is
+// written are this layer's.
 
 #include "figure/Figure.h"
 #include "format/FigureText.h"
+#include "format/FigureTextWords.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +28,9 @@ struct TReadResult {
 // bytes; a pipe or a device is refused without waiting on it (ReadPlainFile). Nothing outside the
 // result changes, whatever the file holds.
 [[nodiscard]] TReadResult ReadFigureFile(const QString& Path);
+
+// The templates of the refusals of figure files (format/FigureTextWords.h) in the user's language.
+[[nodiscard]] TFigureTextWords FigureFileWords();
 
 // Checks Bytes as the contents of a figure file; FileName only names it in the message.
 [[nodiscard]] TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName);

@@ -1,5 +1,6 @@
 #include "document/FileAccess.h"
 
+#include "format/FigureTextWords.h"
 #include "format/ShownText.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,20 @@ QString Shown(const QString& Path) {
 
 QByteArray Native(const QString& Path) {
   return QFile::encodeName(Path);
+}
+
+QString FromUtf8(const std::string& Text) {
+  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// The sentence for Path not read, for Why; as format/ words it for every front end.
+QString CannotOpen(const QString& Path, const QString& Why) {
+  return FromUtf8(CannotOpenWords(QDir::toNativeSeparators(Path).toStdString(), Why.toStdString(),
+                                  FileReadWords()));
+}
+
+QString CannotBeRead(const QString& Detail) {
+  return FromUtf8(CannotBeReadWords(Detail.toStdString(), FileReadWords()));
 }
 
 std::function<void(const QString&)>& BeforeCommit() {
@@ -146,7 +161,7 @@ QString ReadFault(const QString& Path, int ErrorNumber) {
   struct stat Info {};
   if (::stat(Native(Path).constData(), &Info) == 0 && !S_ISREG(Info.st_mode))
     return KindFault(Info.st_mode);
-  return TFileAccess::tr("it cannot be read: %1").arg(qt_error_string(ErrorNumber));
+  return CannotBeRead(qt_error_string(ErrorNumber));
 }
 
 // Why writing the file at Final failed with ErrorNumber; Final is the file a link leads to, whose
@@ -396,6 +411,14 @@ bool IsFileOfTheSystem(int Descriptor) {
   return ::fstatfs(Descriptor, &Kind) == 0 && IsSystemFileSystem(Kind);
 }
 
+TFileReadWords FileReadWords() {
+  TFileReadWords W;
+  W.CannotOpen = TFileAccess::tr("cannot open \u201c%1\u201d: %2.").toStdString();
+  W.TooLarge = TFileAccess::tr("it is too large to open (%1 bytes; at most %2)").toStdString();
+  W.CannotBeRead = TFileAccess::tr("it cannot be read: %1").toStdString();
+  return W;
+}
+
 QString ShownText(const QString& Text) {
   QString Shown;
   Shown.reserve(Text.size());
@@ -415,7 +438,7 @@ QString ShownName(const QString& Path) {
 
 bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QString& Error) {
   const auto Fail = [&Error, &Path](const QString& Why) {
-    Error = TFileAccess::tr("cannot open \u201c%1\u201d: %2.").arg(Shown(Path), Why);
+    Error = CannotOpen(Path, Why);
     return false;
   };
   if (Path.isEmpty()) {
@@ -438,9 +461,8 @@ bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QStri
     return Fail(ReadFault(Path, Code));
   }
   const auto TooLarge = [&Fail, MaxSize](qint64 Size) {
-    return Fail(TFileAccess::tr("it is too large to open (%1 bytes; at most %2)")
-                    .arg(Size)
-                    .arg(QLocale().formattedDataSize(MaxSize, 0, QLocale::DataSizeIecFormat)));
+    const QString Most = QLocale().formattedDataSize(MaxSize, 0, QLocale::DataSizeIecFormat);
+    return Fail(FromUtf8(TooLargeToOpenWords(Size, Most.toStdString(), FileReadWords())));
   };
   // What was opened decides, not the name: /proc/self/fd/0 leads to whatever is given on the
   // standard input, and a link may lead into /proc.
@@ -460,12 +482,12 @@ bool ReadPlainFile(const QString& Path, qint64 MaxSize, QByteArray& Bytes, QStri
   QFile File;
   if (!File.open(Descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(Descriptor);
-    return Fail(TFileAccess::tr("it cannot be read: %1").arg(File.errorString()));
+    return Fail(CannotBeRead(File.errorString()));
   }
   // One byte more than allowed tells a file that grew since it was looked at.
   QByteArray Read = File.read(MaxSize + 1);
   if (File.error() != QFileDevice::NoError)
-    return Fail(TFileAccess::tr("it cannot be read: %1").arg(File.errorString()));
+    return Fail(CannotBeRead(File.errorString()));
   if (Read.size() > MaxSize)
     return TooLarge(std::max(File.size(), static_cast<qint64>(Read.size())));
   Bytes = std::move(Read);
@@ -479,7 +501,7 @@ QString WriteFailureMessage(const QString& Path, int ErrorNumber, const QString&
 QString NotUtf8NameMessage(const QString& Path, bool Writing) {
   if (Writing)
     return CannotSave(Path, NotUtf8Name());
-  return TFileAccess::tr("cannot open \u201c%1\u201d: %2.").arg(Shown(Path), NotUtf8Name());
+  return CannotOpen(Path, NotUtf8Name());
 }
 
 bool MayWriteFile(const QString& Path, QString& Error) {

@@ -7,6 +7,8 @@
 // "cannot open “fig.monge”: it is a pipe, not a plain file." A caller that speaks for the program
 // (the command line) puts its name in front.
 
+#include "format/FigureTextWords.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -51,6 +53,10 @@ bool MayWriteFile(const QString& Path, QString& Error);
 // drop hands such a name over with its bytes replaced): "cannot open “…”: the file name is not
 // valid UTF-8." for reading, the same with "cannot save" for Writing.
 [[nodiscard]] QString NotUtf8NameMessage(const QString& Path, bool Writing);
+
+// The templates of the refusals before a file is read that the web page gives too
+// (format/FigureTextWords.h), in the user's language; the messages above use them.
+[[nodiscard]] TFileReadWords FileReadWords();
 
 // Text from outside the program as the messages show it, format/ShownText.h's rule on a QString:
 // the characters that set the direction of the text around them are written as escapes.

@@ -12,9 +12,9 @@
 //   }
 //
 // Read, checked and written here in plain C++, so that every front end opens and saves figures
-// by the same rules and refuses the same files for the same reasons; the files themselves, and
-// the words a user reads, belong to the front end. A refusal comes back as a fault with its
-// details (where, which key, which value, which circle) for the front end to put into words.
+// by the same rules and refuses the same files for the same reasons; the files themselves belong
+// to the front end. A refusal comes back as a fault with its details (where, which key, which
+// value, which circle), which format/FigureTextWords.h puts into the front end's words.
 //
 // The rules: only the circles are stored, in their order; the tangents and the red line are
 // rebuilt on opening, as a finished edit leaves them. Keys the reader does not know are skipped,

@@ -2,6 +2,39 @@
 
 #include <cstdint>
 
+namespace {
+
+// The character UTF-8 starts at Utf8[At] and its length in bytes, or a length of 0 where no
+// character starts there: a byte that starts none, one cut short, too long a form, a surrogate
+// or a number beyond U+10FFFF.
+std::size_t Decoded(std::string_view Utf8, std::size_t At, char32_t& Character) {
+  const auto Byte = [&Utf8](std::size_t I) { return static_cast<uint8_t>(Utf8[I]); };
+  const uint8_t Lead = Byte(At);
+  if (Lead < 0x80) {
+    Character = Lead;
+    return 1;
+  }
+  const std::size_t Length = Lead >= 0xC2 && Lead < 0xE0   ? 2
+                             : Lead >= 0xE0 && Lead < 0xF0 ? 3
+                             : Lead >= 0xF0 && Lead < 0xF5 ? 4
+                                                           : 0;
+  if (Length == 0 || At + Length > Utf8.size())
+    return 0;
+  char32_t Value = Lead & (0x7F >> Length);
+  for (std::size_t I = At + 1; I < At + Length; ++I) {
+    if ((Byte(I) & 0xC0) != 0x80)
+      return 0;
+    Value = Value << 6 | (Byte(I) & 0x3F);
+  }
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (Value < kShortest[Length] || (Value >= 0xD800 && Value <= 0xDFFF) || Value > 0x10FFFF)
+    return 0;
+  Character = Value;
+  return Length;
+}
+
+} // namespace
+
 bool IsDirectionControl(char32_t Character) {
   return Character == 0x061C || Character == 0x200E || Character == 0x200F ||
          (Character >= 0x202A && Character <= 0x202E) ||
@@ -13,27 +46,19 @@ std::string ShownText(std::string_view Utf8) {
   std::string Shown;
   Shown.reserve(Utf8.size());
   for (std::size_t I = 0; I < Utf8.size();) {
-    const auto Byte = [&Utf8](std::size_t At) { return static_cast<uint8_t>(Utf8[At]); };
-    // Every direction control takes two or three bytes; their decoding is all that is needed.
     char32_t Character = 0;
-    std::size_t Length = 0;
-    if ((Byte(I) & 0xE0) == 0xC0 && I + 1 < Utf8.size() && (Byte(I + 1) & 0xC0) == 0x80) {
-      Character = char32_t(Byte(I) & 0x1F) << 6 | char32_t(Byte(I + 1) & 0x3F);
-      Length = 2;
-    } else if ((Byte(I) & 0xF0) == 0xE0 && I + 2 < Utf8.size() && (Byte(I + 1) & 0xC0) == 0x80 &&
-               (Byte(I + 2) & 0xC0) == 0x80) {
-      Character = char32_t(Byte(I) & 0x0F) << 12 | char32_t(Byte(I + 1) & 0x3F) << 6 |
-                  char32_t(Byte(I + 2) & 0x3F);
-      Length = 3;
-    }
-    if (Length > 0 && IsDirectionControl(Character)) {
+    const std::size_t Length = Decoded(Utf8, I, Character);
+    if (Length == 0) {
+      Shown += "\uFFFD";
+      ++I;
+    } else if (IsDirectionControl(Character)) {
       Shown += "\\u";
       for (const int Shift : {12, 8, 4, 0})
         Shown += kHex[(Character >> Shift) & 0xF];
       I += Length;
     } else {
-      Shown += Utf8[I];
-      ++I;
+      Shown.append(Utf8.substr(I, Length));
+      I += Length;
     }
   }
   return Shown;

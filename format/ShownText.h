@@ -13,6 +13,7 @@
 // U+202E), and the isolates and their end (U+2066 to U+2069).
 [[nodiscard]] bool IsDirectionControl(char32_t Character);
 
-// Utf8 with each direction control written as "\u" and its four hexadecimal digits in capitals.
-// Bytes that are not UTF-8 stay as they are.
+// Utf8 with each direction control written as "\u" and its four hexadecimal digits in capitals,
+// and each byte that is no part of a UTF-8 character as U+FFFD, as Qt decodes such bytes: so that
+// every front end shows the same characters, whichever decoder it hands the message to.
 [[nodiscard]] std::string ShownText(std::string_view Utf8);

@@ -3,6 +3,7 @@
 // of the file itself rather than of its contents.
 
 #include "document/FigureFile.h"
+#include "document/FileAccess.h"
 #include "tests/document/MessageStyle.h"
 #include "tests/support/FigureAssertions.h"
 #include "tests/support/FigureFileCases.h"
@@ -254,6 +255,13 @@ TEST(FigureFileWords, AMarkOfDirectionInAValueIsShownAsItsEscape) {
                                         "\"monge-circles\".");
   const TReadResult Syntax = ParseFigureFile(QByteArray("{\"format\": \xe2\x80\xae}"), "fig.monge");
   EXPECT_FALSE(Syntax.Error.contains(QChar(0x202E))) << Syntax.Error.toStdString();
+}
+
+// The desktop words its refusals from format/'s templates, which the page words them from too:
+// untranslated, the desktop's source texts are the templates' own.
+TEST(FigureFileWords, AreTheTemplatesOfEveryFrontEnd) {
+  EXPECT_EQ(FigureFileWords(), TFigureTextWords{});
+  EXPECT_EQ(FileReadWords(), TFileReadWords{});
 }
 
 // Too large is said as too large, whatever the bytes are.

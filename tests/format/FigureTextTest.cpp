@@ -289,7 +289,8 @@ void PrintTo(const TFigureTextRefusal& Refusal, std::ostream* Out) {
 }
 
 // What a file holds reaches a message with its marks of direction as escapes, on every front end:
-// a right-to-left override would turn the rest of the message round.
+// a right-to-left override would turn the rest of the message round. Its bytes that are not
+// UTF-8 reach it as the same characters on each, whatever decodes the message.
 TEST(ShownText, WritesTheMarksOfDirectionAsEscapes) {
   const std::pair<const char*, const char*> Cases[] = {
       {"monge\u202Ecircles", "monge\\u202Ecircles"},
@@ -298,8 +299,16 @@ TEST(ShownText, WritesTheMarksOfDirectionAsEscapes) {
       // Right-to-left letters and the marks' neighbours stay.
       {"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u200D\u2029\u2065\u061B",
        "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u200D\u2029\u2065\u061B"},
-      // Bytes that are not UTF-8, a mark cut short, and plain text, as they are.
-      {"a\xff\xe2\x80", "a\xff\xe2\x80"},
+      // Each byte that is no part of a character becomes U+FFFD, as Qt decodes it: a byte
+      // that starts none, a character cut short (a mark among them), too long a form, a
+      // surrogate, a number beyond U+10FFFF. Characters of every length stay as they are.
+      {"a\xff\xe2\x80", "a\uFFFD\uFFFD\uFFFD"},
+      {"\xef\xbb{", "\uFFFD\uFFFD{"},
+      {"\xf0\x9f\x98", "\uFFFD\uFFFD\uFFFD"},
+      {"\xc0\x80\xe0\x80x", "\uFFFD\uFFFD\uFFFD\uFFFDx"},
+      {"\xed\xa0\x80z", "\uFFFD\uFFFD\uFFFDz"},
+      {"\xf4\x90\x80\x80\xf5", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\u00e9\u20ac\U0001F600\U0010FFFF\u007f", "\u00e9\u20ac\U0001F600\U0010FFFF\u007f"},
       {"{\"x\": 1}", "{\"x\": 1}"},
       {"", ""},
   };
