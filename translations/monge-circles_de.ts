@@ -1435,12 +1435,8 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>„%1“ geöffnet.</translation>
     </message>
     <message>
-        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>ihr Inhalt ist %1, kein Objekt mit &quot;format&quot;, &quot;version&quot; und &quot;circles&quot;</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-        <translation>Zeile %1, Spalte %2: Listen und Objekte sind mehr als %3 Ebenen tief verschachtelt</translation>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
     </message>
 </context>
 </TS>

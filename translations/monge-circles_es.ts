@@ -1451,12 +1451,8 @@ su tamaño.</translation>
         <translation>Se ha abierto «%1».</translation>
     </message>
     <message>
-        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>contiene %1, no un objeto con &quot;format&quot;, &quot;version&quot; y &quot;circles&quot;</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-        <translation>línea %1, columna %2: las listas y los objetos están anidados en más de %3 niveles</translation>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
     </message>
 </context>
 </TS>

@@ -1435,12 +1435,8 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>« %1 » ouvert.</translation>
     </message>
     <message>
-        <source>it holds %1, not an object with &quot;format&quot;, &quot;version&quot; and &quot;circles&quot;</source>
-        <translation>il contient %1, et non un objet avec &quot;format&quot;, &quot;version&quot; et &quot;circles&quot;</translation>
-    </message>
-    <message>
-        <source>line %1, column %2: lists and objects are nested more than %3 deep</source>
-        <translation>ligne %1, colonne %2&#xa0;: les listes et les objets sont imbriqués sur plus de %3 niveaux</translation>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
     </message>
 </context>
 </TS>

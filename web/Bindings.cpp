@@ -54,6 +54,65 @@ constexpr std::pair<const char*, std::string TViewWords::*> kViewWordFields[] = 
 static_assert(std::size(kViewWordFields) == kViewWordTemplates.size(),
               "a view's template the script cannot set");
 
+// The words about files by the names the script gives them (web/site/strings.js, a group for
+// each record), every one of kFigureTextWordTemplates and kFileReadWordTemplates.
+constexpr std::pair<const char*, std::string TFigureTextWords::*> kFigureTextWordFields[] = {
+    {"cannotOpen", &TFigureTextWords::CannotOpen},
+    {"cannotSave", &TFigureTextWords::CannotSave},
+    {"tooLarge", &TFigureTextWords::TooLarge},
+    {"empty", &TFigureTextWords::Empty},
+    {"syntax", &TFigureTextWords::Syntax},
+    {"tooDeep", &TFigureTextWords::TooDeep},
+    {"notAnObject", &TFigureTextWords::NotAnObject},
+    {"noFormat", &TFigureTextWords::NoFormat},
+    {"otherFormat", &TFigureTextWords::OtherFormat},
+    {"noVersion", &TFigureTextWords::NoVersion},
+    {"versionNotWhole", &TFigureTextWords::VersionNotWhole},
+    {"versionBelowOne", &TFigureTextWords::VersionBelowOne},
+    {"newerVersion", &TFigureTextWords::NewerVersion},
+    {"noCircles", &TFigureTextWords::NoCircles},
+    {"circlesNotAList", &TFigureTextWords::CirclesNotAList},
+    {"tooManyCircles", &TFigureTextWords::TooManyCircles},
+    {"circleNotAnObject", &TFigureTextWords::CircleNotAnObject},
+    {"noField", &TFigureTextWords::NoField},
+    {"fieldNotWhole", &TFigureTextWords::FieldNotWhole},
+    {"fieldOutOfRange", &TFigureTextWords::FieldOutOfRange},
+    {"wrongCircleCount", &TFigureTextWords::WrongCircleCount},
+    {"otherEncoding", &TFigureTextWords::OtherEncoding},
+    {"notText", &TFigureTextWords::NotText},
+    {"aText", &TFigureTextWords::AText},
+    {"aList", &TFigureTextWords::AList},
+    {"anObject", &TFigureTextWords::AnObject},
+};
+static_assert(std::size(kFigureTextWordFields) == kFigureTextWordTemplates.size(),
+              "a refusal's template the script cannot set");
+constexpr std::pair<const char*, std::string TFileReadWords::*> kFileReadWordFields[] = {
+    {"cannotOpen", &TFileReadWords::CannotOpen},
+    {"tooLarge", &TFileReadWords::TooLarge},
+    {"cannotBeRead", &TFileReadWords::CannotBeRead},
+};
+static_assert(std::size(kFileReadWordFields) == kFileReadWordTemplates.size(),
+              "a file's refusal the script cannot set");
+constexpr std::pair<const char*, std::string TPageFileWords::*> kPageFileWordFields[] = {
+    {"opened", &TPageFileWords::Opened},
+    {"mebibytes", &TPageFileWords::Mebibytes},
+};
+
+// Words(group, name) -> the word of that name in that group. The module asks for each word it
+// has, so that one the script lacks shows at once; a record of records bound as a value object
+// would be copied whole on each side.
+void SetFileWordsOf(TPage& Page, const val& Words) {
+  const auto Ask = [&Words](const char* Group, const char* Name) {
+    return Words(val(Group), val(Name)).as<std::string>();
+  };
+  for (const auto& [Name, Template] : kFigureTextWordFields)
+    Page.SetFileWord(Template, Ask("FigureTextWords", Name));
+  for (const auto& [Name, Template] : kFileReadWordFields)
+    Page.SetFileWord(Template, Ask("FileReadWords", Name));
+  for (const auto& [Name, Word] : kPageFileWordFields)
+    Page.SetFileWord(Word, Ask("PageFileWords", Name));
+}
+
 template <typename T> val ArrayOf(const std::vector<T>& Items) {
   val List = val::array();
   for (const T& Item : Items)
@@ -106,8 +165,6 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   BindEnum<TEditKey>("EditKey");
   BindEnum<TCursorRequest::TKind>("CursorRequestKind");
   BindEnum<TLinkProblem>("LinkProblem");
-  BindEnum<TFigureTextFault>("FigureTextFault");
-  BindEnum<TFigureTextValueKind>("FigureTextValueKind");
   BindEnum<TPrimitiveKind>("PrimitiveKind");
   BindEnum<TSceneDash>("SceneDash");
   BindEnum<TSceneWord>("SceneWord");
@@ -138,25 +195,13 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("read", &TLinkRead::Read)
       .field("problem", &TLinkRead::Problem)
       .field("entry", &TLinkRead::Entry);
-  value_object<TPageRefusal>("Refusal")
-      .field("fault", &TPageRefusal::Fault)
-      .field("line", &TPageRefusal::Line)
-      .field("column", &TPageRefusal::Column)
-      .field("circle", &TPageRefusal::Circle)
-      .field("count", &TPageRefusal::Count)
-      .field("low", &TPageRefusal::Low)
-      .field("high", &TPageRefusal::High)
-      .field("valueKind", &TPageRefusal::ValueKind)
-      .field("key", &TPageRefusal::Key)
-      .field("value", &TPageRefusal::Value)
-      .field("explanation", &TPageRefusal::Explanation);
   value_object<TFigureTextOpened>("FigureTextOpened")
       .field("opened", &TFigureTextOpened::Opened)
-      .field("refusal", &TFigureTextOpened::Refusal);
+      .field("note", &TFigureTextOpened::Note);
   value_object<TFigureTextWritten>("FigureTextWritten")
       .field("written", &TFigureTextWritten::Written)
       .field("text", &TFigureTextWritten::Text)
-      .field("refusal", &TFigureTextWritten::Refusal);
+      .field("note", &TFigureTextWritten::Note);
 
   BindTexts("ThreeTexts", std::make_index_sequence<3>());
   BindTexts("FourTexts", std::make_index_sequence<4>());
@@ -218,12 +263,15 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("openLink", &TPage::OpenLink)
       .function("followLink", &TPage::FollowLink)
       .function("writeLink", &TPage::WriteLink)
+      .function("tooLargeToRead", &TPage::TooLargeToRead)
+      .function("cannotReadFile", &TPage::CannotReadFile)
       .function("openFigureText", &TPage::OpenFigureText)
       .function("writeFigureText", &TPage::WriteFigureText)
       .function("setViews", &TPage::SetViews)
       .function("setFigureWords", &TPage::SetFigureWords)
       .function("setViewWords", &TPage::SetViewWords)
       .function("setStepWords", &TPage::SetStepWords)
+      .function("setFileWords", &SetFileWordsOf)
       .function("setMeasure", &SetMeasureOf)
       .function("scene", &SceneOf)
       .function("figureName", &TPage::FigureName)

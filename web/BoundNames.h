@@ -8,7 +8,6 @@
 
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
-#include "format/FigureText.h"
 #include "scene/Scene.h"
 #include "web/FigureLink.h"
 #include "web/Page.h"
@@ -89,70 +88,6 @@
     return "CoordinateOutOfRange";
   case TLinkProblem::RadiusOutOfRange:
     return "RadiusOutOfRange";
-  }
-  return nullptr;
-}
-
-[[nodiscard]] constexpr const char* BoundName(TFigureTextFault Value) {
-  switch (Value) {
-  case TFigureTextFault::TooLarge:
-    return "TooLarge";
-  case TFigureTextFault::Empty:
-    return "Empty";
-  case TFigureTextFault::Syntax:
-    return "Syntax";
-  case TFigureTextFault::TooDeep:
-    return "TooDeep";
-  case TFigureTextFault::NotAnObject:
-    return "NotAnObject";
-  case TFigureTextFault::NoFormat:
-    return "NoFormat";
-  case TFigureTextFault::OtherFormat:
-    return "OtherFormat";
-  case TFigureTextFault::NoVersion:
-    return "NoVersion";
-  case TFigureTextFault::VersionNotWhole:
-    return "VersionNotWhole";
-  case TFigureTextFault::VersionBelowOne:
-    return "VersionBelowOne";
-  case TFigureTextFault::NewerVersion:
-    return "NewerVersion";
-  case TFigureTextFault::NoCircles:
-    return "NoCircles";
-  case TFigureTextFault::CirclesNotAList:
-    return "CirclesNotAList";
-  case TFigureTextFault::TooManyCircles:
-    return "TooManyCircles";
-  case TFigureTextFault::CircleNotAnObject:
-    return "CircleNotAnObject";
-  case TFigureTextFault::NoField:
-    return "NoField";
-  case TFigureTextFault::FieldNotWhole:
-    return "FieldNotWhole";
-  case TFigureTextFault::FieldOutOfRange:
-    return "FieldOutOfRange";
-  case TFigureTextFault::WrongCircleCount:
-    return "WrongCircleCount";
-  }
-  return nullptr;
-}
-
-[[nodiscard]] constexpr const char* BoundName(TFigureTextValueKind Value) {
-  switch (Value) {
-  case TFigureTextValueKind::Number:
-    return "Number";
-  case TFigureTextValueKind::Text:
-    return "Text";
-  case TFigureTextValueKind::True:
-    return "True";
-  case TFigureTextValueKind::False:
-    return "False";
-  case TFigureTextValueKind::Null:
-    return "Null";
-  case TFigureTextValueKind::List:
-    return "List";
-  case TFigureTextValueKind::Object:
-    return "Object";
   }
   return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "figure/Designed.h"
 #include "figure/RandomFigure.h"
+#include "format/ShownText.h"
 #include "scene/FigureScene.h"
 #include "web/PageViews.h"
 #include "web/SceneBuffer.h"
@@ -37,25 +38,6 @@ TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown) {
   if (Read.Read)
     Shown = FigureOf(Circles);
   return Read;
-}
-
-int32_t Clamped(int64_t Value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(Value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-TPageRefusal PageRefusal(const TFigureTextRefusal& Why) {
-  return {.Fault = Why.Fault,
-          .Line = Clamped(Why.Line),
-          .Column = Clamped(Why.Column),
-          .Circle = Why.Circle,
-          .Count = Clamped(Why.Count),
-          .Low = Clamped(Why.Low),
-          .High = Clamped(Why.High),
-          .ValueKind = Why.Value.Kind,
-          .Key = Why.Key,
-          .Value = Why.Value.Written,
-          .Explanation = Why.Explanation};
 }
 
 } // namespace
@@ -216,18 +198,37 @@ std::string TPage::WriteLink() const {
   return WriteFigureLink(Figure());
 }
 
-TFigureTextOpened TPage::OpenFigureText(const std::string& Bytes) {
-  const TFigureTextRead Read = ReadFigureText(Bytes);
-  if (!Read.Ok)
-    return {false, PageRefusal(Read.Refusal)};
-  Took(Session.FinishEdit());
-  ShowAsStep(Read.Figure, StepWords.Open);
-  return {true, {}};
+std::string TPage::TooLargeToRead(const std::string& Name, double Size) const {
+  if (!(Size > static_cast<double>(kFigureTextMaxSize)))
+    return {};
+  // The desktop writes the most as its locale writes a size in mebibytes, with no decimals.
+  constexpr std::size_t kMebibyte = std::size_t{1024} * 1024;
+  static_assert(kFigureTextMaxSize % kMebibyte == 0);
+  const std::string Most =
+      FillIn(FileWords.Mebibytes, {std::to_string(kFigureTextMaxSize / kMebibyte)});
+  return CannotOpenWords(
+      Name, TooLargeToOpenWords(static_cast<int64_t>(Size), Most, FileWords.File), FileWords.File);
 }
 
-TFigureTextWritten TPage::WriteFigureText() const {
+std::string TPage::CannotReadFile(const std::string& Name, std::string Detail) const {
+  // The browser ends its words with a full stop, which the sentence has of its own.
+  if (Detail.ends_with('.'))
+    Detail.pop_back();
+  return CannotOpenWords(Name, CannotBeReadWords(Detail, FileWords.File), FileWords.File);
+}
+
+TFigureTextOpened TPage::OpenFigureText(const std::string& Name, const std::string& Bytes) {
+  const TFigureTextRead Read = ReadFigureText(Bytes);
+  if (!Read.Ok)
+    return {false, OpenRefusalWords(Name, Bytes, Read.Refusal, FileWords.Text)};
+  Took(Session.FinishEdit());
+  ShowAsStep(Read.Figure, StepWords.Open);
+  return {true, FillIn(FileWords.Opened, {ShownText(Name)})};
+}
+
+TFigureTextWritten TPage::WriteFigureText(const std::string& Name) const {
   if (const std::optional<TFigureTextRefusal> Why = FigureTextWriteFault(Figure()))
-    return {false, {}, PageRefusal(*Why)};
+    return {false, {}, SaveRefusalWords(Name, *Why, FileWords.Text)};
   return {true, FigureTextBytes(Figure()), {}};
 }
 

@@ -10,6 +10,7 @@
 #include "figure/Figure.h"
 #include "figure/FigureWords.h"
 #include "format/FigureText.h"
+#include "format/FigureTextWords.h"
 #include "scene/Scene.h"
 #include "scene/ViewWords.h"
 #include "scene/Views.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a call changed for the page.
@@ -57,31 +59,27 @@ struct TLinkRead {
   int Entry = 0;
 };
 
-// A figure file refused, as the page words it: the fault and its details, the numbers clamped
-// to 32 bits.
-struct TPageRefusal {
-  TFigureTextFault Fault = TFigureTextFault::Empty;
-  int32_t Line = 0;
-  int32_t Column = 0;
-  int32_t Circle = 0;
-  int32_t Count = 0;
-  int32_t Low = 0;
-  int32_t High = 0;
-  TFigureTextValueKind ValueKind = TFigureTextValueKind::Null;
-  std::string Key;
-  std::string Value;
-  std::string Explanation;
+// The page's words about figure files, in its language: the refusals' templates, which are the
+// desktop's (format/FigureTextWords.h), the note for a file opened (%1 its name), and how the
+// language writes a size in mebibytes (%1 the number), as the desktop's locale writes it.
+struct TPageFileWords {
+  TFigureTextWords Text;
+  TFileReadWords File;
+  std::string Opened = "Opened \u201c%1\u201d.";
+  std::string Mebibytes = "%1 MiB";
 };
 
 struct TFigureTextOpened {
   bool Opened = false;
-  TPageRefusal Refusal;
+  // That the file was opened, or why not, in the file words.
+  std::string Note;
 };
 
 struct TFigureTextWritten {
   bool Written = false;
   std::string Text;
-  TPageRefusal Refusal;
+  // Why not, in the file words.
+  std::string Note;
 };
 
 class TPage {
@@ -140,16 +138,33 @@ public:
   // The fragment of the figure shown, "" for no circles.
   [[nodiscard]] std::string WriteLink() const;
 
-  // The bytes of a figure file: shown as a step when they are one, otherwise refused with the
-  // figure kept.
-  TFigureTextOpened OpenFigureText(const std::string& Bytes);
-  [[nodiscard]] TFigureTextWritten WriteFigureText() const;
+  // A figure file the page is given, by its name and size in bytes, before it is read: why it is
+  // not read when it is larger than a figure file may be, as the desktop refuses it; else "".
+  [[nodiscard]] std::string TooLargeToRead(const std::string& Name, double Size) const;
+  // Why the file named Name was not read, in the browser's words Detail.
+  [[nodiscard]] std::string CannotReadFile(const std::string& Name, std::string Detail) const;
+  // The bytes of the figure file named Name: shown as a step when they are one, otherwise refused
+  // with the figure kept.
+  TFigureTextOpened OpenFigureText(const std::string& Name, const std::string& Bytes);
+  // The text of the figure, to be saved as Name.
+  [[nodiscard]] TFigureTextWritten WriteFigureText(const std::string& Name) const;
 
   void SetViews(const TViews& Shown) { Views = Shown; }
   // The page's words; the description and the scene use those set last.
   void SetFigureWords(const TFigureWords& Shown);
   void SetViewWords(const TViewWords& Shown) { ViewWords = Shown; }
   void SetStepWords(const TStepWords& Shown) { StepWords = Shown; }
+  void SetFileWords(TPageFileWords Shown) { FileWords = std::move(Shown); }
+  // One of them in place of the one set before: a refusal's template, or one of the page's own.
+  void SetFileWord(std::string TFigureTextWords::*Template, std::string Word) {
+    FileWords.Text.*Template = std::move(Word);
+  }
+  void SetFileWord(std::string TFileReadWords::*Template, std::string Word) {
+    FileWords.File.*Template = std::move(Word);
+  }
+  void SetFileWord(std::string TPageFileWords::*Own, std::string Word) {
+    FileWords.*Own = std::move(Word);
+  }
   // How the page measures a text, in the font it draws texts in; estimated until it is set.
   void SetMeasure(TMeasureSceneText Measure);
 
@@ -184,6 +199,7 @@ private:
   TFigureWords Words;
   TViewWords ViewWords;
   TStepWords StepWords;
+  TPageFileWords FileWords;
   TMeasureSceneText Measure;
   std::vector<int32_t> SceneWords;
 };

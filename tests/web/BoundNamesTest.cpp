@@ -29,8 +29,6 @@ TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
   ExpectNamedThrough(TEditKey::Other);
   ExpectNamedThrough(TCursorRequest::TKind::MoveTo);
   ExpectNamedThrough(TLinkProblem::RadiusOutOfRange);
-  ExpectNamedThrough(TFigureTextFault::WrongCircleCount);
-  ExpectNamedThrough(TFigureTextValueKind::Object);
   ExpectNamedThrough(TPrimitiveKind::Text);
   ExpectNamedThrough(TSceneDash::Dot);
   ExpectNamedThrough(TSceneWord::Points);
@@ -40,7 +38,7 @@ TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
 TEST(BoundNames, NamesAreTheValuesOwn) {
   EXPECT_STREQ(BoundName(TEditKey::GrowMore), "GrowMore");
   EXPECT_STREQ(BoundName(TPrimitiveKind::Segment), "Segment");
-  EXPECT_STREQ(BoundName(TFigureTextFault::NoField), "NoField");
+  EXPECT_STREQ(BoundName(TLinkProblem::CoordinateOutOfRange), "CoordinateOutOfRange");
   EXPECT_EQ(BoundValue<TSceneDash>("Dash"), TSceneDash::Dash);
 }
 

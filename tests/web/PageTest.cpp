@@ -209,8 +209,9 @@ TEST(PageHistory, StepsAreNamedInTheStepWordsSetLast) {
   Page.Key(TEditKey::Insert, false);
   Page.Key(TEditKey::Up, false);
   Page.EndKeyRun();
-  EXPECT_TRUE(
-      Page.OpenFigureText(R"({"format": "monge-circles", "version": 1, "circles": []})").Opened);
+  EXPECT_TRUE(Page.OpenFigureText("empty.monge",
+                                  R"({"format": "monge-circles", "version": 1, "circles": []})")
+                  .Opened);
   EXPECT_TRUE(Page.FollowLink("#1=5,5,30").Read);
   EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"Neuer Kreis", "Kreis 1 verschieben",
                                                         "Öffnen", "Figur bearbeiten"}));
@@ -243,36 +244,66 @@ TEST(PageFiles, ARefusedFileChangesNothingAndSaysWhy) {
   TPage Page;
   Page.ShowCircles(kThree);
   const TFigureTextOpened Refused = Page.OpenFigureText(
+      "bad.monge",
       R"({"format": "monge-circles", "version": 1, "circles": [{"x": 1, "y": 2, "r": 3}]})");
   EXPECT_FALSE(Refused.Opened);
-  EXPECT_EQ(Refused.Refusal.Fault, TFigureTextFault::FieldOutOfRange);
-  EXPECT_EQ(Refused.Refusal.Circle, 1);
-  EXPECT_EQ(Refused.Refusal.Key, "r");
-  EXPECT_EQ(Refused.Refusal.Value, "3");
-  EXPECT_EQ(Refused.Refusal.ValueKind, TFigureTextValueKind::Number);
-  EXPECT_EQ(Refused.Refusal.Low, kSmallestRadius);
-  EXPECT_EQ(Refused.Refusal.High, kLargestRadius);
+  EXPECT_EQ(
+      Refused.Note,
+      "cannot open \u201cbad.monge\u201d: circle 1: \"r\" is 3, outside the range 4..2828427.");
   EXPECT_EQ(Page.Circles(), kThree);
   EXPECT_FALSE(Page.CanUndo());
 
-  // A syntax error's place and the reader's words.
-  const TFigureTextOpened Broken = Page.OpenFigureText("{\n  \"format\": }");
-  EXPECT_EQ(Broken.Refusal.Fault, TFigureTextFault::Syntax);
-  EXPECT_EQ(Broken.Refusal.Line, 2);
-  EXPECT_FALSE(Broken.Refusal.Explanation.empty());
+  // A syntax error's place and the reader's words; text in UTF-16 named as such, with a mark or
+  // without.
+  EXPECT_EQ(Page.OpenFigureText("broken.monge", "{\n  \"format\": }").Note,
+            "cannot open \u201cbroken.monge\u201d: line 2, column 14: syntax error while parsing "
+            "value - unexpected '}'; expected '[', '{', or a literal.");
+  EXPECT_EQ(Page.OpenFigureText("wide.monge", std::string("{\0}\0", 4)).Note,
+            "cannot open \u201cwide.monge\u201d: it is UTF-16 text, not UTF-8.");
+  EXPECT_EQ(Page.Circles(), kThree);
 
-  const TFigureTextWritten Written = Page.WriteFigureText();
+  const TFigureTextWritten Written = Page.WriteFigureText("figure.monge");
   ASSERT_TRUE(Written.Written);
-  EXPECT_TRUE(Page.OpenFigureText(Written.Text).Opened);
+  EXPECT_EQ(Written.Note, "");
+  // A mark of direction in the name is shown as its escape, as in every note about a file.
+  const TFigureTextOpened Again = Page.OpenFigureText("fig\u202E.monge", Written.Text);
+  EXPECT_TRUE(Again.Opened);
+  EXPECT_EQ(Again.Note, "Opened \u201cfig\\u202E.monge\u201d.");
   EXPECT_FALSE(Page.CanUndo()) << "the same figure again is no step";
 
   // A figure beyond the files' ranges is not written, and says which circle.
   Page.ShowCircles(std::vector<TCircle>{kThree[0], {2'000'000, 5, 30}});
-  const TFigureTextWritten Far = Page.WriteFigureText();
+  const TFigureTextWritten Far = Page.WriteFigureText("figure.monge");
   EXPECT_FALSE(Far.Written);
   EXPECT_EQ(Far.Text, "");
-  EXPECT_EQ(Far.Refusal.Fault, TFigureTextFault::FieldOutOfRange);
-  EXPECT_EQ(Far.Refusal.Circle, 2);
+  EXPECT_EQ(Far.Note,
+            "cannot save \u201cfigure.monge\u201d: circle 2: \"x\" is 2000000, outside the "
+            "range -1000000..1000000.");
+}
+
+// A file larger than a figure file may be is refused before it is read, and one the browser
+// cannot read says so, as the desktop says both; each in the file words set last.
+TEST(PageFiles, AFileIsRefusedUnreadAsTheDesktopRefusesIt) {
+  TPage Page;
+  EXPECT_EQ(Page.TooLargeToRead("big.monge", kFigureTextMaxSize), "");
+  EXPECT_EQ(Page.TooLargeToRead("big.monge", kFigureTextMaxSize + 1),
+            "cannot open \u201cbig.monge\u201d: it is too large to open (1048577 bytes; at most 1 "
+            "MiB).");
+  EXPECT_EQ(
+      Page.CannotReadFile("gone.monge", "The requested file could not be read."),
+      "cannot open \u201cgone.monge\u201d: it cannot be read: The requested file could not be "
+      "read.");
+  TPageFileWords French;
+  French.File.CannotOpen = "impossible d\u2019ouvrir \u00ab\u00a0%1\u00a0\u00bb\u00a0: %2.";
+  French.File.TooLarge =
+      "le fichier est trop grand pour \u00eatre ouvert (%1\u00a0octets\u00a0; %2 "
+      "au plus)";
+  French.Mebibytes = "%1 Mio";
+  Page.SetFileWords(French);
+  EXPECT_EQ(Page.TooLargeToRead("big\u202E.monge", 5e6),
+            "impossible d\u2019ouvrir \u00ab\u00a0big\\u202E.monge\u00a0\u00bb\u00a0: le fichier "
+            "est trop grand pour \u00eatre ouvert (5000000\u00a0octets\u00a0; 1 Mio au plus).");
+  EXPECT_EQ(Page.Figure().CircleCount, 0);
 }
 
 TEST(PageState, TellsWhatTheFigureShowsAndNothingStale) {

@@ -1,11 +1,11 @@
 // A rule for the page's scripts: no number stands for a value the module names. The module gives
-// its keys, buttons, primitive kinds, dashes, file faults and link problems by name (EditKey.Insert,
+// its keys, buttons, primitive kinds, dashes and link problems by name (EditKey.Insert,
 // PrimitiveKind.Text); a script that numbers them again, or lists their names in their order,
 // keeps a second copy of the enumeration that the next value added to it silently breaks.
 "use strict";
 
 // A name that holds one of those values: a kind, a dash, a fault, a step, a key, a button, a
-// problem (p.kind, pen.dash, refusal.fault, valueKind, read.problem).
+// problem (p.kind, pen.dash, read.problem).
 const kHolder = /(kind|dash|fault|step|key|button|problem)s?$/i;
 // The module's calls that take one of them first.
 const kTakers = new Set(["press", "key"]);

@@ -9,9 +9,4 @@ async function LoadCore() {
   return { core, page: new core.Page() };
 }
 
-// The name of Value among Enumeration's, as the binding gave it ("" for none).
-function NameOf(Enumeration, value) {
-  return Object.keys(Enumeration).find((name) => name !== "values" && Enumeration[name] === value) || "";
-}
-
-module.exports = { LoadCore, NameOf };
+module.exports = { LoadCore };

@@ -1,7 +1,6 @@
 // Files and links: Open and Save of figure files through the module, the PNG and SVG exports as
 // downloads, the figure in the address's fragment, and Copy Link.
 "use strict";
-const FigureFile = require("./figurefile.js");
 const Render = require("./render.js");
 const Facts = require("./facts.js");
 
@@ -42,24 +41,33 @@ function Files(screen) {
     Download("monge-circles.svg", "image/svg+xml", Render.Svg(screen.surface.Primitives(core.PageMarks.None), tr("Title"), measure, core));
   }
 
+  // The module words what the page says of a file, as the desktop does.
   function Save() {
     screen.Follow(page.finishEdit());
-    const written = page.writeFigureText();
+    const written = page.writeFigureText(kFigureFileName);
     if (!written.written) {
-      screen.Note(FigureFile.SaveRefused(kFigureFileName, written.refusal, tr, core));
+      screen.Note(written.note);
       return;
     }
     Download(kFigureFileName, kFigureFileType, written.text);
   }
   async function Open(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const read = page.openFigureText(bytes);
-    if (!read.opened) {
-      screen.Note(FigureFile.OpenRefused(bytes, file.name, read.refusal, tr, core));
+    const unread = page.tooLargeToRead(file.name, file.size);
+    if (unread) {
+      screen.Note(unread);
       return;
     }
-    screen.Note(tr("Opened", file.name));
-    screen.FigureChanged();
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+      screen.Note(page.cannotReadFile(file.name, String(error.message || error)));
+      return;
+    }
+    const read = page.openFigureText(file.name, bytes);
+    screen.Note(read.note);
+    if (read.opened)
+      screen.FigureChanged();
   }
 
   // The address follows the figure: its fragment is the figure's link after every step.

@@ -1,7 +1,8 @@
 // Every word the page shows, each under the context whose translations it takes from the
 // program's Qt Linguist files: the form's and the menus' own words where the page says the same,
-// the page's own (TWebPage) for the rest. The build reads this table to pick the translations
-// the page carries.
+// the page's own (TWebPage) for the rest; a group holds the templates of one of the module's
+// records under its fields' names. The build reads this table to pick the translations the page
+// carries.
 "use strict";
 module.exports = (function () {
   function QT_TRANSLATE_NOOP(Context, Source) {
@@ -108,33 +109,48 @@ module.exports = (function () {
     LinkTooMany: QT_TRANSLATE_NOOP("TWebPage", "it has more than 3 circles"),
     LinkCoordinate: QT_TRANSLATE_NOOP("TWebPage", "circle %1 lies outside the range -1,000,000 to 1,000,000"),
     LinkRadius: QT_TRANSLATE_NOOP("TWebPage", "the radius of circle %1 lies outside the range 4 to 2,828,427"),
-    Opened: QT_TRANSLATE_NOOP("TWebPage", "Opened “%1”."),
 
-    CannotOpen: QT_TRANSLATE_NOOP("TFigureFile", "cannot open \u201c%1\u201d: %2."),
-    TooLarge: QT_TRANSLATE_NOOP("TFigureFile", "it is too large to be a figure file (%1 bytes; at most 1 MiB)"),
-    NotUtf8: QT_TRANSLATE_NOOP("TFigureFile", "it is %1 text, not UTF-8"),
-    NotText: QT_TRANSLATE_NOOP("TFigureFile", "it is not text"),
-    Empty: QT_TRANSLATE_NOOP("TFigureFile", "it is empty"),
-    Syntax: QT_TRANSLATE_NOOP("TFigureFile", "line %1, column %2: %3"),
-    NotObject: QT_TRANSLATE_NOOP("TWebPage", "it holds %1, not an object with \"format\", \"version\" and \"circles\""),
-    TooDeep: QT_TRANSLATE_NOOP("TWebPage", "line %1, column %2: lists and objects are nested more than %3 deep"),
-    CannotSave: QT_TRANSLATE_NOOP("TFigureFile", "cannot save \u201c%1\u201d: %2."),
-    WrongCircleCount: QT_TRANSLATE_NOOP("TFigureFile", "the figure has %1 circles"),
-    NoFormat: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"format\": \"%1\", so it is not a figure file"),
-    WrongFormat: QT_TRANSLATE_NOOP("TFigureFile", "its \"format\" is %1, not \"%2\""),
-    NoVersion: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"version\""),
-    VersionNotWhole: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1, not a whole number"),
-    Newer: QT_TRANSLATE_NOOP("TFigureFile", "it was made by a newer version of this program (version %1); this version opens version %2 only"),
-    VersionLow: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1; versions start at 1"),
-    NoCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"circles\""),
-    CirclesNotList: QT_TRANSLATE_NOOP("TFigureFile", "\"circles\" must be a list, not %1"),
-    TooManyCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has %1 circles; a figure has at most 3"),
-    CircleNotObject: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 must be an object with \"x\", \"y\" and \"r\", not %2"),
-    NoField: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 has no \"%2\""),
-    NotWhole: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, not a whole number"),
-    OutOfRange: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, outside the range %4"),
-    TheText: QT_TRANSLATE_NOOP("TFigureFile", "the text \"%1\""),
-    AList: QT_TRANSLATE_NOOP("TFigureFile", "a list"),
-    AnObject: QT_TRANSLATE_NOOP("TFigureFile", "an object"),
+    // The refusals of figure files, the desktop's templates (format/FigureTextWords.h), each
+    // group under the name the module asks for its words by.
+    FigureTextWords: {
+      cannotOpen: QT_TRANSLATE_NOOP("TFigureFile", "cannot open \u201c%1\u201d: %2."),
+      cannotSave: QT_TRANSLATE_NOOP("TFigureFile", "cannot save \u201c%1\u201d: %2."),
+      tooLarge: QT_TRANSLATE_NOOP("TFigureFile", "it is too large to be a figure file (%1 bytes; at most 1 MiB)"),
+      empty: QT_TRANSLATE_NOOP("TFigureFile", "it is empty"),
+      syntax: QT_TRANSLATE_NOOP("TFigureFile", "line %1, column %2: %3"),
+      tooDeep: QT_TRANSLATE_NOOP("TFigureFile", "line %1, column %2: lists and objects are nested more than %3 deep"),
+      notAnObject: QT_TRANSLATE_NOOP("TFigureFile", "it holds %1, not an object with \"format\", \"version\" and \"circles\""),
+      noFormat: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"format\": \"%1\", so it is not a figure file"),
+      otherFormat: QT_TRANSLATE_NOOP("TFigureFile", "its \"format\" is %1, not \"%2\""),
+      noVersion: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"version\""),
+      versionNotWhole: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1, not a whole number"),
+      versionBelowOne: QT_TRANSLATE_NOOP("TFigureFile", "\"version\" is %1; versions start at 1"),
+      newerVersion: QT_TRANSLATE_NOOP("TFigureFile", "it was made by a newer version of this program (version %1); this version opens version %2 only"),
+      noCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has no \"circles\""),
+      circlesNotAList: QT_TRANSLATE_NOOP("TFigureFile", "\"circles\" must be a list, not %1"),
+      tooManyCircles: QT_TRANSLATE_NOOP("TFigureFile", "it has %1 circles; a figure has at most 3"),
+      circleNotAnObject: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 must be an object with \"x\", \"y\" and \"r\", not %2"),
+      noField: QT_TRANSLATE_NOOP("TFigureFile", "circle %1 has no \"%2\""),
+      fieldNotWhole: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, not a whole number"),
+      fieldOutOfRange: QT_TRANSLATE_NOOP("TFigureFile", "circle %1: \"%2\" is %3, outside the range %4"),
+      wrongCircleCount: QT_TRANSLATE_NOOP("TFigureFile", "the figure has %1 circles"),
+      otherEncoding: QT_TRANSLATE_NOOP("TFigureFile", "it is %1 text, not UTF-8"),
+      notText: QT_TRANSLATE_NOOP("TFigureFile", "it is not text"),
+      aText: QT_TRANSLATE_NOOP("TFigureFile", "the text \"%1\""),
+      aList: QT_TRANSLATE_NOOP("TFigureFile", "a list"),
+      anObject: QT_TRANSLATE_NOOP("TFigureFile", "an object"),
+    },
+    // A file refused before it is read, in the words the desktop says of every file it reads.
+    FileReadWords: {
+      cannotOpen: QT_TRANSLATE_NOOP("TFileAccess", "cannot open \u201c%1\u201d: %2."),
+      tooLarge: QT_TRANSLATE_NOOP("TFileAccess", "it is too large to open (%1 bytes; at most %2)"),
+      cannotBeRead: QT_TRANSLATE_NOOP("TFileAccess", "it cannot be read: %1"),
+    },
+    // The page's own: the note for a file opened, and a size in mebibytes as the desktop's
+    // locale writes it in each language.
+    PageFileWords: {
+      opened: QT_TRANSLATE_NOOP("TWebPage", "Opened “%1”."),
+      mebibytes: QT_TRANSLATE_NOOP("TWebPage", "%1 MiB"),
+    },
   };
 })();

@@ -88,6 +88,13 @@ function Words() {
       numbers: NumberFormat(),
     };
   }
+  // The module asks for each of its words about files by its group and name in strings.js.
+  function FileWord(group, name) {
+    const entry = (Strings[group] || {})[name];
+    if (!entry)
+      throw new Error(`strings.js has no ${group}.${name}`);
+    return Translated(entry);
+  }
   function StepWords() {
     return {
       newCircle: Translated("StepNewCircle"),
@@ -101,12 +108,13 @@ function Words() {
     };
   }
   // The module's words in the language: set when it starts and whenever the language changes;
-  // every description, scene and step after that uses them. The views' words may come later
+  // every description, scene, step and note about a file after that uses them. The views' words may come later
   // (views false): no view is on before a control turns one on, and the browser takes a while
   // to tell how a language writes numbers the first time it is asked.
   function SetModuleWords(page, views = true) {
     page.setFigureWords(FigureWords());
     page.setStepWords(StepWords());
+    page.setFileWords(FileWord);
     if (views)
       page.setViewWords(ViewWords());
   }

@@ -26,7 +26,7 @@ test("the scripts are clean under the page's ESLint configuration", async () => 
 test("no number stands for a key, a button, a step, a fault, a kind or a dash", () => {
   const names = config.find((c) => c.rules && c.rules["page/numbered-names"]).rules["page/numbered-names"][1].names;
   // The binding's names reach the rule.
-  for (const name of ["Insert", "TooLarge", "Segment", "Dot", "RadiusOutOfRange"])
+  for (const name of ["Insert", "Malformed", "Segment", "Dot", "RadiusOutOfRange"])
     assert.ok(names.includes(name), name);
   const options = [{ names }];
   const tester = new RuleTester({ languageOptions: { ecmaVersion: 2022, sourceType: "commonjs" } });
@@ -46,8 +46,8 @@ test("no number stands for a key, a button, a step, a fault, a kind or a dash", 
     invalid: [
       invalid("const Kind = { Rectangle: 0, Ellipse: 1, Polygon: 2, Segment: 3, Text: 4 };", "numbered"),
       invalid("const kKeys = { \"1\": 1, \"2\": 2, \"3\": 3, ArrowLeft: 4, \"+\": 8, \"=\": 8 };", "numbered"),
-      invalid("const kFaults = [\"TooLarge\", \"Empty\", \"Syntax\", \"TooDeep\"];", "listed"),
-      invalid("const kinds = [\"Number\", \"Text\", \"True\"]; describe(kinds[valueKind]);", "listed", "position"),
+      invalid("const kProblems = [\"Fine\", \"Malformed\", \"Numbering\", \"TooManyCircles\"];", "listed"),
+      invalid("const kinds = [\"Rectangle\", \"Ellipse\", \"Polygon\"]; draw(kinds[p.kind]);", "listed", "position"),
       invalid("if (p.kind === 4) f();", "compared"),
       invalid("const solid = 0 !== p.pen.dash;", "compared"),
       invalid("switch (p.pen.dash) { case Dash.Solid: break; case 1: break; }", "compared"),

@@ -9,7 +9,9 @@ const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
-const { execFileSync } = require("child_process");
+const os = require("os");
+const util = require("util");
+const { execFile, execFileSync } = require("child_process");
 const { chromium } = require("playwright-core");
 const support = require("./support.js");
 const { PageTranslations, Key } = require("../tools/translations.js");
@@ -35,6 +37,8 @@ function check(name, options, body) {
 process.on("exit", () => console.log(`${passed} passed, ${failed} failed`));
 
 const shots = path.join(support.buildDir, "screenshots");
+// The desktop program, whose exports and words the page is compared with where it is built.
+const kDesktop = process.env.MONGE_DESKTOP || path.join(support.root, "build/dev/app/monge-circles");
 let browser, server, url, replay;
 // Whether page and native compute in the same floating type; until they do, rounding at a half
 // may differ anywhere, and the comparisons report what agrees.
@@ -367,21 +371,77 @@ check("Open reads figure files and refuses bad ones with the desktop's messages;
   // A zero byte that widens no character JSON starts with is no text at all; one that does is.
   assert.equal(await open("data.monge", Buffer.from([0, 1, 2, 3])), "cannot open “data.monge”: it is not text.");
   assert.equal(await open("wide.monge", Buffer.from([0, 0x7b, 0, 0x7d])), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
+  // Without a mark, low byte first: the case a fault in the page's own copy of the guess once let through.
+  assert.equal(await open("wide.monge", Buffer.from("{}", "utf16le")), "cannot open “wide.monge”: it is UTF-16 text, not UTF-8.");
+  // A mark of direction in a name or a value is shown as its escape.
+  assert.equal(await open("fig\u202e.monge", "{\"format\": \"monge\u2067circles\", \"version\": 1, \"circles\": []}"),
+               "cannot open “fig\\u202E.monge”: its \"format\" is the text \"monge\\u2067circles\", not \"monge-circles\".");
+  assert.equal(await open("\u200fexample.monge", example), "Opened “\\u200Fexample.monge”.");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const saved = fs.readFileSync(await download.path(), "utf8");
   assert.equal(saved, "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  \"circles\": [\n" +
                "    {\"x\": 234, \"y\": 444, \"r\": 79},\n    {\"x\": 401, \"y\": 247, \"r\": 35},\n" +
                "    {\"x\": 446, \"y\": 347, \"r\": 21}\n  ]\n}\n");
+  // A figure beyond the files' ranges is not saved, in the page's language.
+  await ShowCircles(page, [[2000000, 5, 30]]);
+  await page.click("#save");
+  assert.equal(await page.textContent("#note"), "cannot save “figure.monge”: circle 1: \"x\" is 2000000, outside the range -1000000..1000000.");
+  await page.selectOption("#language", "de");
+  await page.click("#save");
+  assert.equal(await page.textContent("#note"), "„figure.monge“ kann nicht gespeichert werden: Kreis 1: \"x\" ist 2000000, außerhalb des Bereichs -1000000..1000000.");
   await Close(page);
 });
 
-check("Open refuses every bad file of the shared table and opens every good one", async () => {
+// The desktop's refusal of each file, in a language, as its command line says it: the file in a
+// folder of its own, named as the page names it ("" for one it opens).
+async function DesktopRefusals(files, language) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "monge-words-"));
+  const locale = { en: "en_US", de: "de_DE", fr: "fr_FR", es: "es_ES" }[language] + ".UTF-8";
+  const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LANG: locale, LANGUAGE: language, LC_ALL: "", LC_MESSAGES: "" };
+  const run = util.promisify(execFile);
+  const said = async ({ name, buffer }, index) => {
+    const folder = path.join(dir, String(index));
+    fs.mkdirSync(folder);
+    fs.writeFileSync(path.join(folder, name), buffer);
+    try {
+      await run(kDesktop, [name, "--export", path.join(dir, `out-${index}.png`)], { cwd: folder, env, encoding: "utf8" });
+      return "";
+    } catch (error) {
+      // Qt's own warnings may come first; the program's message is its last line.
+      const line = error.stderr.trimEnd().split("\n").pop();
+      assert.equal(error.code, 2, line);
+      return line.replace(/^monge-circles: /, "");
+    }
+  };
+  const refusals = [];
+  for (let at = 0; at < files.length; at += 8)
+    refusals.push(...await Promise.all(files.slice(at, at + 8).map((file, i) => said(file, at + i))));
+  fs.rmSync(dir, { recursive: true, force: true });
+  return refusals;
+}
+
+check("Open refuses every bad file in the desktop's words, in English, German and French, and opens every good one", async (t) => {
+  const desktop = fs.existsSync(kDesktop);
+  if (!desktop)
+    t.diagnostic(`${kDesktop} is not built: the page's refusals are not compared with the desktop's`);
   const page = await OpenPage({}, url + "#1=234,444,79;2=401,247,35;3=446,347,21");
   const folder = path.join(support.root, "tests/format");
   // A file longer than is worth keeping in the tree is its text padded with spaces.
-  const open = async (file, name, paddedTo = 0) => {
-    const text = fs.readFileSync(file);
-    const buffer = Buffer.concat([text, Buffer.alloc(Math.max(0, paddedTo - text.length), " ")]);
+  const bad = JSON.parse(fs.readFileSync(path.join(folder, "bad-files.json"), "utf8")).map(({ file, padded_to }) => {
+    const text = fs.readFileSync(path.join(folder, "bad-files", file));
+    return { name: file, buffer: Buffer.concat([text, Buffer.alloc(Math.max(0, (padded_to || 0) - text.length), " ")]) };
+  });
+  // Text in other encodings, with and without a mark, no text at all, and marks of direction.
+  const figure = "{\"format\": \"monge-circles\", \"version\": 1, \"circles\": []}";
+  const bigEndian = (text, width) => Buffer.concat(Array.from(Buffer.from(text), (c) => Buffer.from([...Array(width - 1).fill(0), c])));
+  bad.push({ name: "utf16.monge", buffer: Buffer.from("\ufeff" + figure, "utf16le") },
+           { name: "utf16-without-a-mark.monge", buffer: Buffer.from(figure, "utf16le") },
+           { name: "utf16-big-endian.monge", buffer: bigEndian(figure, 2) },
+           { name: "utf32.monge", buffer: Buffer.concat([Buffer.from([0, 0, 0xfe, 0xff]), bigEndian(figure, 4)]) },
+           { name: "utf32-without-a-mark.monge", buffer: bigEndian(figure, 4) },
+           { name: "binary.monge", buffer: Buffer.from([0x89, 0, 0x50, 0x4e, 0x47]) },
+           { name: "fig\u202e.monge", buffer: Buffer.from("{\"format\": \"monge\u2066circles\", \"version\": 1, \"circles\": []}") });
+  const open = async ({ name, buffer }) => {
     await page.evaluate(() => { document.getElementById("note").textContent = ""; });
     await page.setInputFiles("#file", { name, mimeType: "application/json", buffer });
     await page.waitForFunction(() => document.getElementById("note").textContent !== "");
@@ -389,14 +449,25 @@ check("Open refuses every bad file of the shared table and opens every good one"
   };
   const shown = () => Circles(page);
   const before = await shown();
-  for (const { file, padded_to } of JSON.parse(fs.readFileSync(path.join(folder, "bad-files.json"), "utf8"))) {
-    const note = await open(path.join(folder, "bad-files", file), file, padded_to);
-    assert.ok(note.startsWith(`cannot open “${file}”: `) && note.length > `cannot open “${file}”: .`.length, `${file}: ${note}`);
-    assert.doesNotMatch(note, /%\d|undefined/, file);
-    assert.deepEqual(await shown(), before, `${file} changed the figure`);
+  const compared = [];
+  for (const language of desktop ? ["en", "de", "fr"] : ["en"]) {
+    await page.selectOption("#language", language);
+    const theirs = desktop ? await DesktopRefusals(bad, language) : [];
+    for (const [i, file] of bad.entries()) {
+      const note = await open(file);
+      assert.deepEqual(await shown(), before, `${file.name} changed the figure`);
+      assert.doesNotMatch(note, /%\d|undefined/, file.name);
+      if (desktop)
+        assert.equal(note, theirs[i], `${language}, ${file.name}`);
+      else
+        assert.ok(note.startsWith(`cannot open “${file.name}”: `) && note.length > `cannot open “${file.name}”: .`.length, `${file.name}: ${note}`);
+    }
+    compared.push(`${bad.length} in ${language}`);
   }
+  console.log(`refused files ${desktop ? "in the desktop's words" : "(the desktop not built)"}: ${compared.join(", ")}`);
+  await page.selectOption("#language", "en");
   for (const { file, circles } of JSON.parse(fs.readFileSync(path.join(folder, "good-files.json"), "utf8"))) {
-    assert.equal(await open(path.join(folder, "good-files", file), file), `Opened “${file}”.`);
+    assert.equal(await open({ name: file, buffer: fs.readFileSync(path.join(folder, "good-files", file)) }), `Opened “${file}”.`);
     assert.deepEqual(await shown(), circles, file);
   }
   await Close(page);
@@ -598,7 +669,7 @@ check("the exports show the views switched on and never the selection ring or th
 });
 
 check("the canvas matches the desktop's PNG export within antialiasing, views included", async (t) => {
-  const desktop = process.env.MONGE_DESKTOP || path.join(support.root, "build/dev/app/monge-circles");
+  const desktop = kDesktop;
   if (!fs.existsSync(desktop)) {
     t.skip(`${desktop} is not built: the desktop's exports are not compared`);
     return;

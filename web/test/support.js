@@ -14,8 +14,8 @@ const pageFile = path.join(buildDir, "monge-circles.html");
 // the page's build, which are the module's), rebuilt when one of them is newer.
 const kNotReplayed = ["web/Bindings.cpp", "web/PageFacts.cpp"];
 const kReplaySources = [
-  "web/test/Replay.cpp", "geometry/UGeometry.cpp", "format/FigureText.cpp",
-  ...["figure", "scene", "web"].flatMap((d) =>
+  "web/test/Replay.cpp", "geometry/UGeometry.cpp",
+  ...["figure", "format", "scene", "web"].flatMap((d) =>
     fs.readdirSync(path.join(root, d)).filter((n) => n.endsWith(".cpp")).map((n) => `${d}/${n}`))
     .filter((file) => !kNotReplayed.includes(file)),
 ];
