@@ -1,10 +1,12 @@
 #include "app/ProofWindow.h"
 
+#include "drawing/Canvas.h"
 #include "drawing/ScenePainting.h"
 #include "geometry/Clipping.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,10 +51,12 @@ QPen PenOf(const TProofPen& Pen) {
   case TSceneDash::Solid:
     break;
   case TSceneDash::Dash:
-    Out.setDashPattern({6, 4});
+    Out.setDashPattern(
+        {static_cast<qreal>(kProofDashPattern[0]), static_cast<qreal>(kProofDashPattern[1])});
     break;
   case TSceneDash::Dot:
-    Out.setDashPattern({1, 1});
+    Out.setDashPattern(
+        {static_cast<qreal>(kProofDotPattern[0]), static_cast<qreal>(kProofDotPattern[1])});
     break;
   }
   return Out;
@@ -84,8 +88,7 @@ qreal BandHeight(const QPainter& Painter) {
 
 // An opaque band or line: it has no edge to smooth it, so it is filled with antialiasing, cut
 // into bands of rows first, each band a polygon of its own.
-void FillSmooth(QPainter& Painter, const std::vector<TFloatPoint>& Points, const QBrush& Fill,
-                QPointF Offset) {
+void FillSmooth(QPainter& Painter, const std::vector<TFloatPoint>& Points, const QBrush& Fill) {
   Painter.setRenderHint(QPainter::Antialiasing, true);
   Painter.setPen(Qt::NoPen);
   Painter.setBrush(Fill);
@@ -94,7 +97,7 @@ void FillSmooth(QPainter& Painter, const std::vector<TFloatPoint>& Points, const
   // band hardly fills: it is cut finer, 32 rows a piece.
   const qreal Band = BandHeight(Painter) / 2;
   if (Bounds.height() <= Band) {
-    Painter.drawPolygon(PolygonOf(Points).translated(Offset));
+    Painter.drawPolygon(PolygonOf(Points));
     return;
   }
   const TFloat Left = Bounds.left() - 1, Right = Bounds.right() + 1;
@@ -102,7 +105,7 @@ void FillSmooth(QPainter& Painter, const std::vector<TFloatPoint>& Points, const
     const std::vector<TFloatPoint> Part = ClipPolygonToBox(Points, Left, static_cast<TFloat>(Top),
                                                            Right, static_cast<TFloat>(Top + Band));
     if (Part.size() >= 3)
-      Painter.drawPolygon(PolygonOf(Part).translated(Offset));
+      Painter.drawPolygon(PolygonOf(Part));
   }
 }
 
@@ -153,28 +156,12 @@ void PaintWideSegment(QPainter& Painter, QPointF A, QPointF B, const TProofPen& 
   Painter.drawLines(Side.data(), static_cast<int>(Side.size()));
 }
 
-// A box for words, opaque, its corners rounded by quarter circles of a few chords. The painter
-// smooths a line at a cost that grows with its length, and a fill with the area round it: the box
-// is filled whole pixels at a time, its straight sides, on pixel centres, are drawn as they are,
-// and only the corners are smoothed.
-void PaintWordBox(QPainter& Painter, const QRectF& Box) {
-  constexpr qreal Radius = 5;
-  constexpr int Chords = 4;
-  // The corners clockwise from the top left: each one's centre and the angle it starts at.
-  const std::pair<QPointF, qreal> Corners[] = {{Box.topLeft() + QPointF(Radius, Radius), 180},
-                                               {Box.topRight() + QPointF(-Radius, Radius), 270},
-                                               {Box.bottomRight() + QPointF(-Radius, -Radius), 0},
-                                               {Box.bottomLeft() + QPointF(Radius, -Radius), 90}};
-  std::array<QPolygonF, 4> Arcs;
-  QPolygonF Outline;
-  for (std::size_t I = 0; I < Arcs.size(); ++I) {
-    const auto& [Centre, From] = Corners[I];
-    for (int K = 0; K <= Chords; ++K) {
-      const qreal Angle = qDegreesToRadians(From + 90.0 * K / Chords);
-      Arcs[I].append(Centre + Radius * QPointF(std::cos(Angle), std::sin(Angle)));
-    }
-    Outline += Arcs[I];
-  }
+// A box for words, opaque. The painter smooths a line at a cost that grows with its length, and a
+// fill with the area round it: the box is filled whole pixels at a time, its straight sides, on
+// pixel centres, are drawn as they are, and only the rounded corners are smoothed.
+void PaintWordBox(QPainter& Painter, const TProofWordBox& Box) {
+  const QPolygonF Outline = PolygonOf(Box.Outline);
+  const qsizetype Arc = static_cast<qsizetype>(kProofBoxArcPoints);
   QPen Edge(QColorOf(kProofBoxEdgeColour), 1);
   Edge.setCosmetic(true);
   Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -183,15 +170,15 @@ void PaintWordBox(QPainter& Painter, const QRectF& Box) {
   Painter.drawPolygon(Outline);
   Painter.setPen(Edge);
   Painter.setBrush(Qt::NoBrush);
-  for (std::size_t I = 0; I < Arcs.size(); ++I)
-    Painter.drawLine(Arcs[I].back(), Arcs[(I + 1) % Arcs.size()].front());
+  for (qsizetype End = Arc - 1; End < Outline.size(); End += Arc)
+    Painter.drawLine(Outline[End], Outline[(End + 1) % Outline.size()]);
   Painter.setRenderHint(QPainter::Antialiasing, true);
-  for (const QPolygonF& Arc : Arcs)
-    Painter.drawPolyline(Arc);
+  for (qsizetype Start = 0; Start + Arc <= Outline.size(); Start += Arc)
+    Painter.drawPolyline(Outline.constData() + Start, static_cast<int>(Arc));
 }
 
-// One shape of the scene, at Offset in the picture.
-void PaintShape(QPainter& Painter, const TProofShape& Shape, QPointF Offset = {}) {
+// One shape of the scene.
+void PaintShape(QPainter& Painter, const TProofShape& Shape) {
   if (Shape.Points.empty())
     return;
   switch (Shape.Kind) {
@@ -199,26 +186,24 @@ void PaintShape(QPainter& Painter, const TProofShape& Shape, QPointF Offset = {}
     if (Shape.Points.size() < 3)
       break;
     if (Shape.Pen.Shown || (Shape.Fill == TProofFill::Solid && Shape.FillColor.A < 255))
-      FillOutline(Painter, PolygonOf(Shape.Points).translated(Offset), BrushOf(Shape),
-                  PenOf(Shape.Pen));
+      FillOutline(Painter, PolygonOf(Shape.Points), BrushOf(Shape), PenOf(Shape.Pen));
     else
-      FillSmooth(Painter, Shape.Points, BrushOf(Shape), Offset);
+      FillSmooth(Painter, Shape.Points, BrushOf(Shape));
     break;
   case TProofShapeKind::Polyline:
     Painter.setBrush(Qt::NoBrush);
     if (Shape.Pen.Width > 0 && Shape.Pen.Dash == TSceneDash::Solid && Shape.Points.size() == 2) {
-      PaintWideSegment(Painter, PointOf(Shape.Points[0]) + Offset,
-                       PointOf(Shape.Points[1]) + Offset, Shape.Pen);
+      PaintWideSegment(Painter, PointOf(Shape.Points[0]), PointOf(Shape.Points[1]), Shape.Pen);
       break;
     }
     Painter.setPen(PenOf(Shape.Pen));
-    Painter.drawPolyline(PolygonOf(Shape.Points).translated(Offset));
+    Painter.drawPolyline(PolygonOf(Shape.Points));
     break;
   case TProofShapeKind::Dot: {
     Painter.setPen(PenOf(Shape.Pen));
     Painter.setBrush(BrushOf(Shape));
     const qreal R = static_cast<qreal>(Shape.Radius);
-    Painter.drawEllipse(PointOf(Shape.Points.front()) + Offset, R, R);
+    Painter.drawEllipse(PointOf(Shape.Points.front()), R, R);
     break;
   }
   }
@@ -227,8 +212,6 @@ void PaintShape(QPainter& Painter, const TProofShape& Shape, QPointF Offset = {}
 std::string Utf8(const QString& Text) {
   return Text.toStdString();
 }
-
-constexpr int kChoiceTop = 8;
 
 } // namespace
 
@@ -307,8 +290,8 @@ TProofWords TProofWindow::Words() {
   W.Choice = Utf8(tr("Proof:"));
   W.ChoiceTouchingPlanes = Utf8(tr("Two touching planes"));
   W.ChoiceTopsPlane = Utf8(tr("Plane through the tops"));
-  const QLocale Locale;
-  W.Numbers = {Utf8(Locale.decimalPoint()), "", 1};
+  // In the language's decimal sign, and as the templates' numbers are written otherwise.
+  W.Numbers.Decimal = Utf8(QLocale().decimalPoint());
   return W;
 }
 
@@ -347,23 +330,44 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
 }
 
 QFont TProofWindow::LayoutFont(int PixelSize) const {
-  QFont Font = font();
-  Font.setPixelSize(PixelSize);
-  return Font;
+  // The surface's font, which the page writes the proof's words in too: the boxes the layout
+  // gives them hold them on both.
+  return SurfaceFont(PixelSize);
 }
 
-const QStaticText& TProofWindow::LaidOut(const QString& Text, int Width, int PixelSize) const {
-  // The status changes with every move of a circle; the few last ones are enough to keep.
-  const QString Key = QStringLiteral("%1 %2 ").arg(Width).arg(PixelSize) + Text;
+const QStaticText& TProofWindow::LaidOut(const QString& Text, int PixelSize) const {
+  // The status changes with every move of a circle; the few last lines are enough to keep.
+  const QString Key = QString::number(PixelSize) + QLatin1Char(' ') + Text;
   if (const auto It = Layouts.constFind(Key); It != Layouts.constEnd())
     return *It;
-  if (Layouts.size() > 24)
+  if (Layouts.size() > 48)
     Layouts.clear();
   QStaticText Layout(Text);
   Layout.setTextFormat(Qt::PlainText);
-  Layout.setTextWidth(Width);
   Layout.prepare(QTransform(), LayoutFont(PixelSize));
   return *Layouts.insert(Key, Layout);
+}
+
+TMeasureSceneText TProofWindow::Measure() const {
+  // As the canvas measures the surface's texts: the advance and the line height, each rounded
+  // up, and the margins round them; each text once, as laying it out costs more than drawing.
+  return [this](const std::string& Utf8, int32_t FontSize) {
+    const QString Text = QString::fromStdString(Utf8);
+    const QString Key = QString::number(FontSize) + QLatin1Char(' ') + Text;
+    if (const auto It = Extents.constFind(Key); It != Extents.constEnd())
+      return *It;
+    if (Extents.size() > 256)
+      Extents.clear();
+    const QFontMetricsF Metrics(LayoutFont(FontSize));
+    const TTextExtent Extent{static_cast<int32_t>(std::ceil(Metrics.horizontalAdvance(Text))) +
+                                 2 * kTextMarginX,
+                             static_cast<int32_t>(std::ceil(Metrics.height())) + 2 * kTextMarginY};
+    return *Extents.insert(Key, Extent);
+  };
+}
+
+int TProofWindow::ChoiceHeight() const {
+  return ChoiceBar->sizeHint().height();
 }
 
 void TProofWindow::SetView(const TProofView& View) {
@@ -404,17 +408,14 @@ void TProofWindow::ProofChanged() {
 void TProofWindow::ShowChoice() {
   const TProofChoices Choices = ProofChoices(SphereProof);
   const TProofKind Shown = ShownProof();
-  ChoiceBar->setVisible(Shown != TProofKind::None);
+  ChoiceBar->setVisible(OffersProofChoice(Shown));
   if (auto* Model = qobject_cast<QStandardItemModel*>(ProofChoice->model())) {
     Model->item(0)->setEnabled(Choices.TouchingPlanes);
     Model->item(1)->setEnabled(Choices.TopsPlane);
   }
   ProofChoice->setCurrentIndex(Shown == TProofKind::TopsPlane ? 1 : 0);
-  ChoiceBar->setGeometry(QRect(QPoint(12, kChoiceTop), ChoiceBar->sizeHint()));
-}
-
-int TProofWindow::StatusTop() const {
-  return ChoiceBar->isVisible() ? ChoiceBar->geometry().bottom() + 1 + 8 : 10;
+  ChoiceBar->setGeometry(QRect(QPoint(kProofChoiceAt.X, kProofChoiceAt.Y),
+                               QSize(ChoiceBar->sizeHint().width(), ChoiceHeight())));
 }
 
 void TProofWindow::Describe() {
@@ -450,48 +451,44 @@ const QImage& TProofWindow::Sky(QSize Size, qreal Ratio) const {
 void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
   const TProofScene Scene =
       BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()}, Preferred, ProofWords);
+  // The words change with the figure and the window's size, not with the view: while a drag
+  // turns it they stay where they were laid out.
+  const int Choice = ChoiceHeight();
+  if (Laid.Status != Scene.Status || Laid.Key != Scene.Key || Laid.Size != Scene.Size ||
+      Laid.Shown != Scene.Shown || Laid.Choice != Choice)
+    Laid = {Scene.Status, Scene.Key, Scene.Size,
+            Scene.Shown,  Choice,    LayOutProofWords(Scene, Measure(), Choice)};
+  PaintFrame(Painter, Size, Scene, Laid.Overlay);
+}
+
+void TProofWindow::PaintView(QPainter& Painter, QSize Size, const TMeasureSceneText& Measurer,
+                             int Choice) const {
+  const TProofScene Scene =
+      BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()}, Preferred, ProofWords);
+  PaintFrame(Painter, Size, Scene, LayOutProofWords(Scene, Measurer, Choice));
+}
+
+void TProofWindow::PaintFrame(QPainter& Painter, QSize Size, const TProofScene& Scene,
+                              const TProofOverlay& Overlay) const {
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);
   Painter.drawImage(QPointF(0, 0), Sky(Size, Painter.device()->devicePixelRatioF()));
-
   for (const TProofShape& Shape : Scene.Shapes)
     PaintShape(Painter, Shape);
-
-  // Which proof, or what is missing, along the top, under the choice.
-  const QStaticText& Line = LaidOut(QString::fromStdString(Scene.Status), Size.width() - 24, 14);
-  Painter.setFont(LayoutFont(14));
-  const QRectF Box(QPointF(12, StatusTop()), Line.size());
-  PaintWordBox(Painter, Box.adjusted(-5.5, -3.5, 5.5, 3.5));
-  Painter.setPen(QColorOf(kProofTextColour));
-  Painter.drawStaticText(Box.topLeft(), Line);
-
-  // The key, along the bottom, on a box of its own so that no line runs through its words.
-  if (!Scene.Key.empty()) {
-    Painter.setFont(LayoutFont(12));
-    // A row is 18 pixels high, or as high as its words where a narrow window wraps them.
-    const qreal Row = 18;
-    const int TextWidth = Size.width() - 60;
-    std::vector<const QStaticText*> Texts;
-    std::vector<qreal> Heights;
-    qreal Widest = 0, Height = 0;
-    for (const TProofKeyRow& Entry : Scene.Key) {
-      Texts.push_back(&LaidOut(QString::fromStdString(Entry.Text), TextWidth, 12));
-      Widest = std::max(Widest, Texts.back()->size().width());
-      Heights.push_back(std::max(Row, std::ceil(Texts.back()->size().height()) + 2));
-      Height += Heights.back();
+  // The words over it, on their boxes, with the key's symbols.
+  for (const TProofWordBox& Box : Overlay.Boxes)
+    PaintWordBox(Painter, Box);
+  for (const TProofShape& Shape : Overlay.Symbols)
+    PaintShape(Painter, Shape);
+  int FontSize = 0;
+  for (const TPrimitive& Text : Overlay.Texts.Primitives) {
+    if (Text.FontSize != FontSize) {
+      FontSize = Text.FontSize;
+      Painter.setFont(LayoutFont(FontSize));
     }
-    const qreal Top = Size.height() - 12 - Height;
-    PaintWordBox(Painter,
-                 QRectF(QPointF(8.5, Top - 4.5), QPointF(48 + Widest + 8.5, Size.height() - 8.5)));
-    qreal Y = Top;
-    for (std::size_t I = 0; I < Scene.Key.size(); ++I) {
-      for (const TProofShape& Part : Scene.Key[I].Symbol)
-        PaintShape(Painter, Part, QPointF(24, Y + Heights[I] / 2));
-      Painter.setPen(QColorOf(kProofTextColour));
-      Painter.drawStaticText(QPointF(48, Y + (Heights[I] - Texts[I]->size().height()) / 2),
-                             *Texts[I]);
-      Y += Heights[I];
-    }
+    Painter.setPen(QColorOf(Text.TextColor));
+    Painter.drawStaticText(QPointF(Text.A.X + kTextMarginX, Text.A.Y + kTextMarginY),
+                           LaidOut(QString::fromStdString(Text.Text), Text.FontSize));
   }
   Painter.restore();
 }

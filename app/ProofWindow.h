@@ -9,6 +9,7 @@
 
 #include "figure/Figure.h"
 #include "figure/SphereProof.h"
+#include "scene/ProofLayout.h"
 #include "scene/ProofScene.h"
 #include "scene/ProofView.h"
 #include "scene/ProofWords.h"
@@ -49,9 +50,20 @@ public:
 
   // One frame of the scene at Size, as the window paints it.
   void PaintView(QPainter& Painter, QSize Size) const;
-  [[nodiscard]] static QSize DefaultSize() { return {600, 540}; }
-  static constexpr int kMinimumWidth = 240;
-  static constexpr int kMinimumHeight = 220;
+  // The same with its words measured by Measurer and laid out under a choice of proof Choice
+  // pixels high, as another front end would give them.
+  void PaintView(QPainter& Painter, QSize Size, const TMeasureSceneText& Measurer,
+                 int Choice) const;
+  // How the window measures its words, in its font, as the canvas measures the surface's texts;
+  // the window must outlive it.
+  [[nodiscard]] TMeasureSceneText Measure() const;
+  // The height of the choice of proof over the picture.
+  [[nodiscard]] int ChoiceHeight() const;
+  [[nodiscard]] static QSize DefaultSize() {
+    return {kProofPictureSize.Width, kProofPictureSize.Height};
+  }
+  static constexpr int kMinimumWidth = kLeastProofPictureSize.Width;
+  static constexpr int kMinimumHeight = kLeastProofPictureSize.Height;
 
   // Where the window goes on a screen whose free area is Available, beside the main window
   // (Main, its frame included) where a side has room for Size and the window's Frame; else
@@ -77,19 +89,31 @@ private:
   void ProofChanged();
   void Describe();
   void ShowChoice();
-  [[nodiscard]] int StatusTop() const;
   [[nodiscard]] QFont LayoutFont(int PixelSize) const;
+  void PaintFrame(QPainter& Painter, QSize Size, const TProofScene& Scene,
+                  const TProofOverlay& Overlay) const;
   // The background of a frame of Size at the device pixel ratio Ratio.
   [[nodiscard]] const QImage& Sky(QSize Size, qreal Ratio) const;
-  // Text laid out at most Width wide, kept from frame to frame: laying out a line costs more than
-  // drawing it.
-  [[nodiscard]] const QStaticText& LaidOut(const QString& Text, int Width, int PixelSize) const;
+  // A line of text laid out, kept from frame to frame: laying out a line costs more than drawing
+  // it.
+  [[nodiscard]] const QStaticText& LaidOut(const QString& Text, int PixelSize) const;
 
   const TProofWords ProofWords;
   TFigure FigureShown;
   TSphereProof SphereProof;
   TProofKind Preferred = TProofKind::TouchingPlanes;
   mutable QHash<QString, QStaticText> Layouts;
+  mutable QHash<QString, TTextExtent> Extents;
+  // The words as they were laid out last, and what they were laid out for.
+  struct TLaidWords {
+    std::string Status;
+    std::vector<TProofKeyRow> Key;
+    TProofSize Size;
+    TProofKind Shown = TProofKind::None;
+    int Choice = -1;
+    TProofOverlay Overlay;
+  };
+  mutable TLaidWords Laid;
   mutable QImage SkyImage;
   TProofView ViewState;
   // The size the window opens in where the screen has room, and the one it was last given.

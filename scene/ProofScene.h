@@ -53,6 +53,11 @@ struct TProofPen {
   friend bool operator==(const TProofPen&, const TProofPen&) = default;
 };
 
+// A dashed and a dotted pen's patterns, drawn and left out, in the pen's widths (a hairline's is
+// one device pixel).
+inline constexpr std::array<TFloat, 2> kProofDashPattern{6, 4};
+inline constexpr std::array<TFloat, 2> kProofDotPattern{1, 1};
+
 // A ball's shading, as a radial gradient: about Centre out to Radius, its brightest spot toward
 // Focus, through Colours at kShadeStops of the way out.
 inline constexpr std::array<TFloat, 4> kShadeStops{0, 0.4, 0.85, 1};
