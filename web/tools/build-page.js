@@ -1,10 +1,10 @@
 // Writes the page as one HTML file: web/site/index.html with each stylesheet it names put
-// inline, and each script it names put inline with every script that one requires, the module
-// (its wasm inside), the translation tables and the designed numbers among them. Classic
-// scripts only: the file must work opened from disk, where modules do not load.
+// inline, and each script it names put inline with every script that one requires, the module,
+// its wasm, the translation tables and the designed numbers among them. Classic scripts only:
+// the file must work opened from disk, where modules do not load.
 //
-//   node build-page.js --site DIR --module monge-core.js --facts page_facts.js \
-//                      --translations DIR --out PAGE.html
+//   node build-page.js --site DIR --module monge-core.js --wasm monge-core.wasm \
+//                      --facts page_facts.js --translations DIR --out PAGE.html
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -15,10 +15,10 @@ function Arguments(argv) {
   const result = {};
   for (let i = 0; i < argv.length; i += 2) {
     if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-      throw new Error(`usage: build-page.js --site DIR --module FILE --facts FILE --translations DIR --out FILE`);
+      throw new Error(`usage: build-page.js --site DIR --module FILE --wasm FILE --facts FILE --translations DIR --out FILE`);
     result[argv[i].slice(2)] = argv[i + 1];
   }
-  for (const name of ["site", "module", "facts", "translations", "out"])
+  for (const name of ["site", "module", "wasm", "facts", "translations", "out"])
     if (!result[name])
       throw new Error(`build-page.js: --${name} is missing`);
   return result;
@@ -62,6 +62,22 @@ require(${JSON.stringify("./" + entry)});
 `;
 }
 
+// The wasm's bytes as a script's string, one character a byte: gzip finds the repeats of the
+// bytes themselves there, which base64's six bits a character hide, and the page is a fifth
+// smaller gzipped. Only what a string or the HTML parser would change is escaped: the quote
+// and the backslash, NUL (which the parser replaces) and the line breaks (which it normalises).
+function WasmText(bytes) {
+  const escaped = { 0: "\\x00", 10: "\\n", 13: "\\r", 34: "\\\"", 92: "\\\\" };
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) {
+    let part = "";
+    for (const byte of bytes.subarray(i, i + 8192))
+      part += escaped[byte] || String.fromCharCode(byte);
+    text += part;
+  }
+  return "\"use strict\";\nmodule.exports = \"" + text + "\";\n";
+}
+
 // The designed numbers (web/PageFacts.cpp) as the tool built from the program's headers prints
 // them: {surfaceSide, formWidth, formHeight, coordinateLimit}.
 function Facts(tool) {
@@ -74,6 +90,7 @@ function Build(options) {
   const facts = Facts(options.facts);
   const generated = {
     "monge-core.js": fs.readFileSync(options.module, "utf8"),
+    "monge-core-wasm.js": WasmText(fs.readFileSync(options.wasm)),
     "translations.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(tables) + ";\n",
     "facts.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(facts) + ";\n",
   };
