@@ -9,6 +9,7 @@
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
+const espree = require("espree");
 const { PageTranslations } = require("./translations.js");
 
 function Arguments(argv) {
@@ -27,6 +28,26 @@ function Arguments(argv) {
 // A script's text as it may stand inside <script>: nothing in it may close the element.
 function ScriptText(text) {
   return text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
+}
+
+// A page's script as it is inlined: its tokens as written, with no comment and no indentation
+// between them, a line break wherever there was one (so that no statement ends elsewhere).
+// Checked by reading it again: the same tokens, in the same order.
+function Compact(text, name) {
+  const options = { ecmaVersion: 2022, range: true };
+  const Values = (code) => espree.tokenize(code, options).map((t) => t.value);
+  let out = "";
+  let at = 0;
+  for (const token of espree.tokenize(text, options)) {
+    const gap = text.slice(at, token.range[0]);
+    out += gap === "" ? "" : /[\n\r\u2028\u2029]/.test(gap) ? "\n" : " ";
+    out += text.slice(token.range[0], token.range[1]);
+    at = token.range[1];
+  }
+  out += "\n";
+  if (Values(out).join("\u0000") !== Values(text).join("\u0000"))
+    throw new Error(`build-page.js: ${name} reads otherwise without its comments`);
+  return out;
 }
 
 // The scripts Entry requires, and those they require, as one script: each a CommonJS module
@@ -97,8 +118,12 @@ function Build(options) {
   // The same numbers for the style, in pixels.
   const sizes = `:root {\n  --surface-side: ${facts.surfaceSide}px;\n  --form-width: ${facts.formWidth}px;\n` +
                 `  --form-height: ${facts.formHeight}px;\n}\n`;
-  const source = (name) =>
-    generated[name] !== undefined ? generated[name] : fs.readFileSync(path.join(options.site, name), "utf8");
+  const source = (name) => {
+    if (generated[name] !== undefined)
+      return generated[name];
+    const text = fs.readFileSync(path.join(options.site, name), "utf8");
+    return name.endsWith(".js") ? Compact(text, name) : text;
+  };
   let inlined = 0;
   const page = html
     .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => {
