@@ -1438,5 +1438,9 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+    <message>
+        <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
+        <translation>Noch keine Kreise: Zeichnen Sie auf der Zeichenfläche drei, und jeder wird zum Äquator einer Kugel.</translation>
+    </message>
 </context>
 </TS>

@@ -1454,5 +1454,9 @@ su tamaño.</translation>
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
+    <message>
+        <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
+        <translation>Aún no hay círculos: dibuje tres en la superficie de dibujo y cada uno será el ecuador de una esfera.</translation>
+    </message>
 </context>
 </TS>

@@ -1438,5 +1438,9 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>%1 MiB</source>
         <translation>%1 Mio</translation>
     </message>
+    <message>
+        <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
+        <translation>Pas encore de cercle&#xa0;: tracez-en trois sur la surface de dessin, et chacun devient l’équateur d’une sphère.</translation>
+    </message>
 </context>
 </TS>

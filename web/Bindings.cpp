@@ -3,7 +3,7 @@
 // the class Page (web/Page.h). Only the scene comes as words, through a typed view of the
 // module's memory, laid out as SceneWord names them: a drag redraws it at every move.
 
-#include "web/BoundNames.h"
+#include "web/BindEnum.h"
 #include "web/Page.h"
 
 #include <emscripten/bind.h>
@@ -31,11 +31,6 @@ EM_JS(void, PageMeasure, (const char* Text, int32_t Bytes, int32_t FontSize, TTe
 namespace {
 
 using emscripten::val;
-
-template <typename TEnum> void BindEnum(const char* Name) {
-  emscripten::enum_<TEnum> Bound(Name);
-  ForEachBoundName<TEnum>([&Bound](const char* Each, TEnum Value) { Bound.value(Each, Value); });
-}
 
 // The views' templates by the names the script gives them, every one of kViewWordTemplates.
 constexpr std::pair<const char*, std::string TViewWords::*> kViewWordFields[] = {

@@ -8,9 +8,12 @@
 
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
+#include "scene/ProofScene.h"
+#include "scene/ProofView.h"
 #include "scene/Scene.h"
 #include "web/FigureLink.h"
 #include "web/Page.h"
+#include "web/PageProof.h"
 #include "web/SceneBuffer.h"
 
 #include <optional>
@@ -164,6 +167,100 @@
     return "Selection";
   case TPageMarks::SelectionAndFocusFrame:
     return "SelectionAndFocusFrame";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TProofKind Value) {
+  switch (Value) {
+  case TProofKind::None:
+    return "None";
+  case TProofKind::TouchingPlanes:
+    return "TouchingPlanes";
+  case TProofKind::TopsPlane:
+    return "TopsPlane";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TProofTurn Value) {
+  switch (Value) {
+  case TProofTurn::Left:
+    return "Left";
+  case TProofTurn::Right:
+    return "Right";
+  case TProofTurn::Up:
+    return "Up";
+  case TProofTurn::Down:
+    return "Down";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TProofShapeKind Value) {
+  switch (Value) {
+  case TProofShapeKind::Polygon:
+    return "Polygon";
+  case TProofShapeKind::Polyline:
+    return "Polyline";
+  case TProofShapeKind::Dot:
+    return "Dot";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TProofFill Value) {
+  switch (Value) {
+  case TProofFill::None:
+    return "None";
+  case TProofFill::Solid:
+    return "Solid";
+  case TProofFill::Shaded:
+    return "Shaded";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TProofWord Value) {
+  switch (Value) {
+  case TProofWord::Kind:
+    return "Kind";
+  case TProofWord::Fill:
+    return "Fill";
+  case TProofWord::FillColor:
+    return "FillColor";
+  case TProofWord::PenShown:
+    return "PenShown";
+  case TProofWord::PenColor:
+    return "PenColor";
+  case TProofWord::PenWidth:
+    return "PenWidth";
+  case TProofWord::PenDash:
+    return "PenDash";
+  case TProofWord::Radius:
+    return "Radius";
+  case TProofWord::ShadeCentreX:
+    return "ShadeCentreX";
+  case TProofWord::ShadeCentreY:
+    return "ShadeCentreY";
+  case TProofWord::ShadeRadius:
+    return "ShadeRadius";
+  case TProofWord::ShadeFocusX:
+    return "ShadeFocusX";
+  case TProofWord::ShadeFocusY:
+    return "ShadeFocusY";
+  case TProofWord::ShadeColor1:
+    return "ShadeColor1";
+  case TProofWord::ShadeColor2:
+    return "ShadeColor2";
+  case TProofWord::ShadeColor3:
+    return "ShadeColor3";
+  case TProofWord::ShadeColor4:
+    return "ShadeColor4";
+  case TProofWord::PointCount:
+    return "PointCount";
+  case TProofWord::Points:
+    return "Points";
   }
   return nullptr;
 }

@@ -167,6 +167,7 @@ public:
   }
   // How the page measures a text, in the font it draws texts in; estimated until it is set.
   void SetMeasure(TMeasureSceneText Measure);
+  [[nodiscard]] const TMeasureSceneText& TextMeasure() const { return Measure; }
 
   // The surface's primitives (see web/SceneBuffer.h): the designed figure, the views, and the
   // marks asked for; valid until the next call.

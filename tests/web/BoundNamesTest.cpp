@@ -33,6 +33,11 @@ TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
   ExpectNamedThrough(TSceneDash::Dot);
   ExpectNamedThrough(TSceneWord::Points);
   ExpectNamedThrough(TPageMarks::SelectionAndFocusFrame);
+  ExpectNamedThrough(TProofKind::TopsPlane);
+  ExpectNamedThrough(TProofTurn::Down);
+  ExpectNamedThrough(TProofShapeKind::Dot);
+  ExpectNamedThrough(TProofFill::Shaded);
+  ExpectNamedThrough(TProofWord::Points);
 }
 
 TEST(BoundNames, NamesAreTheValuesOwn) {

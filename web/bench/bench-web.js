@@ -1,6 +1,6 @@
 // The page's speed in Debian's headless Chromium (a benchmark, not a test): the first draw from
-// navigation, a drag step with the whole surface redrawn, and one animation frame, each the
-// median of several runs, printed as a table against its goal.
+// navigation, a drag step with the whole surface redrawn, one animation frame, and a frame of the
+// proof in space, each the median of several runs, printed as a table against its goal.
 //
 //   node web/bench/bench-web.js build/web/monge-circles.html
 "use strict";
@@ -13,6 +13,7 @@ const support = require("../test/support.js");
 const kLoads = 15;
 const kSteps = 2000;
 const kRuns = 7;
+const kProofFrames = 200;
 
 function Median(values) {
   const sorted = values.slice().sort((a, b) => a - b);
@@ -60,6 +61,24 @@ function AnimationFrames(frames) {
   return each;
 }
 
+// One frame of the proof in space, turned a little by a drag and drawn in full; opened first,
+// and closed again after, so that the other rows measure the page without it.
+function ProofFrames(frames) {
+  const { page, proof } = window.MongePage;
+  page.showCircles([{ x: 234, y: 444, r: 79 }, { x: 401, y: 247, r: 35 }, { x: 446, y: 347, r: 21 }]);
+  proof.Open();
+  const context = document.getElementById("proof-canvas").getContext("2d");
+  const start = performance.now();
+  for (let i = 0; i < frames; ++i) {
+    proof.proof().turnBall(300, 270, 300 + (i % 2 ? -3 : 3), 272);
+    proof.Draw();
+    context.getImageData(0, 0, 1, 1);
+  }
+  const each = (performance.now() - start) / frames;
+  proof.Close();
+  return each;
+}
+
 (async () => {
   const file = support.pageFile;
   const { server, url } = await support.StartServer();
@@ -77,17 +96,19 @@ function AnimationFrames(frames) {
     const page = await context.newPage();
     await page.goto(url);
     await page.evaluate(() => window.MongePage.ready);
-    const drags = [], viewed = [], frames = [];
+    const drags = [], viewed = [], frames = [], proofs = [];
     for (let i = 0; i < kRuns; ++i) {
       drags.push(await page.evaluate(DragSteps, [kSteps, []]));
       viewed.push(await page.evaluate(DragSteps, [kSteps, kEveryView]));
       frames.push(await page.evaluate(AnimationFrames, kSteps));
+      proofs.push(await page.evaluate(ProofFrames, kProofFrames));
     }
     const rows = [
       ["first draw from navigation", Median(firstDraws), "ms", 100],
       ["drag step, model and full redraw", Median(drags), "ms", 0.5],
       ["drag step with every view on", Median(viewed), "ms", 1],
       ["animation frame, model and full redraw", Median(frames), "ms", 2],
+      ["proof in space frame, turned and fully redrawn", Median(proofs), "ms", 2],
     ];
     console.log(`monge-circles page (${path.basename(file)}), headless Chromium, medians of ${kLoads} loads / ${kRuns} runs of ${kSteps}`);
     console.log("| case | median | goal |\n|---|---|---|");

@@ -5,10 +5,10 @@
 "use strict";
 
 // A name that holds one of those values: a kind, a dash, a fault, a step, a key, a button, a
-// problem (p.kind, pen.dash, read.problem).
-const kHolder = /(kind|dash|fault|step|key|button|problem)s?$/i;
+// problem, a fill, a turn (p.kind, pen.dash, read.problem, shape.fill).
+const kHolder = /(kind|dash|fault|step|key|button|problem|fill|turn)s?$/i;
 // The module's calls that take one of them first.
-const kTakers = new Set(["press", "key"]);
+const kTakers = new Set(["press", "key", "turn", "setPreferred"]);
 
 function NameOf(node) {
   if (!node)

@@ -6,6 +6,7 @@
 const { LoadCore } = require("./core.js");
 const { Controls } = require("./controls.js");
 const { Files } = require("./files.js");
+const { ProofPanel } = require("./proof.js");
 const { Surface } = require("./surface.js");
 const { Words } = require("./words.js");
 
@@ -62,12 +63,16 @@ function Screen(core, page) {
       words.SetModuleWords(page);
       screen.Describe(false);
       controls.UpdateHistory();
-      // The views' texts are in the language too.
+      // The views' texts are in the language too, and so are the proof's.
       surface.RequestDraw();
+      proof.LanguageChanged();
     },
   };
   const files = Files(screen);
-  return { screen, files };
+  // The proof in space follows every drawing of the surface.
+  const proof = ProofPanel(screen);
+  surface.OnDrawn(proof.Follow);
+  return { screen, files, proof };
 }
 
 function Log(what, ...numbers) {
@@ -76,7 +81,7 @@ function Log(what, ...numbers) {
 }
 
 loading.then(({ core, page }) => {
-  const { screen, files } = Screen(core, page);
+  const { screen, files, proof } = Screen(core, page);
   words.SetModuleWords(page, false);
   files.OpenLink();
   files.WriteLink();
@@ -89,7 +94,7 @@ loading.then(({ core, page }) => {
   Object.assign(handle, {
     core, page, draw: screen.surface.Draw, primitives: screen.surface.Primitives,
     measureText: screen.surface.MeasureText, exportCanvas: files.ExportCanvas, views: controls.views,
-    strings: words.strings,
+    strings: words.strings, proof,
   });
   // The views' words once the surface shows the figure (see Words' SetModuleWords).
   setTimeout(() => {

@@ -81,6 +81,7 @@ function Controls(words) {
       $(view.id).setAttribute("aria-keyshortcuts", view.key);
     }
     $("animate").textContent = Plain(tr("Animate"));
+    $("proof-open").textContent = Plain(tr("ProofInSpace"));
     $("language-label").textContent = tr("Language");
     ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
     for (const id of ["makerand", "reset"])

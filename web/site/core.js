@@ -18,4 +18,9 @@ async function LoadCore() {
   return { core, page: new core.Page() };
 }
 
-module.exports = { LoadCore };
+// The name of Value among Enumeration's, as the binding gave it ("" for none).
+function NameOf(Enumeration, value) {
+  return Object.keys(Enumeration).find((name) => name !== "values" && Enumeration[name] === value) || "";
+}
+
+module.exports = { LoadCore, NameOf };

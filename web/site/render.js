@@ -455,4 +455,4 @@ function Svg(primitives, title, measure, { PrimitiveKind: Kind, SceneDash: Dash 
   return out.join("\n");
 }
 
-module.exports = { ReadScene, Draw, Svg, MeasureText };
+module.exports = { ReadScene, Draw, Svg, MeasureText, Color };

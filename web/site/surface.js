@@ -9,6 +9,8 @@ function Surface(canvas, core, page) {
   const context = canvas.getContext("2d", { alpha: false });
   let keyboardFocusShown = false;
   let drawPending = false;
+  // Heard after each drawing, which follows every change of the figure.
+  let drawn = null;
 
   function Marks() {
     const { None, Selection, SelectionAndFocusFrame } = core.PageMarks;
@@ -26,6 +28,8 @@ function Surface(canvas, core, page) {
   function Draw() {
     drawPending = false;
     Render.Draw(context, Primitives(Marks()), canvas.width / Facts.surfaceSide, core);
+    if (drawn)
+      drawn();
   }
   function RequestDraw() {
     if (!drawPending) {
@@ -39,6 +43,9 @@ function Surface(canvas, core, page) {
 
   return {
     canvas, Draw, RequestDraw, Primitives, MeasureText,
+    OnDrawn(heard) {
+      drawn = heard;
+    },
     // The frame shows keyboard focus: after Tab or a key, not after a press.
     ShowFocusFrame(shown) {
       keyboardFocusShown = shown;

@@ -8,6 +8,7 @@ const Translations = require("./translations.js");
 // The browser's first of the four, else English; the bar changes it and the page remembers it.
 const kLanguages = ["en", "de", "fr", "es"];
 const kStoredLanguage = "monge-circles.language";
+const kProofEntry = "Proof.";
 
 function Words() {
   let language = "en";
@@ -107,6 +108,19 @@ function Words() {
       open: Plain(Translated("Open")).replace(/…$/, ""),
     };
   }
+  // The proof in space's templates, each under the field of the module's ProofWords that its
+  // entry names ("Proof.noCircles" fills noCircles), and the language's decimal sign for its
+  // numbers.
+  function ProofWords() {
+    const fields = {};
+    for (const entry of Object.keys(Strings))
+      if (entry.startsWith(kProofEntry))
+        fields[entry.slice(kProofEntry.length)] = Translated(entry);
+    return fields;
+  }
+  function Decimal() {
+    return NumberFormat().decimal;
+  }
   // The module's words in the language: set when it starts and whenever the language changes;
   // every description, scene, step and note about a file after that uses them. The views' words may come later
   // (views false): no view is on before a control turns one on, and the browser takes a while
@@ -122,7 +136,7 @@ function Words() {
     language = code;
   }
 
-  return { tr, Plain, Chosen, Remember, SetModuleWords, SetLanguage, strings: Strings };
+  return { tr, Plain, Chosen, Remember, SetModuleWords, SetLanguage, ProofWords, Decimal, strings: Strings };
 }
 
 module.exports = { Words };

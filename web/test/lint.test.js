@@ -26,7 +26,7 @@ test("the scripts are clean under the page's ESLint configuration", async () => 
 test("no number stands for a key, a button, a step, a fault, a kind or a dash", () => {
   const names = config.find((c) => c.rules && c.rules["page/numbered-names"]).rules["page/numbered-names"][1].names;
   // The binding's names reach the rule.
-  for (const name of ["Insert", "Malformed", "Segment", "Dot", "RadiusOutOfRange"])
+  for (const name of ["Insert", "Malformed", "Segment", "Dot", "RadiusOutOfRange", "Shaded", "TopsPlane", "PointCount"])
     assert.ok(names.includes(name), name);
   const options = [{ names }];
   const tester = new RuleTester({ languageOptions: { ecmaVersion: 2022, sourceType: "commonjs" } });
@@ -42,6 +42,7 @@ test("no number stands for a key, a button, a step, a fault, a kind or a dash", 
       "if (event.key === \"z\" && points.length === 0) f();",
       "const entries = [\"SurfaceNone\", \"SurfaceOne\", \"SurfaceTwo\"].map(Translated);",
       "page.press(input.button(event.button), 1, 2);",
+      "if (shape.fill === Fill.Shaded) proof.turn(core.ProofTurn.Left, true);",
     ],
     invalid: [
       invalid("const Kind = { Rectangle: 0, Ellipse: 1, Polygon: 2, Segment: 3, Text: 4 };", "numbered"),
@@ -55,6 +56,8 @@ test("no number stands for a key, a button, a step, a fault, a kind or a dash", 
       invalid("const names = [null, \"StepNewCircle\", \"StepMoveCircle\"]; f(names[step]);", "position"),
       invalid("f([null, \"LinkMalformed\", \"LinkNumbering\"][read.problem]);", "position"),
       invalid("api.key(5, true); page.press(0, 10, 20);", "passed", "passed"),
+      invalid("if (shape.fill === 2) proof.turn(0, false);", "compared", "passed"),
+      invalid("const kFills = { None: 0, Solid: 1, Shaded: 2 }; proof.setPreferred(1);", "numbered", "passed"),
     ],
   });
 });

@@ -772,3 +772,271 @@ check("screenshots: the page, and the form scaled to a phone's width", async () 
   await phone.screenshot({ path: path.join(shots, "web-phone.png"), clip: { x: 0, y: 0, width: 390, height } });
   await Close(phone);
 });
+
+// The proof in space: opened by its button, painted on its own canvas from the module's frames.
+
+// Waits for the frames the page asked for: the surface's, then the proof's that follows it.
+function Settled(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+function ProofView(page) {
+  return page.evaluate(() => window.MongePage.proof.proof().view());
+}
+// The proof's canvas drawn now: a hash of its pixels, and its accessible name.
+function ProofSeen(page) {
+  return page.evaluate(() => {
+    const { proof } = window.MongePage;
+    proof.Draw();
+    const canvas = document.getElementById("proof-canvas");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let h = 2166136261;
+    for (let i = 0; i < data.length; i += 4) {
+      h ^= data[i] | (data[i + 1] << 8) | (data[i + 2] << 16);
+      h = Math.imul(h, 16777619) >>> 0;
+    }
+    return { hash: h, label: canvas.getAttribute("aria-label") };
+  });
+}
+function Near(a, b) {
+  return Math.abs(a.zoom - b.zoom) < 1e-9 && a.rotation.every((row, i) => row.every((v, j) => Math.abs(v - b.rotation[i][j]) < 1e-9));
+}
+
+check("the proof in space opens by the desktop's words beside the surface or below it, and closes", async () => {
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  for (const { options, beside, locale, size } of [{ options: { viewport: { width: 1600, height: 800 } }, beside: true, size: [600, 540] },
+                                                   { options: { viewport: { width: 1000, height: 760 } }, size: [600, 540] },
+                                                   { options: { viewport: { width: 1000, height: 760 } }, locale: "de-DE", size: [600, 540] },
+                                                   { options: kPhone, size: [374, 337] }]) {
+    const page = await OpenPage({ ...options, locale }, url + kWorked);
+    const de = (context, source) => (locale ? tables.de[Key(context, source)] : source);
+    assert.equal(await page.textContent("#proof-open"), de("TMainWindow", "&Proof in Space").replace("&", ""));
+    assert.equal(await page.getAttribute("#proof-open", "aria-pressed"), "false");
+    assert.ok(await page.isHidden("#proof"));
+    assert.equal(await page.evaluate(() => window.MongePage.proof.proof()), null, "the proof was made before it was opened");
+    await page.click("#proof-open");
+    assert.equal(await page.getAttribute("#proof-open", "aria-pressed"), "true");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "proof-canvas", "the arrows turn it from the start");
+    const [form, surface, proof] = await Promise.all(["#form", "#surface", "#proof-canvas"].map((s) => page.locator(s).boundingBox()));
+    assert.deepEqual([proof.width, proof.height], size);
+    if (beside)
+      assert.ok(proof.x >= surface.x + surface.width && Math.abs(proof.y - surface.y) <= 1, JSON.stringify({ surface, proof }));
+    else
+      assert.ok(proof.y >= form.y + form.height && proof.x + proof.width <= options.viewport.width, JSON.stringify({ form, proof }));
+    // As many device pixels as it covers.
+    assert.equal(await page.evaluate(() => document.getElementById("proof-canvas").width), size[0] * (options.deviceScaleFactor || 1));
+    // Its words in the page's language: the picture's name, what it shows, and the choice.
+    const { label } = await ProofSeen(page);
+    const name = de("TProofWindow", "Proof in space: the circles as equators of spheres, the cones that touch them in pairs, and the planes that touch all three");
+    const planes = de("TProofWindow", "Two planes touch all three spheres; they meet in the red line through %1.").split("%1")[0];
+    assert.ok(label.startsWith(`${name}. ${planes}(533${locale ? "," : "."}8`), label);
+    assert.ok(await page.isVisible("#proof-choice"));
+    assert.equal(await page.textContent("#proof-choice-label"), de("TProofWindow", "Proof:"));
+    assert.equal(await page.inputValue("#proof-kind"), "TouchingPlanes");
+    if (beside)
+      await page.screenshot({ path: path.join(shots, "web-proof.png"), clip: { x: 0, y: 0, width: Math.ceil(proof.x + proof.width + 9), height: Math.ceil(form.y + form.height + 4) } });
+    await page.click("#proof-open");
+    assert.ok(await page.isHidden("#proof"));
+    assert.equal(await page.getAttribute("#proof-open", "aria-pressed"), "false");
+    await Close(page);
+  }
+});
+
+check("drags, a finger and the arrow keys turn the proof while it has the focus; elsewhere the arrows edit", async () => {
+  const page = await OpenPage({ viewport: { width: 1600, height: 800 }, hasTouch: true }, url + kWorked);
+  await page.click("#proof-open");
+  const start = await ProofView(page);
+  const first = await ProofSeen(page);
+  const box = await page.locator("#proof-canvas").boundingBox();
+  const circles = await Circles(page);
+  // A drag of the mouse turns the view as a ball under it would turn, and nothing else.
+  await page.mouse.move(box.x + 300, box.y + 270);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; ++i)
+    await page.mouse.move(box.x + 300 + 6 * i, box.y + 270 + 2 * i);
+  await page.mouse.up();
+  const dragged = await ProofView(page);
+  assert.ok(!Near(dragged, start), "the drag turned nothing");
+  assert.notEqual((await ProofSeen(page)).hash, first.hash);
+  assert.deepEqual(await Circles(page), circles);
+  // The focus came with the press: Home brings back the view from in front.
+  await page.keyboard.press("Home");
+  assert.ok(Near(await ProofView(page), start));
+  assert.equal((await ProofSeen(page)).hash, first.hash);
+  // The arrows turn it, Shift by more, and back again; + and the wheel zoom in.
+  await page.keyboard.press("ArrowLeft");
+  const left = await ProofView(page);
+  assert.ok(!Near(left, start));
+  await page.keyboard.press("ArrowRight");
+  assert.ok(Near(await ProofView(page), start), "left and right again");
+  await page.keyboard.press("ArrowUp");
+  const up = await ProofView(page);
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Shift+ArrowUp");
+  const upMore = await ProofView(page);
+  assert.ok(!Near(upMore, up) && !Near(up, start));
+  await page.keyboard.press("Home");
+  await page.keyboard.press("+");
+  assert.ok(Math.abs((await ProofView(page)).zoom - start.zoom * 1.15) < 1e-9);
+  await page.mouse.move(box.x + 300, box.y + 270);
+  await page.mouse.wheel(0, -100);
+  assert.ok(Math.abs((await ProofView(page)).zoom - start.zoom * 1.15 * 1.15) < 1e-9, "the wheel");
+  assert.deepEqual(await Circles(page), circles, "the proof's keys edit nothing");
+  // Elsewhere the arrows belong to the surface, and the view stays.
+  await page.keyboard.press("Home");
+  await page.focus("#surface");
+  await page.keyboard.press("2");
+  await page.keyboard.press("ArrowRight");
+  assert.deepEqual((await Circles(page))[1], [402, 247, 35]);
+  assert.ok(Near(await ProofView(page), start));
+  // A finger's drag turns it too.
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, x, y) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+  await touch("touchStart", box.x + 200, box.y + 300);
+  for (let i = 1; i <= 8; ++i)
+    await touch("touchMove", box.x + 200 - 5 * i, box.y + 300 - 3 * i);
+  await touch("touchEnd");
+  assert.ok(!Near(await ProofView(page), start), "the finger turned nothing");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "proof-canvas");
+  await Close(page);
+});
+
+check("the proof follows every edit: a drag, keys, undo, a link, a file, random circles, Reset", async () => {
+  const page = await OpenPage({ viewport: { width: 1600, height: 800 } }, url + kWorked);
+  await page.click("#proof-open");
+  const seen = async () => {
+    await Settled(page);
+    return page.getAttribute("#proof-canvas", "aria-label");
+  };
+  const worked = await seen();
+  const surface = await page.locator("#surface").boundingBox();
+  const example = fs.readFileSync(path.join(support.root, "docs/example.monge"));
+  const edits = [
+    ["a drag of circle 2", async () => {
+      await page.mouse.move(surface.x + 401.5, surface.y + 247.5);
+      await page.mouse.down();
+      for (let i = 1; i <= 5; ++i)
+        await page.mouse.move(surface.x + 401.5 - 4 * i, surface.y + 247.5 - 3 * i);
+      // While the drag goes on, too.
+      assert.notEqual(await seen(), worked, "during the drag");
+      await page.mouse.up();
+    }],
+    ["keys on circle 3", async () => {
+      await page.focus("#surface");
+      for (const key of ["3", "ArrowUp", "ArrowUp", "PageUp"])
+        await page.keyboard.press(key);
+    }],
+    ["undo", () => page.keyboard.press("Control+z")],
+    ["a link", () => page.evaluate(() => { location.hash = "#1=100,300,60;2=300,300,30;3=200,100,20"; })],
+    ["a file", () => page.setInputFiles("#file", { name: "example.monge", mimeType: "application/json", buffer: example })],
+    ["random circles", () => page.click("#makerand")],
+    ["Reset", () => page.click("#reset")],
+  ];
+  const labels = [worked];
+  for (const [name, edit] of edits) {
+    await edit();
+    await page.waitForFunction((before) => document.getElementById("proof-canvas").getAttribute("aria-label") !== before,
+                               labels[labels.length - 1], { timeout: 2000 }).catch(() => {});
+    labels.push(await seen());
+    assert.notEqual(labels[labels.length - 1], labels[labels.length - 2], `the proof did not follow ${name}`);
+  }
+  // Undo brought back the figure after the drag, the file the worked one, Reset no circles.
+  assert.equal(labels[3], labels[1]);
+  assert.equal(labels[5], worked);
+  assert.match(labels[7], /\. No circles yet: make three on the drawing surface/);
+  // The animation: every frame.
+  await page.click("#makerand");
+  const before = await seen();
+  await page.click("#animate");
+  await page.waitForFunction((b) => document.getElementById("proof-canvas").getAttribute("aria-label") !== b, before);
+  await page.click("#animate");
+  await Close(page);
+});
+
+check("the proof's canvas matches the desktop's frame for the same view within antialiasing", async (t) => {
+  const tool = process.env.MONGE_PROOF_FRAME || path.join(support.root, "build/dev/tests/app/proof_frame");
+  if (!fs.existsSync(tool)) {
+    t.skip(`${tool} is not built: the desktop's frames are not compared`);
+    return;
+  }
+  const page = await OpenPage({ viewport: { width: 1600, height: 800 } }, url + kWorked);
+  await page.click("#proof-open");
+  const dir = path.join(support.buildDir, "compare");
+  fs.mkdirSync(dir, { recursive: true });
+  // Each: circles, the keys that turn the view from the start, the proof asked for.
+  const kCases = [
+    { name: "worked", circles: [[234, 444, 79], [401, 247, 35], [446, 347, 21]], keys: [], kind: "TouchingPlanes" },
+    { name: "worked, turned, tops", circles: [[234, 444, 79], [401, 247, 35], [446, 347, 21]], keys: ["ArrowLeft", "ArrowLeft", "Shift+ArrowDown"], kind: "TopsPlane" },
+    { name: "red line through the circles", circles: [[334, 377, 101], [191, 230, 42], [218, 329, 15]], keys: ["Shift+ArrowRight", "+"], kind: "TouchingPlanes" },
+    { name: "by hand, far apexes", circles: [[150, 150, 60], [450, 170, 45], [300, 430, 30]], keys: ["ArrowUp", "-"], kind: "TouchingPlanes" },
+    { name: "a circle inside another", circles: [[200, 200, 100], [220, 210, 20], [400, 320, 30]], keys: ["Shift+ArrowLeft"], kind: "TouchingPlanes" },
+  ];
+  const results = [];
+  for (const c of kCases) {
+    await ShowCircles(page, c.circles);
+    await page.evaluate((kind) => {
+      const { core, proof } = window.MongePage;
+      proof.proof().setPreferred(core.ProofKind[kind]);
+      proof.proof().resetView();
+      proof.Follow();
+    }, c.kind);
+    await page.focus("#proof-canvas");
+    for (const key of c.keys)
+      await page.keyboard.press(key);
+    // The frame, with every text the module measured for it and how the page measured it.
+    const shown = await page.evaluate(() => {
+      const { page, proof, measureText } = window.MongePage;
+      const measured = [];
+      page.setMeasure((text, size) => {
+        const m = measureText(text, size);
+        measured.push(`measure ${size} ${m.width} ${m.height} ${text}`);
+        return m;
+      });
+      proof.Draw();
+      page.setMeasure(measureText);
+      const canvas = document.getElementById("proof-canvas");
+      return { measured, view: proof.proof().view(), width: canvas.width, height: canvas.height, choice: proof.ChoiceHeight() };
+    });
+    const png = path.join(dir, `proof-${results.length + 1}.png`);
+    const commands = [`size ${shown.width} ${shown.height}`, `circles ${c.circles.flat().join(" ")}`,
+                      `view ${shown.view.zoom} ${shown.view.rotation.flat().join(" ")}`, `proof ${c.kind}`,
+                      `choice ${shown.choice}`, ...shown.measured];
+    execFileSync(tool, [png], { input: commands.join("\n") + "\n", env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["pipe", "pipe", "pipe"] });
+    const data = "data:image/png;base64," + fs.readFileSync(png).toString("base64");
+    // Each side sets the words in its own font's rendering: their boxes are left out.
+    const { far, total, pixels } = await page.evaluate(async (data) => {
+      const canvas = document.getElementById("proof-canvas");
+      const { width, height } = canvas;
+      const ours = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+      const image = new Image();
+      image.src = data;
+      await image.decode();
+      const other = document.createElement("canvas");
+      other.width = width;
+      other.height = height;
+      other.getContext("2d").drawImage(image, 0, 0);
+      const theirs = other.getContext("2d").getImageData(0, 0, width, height).data;
+      const inText = new Uint8Array(width * height);
+      for (const p of window.MongePage.proof.texts())
+        for (let row = Math.max(p.a.y, 0); row < Math.min(p.a.y + p.b.y, height); ++row)
+          inText.fill(1, width * row + Math.max(p.a.x, 0), width * row + Math.max(Math.min(p.a.x + p.b.x, width), 0));
+      let far = 0, total = 0, counted = 0;
+      for (let i = 0; i < ours.length; i += 4) {
+        if (inText[i / 4])
+          continue;
+        ++counted;
+        const d = Math.max(Math.abs(ours[i] - theirs[i]), Math.abs(ours[i + 1] - theirs[i + 1]), Math.abs(ours[i + 2] - theirs[i + 2]));
+        total += d;
+        if (d > 96)
+          ++far;
+      }
+      return { far, total, pixels: counted };
+    }, data);
+    results.push({ name: c.name, far, mean: total / pixels, pixels });
+  }
+  console.log("the proof's canvas against the desktop's frame (pixels off by more than 96 of 255, mean difference, " +
+              "the words' boxes left out):\n  " + results.map((r) => `${r.name}: ${r.far} px, mean ${r.mean.toFixed(3)}`).join("\n  "));
+  for (const r of results)
+    assert.ok(r.far <= 0.001 * r.pixels && r.mean < 1, JSON.stringify(r));
+  await Close(page);
+});

@@ -10,9 +10,9 @@ const root = path.resolve(__dirname, "../..");
 const buildDir = process.env.MONGE_WEB_BUILD || path.join(root, "build/web");
 const pageFile = path.join(buildDir, "monge-circles.html");
 
-// The replay built natively from the page's own sources (all but the binding and the tool for
+// The replay built natively from the page's own sources (all but the bindings and the tool for
 // the page's build, which are the module's), rebuilt when one of them is newer.
-const kNotReplayed = ["web/Bindings.cpp", "web/PageFacts.cpp"];
+const kNotReplayed = ["web/Bindings.cpp", "web/ProofBindings.cpp", "web/PageFacts.cpp"];
 const kReplaySources = [
   "web/test/Replay.cpp", "geometry/UGeometry.cpp",
   ...["figure", "format", "scene", "web"].flatMap((d) =>

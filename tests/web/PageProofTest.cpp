@@ -1,0 +1,169 @@
+// The proof in space on the page: it follows the page's figure, turns and zooms as the page's
+// drags, keys and wheel ask, words its line in the page's language, and hands each frame to the
+// script in the words TProofWord names, which read back as the scene and its words laid out.
+
+#include "web/PageProof.h"
+
+#include "scene/ProofLayout.h"
+#include "web/Page.h"
+#include "web/SceneBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<TCircle> kThree{{234, 444, 79}, {401, 247, 35}, {446, 347, 21}};
+
+TTextExtent Measure(const std::string& Text, int32_t FontSize) {
+  return {6 * static_cast<int32_t>(Text.size()) + 6, FontSize + 4};
+}
+
+double At(const std::vector<double>& Words, std::size_t Start, TProofWord Word) {
+  return Words[Start + static_cast<std::size_t>(Word)];
+}
+
+TSceneColor ColorOf(double Word) {
+  const auto W = static_cast<uint32_t>(Word);
+  return {static_cast<uint8_t>(W >> 24), static_cast<uint8_t>(W >> 16),
+          static_cast<uint8_t>(W >> 8), static_cast<uint8_t>(W)};
+}
+
+// The shapes out of the words, as the page's script reads them.
+std::vector<TProofShape> ReadShapes(const std::vector<double>& Words) {
+  std::vector<TProofShape> Shapes;
+  std::size_t Next = 1;
+  for (int I = 0; I < static_cast<int>(Words.at(0)); ++I) {
+    TProofShape S;
+    S.Kind = static_cast<TProofShapeKind>(At(Words, Next, TProofWord::Kind));
+    S.Fill = static_cast<TProofFill>(At(Words, Next, TProofWord::Fill));
+    S.FillColor = ColorOf(At(Words, Next, TProofWord::FillColor));
+    S.Pen = {At(Words, Next, TProofWord::PenShown) != 0,
+             ColorOf(At(Words, Next, TProofWord::PenColor)), At(Words, Next, TProofWord::PenWidth),
+             static_cast<TSceneDash>(At(Words, Next, TProofWord::PenDash))};
+    S.Radius = At(Words, Next, TProofWord::Radius);
+    S.Shade.Centre = {At(Words, Next, TProofWord::ShadeCentreX),
+                      At(Words, Next, TProofWord::ShadeCentreY)};
+    S.Shade.Radius = At(Words, Next, TProofWord::ShadeRadius);
+    S.Shade.Focus = {At(Words, Next, TProofWord::ShadeFocusX),
+                     At(Words, Next, TProofWord::ShadeFocusY)};
+    S.Shade.Colours = {ColorOf(At(Words, Next, TProofWord::ShadeColor1)),
+                       ColorOf(At(Words, Next, TProofWord::ShadeColor2)),
+                       ColorOf(At(Words, Next, TProofWord::ShadeColor3)),
+                       ColorOf(At(Words, Next, TProofWord::ShadeColor4))};
+    const auto Points = static_cast<std::size_t>(At(Words, Next, TProofWord::PointCount));
+    Next += kProofWordsPerShape;
+    for (std::size_t P = 0; P < Points; ++P, Next += 2)
+      S.Points.push_back({Words.at(Next), Words.at(Next + 1)});
+    Shapes.push_back(S);
+  }
+  EXPECT_EQ(Next, Words.size());
+  return Shapes;
+}
+
+TFigure FigureOf(const std::vector<TCircle>& Circles) {
+  TFigure F;
+  F.PlaceCircles(Circles);
+  F.RebuildFigure();
+  return F;
+}
+
+// A frame is the proof's scene and its words laid out, every shape and text, in order, as the
+// desktop's window paints them; for every proof and view.
+TEST(PageProof, AFrameReadsBackAsTheSceneAndItsWords) {
+  TPageProof Proof;
+  Proof.SetSize(480, 400);
+  Proof.SetChoiceHeight(21);
+  const TFigure Figure = FigureOf(kThree);
+  ASSERT_TRUE(Proof.Follow(Figure));
+  const TSphereProof Sphere = MakeSphereProof(Figure);
+  for (const TProofKind Kind : {TProofKind::TouchingPlanes, TProofKind::TopsPlane})
+    for (const TProofTurn Turn : {TProofTurn::Left, TProofTurn::Down}) {
+      Proof.SetPreferred(Kind);
+      Proof.Turn(Turn, true);
+      const std::vector<TProofShape> Shapes = ReadShapes(Proof.Frame(Measure));
+      const TProofScene Scene =
+          BuildProofScene(Sphere, Proof.View(), {480, 400}, Kind, TProofWords{});
+      const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, 21);
+      std::vector<TProofShape> Expected = Scene.Shapes;
+      for (const TProofWordBox& Box : Overlay.Boxes)
+        Expected.push_back(WordBoxShape(Box));
+      Expected.insert(Expected.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
+      EXPECT_EQ(Shapes, Expected);
+      EXPECT_GT(Scene.Shapes.size(), 20u);
+      EXPECT_EQ(Proof.Texts(), FlattenScene(Overlay.Texts));
+    }
+}
+
+TEST(PageProof, FollowsTheFigureAndTellsWhatItShows) {
+  TPage Page;
+  TPageProof Proof;
+  EXPECT_FALSE(Proof.Follow(Page.Figure())) << "it starts with no circles";
+  TPageProofState State = Proof.State();
+  EXPECT_EQ(State.Shown, TProofKind::None);
+  EXPECT_FALSE(State.ChoiceShown);
+  EXPECT_TRUE(State.Description.starts_with("No circles yet")) << State.Description;
+
+  Page.ShowCircles(kThree);
+  EXPECT_TRUE(Proof.Follow(Page.Figure()));
+  EXPECT_FALSE(Proof.Follow(Page.Figure())) << "the same figure again";
+  State = Proof.State();
+  EXPECT_EQ(State.Shown, TProofKind::TouchingPlanes);
+  EXPECT_EQ(State.Choices, (TProofChoices{true, true}));
+  EXPECT_TRUE(State.ChoiceShown);
+  EXPECT_EQ(State.Name, TProofWords{}.Name);
+  EXPECT_TRUE(State.Description.starts_with("Two planes touch all three spheres"));
+  Proof.SetPreferred(TProofKind::TopsPlane);
+  EXPECT_EQ(Proof.State().Shown, TProofKind::TopsPlane);
+
+  // A drag on the surface: the proof follows each move.
+  const std::vector<double> Before = Proof.Frame(Measure);
+  Page.Press(TMouseButton::Left, 401, 247);
+  Page.Move(380, 240);
+  EXPECT_TRUE(Proof.Follow(Page.Figure()));
+  EXPECT_NE(Proof.Frame(Measure), Before);
+  Page.Release();
+  Page.Undo();
+  EXPECT_TRUE(Proof.Follow(Page.Figure()));
+  EXPECT_EQ(Proof.Frame(Measure), Before);
+}
+
+// Drags, keys and the wheel turn and zoom the view as the desktop's do; Home goes back.
+TEST(PageProof, TurnsAndZoomsAsTheDesktopsWindow) {
+  TPageProof Proof;
+  Proof.SetSize(500, 300);
+  const TProofView Start = StartingProofView();
+  EXPECT_EQ(Proof.View(), Start);
+  Proof.TurnBall(250, 150, 290, 170);
+  EXPECT_EQ(Proof.View(), TurnProofBall(Start, {250, 150}, {290, 170}, {500, 300}));
+  Proof.ResetView();
+  Proof.Turn(TProofTurn::Right, false);
+  EXPECT_EQ(Proof.View(), TurnProofView(Start, TProofTurn::Right, false));
+  Proof.Zoom(100);
+  EXPECT_EQ(Proof.View().Zoom, kMaxProofZoom);
+  Proof.Zoom(-200);
+  EXPECT_EQ(Proof.View().Zoom, kMinProofZoom);
+  Proof.SetView({Start.Rotation, 50});
+  EXPECT_EQ(Proof.View().Zoom, kMaxProofZoom);
+  Proof.ResetView();
+  EXPECT_EQ(Proof.View(), Start);
+}
+
+// The words in the page's language, their numbers with its decimal sign and never a group
+// separator, which would read as the comma between x and y.
+TEST(PageProof, WordsItsLineInThePagesLanguage) {
+  TPageProof Proof;
+  Proof.Follow(FigureOf(kThree));
+  TProofWords German;
+  German.TwoPlanes = "Zwei Ebenen: %1.";
+  German.Point = "(%1 | %2)";
+  German.Numbers = {"?", "?", 9};
+  Proof.SetWords(German, ",");
+  const std::string Line = Proof.State().Description;
+  // A point's spaces do not break.
+  EXPECT_TRUE(Line.starts_with("Zwei Ebenen: (533,8\u00a0|\u00a090,3), (522,8")) << Line;
+}
+
+} // namespace

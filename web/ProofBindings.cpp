@@ -1,0 +1,160 @@
+// The proof in space as the page's script sees it (web/PageProof.h), by name as the rest of the
+// module is (web/Bindings.cpp): the class Proof, its view, state and words as objects with named
+// fields, and its frame as a typed view of the module's memory laid out as ProofWord names it,
+// its words as the surface's text primitives (SceneWord).
+
+#include "web/BindEnum.h"
+#include "web/Page.h"
+#include "web/PageProof.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <iterator>
+#include <string>
+#include <utility>
+
+namespace {
+
+using emscripten::val;
+
+// The proof's templates by the names the script gives them.
+constexpr std::pair<const char*, std::string TProofWords::*> kProofWordFields[] = {
+    {"name", &TProofWords::Name},
+    {"noCircles", &TProofWords::NoCircles},
+    {"oneSphere", &TProofWords::OneSphere},
+    {"twoSpheresAndCone", &TProofWords::TwoSpheresAndCone},
+    {"twoSpheres", &TProofWords::TwoSpheres},
+    {"inside", &TProofWords::Inside},
+    {"collinearCentres", &TProofWords::CollinearCentres},
+    {"sameSize", &TProofWords::SameSize},
+    {"twoPlanes", &TProofWords::TwoPlanes},
+    {"twoPlanesEqualPair", &TProofWords::TwoPlanesEqualPair},
+    {"uprightPlane", &TProofWords::UprightPlane},
+    {"noTouchingPlane", &TProofWords::NoTouchingPlane},
+    {"topsPlane", &TProofWords::TopsPlane},
+    {"topsPlaneEqualPair", &TProofWords::TopsPlaneEqualPair},
+    {"point", &TProofWords::Point},
+    {"twoItems", &TProofWords::TwoItems},
+    {"threeItems", &TProofWords::ThreeItems},
+    {"keyPlaneAbove", &TProofWords::KeyPlaneAbove},
+    {"keyPlaneBelow", &TProofWords::KeyPlaneBelow},
+    {"keyUprightPlane", &TProofWords::KeyUprightPlane},
+    {"keyTopsPlane", &TProofWords::KeyTopsPlane},
+    {"keyPlaneTouch", &TProofWords::KeyPlaneTouch},
+    {"keyConeTouch", &TProofWords::KeyConeTouch},
+    {"keySphereTop", &TProofWords::KeySphereTop},
+    {"keyTopsLine", &TProofWords::KeyTopsLine},
+    {"keyApex", &TProofWords::KeyApex},
+    {"keyApexAndBuilt", &TProofWords::KeyApexAndBuilt},
+    {"keyMeetingPoint", &TProofWords::KeyMeetingPoint},
+    {"keyMeetingPointAndBuilt", &TProofWords::KeyMeetingPointAndBuilt},
+    {"keyRedLinePlanes", &TProofWords::KeyRedLinePlanes},
+    {"keyRedLinePlanesAndBuilt", &TProofWords::KeyRedLinePlanesAndBuilt},
+    {"keyRedLineTops", &TProofWords::KeyRedLineTops},
+    {"keyRedLineTopsAndBuilt", &TProofWords::KeyRedLineTopsAndBuilt},
+    {"keyRedLineExact", &TProofWords::KeyRedLineExact},
+    {"keyRedLineExactAndBuilt", &TProofWords::KeyRedLineExactAndBuilt},
+    {"cones", &TProofWords::Cones},
+    {"conesAndBuilt", &TProofWords::ConesAndBuilt},
+    {"topsLines", &TProofWords::TopsLines},
+    {"controls", &TProofWords::Controls},
+    {"choice", &TProofWords::Choice},
+    {"choiceTouchingPlanes", &TProofWords::ChoiceTouchingPlanes},
+    {"choiceTopsPlane", &TProofWords::ChoiceTopsPlane},
+};
+// Every template is here: the record holds nothing else but how its numbers are written.
+static_assert(sizeof(TProofWords) ==
+                  std::size(kProofWordFields) * sizeof(std::string) + sizeof(TNumberFormat),
+              "a template of the proof's words the script cannot set");
+
+bool FollowPage(TPageProof& Proof, const TPage& Page) {
+  return Proof.Follow(Page.Figure());
+}
+
+// Valid until the next call into the module, which may move its memory; so is Texts.
+val FrameOf(TPageProof& Proof, const TPage& Page) {
+  const std::vector<double>& Words = Proof.Frame(Page.TextMeasure());
+  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+}
+
+val TextsOf(const TPageProof& Proof) {
+  const std::vector<int32_t>& Words = Proof.Texts();
+  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(monge_proof) {
+  using emscripten::value_array;
+  using emscripten::value_object;
+
+  BindEnum<TProofKind>("ProofKind");
+  BindEnum<TProofTurn>("ProofTurn");
+  BindEnum<TProofShapeKind>("ProofShapeKind");
+  BindEnum<TProofFill>("ProofFill");
+  BindEnum<TProofWord>("ProofWord");
+
+  value_array<std::array<TFloat, 3>>("ProofRotationRow")
+      .element(emscripten::index<0>())
+      .element(emscripten::index<1>())
+      .element(emscripten::index<2>());
+  value_array<TRotation>("ProofRotation")
+      .element(emscripten::index<0>())
+      .element(emscripten::index<1>())
+      .element(emscripten::index<2>());
+  value_object<TProofView>("ProofView")
+      .field("rotation", &TProofView::Rotation)
+      .field("zoom", &TProofView::Zoom);
+  value_object<TProofChoices>("ProofChoices")
+      .field("touchingPlanes", &TProofChoices::TouchingPlanes)
+      .field("topsPlane", &TProofChoices::TopsPlane);
+  value_object<TPageProofState>("ProofState")
+      .field("shown", &TPageProofState::Shown)
+      .field("choices", &TPageProofState::Choices)
+      .field("choiceShown", &TPageProofState::ChoiceShown)
+      .field("name", &TPageProofState::Name)
+      .field("description", &TPageProofState::Description);
+  value_array<std::array<double, kShadeStops.size()>>("ProofShadeStops")
+      .element(emscripten::index<0>())
+      .element(emscripten::index<1>())
+      .element(emscripten::index<2>())
+      .element(emscripten::index<3>());
+  value_array<std::array<double, 2>>("ProofPattern")
+      .element(emscripten::index<0>())
+      .element(emscripten::index<1>());
+  value_object<TProofSize>("ProofSize")
+      .field("width", &TProofSize::Width)
+      .field("height", &TProofSize::Height);
+  value_object<TPageProofFacts>("ProofFacts")
+      .field("size", &TPageProofFacts::Size)
+      .field("leastSize", &TPageProofFacts::LeastSize)
+      .field("choiceAt", &TPageProofFacts::ChoiceAt)
+      .field("dashPattern", &TPageProofFacts::DashPattern)
+      .field("dotPattern", &TPageProofFacts::DotPattern)
+      .field("shadeStops", &TPageProofFacts::ShadeStops)
+      .field("skyTop", &TPageProofFacts::SkyTop)
+      .field("skyBottom", &TPageProofFacts::SkyBottom);
+  value_object<TProofWords> Words("ProofWords");
+  for (const auto& [Name, Template] : kProofWordFields)
+    Words.field(Name, Template);
+
+  emscripten::class_<TPageProof>("Proof")
+      .constructor<>()
+      .function("follow", &FollowPage)
+      .function("setSize", &TPageProof::SetSize)
+      .function("setChoiceHeight", &TPageProof::SetChoiceHeight)
+      .function("setWords", &TPageProof::SetWords)
+      .function("turnBall", &TPageProof::TurnBall)
+      .function("turn", &TPageProof::Turn)
+      .function("zoom", &TPageProof::Zoom)
+      .function("resetView", &TPageProof::ResetView)
+      .function("view", &TPageProof::View)
+      .function("setView", &TPageProof::SetView)
+      .function("setPreferred", &TPageProof::SetPreferred)
+      .function("preferred", &TPageProof::PreferredProof)
+      .function("state", &TPageProof::State)
+      .function("frame", &FrameOf)
+      .function("texts", &TextsOf)
+      .class_function("facts", &TPageProof::Facts);
+}
