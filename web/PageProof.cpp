@@ -116,11 +116,11 @@ TPageProofFacts TPageProof::Facts() {
 const std::vector<double>& TPageProof::Frame(const TMeasureSceneText& Measure) {
   const TProofScene Scene = BuildProofScene(Proof, ViewState, PictureSize, Preferred, Words);
   const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, ChoiceHeight);
-  std::vector<TProofShape> Words;
+  std::vector<TProofShape> Labels;
   for (const TProofWordBox& Box : Overlay.Boxes)
-    Words.push_back(WordBoxShape(Box));
-  Words.insert(Words.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
-  FlattenProofShapes(Scene.Shapes, Words, ShapeWords);
+    Labels.push_back(WordBoxShape(Box));
+  Labels.insert(Labels.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
+  FlattenProofShapes(Scene.Shapes, Labels, ShapeWords);
   FlattenScene(Overlay.Texts, TextWords);
   return ShapeWords;
 }
