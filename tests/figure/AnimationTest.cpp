@@ -26,12 +26,17 @@ void* operator new(std::size_t Size) {
     return P;
   throw std::bad_alloc();
 }
+// GCC at -O3 inlines these into the vectors' destructors and takes the replaced new for the
+// built-in one, warning of a mismatch that is not there: this new allocates with malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* P) noexcept {
   std::free(P);
 }
 void operator delete(void* P, std::size_t) noexcept {
   std::free(P);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
