@@ -49,8 +49,9 @@ BENCHMARK(BM_ConstructionStep)->Arg(1)->Arg(9);
 // The scene with a measure that costs nothing, to tell the scene's own time from the font's.
 void BM_ConstructionScene(benchmark::State& State) {
   const TFigure F = WorkedFigure();
-  const TMeasureSceneText Measure = [](const std::string& Text, int32_t FontSize) {
-    return TTextExtent{static_cast<int32_t>(Text.size()) * FontSize / 2, FontSize + 2};
+  const TMeasureText Measure = [](const std::string& Text, int32_t FontSize) {
+    return TTextMetrics{static_cast<TPaintFloat>(Text.size()) * FontSize / 2, TPaintFloat(FontSize),
+                        0};
   };
   for (auto _ : State)
     benchmark::DoNotOptimize(BuildScene(F, AtStep(State.range(0)), {}, Measure));

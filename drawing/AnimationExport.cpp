@@ -40,8 +40,8 @@ TRgb OnWhite(TSceneColor C) {
 std::vector<TRgb> SceneColours(const std::vector<TFigure>& Frames, const TViews& Views,
                                TSurfaceBorder Border) {
   // Where the texts go does not change their colour: any measure will do.
-  const TMeasureSceneText Measure = [](const std::string& Text, int32_t Size) {
-    return TTextExtent{static_cast<int32_t>(Text.size()) * Size / 2, Size};
+  const TMeasureText Measure = [](const std::string& Text, int32_t Size) {
+    return TTextMetrics{static_cast<TPaintFloat>(Text.size()) * Size / 2, TPaintFloat(Size), 0};
   };
   const TRgb White{255, 255, 255};
   std::vector<TRgb> Colours;

@@ -66,26 +66,18 @@ TViewWords ViewWords() {
   return W;
 }
 
-void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views) {
-  TScene Scene;
-  const TMeasureSceneText Measure = MeasureOn(Canvas);
-  TSceneCanvas Recorder(Scene, SurfaceOf(Canvas), Measure);
-  AddViews(Recorder, Figure, Views, ViewWords());
-  PaintScene(Canvas, Scene);
-}
-
 void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle) {
   TScene Scene;
-  const TMeasureSceneText Measure;
+  const TMeasureText Measure;
   TSceneCanvas Recorder(Scene, SurfaceOf(Canvas), Measure);
   AddSelection(Recorder, Figure, Circle);
-  PaintScene(Canvas, Scene);
+  Canvas.Paint(Scene);
 }
 
 void DrawFocusFrame(TCanvas& Canvas) {
   TScene Scene;
-  const TMeasureSceneText Measure;
+  const TMeasureText Measure;
   TSceneCanvas Recorder(Scene, SurfaceOf(Canvas), Measure);
   AddFocusFrame(Recorder);
-  PaintScene(Canvas, Scene);
+  Canvas.Paint(Scene);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the views draw over the designed figure, and the marks only the window shows: the
-// selected circle and keyboard focus, painted from the scene. DrawFigure paints the views last,
-// so that the designed drawing lies untouched underneath whatever a view adds.
+// The views' words in the user's language, and the marks only the window shows (the selected
+// circle and keyboard focus), painted from the scene over what DrawFigure has drawn.
 
 #include "drawing/Views.h"
 #include "figure/LabelLayout.h"
@@ -20,9 +19,6 @@ class TFigure;
 
 inline const QColor SelectionColor = QColorOf(kSelectionColour);
 inline const QColor FocusColor = QColorOf(kFocusColour);
-
-// Draws the views switched on in Views, over what DrawFigure has drawn.
-void DrawViews(TCanvas& Canvas, const TFigure& Figure, const TViews& Views);
 
 [[nodiscard]] TLine AxisAcrossSurface(TLine Ends, QSize Surface);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// A scene painted through the canvas, which keeps every pixel rule: each primitive in order, in
-// the pen, brush and font it carries.
+// A scene painted through the canvas: each primitive in order, in the pen, brush and font it
+// carries, resolved for the canvas's painter.
 
 #include "scene/Scene.h"
 
@@ -15,5 +15,5 @@ class TCanvas;
 
 void PaintScene(TCanvas& Canvas, const TScene& Scene);
 
-// Texts measured in the canvas's font at the size asked for. The canvas must outlive it.
-[[nodiscard]] TMeasureSceneText MeasureOn(TCanvas& Canvas);
+// Texts as the canvas's font sets them at the size asked for. The canvas must outlive it.
+[[nodiscard]] TMeasureText MeasureOn(const TCanvas& Canvas);

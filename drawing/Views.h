@@ -15,5 +15,4 @@ inline const QColor InternalCentreColor = QColorOf(kInternalCentreColour);
 inline const QColor AxisColors[] = {QColorOf(kAxisColours[0]), QColorOf(kAxisColours[1]),
                                     QColorOf(kAxisColours[2])};
 inline const QColor ViewTextColor = QColorOf(kViewTextColour);
-inline const QColor ViewBoxColor = QColorOf(kViewBoxColour);
 inline const QColor TriangleColor = QColorOf(kTriangleColour);

@@ -312,7 +312,7 @@ TDrawnLines FigureDrawnLines(const TFigure& Figure) {
   return Lines;
 }
 
-std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasureText& Measure,
+std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure,
                                              TBox Surface) {
   std::vector<TFigureLabel> Result;
   for (int I = 1; I <= Figure.CircleCount; ++I) {

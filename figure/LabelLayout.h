@@ -97,11 +97,14 @@ inline constexpr int32_t kLabelReach = 30;
 // "(812, 300)".
 [[nodiscard]] std::string PointLabelText(TPoint P);
 
+// A text's box, margins included, in whole pixels.
 struct TTextSize {
   int32_t Width = 0;
   int32_t Height = 0;
+  friend bool operator==(const TTextSize&, const TTextSize&) = default;
 };
-using TMeasureText = std::function<TTextSize(const std::string& Text)>;
+// The box a label's text takes, as the caller sets its labels.
+using TMeasureLabel = std::function<TTextSize(const std::string& Text)>;
 
 struct TFigureLabel {
   std::string Text;
@@ -120,4 +123,4 @@ struct TFigureLabel {
 // kLabelReach of what they name, of its lines: one per circle at its centre, then, once the red
 // line exists, one per distinct meeting point along it, from one end to the other.
 [[nodiscard]] std::vector<TFigureLabel>
-LayOutFigureLabels(const TFigure& Figure, const TMeasureText& Measure, TBox Surface);
+LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure, TBox Surface);

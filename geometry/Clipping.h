@@ -2,14 +2,16 @@
 
 // The clippers of the program, one family for every place that asks what part of a shape lies
 // over a box or on one side of a line or a plane: a segment or an endless line cut to an upright
-// box by the parameters of its crossings with each side (Liang and Barsky), and a closed polygon
-// cut to a half-space or to a box one side at a time (Sutherland and Hodgman). The canvas's
-// clipping, the cover of a label's box, the reach of a text's box and the proof in space use them.
+// box by the parameters of its crossings with each side (Liang and Barsky), a closed polygon cut
+// to a half-space or to a box one side at a time (Sutherland and Hodgman), and whether a circle's
+// rim passes through a box. The scene's shapes, the cover of a label's box, the corners the
+// views' texts choose and the proof in space use them.
 //
 // The polygon clippers take any point record with public X and Y (and Z, where it has one) of a
 // floating type.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -113,4 +115,17 @@ template <typename TPointT, typename TReal>
   Polygon = ClipPolygonToHalfSpace(Polygon, [R](const TPointT& P) { return R - P.X; });
   Polygon = ClipPolygonToHalfSpace(Polygon, [T](const TPointT& P) { return P.Y - T; });
   return ClipPolygonToHalfSpace(Polygon, [B](const TPointT& P) { return B - P.Y; });
+}
+
+// Whether the rim of the circle about (X, Y) with radius R passes within Grow of the box
+// [Left, Right] × [Top, Bottom]: the box's nearest point lies inside the rim grown by Grow, its
+// farthest outside the rim shrunk by it.
+template <typename TReal>
+[[nodiscard]] bool RimMeetsBox(TReal X, TReal Y, TReal R, TReal Left, TReal Top, TReal Right,
+                               TReal Bottom, TReal Grow = 0) {
+  using std::abs, std::hypot;
+  const TReal Nearest = hypot(std::clamp(X, Left, Right) - X, std::clamp(Y, Top, Bottom) - Y);
+  const TReal Farthest =
+      hypot(std::max(abs(X - Left), abs(X - Right)), std::max(abs(Y - Top), abs(Y - Bottom)));
+  return Nearest <= R + Grow && Farthest >= R - Grow;
 }

@@ -15,6 +15,12 @@ using TFloat = double;
 using TFloat = long double;
 #endif
 
+// The floating type of what a painter is handed (scene/Shapes.h): double, the type Qt's painter,
+// a browser's canvas and an SVG reader compute in, so that an edge is snapped to device pixels
+// as the painter that draws it would place it, and a shape comes out the same on the desktop and
+// on the page.
+using TPaintFloat = double;
+
 // The three ways a value becomes an integer in this program. Each one is part of the
 // geometry's contract: the figure is computed and drawn in whole pixels, and which pixel a
 // value lands on depends on the rule.

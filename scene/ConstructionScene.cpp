@@ -213,7 +213,7 @@ void AddPointsAndNames(TSceneCanvas& Canvas, const TScene& Scene, const TConstru
   const TSceneCover Cover = CoverOf(Scene);
   std::vector<TLabel> Labels;
   for (const TName& N : Names) {
-    const TTextExtent Extent = Canvas.TextExtent(N.Text);
+    const TTextSize Extent = Canvas.TextExtent(N.Text);
     Labels.push_back({N.Anchor, Extent.Width, Extent.Height, kLabelReach});
   }
   const std::vector<TPlacement> Placements =
@@ -242,7 +242,7 @@ void AddConstructionStep(TSceneCanvas& Canvas, TScene& Scene, const TConstructio
     // Drawn apart and laid in just above the background, so that every line of the figure and
     // every centre dot stays on top of the construction that led to it.
     TScene Lines;
-    const TMeasureSceneText NoTexts;
+    const TMeasureText NoTexts;
     TSceneCanvas Under(Lines, Canvas.SurfaceSize(), NoTexts);
     AddConstructionLines(Under, Step, Views);
     const auto At = Scene.Primitives.begin() + static_cast<std::ptrdiff_t>(Background + 1);
@@ -260,7 +260,7 @@ void AddStepCaption(TSceneCanvas& Canvas, const TScene& Scene, const TConstructi
       WrapText(Canvas, Caption, std::max(Surface.Width - 2 * kCornerInset, 1));
   int32_t Width = 0, Height = 0;
   for (const std::string& Line : Lines) {
-    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const TTextSize Extent = Canvas.TextExtent(Line);
     Width = std::max(Width, Extent.Width);
     Height += Extent.Height;
   }
@@ -300,7 +300,7 @@ void AddStepCaption(TSceneCanvas& Canvas, const TScene& Scene, const TConstructi
   Canvas.SetFontColor(kViewTextColour);
   int32_t Y = Corners[Best].Y1;
   for (const std::string& Line : Lines) {
-    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const TTextSize Extent = Canvas.TextExtent(Line);
     Canvas.TextOut(FlushRight ? Corners[Best].X2 - Extent.Width : Corners[Best].X1, Y, Line);
     Y += Extent.Height;
   }

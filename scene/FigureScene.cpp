@@ -67,15 +67,9 @@ bool SegmentMeetsBox(TLine L, TBox Box, TFloat Grow) {
                                 Box.Y2 + Grow, T0, T1);
 }
 
-// Whether the rim of C passes within Grow of Box: the box's nearest point lies inside the rim,
-// its farthest outside.
+// Whether the rim of C passes within Grow of Box.
 bool RimMeetsBox(TCircle C, TBox Box, TFloat Grow) {
-  const TFloat X = C.X, Y = C.Y;
-  const TFloat Left = Box.X1, Right = Box.X2, Top = Box.Y1, Bottom = Box.Y2;
-  const TFloat Nearest = std::hypot(std::clamp(X, Left, Right) - X, std::clamp(Y, Top, Bottom) - Y);
-  const TFloat Farthest = std::hypot(std::max(std::abs(X - Left), std::abs(X - Right)),
-                                     std::max(std::abs(Y - Top), std::abs(Y - Bottom)));
-  return Nearest <= C.R + Grow && Farthest >= C.R - Grow;
+  return ::RimMeetsBox<TFloat>(C.X, C.Y, C.R, Box.X1, Box.Y1, Box.X2, Box.Y2, Grow);
 }
 
 // What the views are drawn from, each measured once a scene.
@@ -251,7 +245,7 @@ std::vector<TBox> AddCornerTexts(TSceneCanvas& Canvas, const TViewFacts& Facts,
     return {};
   int32_t Width = 0, Height = 0;
   for (const std::string& Line : Lines) {
-    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const TTextSize Extent = Canvas.TextExtent(Line);
     Width = std::max(Width, Extent.Width);
     Height += Extent.Height;
   }
@@ -261,7 +255,7 @@ std::vector<TBox> AddCornerTexts(TSceneCanvas& Canvas, const TViewFacts& Facts,
   std::vector<TBox> Boxes;
   int32_t Y = Block.Y1;
   for (const std::string& Line : Lines) {
-    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const TTextSize Extent = Canvas.TextExtent(Line);
     const int32_t X = Right ? Block.X2 - Extent.Width : Block.X1;
     Boxes.push_back({X, Y, X + Extent.Width, Y + Extent.Height});
     AddTextBox(Canvas, Boxes.back(), Line);
@@ -309,7 +303,7 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
   for (const TMenelausSide& Side : M.Sides)
     if (M.Exists && Side.HasBuilt) {
       FactorTexts.push_back(MenelausFactorWords(Side, Figure, Words));
-      const TTextExtent Extent = Canvas.TextExtent(FactorTexts.back());
+      const TTextSize Extent = Canvas.TextExtent(FactorTexts.back());
       Factors.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
     }
   if (Factors.empty())
@@ -338,7 +332,7 @@ std::vector<TLine> MenelausSideExtensions(const TFigure& Figure) {
 
 std::vector<std::string> WrapText(const TSceneCanvas& Canvas, const std::string& Text,
                                   int32_t Width) {
-  const TTextExtent Whole = Canvas.TextExtent(Text);
+  const TTextSize Whole = Canvas.TextExtent(Text);
   if (Whole.Width <= Width)
     return {Text};
   std::vector<std::string> Words;
@@ -396,11 +390,10 @@ TLine AxisAcrossSurface(TLine Ends, TSurfaceSize Surface) {
   return {CarryPastSurface(Ends.P1, -Dx, -Dy, Surface), CarryPastSurface(Ends.P2, Dx, Dy, Surface)};
 }
 
-std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasureSceneText& Measure,
+std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasureText& Measure,
                                            TSurfaceSize Surface) {
   const auto MeasureLabel = [&Measure](const std::string& Text) {
-    const TTextExtent Extent = Measure ? Measure(Text, kViewFontSize) : TTextExtent{};
-    return TTextSize{Extent.Width, Extent.Height};
+    return TextBoxOf(Measure ? Measure(Text, kViewFontSize) : TTextMetrics{});
   };
   return LayOutFigureLabels(Figure, MeasureLabel, LabelRoom(Surface));
 }
@@ -479,11 +472,7 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
   Canvas.SetFontSize(Strokes.FontSize);
   if (Views.Labels) {
     Facts.Labels = LayOutFigureLabels(
-        Figure,
-        [&Canvas](const std::string& Text) {
-          const TTextExtent Extent = Canvas.TextExtent(Text);
-          return TTextSize{Extent.Width, Extent.Height};
-        },
+        Figure, [&Canvas](const std::string& Text) { return Canvas.TextExtent(Text); },
         LabelRoom(Canvas.SurfaceSize()));
     for (const TFigureLabel& L : Facts.Labels)
       if (L.Placement.Placed)
@@ -534,7 +523,7 @@ void AddFocusFrame(TSceneCanvas& Canvas) {
 }
 
 TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
-                  const TMeasureSceneText& Measure, int32_t ClientWidth, int32_t ClientHeight,
+                  const TMeasureText& Measure, int32_t ClientWidth, int32_t ClientHeight,
                   const TSceneMarks& Marks, TSurfaceSize Surface, TSurfaceBorder Border) {
   TScene Scene;
   // Room for three circles with their lines and a view or two, without a move.

@@ -55,7 +55,7 @@ struct TSceneMarks {
 }
 
 [[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
-                                const TMeasureSceneText& Measure,
+                                const TMeasureText& Measure,
                                 int32_t ClientWidth = kDesignedClientWidth,
                                 int32_t ClientHeight = kDesignedClientHeight,
                                 const TSceneMarks& Marks = {},
@@ -92,4 +92,4 @@ void AddFocusFrame(TSceneCanvas& Canvas);
 // The labels the Labels view draws, measured at the view font's size and placed on Surface,
 // clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel>
-LayOutViewLabels(const TFigure& Figure, const TMeasureSceneText& Measure, TSurfaceSize Surface);
+LayOutViewLabels(const TFigure& Figure, const TMeasureText& Measure, TSurfaceSize Surface);

@@ -1,15 +1,14 @@
 #pragma once
 
 // What the drawing surface shows, decided once for every front end: a list of primitives in
-// drawing order, each carrying its own pen, brush and text settings, in surface pixels. The
-// desktop paints the list through its canvas (which owns the pixel rules: where a rim lies, how a
-// line snaps to device pixels); the web page paints the same list on an HTML canvas, and its SVG
-// export writes it. Nothing here knows of a painter or a toolkit.
+// drawing order, each carrying its own pen, brush and text settings, in surface pixels. Nothing
+// here knows of a painter or a toolkit: scene/Shapes.h resolves the list into what a painter
+// strokes and fills (clipped, snapped to device pixels, dashed, huge circles flattened), which
+// the desktop's canvas, the page's canvas and the SVG and TikZ writers take.
 //
-// The primitives are the canvas's own: a rectangle or an ellipse in its box (X1, Y1)-(X2, Y2)
-// as the canvas takes it, a polygon through pixel centres, a segment from A to B, and a text in
-// a box whose top-left corner is A and whose size the front end measured (see
-// TMeasureSceneText).
+// The primitives are those the figure is drawn in: a rectangle or an ellipse in its box (X1, Y1)-
+// (X2, Y2), a polygon through pixel centres, a segment from A to B, and a text in a box whose
+// top-left corner is A and whose size comes from the front end's font (see TMeasureText).
 
 #include "geometry/UGeometry.h"
 
@@ -57,10 +56,11 @@ struct TPrimitive {
   // Polygon: its corners in order, joined back to the first.
   std::vector<TPoint> Points;
   // Text: UTF-8 words at FontSize surface pixels in TextColor; the box is filled with the brush
-  // unless it is clear.
+  // unless it is clear. Ascent is the font's, from the top of the text to its baseline.
   std::string Text;
   int32_t FontSize = 0;
   TSceneColor TextColor;
+  TPaintFloat Ascent = 0;
   friend bool operator==(const TPrimitive&, const TPrimitive&) = default;
 };
 
@@ -69,12 +69,12 @@ struct TScene {
   friend bool operator==(const TScene&, const TScene&) = default;
 };
 
-// The box a text takes at FontSize surface pixels, as the front end's font measures it: the
-// width and the height of the whole box, margins included.
-struct TTextExtent {
-  int32_t Width = 0;
-  int32_t Height = 0;
-  friend bool operator==(const TTextExtent&, const TTextExtent&) = default;
+// A text as the front end's font sets it at a size in surface pixels, unrounded: how far it
+// advances, the font's line height, and how far its baseline lies below its top.
+struct TTextMetrics {
+  TPaintFloat Advance = 0;
+  TPaintFloat Height = 0;
+  TPaintFloat Ascent = 0;
+  friend bool operator==(const TTextMetrics&, const TTextMetrics&) = default;
 };
-// (Named apart from the label layout's TMeasureText, which measures in one font size only.)
-using TMeasureSceneText = std::function<TTextExtent(const std::string& Utf8, int32_t FontSize)>;
+using TMeasureText = std::function<TTextMetrics(const std::string& Utf8, int32_t FontSize)>;

@@ -1,6 +1,16 @@
 #include "scene/SceneCanvas.h"
 
-TSceneCanvas::TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureSceneText& Measurer)
+#include "geometry/Conversions.h"
+
+#include <cmath>
+
+TTextSize TextBoxOf(const TTextMetrics& Metrics) {
+  // Rounded up, so that the box holds all of the text; Trunc of a whole number is exact.
+  return {Trunc(std::ceil(Metrics.Advance)) + 2 * kTextMarginX,
+          Trunc(std::ceil(Metrics.Height)) + 2 * kTextMarginY};
+}
+
+TSceneCanvas::TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureText& Measurer)
     : Scene(Target), Surface(Size), Measure(Measurer) {}
 
 TPrimitive& TSceneCanvas::Add(TPrimitiveKind Kind, TPoint A, TPoint B) {
@@ -35,19 +45,24 @@ void TSceneCanvas::Segment(TLine L) {
   LineTo(L.P2.X, L.P2.Y);
 }
 
-TTextExtent TSceneCanvas::TextExtent(const std::string& Text) const {
+const TTextMetrics& TSceneCanvas::Metrics(const std::string& Text) const {
   for (const TMeasured& M : Measured)
     if (M.FontSize == FontSize && M.Text == Text)
-      return M.Extent;
-  const TTextExtent Extent = Measure ? Measure(Text, FontSize) : TTextExtent{};
-  Measured.push_back({Text, FontSize, Extent});
-  return Extent;
+      return M.Metrics;
+  Measured.push_back({Text, FontSize, Measure ? Measure(Text, FontSize) : TTextMetrics{}});
+  return Measured.back().Metrics;
+}
+
+TTextSize TSceneCanvas::TextExtent(const std::string& Text) const {
+  return TextBoxOf(Metrics(Text));
 }
 
 void TSceneCanvas::TextOut(int32_t X, int32_t Y, const std::string& Text) {
-  const TTextExtent Extent = TextExtent(Text);
-  TPrimitive& P = Add(TPrimitiveKind::Text, {X, Y}, {Extent.Width, Extent.Height});
+  const TTextMetrics& M = Metrics(Text);
+  const TTextSize Box = TextBoxOf(M);
+  TPrimitive& P = Add(TPrimitiveKind::Text, {X, Y}, {Box.Width, Box.Height});
   P.Text = Text;
   P.FontSize = FontSize;
   P.TextColor = FontColor;
+  P.Ascent = M.Ascent;
 }

@@ -5,25 +5,35 @@
 // the pen, brush and font it is drawn in, to the end of a scene. The figure's drawing is written
 // once against it; each front end paints the scene.
 
+#include "figure/LabelLayout.h"
 #include "scene/Scene.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
-// The surface's size in pixels, and the font size its text is set in until told otherwise.
+// The surface's size in pixels.
 struct TSurfaceSize {
   int32_t Width = 0;
   int32_t Height = 0;
   friend bool operator==(const TSurfaceSize&, const TSurfaceSize&) = default;
 };
-inline constexpr int32_t kSceneFontPixels = 11;
+// The surface's font size: the designed form is set in it at 11 pixels, and the surface writes
+// in it until told otherwise.
+inline constexpr int32_t kSurfaceFontPixels = 11;
+
+// A text's box holds the text's advance and the font's line height, each rounded up to whole
+// pixels, with this much room across on either side and down above and below: the text stands
+// kTextMarginX in from the box's left and kTextMarginY down from its top.
+inline constexpr int32_t kTextMarginX = 3;
+inline constexpr int32_t kTextMarginY = 1;
+[[nodiscard]] TTextSize TextBoxOf(const TTextMetrics& Metrics);
 
 class TSceneCanvas {
 public:
-  // Draws at the end of Target, on a surface of Size; Measurer sizes the texts and must outlive
+  // Draws at the end of Target, on a surface of Size; Measurer sets the texts and must outlive
   // the canvas.
-  TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureSceneText& Measurer);
+  TSceneCanvas(TScene& Target, TSurfaceSize Size, const TMeasureText& Measurer);
 
   [[nodiscard]] TSurfaceSize SurfaceSize() const { return Surface; }
 
@@ -45,9 +55,9 @@ public:
   // Move-to L's start, line-to its end.
   void Segment(TLine L);
 
-  // The text's box at the current font size, as the caller's measure gives it; each text and
-  // size is measured once, however often it is asked for.
-  [[nodiscard]] TTextExtent TextExtent(const std::string& Text) const;
+  // The text's box at the current font size, from the caller's measure (TextBoxOf); each text
+  // and size is measured once, however often it is asked for.
+  [[nodiscard]] TTextSize TextExtent(const std::string& Text) const;
   void TextOut(int32_t X, int32_t Y, const std::string& Text);
 
 private:
@@ -56,16 +66,17 @@ private:
   struct TMeasured {
     std::string Text;
     int32_t FontSize = 0;
-    TTextExtent Extent;
+    TTextMetrics Metrics;
   };
+  [[nodiscard]] const TTextMetrics& Metrics(const std::string& Text) const;
 
   TScene& Scene;
   TSurfaceSize Surface;
-  const TMeasureSceneText& Measure;
+  const TMeasureText& Measure;
   TScenePen Pen;
   TSceneBrush Brush;
   TSceneColor FontColor;
-  int32_t FontSize = kSceneFontPixels;
+  int32_t FontSize = kSurfaceFontPixels;
   TPoint PenPosition;
   // A figure writes a dozen texts at most: a list searched from the start will do.
   mutable std::vector<TMeasured> Measured;

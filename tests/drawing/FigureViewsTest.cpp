@@ -320,9 +320,10 @@ TEST(FigureViews, LabelsAreMeasuredInTheirFontAndReadable) {
     const TFigureLabel& L = Labels[I];
     const TBox B = L.Placement.Box;
     ASSERT_TRUE(L.Placement.Placed && L.Placement.Inside) << L.Text;
-    const QSize Extent = Scratch.Canvas.TextExtent(QString::fromStdString(L.Text));
-    EXPECT_EQ(B.X2 - B.X1, Extent.width()) << L.Text;
-    EXPECT_EQ(B.Y2 - B.Y1, Extent.height()) << L.Text;
+    const TTextSize Extent =
+        TextBoxOf(Scratch.Canvas.MeasureText(QString::fromStdString(L.Text), kViewFontSize));
+    EXPECT_EQ(B.X2 - B.X1, Extent.Width) << L.Text;
+    EXPECT_EQ(B.Y2 - B.Y1, Extent.Height) << L.Text;
     for (std::size_t J = 0; J < I; ++J)
       EXPECT_FALSE(BoxesOverlap(B, Labels[J].Placement.Box)) << L.Text << " / " << Labels[J].Text;
     for (const TKeptPoint& P : Kept)

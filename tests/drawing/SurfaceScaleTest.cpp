@@ -143,16 +143,20 @@ TEST(RectangleSnapping, EdgesMoveToTheNearestDevicePixelBoundary) {
       {2.6, 0.1, 1, 5, 3, 12}, // at 2.7 and 13.1
   };
   const QColor Red(255, 0, 0);
+  const TMeasureText NoText;
   for (const TCase& C : Cases) {
     QImage Image(16, 16, QImage::Format_RGB32);
     Image.fill(White);
     QPainter Painter(&Image);
     Painter.translate(C.Shift, C.Shift);
     Painter.scale(C.Scale, C.Scale);
+    TScene Scene;
+    TSceneCanvas Recorder(Scene, {20, 20}, NoText);
+    Recorder.SetPenColor({255, 0, 0});
+    Recorder.SetBrushColor({255, 0, 0});
+    Recorder.Rectangle(C.From, C.From, C.To, C.To);
     TCanvas Canvas(Painter, QSize(20, 20));
-    Canvas.SetPenColor(Red);
-    Canvas.SetBrushColor(Red);
-    Canvas.Rectangle(C.From, C.From, C.To, C.To);
+    Canvas.Paint(Scene);
     Painter.end();
     const int Mid = (C.First + C.Last) / 2;
     for (int D = 0; D < Image.width(); ++D) {

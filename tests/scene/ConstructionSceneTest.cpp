@@ -15,9 +15,9 @@
 
 namespace {
 
-// Fixed cells: 6 pixels a byte, 14 down.
-TTextExtent CellMeasure(const std::string& Text, int32_t) {
-  return {static_cast<int32_t>(Text.size()) * 6, 14};
+// Fixed cells: a box of 6 pixels a byte, 14 down, margins included.
+TTextMetrics CellMeasure(const std::string& Text, int32_t) {
+  return {static_cast<TPaintFloat>(Text.size()) * 6 - 2 * kTextMarginX, 14 - 2 * kTextMarginY, 0};
 }
 
 TViews AtStep(int Step, TViews Views = {}) {

@@ -20,11 +20,17 @@
 
 namespace {
 
-// A font of fixed cells: 6 pixels across per byte at size 12, 5 at any other, 14 down; so a
-// label's box says which size it was measured at.
-TTextExtent FakeMeasure(const std::string& Text, int32_t FontSize) {
+// A font whose texts take a box of W by H pixels, margins included.
+TTextMetrics BoxMetrics(int32_t W, int32_t H) {
+  return {static_cast<TPaintFloat>(W - 2 * kTextMarginX),
+          static_cast<TPaintFloat>(H - 2 * kTextMarginY), 0};
+}
+
+// A font of fixed cells: a box of 6 pixels across per byte at size 12, 5 at any other, 14 down;
+// so a label's box says which size it was measured at.
+TTextMetrics FakeMeasure(const std::string& Text, int32_t FontSize) {
   const int32_t Cell = FontSize == kViewFontSize ? 6 : 5;
-  return {static_cast<int32_t>(Text.size()) * Cell, 14};
+  return BoxMetrics(static_cast<int32_t>(Text.size()) * Cell, 14);
 }
 
 TScene SceneOf(const TFigure& F, const TViews& Views = {}, const TSceneMarks& Marks = {}) {
@@ -597,8 +603,8 @@ TEST(Scene, WhyNoRedLineInTheStraightnessCorner) {
        "point."},
   };
   // A measure wide enough for a line to hold each sentence whole.
-  const TMeasureSceneText Narrow = [](const std::string& Text, int32_t) {
-    return TTextExtent{static_cast<int32_t>(Text.size()) * 4, 14};
+  const TMeasureText Narrow = [](const std::string& Text, int32_t) {
+    return BoxMetrics(static_cast<int32_t>(Text.size()) * 4, 14);
   };
   TViewWords Words;
   Words.OffTheLine = "straightness";
@@ -673,7 +679,7 @@ TEST(Scene, LongCornerTextsWrapToTheSurface) {
 
   // Each line the longest that fits; a word wider than the surface alone on its own.
   TScene Scratch;
-  const TMeasureSceneText Measure = FakeMeasure;
+  const TMeasureText Measure = FakeMeasure;
   TSceneCanvas Canvas(Scratch, kDesignedSurface, Measure);
   Canvas.SetFontSize(kViewFontSize);
   EXPECT_EQ(WrapText(Canvas, "aaa bbb ccc dd", 42),
@@ -768,8 +774,8 @@ TEST(Scene, OnlyTheViewsThatWriteWordsTakeThem) {
 // Over seeded random figures, each point's label is the factor its product line multiplies, as
 // built, and names its exact factor from the radii: the two never disagree.
 TEST(Scene, EachMenelausLabelIsAFactorOfItsProduct) {
-  const TMeasureSceneText Narrow = [](const std::string& Text, int32_t) {
-    return TTextExtent{static_cast<int32_t>(Text.size()) * 2, 14};
+  const TMeasureText Narrow = [](const std::string& Text, int32_t) {
+    return BoxMetrics(static_cast<int32_t>(Text.size()) * 2, 14);
   };
   int Checked = 0;
   for (uint32_t Seed = 1; Seed <= 300; ++Seed) {
