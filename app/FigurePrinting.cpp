@@ -103,7 +103,7 @@ void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Fig
                        const TViews& Views, TSurfaceBorder Border) {
   Painter.save();
   Painter.setTransform(FigureToPage(Page), true);
-  DrawExportSurface(Painter, Figure, Views, TOutside::Clipped, Border);
+  DrawExportSurface(Painter, Figure, Views, Border);
   Painter.restore();
 }
 

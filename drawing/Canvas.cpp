@@ -28,6 +28,12 @@ QPolygonF PolygonOf(const std::vector<TPaintPoint>& Points) {
   return Polygon;
 }
 
+TTextMetrics MeasureIn(QFont Font, const QString& Text, int32_t FontSize) {
+  Font.setPixelSize(std::max(FontSize, 1));
+  const QFontMetricsF Metrics(Font);
+  return {Metrics.horizontalAdvance(Text), Metrics.height(), Metrics.ascent()};
+}
+
 QFont CanvasFont() {
   QFont Font = SurfaceFont();
   Font.setHintingPreference(QFont::PreferNoHinting);
@@ -143,8 +149,11 @@ void TCanvas::Paint(const std::vector<TShape>& List) {
 }
 
 TTextMetrics TCanvas::MeasureText(const QString& Text, int32_t FontSize) const {
-  QFont Sized = Font;
-  Sized.setPixelSize(std::max(FontSize, 1));
-  const QFontMetricsF Metrics(Sized);
-  return {Metrics.horizontalAdvance(Text), Metrics.height(), Metrics.ascent()};
+  return MeasureIn(Font, Text, FontSize);
+}
+
+TMeasureText SurfaceTextMeasure() {
+  return [Font = CanvasFont()](const std::string& Text, int32_t FontSize) {
+    return MeasureIn(Font, QString::fromStdString(Text), FontSize);
+  };
 }

@@ -24,6 +24,8 @@ class QString;
 // The form is set in it at the designed kSurfaceFontPixels and the surface, its child, inherits
 // it; the canvas writes in it at the font size it is given, unhinted.
 [[nodiscard]] QFont SurfaceFont(int Pixels = kSurfaceFontPixels);
+// Texts as the canvas's font sets them, for a scene drawn on no canvas yet (an export's).
+[[nodiscard]] TMeasureText SurfaceTextMeasure();
 
 class TCanvas {
 public:

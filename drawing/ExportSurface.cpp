@@ -1,15 +1,22 @@
 #include "drawing/ExportSurface.h"
 
 #include "drawing/Canvas.h"
-#include "drawing/FigureDrawing.h"
+#include "drawing/FigureViews.h"
 
 #include <QPainter>
 
+TScene ExportScene(const TFigure& Figure, const TViews& Views, TSurfaceBorder Border) {
+  // A designed drawing looks nothing up in the translations.
+  return BuildScene(Figure, Views, WritesViewWords(Views) ? ViewWords() : TViewWords{},
+                    SurfaceTextMeasure(), kExportClientArea.width(), kExportClientArea.height(), {},
+                    kDesignedSurface, Border);
+}
+
 void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views,
-                       TOutside Outside, TSurfaceBorder Border) {
+                       TSurfaceBorder Border) {
   // The background reaches past the surface to the designed client area; what lies beyond the
   // surface must not land on a page or in a file.
   Painter.setClipRect(ExportSurfaceRect(), Qt::IntersectClip);
-  TCanvas Canvas(Painter, kExportSurface, Outside);
-  DrawFigure(Canvas, Figure, kExportClientArea.width(), kExportClientArea.height(), Views, Border);
+  TCanvas Canvas(Painter, kExportSurface);
+  Canvas.Paint(ExportScene(Figure, Views, Border));
 }

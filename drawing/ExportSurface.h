@@ -1,6 +1,6 @@
 #pragma once
 
-// The surface as it leaves the program, drawn by DrawFigure exactly as the window shows it.
+// The surface as it leaves the program, the scene the window shows without its marks.
 //
 // Every export is laid out for the designed window, whatever size the window has now: the surface
 // is 569 x 569 and the background spans the designed client area, so only its top and left edges
@@ -28,11 +28,13 @@ inline constexpr int kPointsPerInch = 72;
   return {QPoint(0, 0), kExportSurface};
 }
 
+// The exported surface's scene: the figure and Views, its texts in the user's language measured
+// in the canvas's font, never the window's marks.
+[[nodiscard]] TScene ExportScene(const TFigure& Figure, const TViews& Views = {},
+                                 TSurfaceBorder Border = TSurfaceBorder::Designed);
+
 // Draws the exported surface onto Painter in surface coordinates, clipped to the surface; the
-// painter's transform puts it where it goes (a page, an image of some device pixel ratio). With
-// TOutside::Cut the rectangles and lines do not reach past the surface even for a painter that
-// ignores the clip. Border chooses the surface's edges: the designed top and left, all four, or
-// none.
+// painter's transform puts it where it goes (a page, an image of some device pixel ratio). Border
+// chooses the surface's edges: the designed top and left, all four, or none.
 void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views = {},
-                       TOutside Outside = TOutside::Clipped,
                        TSurfaceBorder Border = TSurfaceBorder::Designed);

@@ -44,7 +44,7 @@ QByteArray FigureTikz(const TFigure& Figure, const QString& Title, const TViews&
   {
     QPainter Painter(&Device);
     // Cut at the surface: a teacher who moves the picture finds nothing outside its frame.
-    DrawExportSurface(Painter, Figure, Views, TOutside::Cut, Border);
+    DrawExportSurface(Painter, Figure, Views, Border);
   }
   const QByteArray Width = QByteArray::number(kExportSurface.width());
   const QByteArray Height = QByteArray::number(kExportSurface.height());

@@ -23,7 +23,7 @@ QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& 
         QPageSize(QSizeF(kExportSurface), QPageSize::Point, QString(), QPageSize::ExactMatch),
         QPageLayout::Portrait, QMarginsF()));
     QPainter Painter(&Writer);
-    DrawExportSurface(Painter, Figure, Views, TOutside::Clipped, Border);
+    DrawExportSurface(Painter, Figure, Views, Border);
     if (!Painter.end())
       return {};
   }

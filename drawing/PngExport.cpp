@@ -24,7 +24,7 @@ QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views, TSurfa
   Image.setDotsPerMeterX(DotsPerMetre);
   Image.setDotsPerMeterY(DotsPerMetre);
   QPainter Painter(&Image);
-  DrawExportSurface(Painter, Figure, Views, TOutside::Clipped, Border);
+  DrawExportSurface(Painter, Figure, Views, Border);
   return Image;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The surface as an SVG file.
+// The surface as an SVG file, written by the scene's own writer, as the page writes it.
 
 #include "drawing/ExportSurface.h"
 
