@@ -98,8 +98,8 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   const QCommandLineOption Export(
       QStringList{QStringLiteral("export")},
       TCommandLine::tr("Write OUT from FILE or from --random and exit, without a window: a "
-                       "picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or "
-                       "the figure file (.monge)."),
+                       "picture (.png, .svg, .pdf, a TikZ picture .tikz or a LaTeX page .tex), "
+                       "the animation (.gif or .webp) or the figure file (.monge)."),
       TCommandLine::tr("OUT"));
   const QCommandLineOption Scale(
       QStringList{QStringLiteral("scale")},
@@ -334,7 +334,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   if (Parser.isSet(O.Export)) {
     if (C.Kind == TExportKind::None)
       return WrongUsage(TCommandLine::tr("cannot write \u201c%1\u201d: its name must end in .png, "
-                                         ".svg, .pdf, .tex, .gif, .webp or .monge")
+                                         ".svg, .pdf, .tikz, .tex, .gif, .webp or .monge")
                             .arg(NameOf(C.Out)));
     if (C.File.isEmpty() && !C.Random)
       return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));

@@ -18,8 +18,9 @@
 
 namespace {
 
-constexpr TExportKind kKinds[] = {TExportKind::Png,  TExportKind::Svg, TExportKind::Pdf,
-                                  TExportKind::Tikz, TExportKind::Gif, TExportKind::WebP};
+constexpr TExportKind kKinds[] = {TExportKind::Png,         TExportKind::Svg,      TExportKind::Pdf,
+                                  TExportKind::TikzPicture, TExportKind::TikzPage, TExportKind::Gif,
+                                  TExportKind::WebP};
 
 // The rates a WebP is offered at; any other from 1 to 60 can be typed.
 constexpr int kWebPRates[] = {10, 12, 15, 20, 24, 25, 30, 50, 60};
@@ -40,8 +41,10 @@ QString TExportDialog::KindText(TExportKind Kind) {
     return tr("SVG drawing (.svg)");
   case TExportKind::Pdf:
     return tr("PDF document (.pdf)");
-  case TExportKind::Tikz:
-    return tr("TikZ picture (.tex)");
+  case TExportKind::TikzPicture:
+    return tr("TikZ picture for a worksheet (.tikz)");
+  case TExportKind::TikzPage:
+    return tr("LaTeX page with the TikZ picture (.tex)");
   case TExportKind::Gif:
     return tr("Animated GIF (.gif)");
   case TExportKind::WebP:

@@ -53,7 +53,7 @@ void BM_ExportTikz(benchmark::State& State) {
                                                     .Straightness = true,
                                                     .Menelaus = true};
   for (auto _ : State)
-    benchmark::DoNotOptimize(FigureTikz(F, Title, Views));
+    benchmark::DoNotOptimize(FigureTikzPicture(F, Title, Views));
   State.SetLabel(State.range(0) == 0 ? "designed drawing" : "every view");
 }
 BENCHMARK(BM_ExportTikz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,10 @@ TExportKind ExportKindFromFileName(const QString& FileName) {
     return TExportKind::Svg;
   if (Is(QLatin1StringView("pdf")))
     return TExportKind::Pdf;
+  if (Is(QLatin1StringView("tikz")))
+    return TExportKind::TikzPicture;
   if (Is(QLatin1StringView("tex")))
-    return TExportKind::Tikz;
+    return TExportKind::TikzPage;
   if (Is(QLatin1StringView("gif")))
     return TExportKind::Gif;
   if (Is(QLatin1StringView("webp")))
@@ -34,7 +36,9 @@ QString ExportSuffix(TExportKind Kind) {
     return QStringLiteral("svg");
   case TExportKind::Pdf:
     return QStringLiteral("pdf");
-  case TExportKind::Tikz:
+  case TExportKind::TikzPicture:
+    return QStringLiteral("tikz");
+  case TExportKind::TikzPage:
     return QStringLiteral("tex");
   case TExportKind::Gif:
     return QStringLiteral("gif");
@@ -87,8 +91,10 @@ QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale, cons
     return FigureSvg(Figure, Title, Views, Border);
   case TExportKind::Pdf:
     return FigurePdf(Figure, Title, Views, Border);
-  case TExportKind::Tikz:
-    return FigureTikz(Figure, Title, Views, Border);
+  case TExportKind::TikzPicture:
+    return FigureTikzPicture(Figure, Title, Views, Border);
+  case TExportKind::TikzPage:
+    return FigureTikzPage(Figure, Title, Views, Border);
   case TExportKind::None:
   case TExportKind::Gif:
   case TExportKind::WebP:

@@ -13,18 +13,19 @@
 class TFigure;
 
 // The still pictures, the animations (AnimationExport.h), and the figure file itself, which the
-// document layer writes and no name here asks for.
-enum class TExportKind { None, Png, Svg, Pdf, Tikz, Gif, WebP, Figure };
+// document layer writes and no name here asks for. TikzPicture is the picture a worksheet
+// \inputs (.tikz), TikzPage the page that holds it and compiles on its own (.tex).
+enum class TExportKind { None, Png, Svg, Pdf, TikzPicture, TikzPage, Gif, WebP, Figure };
 
-// The kind a file name asks for by its extension (.png, .svg, .pdf, .tex, .gif or .webp, in any
-// case); None for any other name.
+// The kind a file name asks for by its extension (.png, .svg, .pdf, .tikz, .tex, .gif or .webp,
+// in any case); None for any other name.
 [[nodiscard]] TExportKind ExportKindFromFileName(const QString& FileName);
 // The extension, without its dot, that names a file of Kind; empty for None and Figure.
 [[nodiscard]] QString ExportSuffix(TExportKind Kind);
 // The kinds a file name may ask for, still pictures first.
-inline constexpr TExportKind kNamedExportKinds[] = {TExportKind::Png, TExportKind::Svg,
-                                                    TExportKind::Pdf, TExportKind::Tikz,
-                                                    TExportKind::Gif, TExportKind::WebP};
+inline constexpr TExportKind kNamedExportKinds[] = {
+    TExportKind::Png,      TExportKind::Svg, TExportKind::Pdf, TExportKind::TikzPicture,
+    TExportKind::TikzPage, TExportKind::Gif, TExportKind::WebP};
 [[nodiscard]] constexpr bool IsAnimation(TExportKind Kind) {
   return Kind == TExportKind::Gif || Kind == TExportKind::WebP;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-// The figure as a LaTeX file for worksheets: a document of one page the surface's size that
-// compiles on its own with pdflatex (article, geometry and TikZ), holding one tikzpicture that
-// draws exactly what the surface shows, views included, in the surface's coordinates (y flipped
-// by the picture's options, so that a teacher reads the same numbers as on the screen), with the
-// designed colours by name and the designed widths. The picture can be pasted into a worksheet
-// as it is. The same figure always gives the same bytes.
+// The figure as TikZ for worksheets, written by the scene's TikZ writer (scene/TikzWriter.h):
+// the picture a worksheet \inputs, as wide as its \mongefigurewidth, or a page of the surface's
+// size that holds it and compiles on its own with pdflatex. Either draws exactly what the
+// surface shows, views included, with the surface's edges Border names; the same figure always
+// gives the same bytes.
 
 #include "scene/FigureScene.h"
 
@@ -15,6 +14,9 @@
 class TFigure;
 struct TViews;
 
-[[nodiscard]] QByteArray FigureTikz(const TFigure& Figure, const QString& Title,
-                                    const TViews& Views,
-                                    TSurfaceBorder Border = TSurfaceBorder::Designed);
+[[nodiscard]] QByteArray FigureTikzPicture(const TFigure& Figure, const QString& Title,
+                                           const TViews& Views,
+                                           TSurfaceBorder Border = TSurfaceBorder::Designed);
+[[nodiscard]] QByteArray FigureTikzPage(const TFigure& Figure, const QString& Title,
+                                        const TViews& Views,
+                                        TSurfaceBorder Border = TSurfaceBorder::Designed);

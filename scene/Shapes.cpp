@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace {
@@ -354,4 +355,30 @@ std::vector<TShape> ResolveScene(const TScene& Scene, const TShapeTarget& Target
   std::vector<TShape> Shapes;
   ResolveScene(Scene, Target, Shapes);
   return Shapes;
+}
+
+std::string ShapeNumber(TPaintFloat Value) {
+  if (!std::isfinite(Value))
+    return "0";
+  // Whole pixels and thousandths apart, each small enough for 32 bits: a file holds nothing
+  // farther out than a circle a few surfaces across.
+  const TPaintFloat Limit = 2e9;
+  Value = std::fmax(-Limit, std::fmin(Limit, Value));
+  int32_t Whole = Trunc(Value);
+  int32_t Thousandths = Round((Value - Whole) * 1000);
+  if (std::abs(Thousandths) == 1000) {
+    Whole += Thousandths / 1000;
+    Thousandths = 0;
+  }
+  const bool Negative = Whole < 0 || Thousandths < 0;
+  std::string Out = Negative ? "-" : "";
+  Out += std::to_string(std::abs(Whole));
+  if (Thousandths != 0) {
+    std::string Digits = std::to_string(std::abs(Thousandths));
+    Digits.insert(0, 3 - Digits.size(), '0');
+    while (Digits.back() == '0')
+      Digits.pop_back();
+    Out += '.' + Digits;
+  }
+  return Out;
 }

@@ -127,3 +127,7 @@ struct TDashLengths {
   TPaintFloat Off = 0;
 };
 [[nodiscard]] TDashLengths DashLengthsOf(TSceneDash Dash);
+
+// A number of a shape as the files write it: whole, or to a thousandth without trailing zeros,
+// the full stop its decimal sign in every locale.
+[[nodiscard]] std::string ShapeNumber(TPaintFloat Value);

@@ -50,11 +50,11 @@ std::string Colour(TSceneColor C) {
 std::string Opacity(TSceneColor C, const char* Key) {
   if (C.A == 255)
     return {};
-  return std::string(" ") + Key + "=\"" + SvgNumber(C.A / TPaintFloat(255)) + '"';
+  return std::string(" ") + Key + "=\"" + ShapeNumber(C.A / TPaintFloat(255)) + '"';
 }
 
 std::string Attribute(const char* Key, TPaintFloat Value) {
-  return std::string(" ") + Key + "=\"" + SvgNumber(Value) + '"';
+  return std::string(" ") + Key + "=\"" + ShapeNumber(Value) + '"';
 }
 
 std::string FillOf(const TShape& S) {
@@ -69,7 +69,7 @@ std::string StrokeOf(const TShapeStroke& S) {
   std::string Out = " stroke=\"" + Colour(S.Color) + '"' + Opacity(S.Color, "stroke-opacity") +
                     Attribute("stroke-width", S.Width);
   if (S.Dashed) {
-    Out += " stroke-dasharray=\"" + SvgNumber(S.On) + ' ' + SvgNumber(S.Off) + '"';
+    Out += " stroke-dasharray=\"" + ShapeNumber(S.On) + ' ' + ShapeNumber(S.Off) + '"';
     if (S.Phase != 0)
       Out += Attribute("stroke-dashoffset", S.Phase);
   }
@@ -81,7 +81,7 @@ std::string Points(const std::vector<TPaintPoint>& List) {
   for (const TPaintPoint P : List) {
     if (!Out.empty())
       Out += ' ';
-    Out += SvgNumber(P.X) + ',' + SvgNumber(P.Y);
+    Out += ShapeNumber(P.X) + ',' + ShapeNumber(P.Y);
   }
   return Out;
 }
@@ -126,32 +126,6 @@ void Write(std::string& Out, const TShape& S) {
 }
 
 } // namespace
-
-std::string SvgNumber(TPaintFloat Value) {
-  if (!std::isfinite(Value))
-    return "0";
-  // Whole pixels and thousandths apart, each small enough for 32 bits: a file holds nothing
-  // farther out than a circle a few surfaces across.
-  const TPaintFloat Limit = 2e9;
-  Value = std::fmax(-Limit, std::fmin(Limit, Value));
-  int32_t Whole = Trunc(Value);
-  int32_t Thousandths = Round((Value - Whole) * 1000);
-  if (std::abs(Thousandths) == 1000) {
-    Whole += Thousandths / 1000;
-    Thousandths = 0;
-  }
-  const bool Negative = Whole < 0 || Thousandths < 0;
-  std::string Out = Negative ? "-" : "";
-  Out += std::to_string(std::abs(Whole));
-  if (Thousandths != 0) {
-    std::string Digits = std::to_string(std::abs(Thousandths));
-    Digits.insert(0, 3 - Digits.size(), '0');
-    while (Digits.back() == '0')
-      Digits.pop_back();
-    Out += '.' + Digits;
-  }
-  return Out;
-}
 
 std::string SceneSvg(const TScene& Scene, TSurfaceSize Surface, const TSvgTitle& Title) {
   const std::string W = std::to_string(Surface.Width);

@@ -19,7 +19,3 @@ struct TSvgTitle {
 
 [[nodiscard]] std::string SceneSvg(const TScene& Scene, TSurfaceSize Surface,
                                    const TSvgTitle& Title);
-
-// A number as the file writes it: whole, or to a thousandth without trailing zeros, the full
-// stop its decimal sign in every locale.
-[[nodiscard]] std::string SvgNumber(TPaintFloat Value);

@@ -227,10 +227,6 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option, ein fehlender oder ungültiger Wert, zwei DATEIen) oder kein Display, auf dem sich ein Fenster öffnen lässt; 2 DATEI fehlt, ist keine gültige Figur oder ihr Name ist kein gültiges UTF-8; 3 AUSGABE kann nicht geschrieben werden, ist DATEI selbst oder ihr Name ist kein gültiges UTF-8.</translation>
     </message>
     <message>
-        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
-        <translation>AUSGABE aus DATEI oder aus --random schreiben und beenden, ohne Fenster: ein Bild (.png, .svg, .pdf oder .tex), die Animation (.gif oder .webp) oder die Figurdatei (.monge).</translation>
-    </message>
-    <message>
         <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
         <translation>Pixel pro Pixel der Zeichenfläche bei einem PNG, 1 bis 4, oder bei einer Animation, 1 oder 2 (Standard: 1).</translation>
     </message>
@@ -267,10 +263,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>--seed gehört zu --random oder zu --export in eine GIF- oder WebP-Datei</translation>
     </message>
     <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
-        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf, .tex, .gif, .webp und .monge sind möglich</translation>
-    </message>
-    <message>
         <source>--views and --border are for pictures; a figure file holds only the circles</source>
         <translation>--views und --border gelten für Bilder; eine Figurdatei enthält nur die Kreise</translation>
     </message>
@@ -297,6 +289,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
         <translation>--%1 muss eine ganze Zahl von %2 bis %3 sein, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf, a TikZ picture .tikz or a LaTeX page .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>AUSGABE aus DATEI oder aus --random schreiben und beenden, ohne Fenster: ein Bild (.png, .svg, .pdf, ein TikZ-Bild .tikz oder eine LaTeX-Seite .tex), die Animation (.gif oder .webp) oder die Figurdatei (.monge).</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
+        <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf, .tikz, .tex, .gif, .webp und .monge sind möglich</translation>
     </message>
 </context>
 <context>
@@ -432,10 +432,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>PDF-Dokument (.pdf)</translation>
     </message>
     <message>
-        <source>TikZ picture (.tex)</source>
-        <translation>TikZ-Bild (.tex)</translation>
-    </message>
-    <message>
         <source>Animated GIF (.gif)</source>
         <translation>Animiertes GIF (.gif)</translation>
     </message>
@@ -502,6 +498,14 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>Fra&amp;mes per second:</source>
         <translation>&amp;Bilder pro Sekunde:</translation>
+    </message>
+    <message>
+        <source>TikZ picture for a worksheet (.tikz)</source>
+        <translation>TikZ-Bild für ein Arbeitsblatt (.tikz)</translation>
+    </message>
+    <message>
+        <source>LaTeX page with the TikZ picture (.tex)</source>
+        <translation>LaTeX-Seite mit dem TikZ-Bild (.tex)</translation>
     </message>
 </context>
 <context>

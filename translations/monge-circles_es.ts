@@ -227,10 +227,6 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o repetida, un valor que falta o no es válido, dos ARCHIVOs) o no hay pantalla en la que abrir una ventana; 2, ARCHIVO no existe, no es una figura válida o su nombre no es UTF-8 válido; 3, no se puede escribir SALIDA, es el propio ARCHIVO o su nombre no es UTF-8 válido.</translation>
     </message>
     <message>
-        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
-        <translation>Escribir SALIDA a partir de ARCHIVO o de --random y salir, sin ventana: una imagen (.png, .svg, .pdf o .tex), la animación (.gif o .webp) o el archivo de figura (.monge).</translation>
-    </message>
-    <message>
         <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
         <translation>Píxeles por píxel de la superficie de un PNG, de 1 a 4, o de una animación, 1 o 2 (valor predeterminado: 1).</translation>
     </message>
@@ -267,10 +263,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>--seed va con --random o con --export a un archivo GIF o WebP</translation>
     </message>
     <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
-        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf, .tex, .gif, .webp o .monge</translation>
-    </message>
-    <message>
         <source>--views and --border are for pictures; a figure file holds only the circles</source>
         <translation>--views y --border son para imágenes; un archivo de figura solo contiene los círculos</translation>
     </message>
@@ -297,6 +289,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
         <translation>--%1 debe ser un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf, a TikZ picture .tikz or a LaTeX page .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>Escribir SALIDA a partir de ARCHIVO o de --random y salir, sin ventana: una imagen (.png, .svg, .pdf, una imagen TikZ .tikz o una página LaTeX .tex), la animación (.gif o .webp) o el archivo de figura (.monge).</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
+        <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf, .tikz, .tex, .gif, .webp o .monge</translation>
     </message>
 </context>
 <context>
@@ -432,10 +432,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>Documento PDF (.pdf)</translation>
     </message>
     <message>
-        <source>TikZ picture (.tex)</source>
-        <translation>Imagen TikZ (.tex)</translation>
-    </message>
-    <message>
         <source>Animated GIF (.gif)</source>
         <translation>GIF animado (.gif)</translation>
     </message>
@@ -502,6 +498,14 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>Fra&amp;mes per second:</source>
         <translation>&amp;Imágenes por segundo:</translation>
+    </message>
+    <message>
+        <source>TikZ picture for a worksheet (.tikz)</source>
+        <translation>Imagen TikZ para una hoja de ejercicios (.tikz)</translation>
+    </message>
+    <message>
+        <source>LaTeX page with the TikZ picture (.tex)</source>
+        <translation>Página LaTeX con la imagen TikZ (.tex)</translation>
     </message>
 </context>
 <context>

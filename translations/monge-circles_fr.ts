@@ -227,10 +227,6 @@ Exit status: 0 done; 1 wrong usage (an unknown or repeated option, a missing or 
 Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnue ou répétée, valeur absente ou incorrecte, deux FICHIERs), ou aucun affichage où ouvrir une fenêtre&#xa0;; 2 FICHIER est absent, n’est pas une figure valide, ou son nom n’est pas de l’UTF-8 valide&#xa0;; 3 SORTIE ne peut pas être écrit, est FICHIER lui-même, ou son nom n’est pas de l’UTF-8 valide.</translation>
     </message>
     <message>
-        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf or .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
-        <translation>Écrire SORTIE à partir de FICHIER ou de --random puis quitter, sans fenêtre&#xa0;: une image (.png, .svg, .pdf ou .tex), l’animation (.gif ou .webp) ou le fichier de figure (.monge).</translation>
-    </message>
-    <message>
         <source>Pixels per surface pixel of a PNG, 1 to 4, or of an animation, 1 or 2 (default 1).</source>
         <translation>Pixels par pixel de la surface d’un PNG, de 1 à 4, ou d’une animation, 1 ou 2 (par défaut 1).</translation>
     </message>
@@ -267,10 +263,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>--seed va avec --random ou avec --export vers un fichier GIF ou WebP</translation>
     </message>
     <message>
-        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tex, .gif, .webp or .monge</source>
-        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit finir par .png, .svg, .pdf, .tex, .gif, .webp ou .monge</translation>
-    </message>
-    <message>
         <source>--views and --border are for pictures; a figure file holds only the circles</source>
         <translation>--views et --border sont pour les images&#xa0;; un fichier de figure ne contient que les cercles</translation>
     </message>
@@ -297,6 +289,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>--%1 must be a whole number from %2 to %3, not “%4”</source>
         <translation>--%1 doit être un nombre entier de %2 à %3, et non «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Write OUT from FILE or from --random and exit, without a window: a picture (.png, .svg, .pdf, a TikZ picture .tikz or a LaTeX page .tex), the animation (.gif or .webp) or the figure file (.monge).</source>
+        <translation>Écrire SORTIE à partir de FICHIER ou de --random puis quitter, sans fenêtre&#xa0;: une image (.png, .svg, .pdf, une image TikZ .tikz ou une page LaTeX .tex), l’animation (.gif ou .webp) ou le fichier de figure (.monge).</translation>
+    </message>
+    <message>
+        <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
+        <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit finir par .png, .svg, .pdf, .tikz, .tex, .gif, .webp ou .monge</translation>
     </message>
 </context>
 <context>
@@ -432,10 +432,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>Document PDF (.pdf)</translation>
     </message>
     <message>
-        <source>TikZ picture (.tex)</source>
-        <translation>Image TikZ (.tex)</translation>
-    </message>
-    <message>
         <source>Animated GIF (.gif)</source>
         <translation>GIF animé (.gif)</translation>
     </message>
@@ -502,6 +498,14 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>Fra&amp;mes per second:</source>
         <translation>&amp;Images par seconde&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TikZ picture for a worksheet (.tikz)</source>
+        <translation>Image TikZ pour une fiche d’exercices (.tikz)</translation>
+    </message>
+    <message>
+        <source>LaTeX page with the TikZ picture (.tex)</source>
+        <translation>Page LaTeX avec l’image TikZ (.tex)</translation>
     </message>
 </context>
 <context>

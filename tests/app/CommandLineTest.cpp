@@ -56,7 +56,8 @@ TEST(CommandLine, ReadsEachUse) {
        4},
       {{"--random", "--export", "r.svg"}, TAction::Export, "", true, TExportKind::Svg, 1},
       {{"--export=r.pdf", "--random"}, TAction::Export, "", true, TExportKind::Pdf, 1},
-      {{"--random", "--export", "r.TEX"}, TAction::Export, "", true, TExportKind::Tikz, 1},
+      {{"--random", "--export", "r.TEX"}, TAction::Export, "", true, TExportKind::TikzPage, 1},
+      {{"--random", "--export", "r.tikz"}, TAction::Export, "", true, TExportKind::TikzPicture, 1},
       {{"a.monge", "--export", "a.gif"}, TAction::Export, "a.monge", false, TExportKind::Gif, 1},
       {{"--random", "--export", "a.WebP", "--scale", "2"},
        TAction::Export,
@@ -497,6 +498,7 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{"--random", "--seed", "5", "--export", In("r.pdf")}, 0, "r.pdf"},
       {{"--random", "--seed", "5", "--export", In("r2.png"), "--scale", "2"}, 0, "r2.png"},
       {{"--random", "--seed", "5", "--export", In("r.tex"), "--views", "all"}, 0, "r.tex"},
+      {{"--random", "--seed", "5", "--export", In("r.tikz"), "--views", "all"}, 0, "r.tikz"},
       {{"--random", "--export", In("v.png"), "--views", "bogus"}, 1, nullptr},
       {{"--bogus"}, 1, nullptr},
       {{}, 1, nullptr}, // the window, and no display to show it on

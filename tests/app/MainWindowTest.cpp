@@ -1122,14 +1122,17 @@ TEST_F(DesktopDialogsTest, TheExportDialogGathersEveryChoiceAndAsksNothing) {
   Start.Path = Folder.path();
   const auto Choice = Dialogs->ExportChoice(nullptr, Start);
   EXPECT_EQ(Unexpected, QString());
-  EXPECT_EQ(Types,
-            (QStringList{"PNG image (.png)", "SVG drawing (.svg)", "PDF document (.pdf)",
-                         "TikZ picture (.tex)", "Animated GIF (.gif)", "Animated WebP (.webp)"}));
+  EXPECT_EQ(Types, (QStringList{"PNG image (.png)", "SVG drawing (.svg)", "PDF document (.pdf)",
+                                "TikZ picture for a worksheet (.tikz)",
+                                "LaTeX page with the TikZ picture (.tex)", "Animated GIF (.gif)",
+                                "Animated WebP (.webp)"}));
   const TOffered& Png = Offered["PNG image (.png)"];
   EXPECT_EQ(Png.Scales, (QStringList{"1×", "2×", "3×", "4×"}));
   EXPECT_TRUE(Png.ScaleOn);
   EXPECT_FALSE(Png.SecondsOn || Png.RateOn) << "no length or rate for a still picture";
-  for (const char* Vector : {"SVG drawing (.svg)", "PDF document (.pdf)", "TikZ picture (.tex)"})
+  for (const char* Vector :
+       {"SVG drawing (.svg)", "PDF document (.pdf)", "TikZ picture for a worksheet (.tikz)",
+        "LaTeX page with the TikZ picture (.tex)"})
     EXPECT_FALSE(Offered[Vector].ScaleOn) << Vector << " is drawn as vectors";
   const TOffered& Gif = Offered["Animated GIF (.gif)"];
   EXPECT_EQ(Gif.Scales, (QStringList{"1×", "2×"}));
@@ -1137,7 +1140,8 @@ TEST_F(DesktopDialogsTest, TheExportDialogGathersEveryChoiceAndAsksNothing) {
   EXPECT_EQ(Gif.Rates, (QStringList{"10", "20", "25", "50"}));
   EXPECT_EQ(Gif.Name, "pic.gif") << "the name follows the type";
   EXPECT_EQ(Offered["Animated WebP (.webp)"].Name, "pic.webp");
-  EXPECT_EQ(Offered["TikZ picture (.tex)"].Name, "pic.tex");
+  EXPECT_EQ(Offered["LaTeX page with the TikZ picture (.tex)"].Name, "pic.tex");
+  EXPECT_EQ(Offered["TikZ picture for a worksheet (.tikz)"].Name, "pic.tikz");
   ASSERT_TRUE(Choice.has_value());
   EXPECT_EQ(Choice->Kind, TExportKind::Png);
   EXPECT_EQ(Choice->Scale, 3);

@@ -21,8 +21,11 @@ struct TExportCase {
   const char* Name;
   TExportKind Kind;
 };
-const TExportCase ExportCases[] = {
-    {"png", TExportKind::Png}, {"svg", TExportKind::Svg}, {"pdf", TExportKind::Pdf}};
+const TExportCase ExportCases[] = {{"png", TExportKind::Png},
+                                   {"svg", TExportKind::Svg},
+                                   {"pdf", TExportKind::Pdf},
+                                   {"tikz", TExportKind::TikzPicture},
+                                   {"tex", TExportKind::TikzPage}};
 
 QByteArray Export(TExportKind Kind, const TFigure& F, const TViews& Views = {}) {
   return FigureExport(Kind, F, 2, DefaultFigureTitle(), Views);
@@ -92,12 +95,15 @@ TEST(ExportKind, ComesFromTheExtensionInAnyCase) {
       {"FIGURE.PNG", TExportKind::Png},
       {"/home/user/drawings/figure.Svg", TExportKind::Svg},
       {"figure.pdf", TExportKind::Pdf},
-      {"figure.tex", TExportKind::Tikz},
+      {"figure.tex", TExportKind::TikzPage},
       {"slide.gif", TExportKind::Gif},
       {"slide.GIF", TExportKind::Gif},
       {"slide.WebP", TExportKind::WebP},
       {"figure.monge", TExportKind::None},
       {"figure.old.pdf", TExportKind::Pdf},
+      {"worksheet.tikz", TExportKind::TikzPicture},
+      {"Worksheet.TEX", TExportKind::TikzPage},
+      {"figure.tikz.tex", TExportKind::TikzPage},
       {"figure", TExportKind::None},
       {"figure.png.txt", TExportKind::None},
       {"figure.jpeg", TExportKind::None},
@@ -138,7 +144,8 @@ TEST(ExportBorder, EdgesAreDrawnAsAsked) {
       // Whole pixels: the edge is one surface pixel wide, and the next is white.
       EXPECT_EQ(Png.pixel(Last - Scale, 300), White);
     }
-  for (const TExportKind Kind : {TExportKind::Svg, TExportKind::Pdf, TExportKind::Tikz}) {
+  for (const TExportKind Kind :
+       {TExportKind::Svg, TExportKind::Pdf, TExportKind::TikzPicture, TExportKind::TikzPage}) {
     const auto Bytes = [&](TSurfaceBorder B) {
       return FigureExport(Kind, F, 1, DefaultFigureTitle(), {}, B);
     };

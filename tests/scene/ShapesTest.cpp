@@ -222,7 +222,7 @@ TEST(Shapes, TextsStandInsideTheirMargins) {
   EXPECT_EQ(Shapes[1].Text, "abcd");
 }
 
-TEST(SvgWriter, NumbersToAThousandthInAFullStop) {
+TEST(Shapes, NumbersToAThousandthInAFullStop) {
   const struct {
     TPaintFloat Value;
     const char* Written;
@@ -238,7 +238,7 @@ TEST(SvgWriter, NumbersToAThousandthInAFullStop) {
                {std::nan(""), "0"},
                {0.1234, "0.123"}};
   for (const auto& C : Cases)
-    EXPECT_EQ(SvgNumber(C.Value), C.Written) << C.Value;
+    EXPECT_EQ(ShapeNumber(C.Value), C.Written) << C.Value;
 }
 
 // The file of a small scene, element by element: the title escaped, the background's edges cut
