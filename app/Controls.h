@@ -1,7 +1,9 @@
 #pragma once
 
 // The controls Qt has no direct stand-in for: a drawing surface that reports its paint and mouse
-// events, a clickable one-line label, and a text box that stays safe on every platform.
+// events (TPaintBox), a clickable one-line label (TStaticText), a button whose caption fits in
+// every language (TButton), the scrolling area that holds the form at any zoom (TFormArea), and a
+// text box that stays safe on every platform (TMemo).
 
 #include "geometry/UGeometry.h"
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The designed drawing's dots and markers.
+constexpr TPointRadii kRadii{4, 2};
+
 TTextSize MeasureFixed(const std::string& Text) {
   return {static_cast<int32_t>(7 * Text.size() + 4), 15};
 }
@@ -17,7 +20,7 @@ TTextSize MeasureFixed(const std::string& Text) {
 void LayOut(benchmark::State& State, const TFigure& F) {
   for (auto _ : State)
     benchmark::DoNotOptimize(
-        LayOutFigureLabels(F, MeasureFixed, {1, 1, kPaintBoxSide, kPaintBoxSide}));
+        LayOutFigureLabels(F, MeasureFixed, {1, 1, kPaintBoxSide, kPaintBoxSide}, kRadii));
 }
 
 void BM_LayOutLabels(benchmark::State& State) {

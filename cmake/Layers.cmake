@@ -1,5 +1,7 @@
-# The layers and what each may link. geometry, figure and format are plain C++; document and drawing
-# may use parts of Qt below Widgets; app may use everything. monge_layer() records a layer's
+# The layers and what each may link. geometry, figure, format and scene are plain C++, and so is
+# web, the page's layer, built by emscripten on its own (web/CMakeLists.txt) and checked for its
+# includes by scripts/check-layers.sh; document and drawing may use parts of Qt below Widgets; app
+# may use everything. monge_layer() records a layer's
 # target with the Qt modules it may use, and monge_check_layers(), called once every target is
 # known, stops the configure when a layer links (directly or through another target) a Qt
 # module it may not.

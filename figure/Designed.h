@@ -1,8 +1,8 @@
 #pragma once
 
 // The numbers the window and its figure are built to, each written once: the drawing surface,
-// the client area around it, the radii an edit can leave, how the pairs of circles are numbered
-// and where an unseeded random figure takes its seed.
+// the client area around it and the window's width, the radii an edit can leave, how the pairs of
+// circles are numbered and where an unseeded random figure takes its seed.
 
 #include <cassert>
 #include <chrono>
@@ -15,6 +15,9 @@ inline constexpr int32_t kPaintBoxSide = 569;
 // The window's client area at zoom 1, which the figure's background spans beyond the surface.
 inline constexpr int32_t kDesignedClientWidth = 937;
 inline constexpr int32_t kDesignedClientHeight = 635;
+// The window's outer width at zoom 1, which "Make random circles" is laid out for: its ranges
+// give a figure in a few dozen attempts.
+inline constexpr int32_t kDesignedWindowWidth = 953;
 
 // The radii an edit can leave: a drag never sizes a circle below 4, and the farthest a clamped
 // pointer gets from a clamped centre is Trunc(sqrt(8) * kCoordinateLimit).

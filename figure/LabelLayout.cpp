@@ -285,12 +285,12 @@ std::vector<TPoint> MeetingPoints(const TFigure& Figure) {
 
 } // namespace
 
-std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure) {
+std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure, TPointRadii Radii) {
   std::vector<TKeptPoint> Kept;
   for (int I = 1; I <= Figure.CircleCount; ++I)
-    Kept.push_back({{Figure.Circles[I].X, Figure.Circles[I].Y}, kCentreDotRadius});
+    Kept.push_back({{Figure.Circles[I].X, Figure.Circles[I].Y}, Radii.Dot});
   for (const TPoint P : MeetingPoints(Figure))
-    Kept.push_back({P, kMarkerRadius});
+    Kept.push_back({P, Radii.Marker});
   return Kept;
 }
 
@@ -313,7 +313,7 @@ TDrawnLines FigureDrawnLines(const TFigure& Figure) {
 }
 
 std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure,
-                                             TBox Surface) {
+                                             TBox Surface, TPointRadii Radii) {
   std::vector<TFigureLabel> Result;
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
@@ -332,7 +332,7 @@ std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasu
     Labels.push_back({Result[I].Anchor, Size.Width, Size.Height, Reach});
   }
   const std::vector<TPlacement> Placements =
-      PlaceLabels(Labels, FigureKeptPoints(Figure), Surface, FigureDrawnLines(Figure));
+      PlaceLabels(Labels, FigureKeptPoints(Figure, Radii), Surface, FigureDrawnLines(Figure));
   for (std::size_t I = 0; I < Result.size(); ++I)
     Result[I].Placement = Placements[I];
   return Result;

@@ -66,10 +66,16 @@ struct TDrawnLines {
 // pixels' area grown by a pixel each way. A segment of no length has none.
 [[nodiscard]] TFloat CoveredLength(TBox Box, const TDrawnLines& Lines);
 
-inline constexpr int32_t kCentreDotRadius = 4;
-inline constexpr int32_t kMarkerRadius = 2;
-// On the first ring a label's nearest pixel lies this far from its anchor: clear of a centre dot.
-inline constexpr int32_t kLabelGap = kCentreDotRadius + 2;
+// How far from its point the figure draws a point's mark, in pixels: a centre's dot and a
+// meeting point's marker on the red line. The scene decides them; no label may cover them.
+struct TPointRadii {
+  int32_t Dot = 0;
+  int32_t Marker = 0;
+};
+
+// On the first ring a label's nearest pixel lies this far from its anchor: two pixels clear of a
+// centre dot of a radius up to 4.
+inline constexpr int32_t kLabelGap = 6;
 // Each further ring of candidates lies this much farther out.
 inline constexpr int32_t kLabelStep = 4;
 // How far beyond a meeting point, or beyond a circle's rim, a figure's label looks for a place
@@ -112,8 +118,9 @@ struct TFigureLabel {
   TPlacement Placement;
 };
 
-// The points the figure draws as dots: every centre, and once the red line exists its markers.
-[[nodiscard]] std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure);
+// The points the figure draws as dots of Radii: every centre, and once the red line exists its
+// markers.
+[[nodiscard]] std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure, TPointRadii Radii);
 
 // The lines the figure draws: every circle's rim, the tangents of each pair whose circles exist,
 // and once it exists the red line.
@@ -122,5 +129,6 @@ struct TFigureLabel {
 // The figure's labels, placed on Surface clear of its dots and, where they can within
 // kLabelReach of what they name, of its lines: one per circle at its centre, then, once the red
 // line exists, one per distinct meeting point along it, from one end to the other.
-[[nodiscard]] std::vector<TFigureLabel>
-LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure, TBox Surface);
+[[nodiscard]] std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure,
+                                                           const TMeasureLabel& Measure,
+                                                           TBox Surface, TPointRadii Radii);

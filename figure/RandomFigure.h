@@ -3,6 +3,7 @@
 // "Make random circles": three random circles of falling size whose whole construction, the
 // tangents and the red line included, fits on the drawing surface.
 
+#include "figure/Designed.h"
 #include "figure/Figure.h"
 
 #include <cstdint>
@@ -33,8 +34,6 @@ private:
   std::mt19937 Engine;
 };
 
-// The width the window is laid out for; its ranges give a figure in a few dozen attempts.
-inline constexpr int32_t kDesignedWindowWidth = 953;
 // Attempts allowed with the window's own width, and then with the designed width.
 inline constexpr long kAttemptsPerWidth = 100'000;
 

@@ -11,10 +11,12 @@
 //  - upward: angle = atan2(P1.Y - P2.Y, P2.X - P1.X), y counted upward; growing angles turn
 //    counter-clockwise on screen. Only AngledLine uses it.
 //
-// Coordinates and radii are exact within +-kCoordinateLimit, far beyond any screen: for such
-// inputs every intermediate value fits its type. Only LineIntersect can produce a point beyond
-// that range (nearly parallel lines), and it reports a point that does not fit in 32 bits as a
-// construction that does not exist; it accepts any 32-bit segment as input.
+// Coordinates within +-kCoordinateLimit, far beyond any screen, and radii up to 2,828,427 (the
+// farthest a pointer held within that range gets from a centre) keep every intermediate value
+// within its type. A point built from them may lie beyond kCoordinateLimit (a touching point is a
+// radius away from its centre) but fits in 32 bits, except where lines meet: MeetLines, and
+// LineIntersect through it, can produce a point beyond 32 bits (nearly parallel lines) and report
+// it as a construction that does not exist; they accept any 32-bit segment as input.
 
 #include "geometry/Conversions.h"
 

@@ -132,7 +132,7 @@ TDrawnThings CollectDrawnThings(const TViewFacts& Facts, TSurfaceSize Surface) {
     Drawn.Lines.push_back(Figure.RedLine1);
     Drawn.Lines.push_back(Figure.RedLine2);
   }
-  for (const TKeptPoint& P : FigureKeptPoints(Figure))
+  for (const TKeptPoint& P : FigureKeptPoints(Figure, kPointRadii))
     Drawn.Boxes.push_back(KeptBox(P));
   for (int K = 1; K <= 3; ++K) {
     const TPairCentres& Pair = S.Pairs[K];
@@ -313,8 +313,8 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
                         Facts.TriangleSides.end());
   Lines.Segments.insert(Lines.Segments.end(), Facts.SideExtensions.begin(),
                         Facts.SideExtensions.end());
-  const std::vector<TPlacement> Placements =
-      PlaceLabels(Factors, FigureKeptPoints(Figure), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+  const std::vector<TPlacement> Placements = PlaceLabels(
+      Factors, FigureKeptPoints(Figure, kPointRadii), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
   for (std::size_t I = 0; I < Placements.size(); ++I)
     if (Placements[I].Placed && Placements[I].Inside)
       AddTextBox(Canvas, Placements[I].Box, FactorTexts[I]);
@@ -395,7 +395,7 @@ std::vector<TFigureLabel> LayOutViewLabels(const TFigure& Figure, const TMeasure
   const auto MeasureLabel = [&Measure](const std::string& Text) {
     return TextBoxOf(Measure ? Measure(Text, kViewFontSize) : TTextMetrics{});
   };
-  return LayOutFigureLabels(Figure, MeasureLabel, LabelRoom(Surface));
+  return LayOutFigureLabels(Figure, MeasureLabel, LabelRoom(Surface), kPointRadii);
 }
 
 void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
@@ -473,7 +473,7 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
   if (Views.Labels) {
     Facts.Labels = LayOutFigureLabels(
         Figure, [&Canvas](const std::string& Text) { return Canvas.TextExtent(Text); },
-        LabelRoom(Canvas.SurfaceSize()));
+        LabelRoom(Canvas.SurfaceSize()), kPointRadii);
     for (const TFigureLabel& L : Facts.Labels)
       if (L.Placement.Placed)
         AddTextBox(Canvas, L.Placement.Box, L.Text);

@@ -25,6 +25,12 @@ inline constexpr int32_t kViewFontSize = TStrokes{}.FontSize;
 // The surface's black edge: Designed draws the top and left edges only, as the window shows
 // them; Full closes it on all four sides, for a worksheet; None leaves the white field bare.
 enum class TSurfaceBorder : uint8_t { Designed, Full, None };
+// The dot at a circle's centre and the markers at the red line's meeting points reach this far
+// from their points, twice as far under Thick Lines; a label keeps clear of the designed ones.
+inline constexpr int32_t kCentreDotRadius = 4;
+inline constexpr int32_t kMarkerRadius = 2;
+inline constexpr TPointRadii kPointRadii{kCentreDotRadius, kMarkerRadius};
+static_assert(kLabelGap >= kCentreDotRadius + 2, "a label's first ring lies on a centre's dot");
 // The hollow diamond at an internal centre reaches this far from it along each axis.
 inline constexpr int32_t kDiamondRadius = 4;
 // The straightness line keeps this far from the surface's edges.

@@ -315,7 +315,7 @@ TEST(FigureViews, LabelsAreMeasuredInTheirFontAndReadable) {
   const std::vector<TFigureLabel> Labels = LayOutViewLabels(Scratch.Canvas, F);
   ASSERT_EQ(Labels.size(), 6u) << "three circles and three meeting points";
   const QImage Image = DrawSurface(F, {false, false, true, false});
-  const std::vector<TKeptPoint> Kept = FigureKeptPoints(F);
+  const std::vector<TKeptPoint> Kept = FigureKeptPoints(F, kPointRadii);
   for (std::size_t I = 0; I < Labels.size(); ++I) {
     const TFigureLabel& L = Labels[I];
     const TBox B = L.Placement.Box;

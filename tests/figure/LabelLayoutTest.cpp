@@ -20,6 +20,9 @@
 
 namespace {
 
+// The designed drawing's dots and markers.
+constexpr TPointRadii kRadii{4, 2};
+
 constexpr TBox Surface{0, 0, 569, 569};
 
 // Text the size a 7-pixel-wide font with 2 pixels of padding each side would give it.
@@ -70,7 +73,7 @@ TEST(LabelLayout, AloneALabelSitsRightOfItsAnchor) {
 TEST(LabelLayout, LabelsAtOneAnchorTakeTheRingInOrder) {
   // Right, above, below, left, with the anchor's own dot kept free.
   const std::vector<TLabel> Labels(4, TLabel{{200, 200}, 20, 10});
-  const TKeptPoint Dot{{200, 200}, kCentreDotRadius};
+  const TKeptPoint Dot{{200, 200}, kRadii.Dot};
   const std::vector<TPlacement> P = PlaceLabels(Labels, {&Dot, 1}, Surface);
   ASSERT_EQ(P.size(), 4u);
   EXPECT_EQ(P[0].Box, (TBox{206, 195, 226, 205}));
@@ -114,7 +117,7 @@ TEST(LabelLayout, BlockedCandidatesPassToTheNextOrFartherOut) {
 TEST(LabelLayout, BoxesLaidEarlierAreTaken) {
   const TLabel First{{200, 200}, 50, 14};
   const TLabel Second{{210, 200}, 40, 12};
-  const TKeptPoint Dot{{200, 200}, kCentreDotRadius};
+  const TKeptPoint Dot{{200, 200}, kRadii.Dot};
   const std::vector<TPlacement> Together =
       PlaceLabels(std::vector{First, Second}, {&Dot, 1}, Surface);
   const TBox Laid = PlaceLabels({&First, 1}, {&Dot, 1}, Surface)[0].Box;
@@ -131,7 +134,7 @@ TEST(LabelLayout, BoxesLaidEarlierAreTaken) {
 TEST(LabelLayout, WhatDoesNotFitInsideIsPlacedOutsideOrLeftOut) {
   // Wider than the surface: the first free box anywhere, flagged as outside.
   const TLabel Wide{{100, 100}, 600, 14};
-  const TKeptPoint Dot{{100, 100}, kCentreDotRadius};
+  const TKeptPoint Dot{{100, 100}, kRadii.Dot};
   const std::vector<TPlacement> P = PlaceLabels({&Wide, 1}, {&Dot, 1}, Surface);
   EXPECT_EQ(P[0], (TPlacement{true, false, {106, 93, 706, 107}}));
 
@@ -206,7 +209,7 @@ TEST(CoveredLength, WorkedLengths) {
 }
 
 TEST(LabelLayout, WithinItsReachALabelCoversTheLeastOfTheLines) {
-  const auto Place = [](TDrawnLines Lines, int64_t Reach, int32_t DotRadius = kCentreDotRadius) {
+  const auto Place = [](TDrawnLines Lines, int64_t Reach, int32_t DotRadius = kRadii.Dot) {
     const TLabel Label{{100, 100}, 50, 14, Reach};
     const TKeptPoint Dot{{100, 100}, DotRadius};
     const std::vector<TPlacement> P = PlaceLabels({&Label, 1}, {&Dot, 1}, Surface, Lines);
@@ -338,7 +341,7 @@ TEST(LabelLayout, LabelsLeaveTheLinesInViewWhereTheyCan) {
   long Rims = 0, Lines = 0, FirstFreeRims = 0, FirstFreeLines = 0;
   for (const auto& [Name, F] : ShownFigures()) {
     SCOPED_TRACE(Name);
-    const std::vector<TFigureLabel> Laid = LayOutFigureLabels(F, MeasureFixed, Surface);
+    const std::vector<TFigureLabel> Laid = LayOutFigureLabels(F, MeasureFixed, Surface, kRadii);
     std::vector<TLabel> FirstFree;
     for (const TFigureLabel& L : Laid) {
       const int OnRims = InkedPixels(L.Placement.Box, F, true);
@@ -352,8 +355,8 @@ TEST(LabelLayout, LabelsLeaveTheLinesInViewWhereTheyCan) {
     std::vector<TPlacement> Placements;
     for (const TFigureLabel& L : Laid)
       Placements.push_back(L.Placement);
-    ExpectNoOverlap(Placements, FigureKeptPoints(F));
-    for (const TPlacement& P : PlaceLabels(FirstFree, FigureKeptPoints(F), Surface)) {
+    ExpectNoOverlap(Placements, FigureKeptPoints(F, kRadii));
+    for (const TPlacement& P : PlaceLabels(FirstFree, FigureKeptPoints(F, kRadii), Surface)) {
       FirstFreeRims += InkedPixels(P.Box, F, true);
       FirstFreeLines += InkedPixels(P.Box, F);
     }
@@ -404,8 +407,8 @@ TEST(LabelLayout, FiguresKeepTheirLabelsApartAndTheirDotsFree) {
   for (const TFigureCase& C : FigureTable()) {
     SCOPED_TRACE(C.What);
     const TFigure& F = C.Figure;
-    const std::vector<TFigureLabel> Labels = LayOutFigureLabels(F, MeasureFixed, Surface);
-    const std::vector<TKeptPoint> Kept = FigureKeptPoints(F);
+    const std::vector<TFigureLabel> Labels = LayOutFigureLabels(F, MeasureFixed, Surface, kRadii);
+    const std::vector<TKeptPoint> Kept = FigureKeptPoints(F, kRadii);
 
     // Every centre is kept, and each meeting point of the red line once.
     std::size_t Meeting = 0;
@@ -419,7 +422,7 @@ TEST(LabelLayout, FiguresKeepTheirLabelsApartAndTheirDotsFree) {
     ASSERT_EQ(Kept.size(), static_cast<std::size_t>(F.CircleCount) + Meeting);
     ASSERT_EQ(Labels.size(), Kept.size());
     for (int I = 1; I <= F.CircleCount; ++I) {
-      EXPECT_EQ(Kept[I - 1].Radius, kCentreDotRadius);
+      EXPECT_EQ(Kept[I - 1].Radius, kRadii.Dot);
       EXPECT_EQ(Labels[I - 1].Text, CircleLabelText(I, F.Circles[I]));
     }
 
