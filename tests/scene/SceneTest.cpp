@@ -79,35 +79,41 @@ void PrintTo(const TPrimitive& P, std::ostream* Out) {
 
 // The designed drawing of a worked figure, primitive by primitive: the background, the three
 // outlines, the dots (each in its own colour, outlined in the last outline's pen), the tangents
-// pair by pair and the red line with its markers on top.
+// pair by pair from their meeting point to the larger circle, and the red line with its markers
+// on top. The meeting points are (R2 C1 - R1 C2) / (R2 - R1): (733.3, 110) for circles 1 and 2,
+// (383.3, 553.3) for 1 and 3, (133.3, 870) for 2 and 3; circles 1 and 2 share the tangent y = 110.
 TEST(Scene, WorkedFigureInDrawingOrder) {
-  const TFigure F = ThreeSpread();
-  ASSERT_TRUE(F.HasRedLine());
   const TScenePen Edge{kEdgeColour, 1, TSceneDash::Solid};
   const TScenePen Sky{kCircleColours[2], 1, TSceneDash::Solid};
-  const TScenePen RedLine{kRedLineColour, 2, TSceneDash::Solid};
-  std::vector<TPrimitive> Expected = {
-      Shape(TPrimitiveKind::Rectangle, Edge, WhiteBrush, {0, 0}, {937, 635})};
-  for (int I = 1; I <= 3; ++I) {
-    const TCircle& C = F.Circles[I];
-    Expected.push_back(Shape(TPrimitiveKind::Ellipse, {kCircleColours[I - 1], 1}, Clear,
-                             {C.X - C.R, C.Y - C.R}, {C.X + C.R, C.Y + C.R}));
-  }
-  for (int I = 1; I <= 3; ++I) {
-    const TCircle& C = F.Circles[I];
-    Expected.push_back(Shape(TPrimitiveKind::Ellipse, Sky, {true, kCircleColours[I - 1]},
-                             {C.X - 4, C.Y - 4}, {C.X + 4, C.Y + 4}));
-  }
-  for (int L = 1; L <= 6; ++L)
-    Expected.push_back(Shape(TPrimitiveKind::Segment, Edge, WhiteBrush, F.TangentLines[L].P1,
-                             F.TangentLines[L].P2));
-  for (const TLine& Segment : {F.RedLine1, F.RedLine2}) {
-    Expected.push_back(Shape(TPrimitiveKind::Segment, RedLine, WhiteBrush, Segment.P1, Segment.P2));
-    for (const TPoint P : {Segment.P1, Segment.P2})
-      Expected.push_back(Shape(TPrimitiveKind::Ellipse, RedLine, WhiteBrush, {P.X - 2, P.Y - 2},
-                               {P.X + 2, P.Y + 2}));
-  }
-  const TScene S = SceneOf(F);
+  const TScenePen Red{kRedLineColour, 2, TSceneDash::Solid};
+  const auto Ellipse = [](TScenePen Pen, TSceneBrush Brush, TPoint A, TPoint B) {
+    return Shape(TPrimitiveKind::Ellipse, Pen, Brush, A, B);
+  };
+  const auto Segment = [](TScenePen Pen, TPoint A, TPoint B) {
+    return Shape(TPrimitiveKind::Segment, Pen, WhiteBrush, A, B);
+  };
+  const std::vector<TPrimitive> Expected = {
+      Shape(TPrimitiveKind::Rectangle, Edge, WhiteBrush, {0, 0}, {937, 635}),
+      Ellipse({kCircleColours[0], 1}, Clear, {80, 110}, {220, 250}),
+      Ellipse({kCircleColours[1], 1}, Clear, {360, 110}, {440, 190}),
+      Ellipse({kCircleColours[2], 1}, Clear, {275, 395}, {325, 445}),
+      Ellipse(Sky, {true, kCircleColours[0]}, {146, 176}, {154, 184}),
+      Ellipse(Sky, {true, kCircleColours[1]}, {396, 146}, {404, 154}),
+      Ellipse(Sky, {true, kCircleColours[2]}, {296, 416}, {304, 424}),
+      Segment(Edge, {734, 110}, {166, 248}),
+      Segment(Edge, {734, 110}, {150, 110}),
+      Segment(Edge, {383, 553}, {98, 226}),
+      Segment(Edge, {383, 553}, {215, 153}),
+      Segment(Edge, {133, 870}, {362, 138}),
+      Segment(Edge, {133, 870}, {437, 166}),
+      Segment(Red, {133, 870}, {383, 553}),
+      Ellipse(Red, WhiteBrush, {131, 868}, {135, 872}),
+      Ellipse(Red, WhiteBrush, {381, 551}, {385, 555}),
+      Segment(Red, {383, 553}, {734, 110}),
+      Ellipse(Red, WhiteBrush, {381, 551}, {385, 555}),
+      Ellipse(Red, WhiteBrush, {732, 108}, {736, 112}),
+  };
+  const TScene S = SceneOf(ThreeSpread());
   ASSERT_EQ(S.Primitives.size(), Expected.size());
   for (size_t I = 0; I < Expected.size(); ++I)
     EXPECT_EQ(S.Primitives[I], Expected[I]) << "primitive " << I;
@@ -284,6 +290,40 @@ TEST(Scene, StraightnessInTheCallersWordsInACorner) {
                              {.Straightness = true}),
                      TPrimitiveKind::Text)
                   .empty());
+}
+
+// A corner text leaves in view what it would hide: of the lower corners, each clear of every
+// line, the one that would cover a circle's rim, or a centre's dot, is passed over for the other.
+TEST(Scene, CornerTextsLeaveRimsAndDotsInView) {
+  TViewWords Words;
+  Words.OffTheLine = "straight";
+  const TPoint LowerLeft{4, 569 - 4 - 14}, LowerRight{569 - 4 - 48, 569 - 4 - 14};
+  const struct {
+    const char* Name;
+    TCircle First;
+  } Cases[] = {
+      // Centred far below the surface's left: the rim runs through the lower left corner's box
+      // (its corners lie 534 and 563 pixels from the centre), the tangents far from it.
+      {"a rim", {-400, 900, 550}},
+      // The whole lower left box lies inside this circle, whose dot overlaps the box's top row.
+      {"a dot", {30, 548, 100}},
+  };
+  for (const auto& C : Cases) {
+    const TFigure F = MakeFigure({C.First, {350, 200, 30}, {480, 330, 15}}, TLines::Built);
+    ASSERT_TRUE(F.HasRedLine()) << C.Name;
+    const std::vector<TPrimitive> Texts =
+        OfKind(BuildScene(F, {.Straightness = true}, Words, FakeMeasure), TPrimitiveKind::Text);
+    ASSERT_EQ(Texts.size(), 1u) << C.Name;
+    EXPECT_EQ(Texts[0].B, (TPoint{48, 14})) << C.Name;
+    EXPECT_EQ(Texts[0].A, LowerRight) << C.Name;
+  }
+  // Without a circle there, the lower left, first of the corners.
+  const TFigure Without =
+      MakeFigure({{140, 200, 45}, {350, 200, 30}, {480, 330, 15}}, TLines::Built);
+  const std::vector<TPrimitive> Texts =
+      OfKind(BuildScene(Without, {.Straightness = true}, Words, FakeMeasure), TPrimitiveKind::Text);
+  ASSERT_EQ(Texts.size(), 1u);
+  EXPECT_EQ(Texts[0].A, LowerLeft);
 }
 
 // A marker at the very edge of the 32-bit plane would need a box that does not fit: it is left
