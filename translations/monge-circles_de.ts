@@ -1446,5 +1446,9 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
         <translation>Noch keine Kreise: Zeichnen Sie auf der Zeichenfläche drei, und jeder wird zum Äquator einer Kugel.</translation>
     </message>
+    <message>
+        <source>TikZ</source>
+        <translation>TikZ</translation>
+    </message>
 </context>
 </TS>

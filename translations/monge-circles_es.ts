@@ -1462,5 +1462,9 @@ su tamaño.</translation>
         <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
         <translation>Aún no hay círculos: dibuje tres en la superficie de dibujo y cada uno será el ecuador de una esfera.</translation>
     </message>
+    <message>
+        <source>TikZ</source>
+        <translation>TikZ</translation>
+    </message>
 </context>
 </TS>

@@ -1446,5 +1446,9 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>No circles yet: make three on the drawing surface, and each becomes the equator of a sphere.</source>
         <translation>Pas encore de cercle&#xa0;: tracez-en trois sur la surface de dessin, et chacun devient l’équateur d’une sphère.</translation>
     </message>
+    <message>
+        <source>TikZ</source>
+        <translation>TikZ</translation>
+    </message>
 </context>
 </TS>

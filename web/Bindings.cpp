@@ -1,7 +1,8 @@
 // The module as the page's script sees it, every part by name: the enumerations with their values'
 // names (web/BoundNames.h), the records as objects with named fields, and the page's figure as
-// the class Page (web/Page.h). Only the scene comes as words, through a typed view of the
-// module's memory, laid out as SceneWord names them: a drag redraws it at every move.
+// the class Page (web/Page.h). Only the scene comes as words, through typed views of the
+// module's memory, laid out as SceneWord and ShapeWord name them: a drag redraws it at every
+// move.
 
 #include "web/BindEnum.h"
 #include "web/Page.h"
@@ -21,10 +22,11 @@
 EM_JS(void, KeepPageMeasure, (emscripten::EM_VAL Measure), {
   Module.pageMeasure = Emval.toValue(Measure);
 });
-EM_JS(void, PageMeasure, (const char* Text, int32_t Bytes, int32_t FontSize, TTextExtent* Out), {
-  const extent = Module.pageMeasure(UTF8ToString(Text, Bytes), FontSize);
-  HEAP32[Out >> 2] = extent.width;
-  HEAP32[(Out >> 2) + 1] = extent.height;
+EM_JS(void, PageMeasure, (const char* Text, int32_t Bytes, int32_t FontSize, TTextMetrics* Out), {
+  const metrics = Module.pageMeasure(UTF8ToString(Text, Bytes), FontSize);
+  HEAPF64[Out >> 3] = metrics.advance;
+  HEAPF64[(Out >> 3) + 1] = metrics.height;
+  HEAPF64[(Out >> 3) + 2] = metrics.ascent;
 });
 // clang-format on
 
@@ -121,6 +123,19 @@ val SceneOf(TPage& Page, TPageMarks Marks) {
   return val(emscripten::typed_memory_view(Words.size(), Words.data()));
 }
 
+val ShapesOf(TPage& Page, TPageMarks Marks, double Scale) {
+  const std::vector<TPaintFloat>& Words = Page.Shapes(Marks, Scale);
+  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+}
+
+// The bytes of the texts of the shapes made last, as ShapeWord's TextStart and TextBytes place
+// them.
+val ShapeTextsOf(const TPage& Page) {
+  const std::string& Bytes = Page.ShapeTexts();
+  return val(
+      emscripten::typed_memory_view(Bytes.size(), reinterpret_cast<const uint8_t*>(Bytes.data())));
+}
+
 val CirclesOf(const TPage& Page) {
   return ArrayOf(Page.Circles());
 }
@@ -133,14 +148,13 @@ val StepNamesOf(const TPage& Page) {
   return ArrayOf(Page.StepNames());
 }
 
-// Measure(text, fontSize) -> {width, height}: the box the page's font gives the text, its
-// margins included.
+// Measure(text, fontSize) -> {advance, height, ascent}: how the page's font sets the text.
 void SetMeasureOf(TPage& Page, const val& Measure) {
   KeepPageMeasure(Measure.as_handle());
   Page.SetMeasure([](const std::string& Utf8, int32_t FontSize) {
-    TTextExtent Extent;
-    PageMeasure(Utf8.data(), static_cast<int32_t>(Utf8.size()), FontSize, &Extent);
-    return Extent;
+    TTextMetrics Metrics;
+    PageMeasure(Utf8.data(), static_cast<int32_t>(Utf8.size()), FontSize, &Metrics);
+    return Metrics;
   });
 }
 
@@ -163,11 +177,13 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   BindEnum<TPrimitiveKind>("PrimitiveKind");
   BindEnum<TSceneDash>("SceneDash");
   BindEnum<TSceneWord>("SceneWord");
+  BindEnum<TShapeKind>("ShapeKind");
+  BindEnum<TShapeWord>("ShapeWord");
   BindEnum<TPageMarks>("PageMarks");
 
-  value_object<TTextExtent>("TextExtent")
-      .field("width", &TTextExtent::Width)
-      .field("height", &TTextExtent::Height);
+  value_object<TTextSize>("TextSize")
+      .field("width", &TTextSize::Width)
+      .field("height", &TTextSize::Height);
   value_object<TPoint>("Point").field("x", &TPoint::X).field("y", &TPoint::Y);
   value_object<TCircle>("Circle")
       .field("x", &TCircle::X)
@@ -268,7 +284,12 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("setStepWords", &TPage::SetStepWords)
       .function("setFileWords", &SetFileWordsOf)
       .function("setMeasure", &SetMeasureOf)
+      .function("textBox", &TPage::TextBox)
       .function("scene", &SceneOf)
+      .function("shapes", &ShapesOf)
+      .function("shapeTexts", &ShapeTextsOf)
+      .function("svg", &TPage::Svg)
+      .function("tikzPicture", &TPage::TikzPicture)
       .function("figureName", &TPage::FigureName)
       .function("describeFigure", &TPage::DescribeFigure)
       .function("figureState", &TPage::FigureState)

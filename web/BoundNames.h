@@ -159,6 +159,68 @@
   return nullptr;
 }
 
+[[nodiscard]] constexpr const char* BoundName(TShapeKind Value) {
+  switch (Value) {
+  case TShapeKind::Fill:
+    return "Fill";
+  case TShapeKind::Line:
+    return "Line";
+  case TShapeKind::Ellipse:
+    return "Ellipse";
+  case TShapeKind::Polyline:
+    return "Polyline";
+  case TShapeKind::Polygon:
+    return "Polygon";
+  case TShapeKind::Text:
+    return "Text";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TShapeWord Value) {
+  switch (Value) {
+  case TShapeWord::Kind:
+    return "Kind";
+  case TShapeWord::Smooth:
+    return "Smooth";
+  case TShapeWord::StrokeColor:
+    return "StrokeColor";
+  case TShapeWord::StrokeWidth:
+    return "StrokeWidth";
+  case TShapeWord::Dashed:
+    return "Dashed";
+  case TShapeWord::On:
+    return "On";
+  case TShapeWord::Off:
+    return "Off";
+  case TShapeWord::Phase:
+    return "Phase";
+  case TShapeWord::Filled:
+    return "Filled";
+  case TShapeWord::FillColor:
+    return "FillColor";
+  case TShapeWord::AX:
+    return "AX";
+  case TShapeWord::AY:
+    return "AY";
+  case TShapeWord::BX:
+    return "BX";
+  case TShapeWord::BY:
+    return "BY";
+  case TShapeWord::FontSize:
+    return "FontSize";
+  case TShapeWord::PointCount:
+    return "PointCount";
+  case TShapeWord::TextStart:
+    return "TextStart";
+  case TShapeWord::TextBytes:
+    return "TextBytes";
+  case TShapeWord::Points:
+    return "Points";
+  }
+  return nullptr;
+}
+
 [[nodiscard]] constexpr const char* BoundName(TPageMarks Value) {
   switch (Value) {
   case TPageMarks::None:

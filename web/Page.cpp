@@ -4,6 +4,8 @@
 #include "figure/RandomFigure.h"
 #include "format/ShownText.h"
 #include "scene/FigureScene.h"
+#include "scene/SvgWriter.h"
+#include "scene/TikzWriter.h"
 #include "web/PageViews.h"
 #include "web/SceneBuffer.h"
 
@@ -42,7 +44,7 @@ TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown) {
 
 } // namespace
 
-TPage::TPage() : Measure(EstimateTextExtent) {
+TPage::TPage() : Measure(EstimateTextMetrics) {
   SetFigureWords(Words);
 }
 
@@ -240,18 +242,41 @@ void TPage::SetFigureWords(const TFigureWords& Shown) {
   };
 }
 
-void TPage::SetMeasure(TMeasureSceneText Shown) {
+void TPage::SetMeasure(TMeasureText Shown) {
   Measure = std::move(Shown);
 }
 
-const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {
+TTextSize TPage::TextBox(const std::string& Text, int32_t FontSize) const {
+  return TextBoxOf(Measure(Text, FontSize));
+}
+
+TScene TPage::SceneOf(TPageMarks Marks) const {
   const TFigure& F = Figure();
   const TSceneMarks Shown{Marks != TPageMarks::None ? F.SelectedCircle() : 0,
                           Marks == TPageMarks::SelectionAndFocusFrame};
-  FlattenScene(
-      BuildScene(F, Views, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight, Shown),
-      SceneWords);
+  return BuildScene(F, Views, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight,
+                    Shown);
+}
+
+const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {
+  FlattenScene(SceneOf(Marks), SceneWords);
   return SceneWords;
+}
+
+const std::vector<TPaintFloat>& TPage::Shapes(TPageMarks Marks, TPaintFloat Scale) {
+  // The canvas only scales: its device pixels lie on a grid from the surface's corner.
+  const TDeviceMap Device{true, {Scale, 0}, {Scale, 0}};
+  ResolveScene(SceneOf(Marks), {kDesignedSurface, Device, TOutside::Clipped}, ShapeList);
+  FlattenShapes(ShapeList, ShapeWords, ShapeTextBytes);
+  return ShapeWords;
+}
+
+std::string TPage::Svg(const std::string& Title, const std::string& Description) const {
+  return SceneSvg(SceneOf(TPageMarks::None), kDesignedSurface, {Title, Description});
+}
+
+std::string TPage::TikzPicture(const std::string& Title) const {
+  return SceneTikzPicture(SceneOf(TPageMarks::None), kDesignedSurface, Title);
 }
 
 std::string TPage::FigureName() const {

@@ -12,6 +12,7 @@
 #include "format/FigureText.h"
 #include "format/FigureTextWords.h"
 #include "scene/Scene.h"
+#include "scene/Shapes.h"
 #include "scene/ViewWords.h"
 #include "scene/Views.h"
 #include "web/FigureLink.h"
@@ -165,13 +166,24 @@ public:
   void SetFileWord(std::string TPageFileWords::*Own, std::string Word) {
     FileWords.*Own = std::move(Word);
   }
-  // How the page measures a text, in the font it draws texts in; estimated until it is set.
-  void SetMeasure(TMeasureSceneText Measure);
-  [[nodiscard]] const TMeasureSceneText& TextMeasure() const { return Measure; }
+  // How the page's font sets a text, in the font it draws texts in; estimated until it is set.
+  void SetMeasure(TMeasureText Measure);
+  [[nodiscard]] const TMeasureText& TextMeasure() const { return Measure; }
+  // A text's box at FontSize, as the scene lays it out in the page's font.
+  [[nodiscard]] TTextSize TextBox(const std::string& Text, int32_t FontSize) const;
 
   // The surface's primitives (see web/SceneBuffer.h): the designed figure, the views, and the
   // marks asked for; valid until the next call.
   [[nodiscard]] const std::vector<int32_t>& Scene(TPageMarks Marks);
+  // The same as shapes on a canvas of Scale device pixels a surface pixel, their texts in
+  // ShapeTexts (see web/SceneBuffer.h); valid until the next call.
+  [[nodiscard]] const std::vector<TPaintFloat>& Shapes(TPageMarks Marks, TPaintFloat Scale);
+  [[nodiscard]] const std::string& ShapeTexts() const { return ShapeTextBytes; }
+
+  // The figure and the views shown, without the marks, as the desktop exports them: an SVG file
+  // with its title and description, and the TikZ picture for a worksheet.
+  [[nodiscard]] std::string Svg(const std::string& Title, const std::string& Description) const;
+  [[nodiscard]] std::string TikzPicture(const std::string& Title) const;
 
   // The surface's short name, and the figure in sentences with the views shown.
   [[nodiscard]] std::string FigureName() const;
@@ -200,7 +212,12 @@ private:
   TFigureWords Words;
   TViewWords ViewWords;
   TStepWords StepWords;
+  [[nodiscard]] TScene SceneOf(TPageMarks Marks) const;
+
   TPageFileWords FileWords;
-  TMeasureSceneText Measure;
+  TMeasureText Measure;
   std::vector<int32_t> SceneWords;
+  std::vector<TShape> ShapeList;
+  std::vector<TPaintFloat> ShapeWords;
+  std::string ShapeTextBytes;
 };

@@ -12,6 +12,6 @@
 
 [[nodiscard]] TSpokenViews SpokenViewsOf(const TViews& Views);
 
-// A text's box at FontSize pixels when the front end has no font to measure with: an average
-// advance per character and a line height, with the margins the page draws a text with.
-[[nodiscard]] TTextExtent EstimateTextExtent(const std::string& Utf8, int32_t FontSize);
+// A text at FontSize pixels when the front end has no font to measure with: an average advance
+// per character, a line height and an ascent in proportion to the size.
+[[nodiscard]] TTextMetrics EstimateTextMetrics(const std::string& Utf8, int32_t FontSize);

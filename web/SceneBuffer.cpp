@@ -5,9 +5,12 @@
 
 namespace {
 
+uint32_t ColorWord(TSceneColor C) {
+  return (uint32_t{C.R} << 24) | (uint32_t{C.G} << 16) | (uint32_t{C.B} << 8) | uint32_t{C.A};
+}
+
 int32_t PackColor(TSceneColor C) {
-  return static_cast<int32_t>((uint32_t{C.R} << 24) | (uint32_t{C.G} << 16) | (uint32_t{C.B} << 8) |
-                              uint32_t{C.A});
+  return static_cast<int32_t>(ColorWord(C));
 }
 
 } // namespace
@@ -48,5 +51,41 @@ void FlattenScene(const TScene& Scene, std::vector<int32_t>& Words) {
     Words.resize(Start + (P.Text.size() + 3) / 4, 0);
     if (!P.Text.empty())
       std::memcpy(Words.data() + Start, P.Text.data(), P.Text.size());
+  }
+}
+
+void FlattenShapes(const std::vector<TShape>& Shapes, std::vector<TPaintFloat>& Words,
+                   std::string& Texts) {
+  Words.clear();
+  Texts.clear();
+  Words.reserve(1 + Shapes.size() * kShapeWordsPerShape);
+  Words.push_back(static_cast<TPaintFloat>(Shapes.size()));
+  for (const TShape& S : Shapes) {
+    std::array<TPaintFloat, kShapeWordsPerShape> Head{};
+    const auto Put = [&Head](TShapeWord Word, TPaintFloat Value) {
+      Head[static_cast<std::size_t>(Word)] = Value;
+    };
+    Put(TShapeWord::Kind, static_cast<TPaintFloat>(S.Kind));
+    Put(TShapeWord::Smooth, S.Smooth ? 1 : 0);
+    Put(TShapeWord::StrokeColor, ColorWord(S.Stroke.Color));
+    Put(TShapeWord::StrokeWidth, S.Stroke.Width);
+    Put(TShapeWord::Dashed, S.Stroke.Dashed ? 1 : 0);
+    Put(TShapeWord::On, S.Stroke.On);
+    Put(TShapeWord::Off, S.Stroke.Off);
+    Put(TShapeWord::Phase, S.Stroke.Phase);
+    Put(TShapeWord::Filled, S.Filled ? 1 : 0);
+    Put(TShapeWord::FillColor, ColorWord(S.Fill));
+    Put(TShapeWord::AX, S.A.X);
+    Put(TShapeWord::AY, S.A.Y);
+    Put(TShapeWord::BX, S.B.X);
+    Put(TShapeWord::BY, S.B.Y);
+    Put(TShapeWord::FontSize, S.FontSize);
+    Put(TShapeWord::PointCount, static_cast<TPaintFloat>(S.Points.size()));
+    Put(TShapeWord::TextStart, static_cast<TPaintFloat>(Texts.size()));
+    Put(TShapeWord::TextBytes, static_cast<TPaintFloat>(S.Text.size()));
+    Texts += S.Text;
+    Words.insert(Words.end(), Head.begin(), Head.end());
+    for (const TPaintPoint P : S.Points)
+      Words.insert(Words.end(), {P.X, P.Y});
   }
 }

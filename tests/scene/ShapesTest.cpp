@@ -14,7 +14,6 @@ namespace {
 
 constexpr TSurfaceSize kSurface{569, 569};
 const TMeasureText kNoText;
-constexpr TSceneColor kInk{0, 0, 0};
 
 // A scene of what Draw puts on a scene canvas.
 template <typename TDraw> TScene SceneOf(TDraw&& Draw, const TMeasureText& Measure = kNoText) {

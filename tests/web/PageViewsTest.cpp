@@ -41,7 +41,7 @@ TEST(PageViews, TheSceneIsTheViewsShownAndTheMarksAskedFor) {
   Page.ShowCircles(kThree);
   TFigure F = MakeFigure({kThree[0], kThree[1], kThree[2]}, TLines::Built);
   const TViewWords Words;
-  const TMeasureSceneText Estimate = EstimateTextExtent;
+  const TMeasureText Estimate = EstimateTextMetrics;
   const std::vector<int32_t> Designed = Page.Scene(TPageMarks::None);
   for (const TViews& Views : Cases) {
     Page.SetViews(Views);
@@ -79,16 +79,18 @@ TEST(PageViews, TextsAreMeasuredByThePagesMeasure) {
   std::vector<std::string> Measured;
   Page.SetMeasure([&Measured](const std::string& Utf8, int32_t FontSize) {
     Measured.push_back(Utf8);
-    return TTextExtent{100 + FontSize, 20};
+    return TTextMetrics{100.25 + FontSize, 17.5, 14};
   });
   TScene Expected =
       BuildScene(MakeFigure({kThree[0], kThree[1], kThree[2]}, TLines::Built),
                  With({&TViews::Labels}), TViewWords{}, [](const std::string&, int32_t FontSize) {
-                   return TTextExtent{100 + FontSize, 20};
+                   return TTextMetrics{100.25 + FontSize, 17.5, 14};
                  });
   EXPECT_EQ(Page.Scene(TPageMarks::None), FlattenScene(Expected));
   EXPECT_FALSE(Measured.empty());
   EXPECT_NE(std::find(Measured.begin(), Measured.end(), "1: (234, 444) r 79"), Measured.end());
+  // A box holds the advance and the height rounded up, with the margins.
+  EXPECT_EQ(Page.TextBox("x", 12), (TTextSize{113 + 2 * kTextMarginX, 18 + 2 * kTextMarginY}));
 }
 
 TEST(PageViews, DescriptionSpeaksTheViewsInTheWordsSetLast) {

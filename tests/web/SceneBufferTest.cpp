@@ -48,4 +48,50 @@ TEST(SceneBuffer, LaysOutEachPrimitiveInWords) {
   EXPECT_EQ(Points, (std::vector<int32_t>{1, 2, 3, 4, 5, -6}));
 }
 
+// The shapes the page paints, in the floating numbers TShapeWord names, their texts apart.
+TEST(SceneBuffer, LaysOutEachShapeInNumbers) {
+  TShape Line;
+  Line.Kind = TShapeKind::Line;
+  Line.Smooth = false;
+  Line.Stroke = {{204, 112, 0, 255}, 1.5, true, 6, 4, 9.5};
+  Line.A = {0, 10.5};
+  Line.B = {300.5, 10.5};
+  TShape Text;
+  Text.Kind = TShapeKind::Text;
+  Text.Filled = true;
+  Text.Fill = {34, 34, 34, 255};
+  Text.A = {43, 62.25};
+  Text.Text = "S12: \xe2\x88\x92"
+              "2";
+  Text.FontSize = 12;
+  TShape Polyline;
+  Polyline.Kind = TShapeKind::Polyline;
+  Polyline.Points = {{-3.5, 2}, {600.25, 4}};
+  std::vector<TPaintFloat> W;
+  std::string Texts;
+  FlattenShapes({Line, Text, Polyline}, W, Texts);
+  ASSERT_EQ(kShapeWordsPerShape, 18);
+  ASSERT_EQ(W.size(), 1u + 3 * 18 + 4);
+  EXPECT_EQ(W[0], 3);
+  const auto At = [&W](int Shape, TShapeWord Word) {
+    return W[static_cast<std::size_t>(1 + Shape * 18 + static_cast<int>(Word))];
+  };
+  EXPECT_EQ(At(0, TShapeWord::Kind), static_cast<int>(TShapeKind::Line));
+  EXPECT_EQ(At(0, TShapeWord::Smooth), 0);
+  EXPECT_EQ(At(0, TShapeWord::StrokeColor), 0xcc7000ffu);
+  EXPECT_EQ(At(0, TShapeWord::StrokeWidth), 1.5);
+  EXPECT_EQ(At(0, TShapeWord::Dashed), 1);
+  EXPECT_EQ(At(0, TShapeWord::Phase), 9.5);
+  EXPECT_EQ(At(0, TShapeWord::BX), 300.5);
+  EXPECT_EQ(At(1, TShapeWord::FillColor), 0x222222ffu);
+  EXPECT_EQ(At(1, TShapeWord::AY), 62.25);
+  EXPECT_EQ(At(1, TShapeWord::TextStart), 0);
+  EXPECT_EQ(At(1, TShapeWord::TextBytes), 9);
+  EXPECT_EQ(Texts, Text.Text);
+  EXPECT_EQ(At(2, TShapeWord::PointCount), 2);
+  EXPECT_EQ(At(2, TShapeWord::TextStart), 9);
+  EXPECT_EQ(std::vector<TPaintFloat>(W.end() - 4, W.end()),
+            (std::vector<TPaintFloat>{-3.5, 2, 600.25, 4}));
+}
+
 } // namespace

@@ -92,7 +92,7 @@ loading.then(({ core, page }) => {
   screen.surface.Draw();
   handle.firstDraw = performance.now();
   Object.assign(handle, {
-    core, page, draw: screen.surface.Draw, primitives: screen.surface.Primitives,
+    core, page, draw: screen.surface.Draw, shapes: screen.surface.Shapes,
     measureText: screen.surface.MeasureText, exportCanvas: files.ExportCanvas, views: controls.views,
     strings: words.strings, proof,
   });

@@ -70,8 +70,11 @@ function Controls(words) {
     $("png1").textContent = tr("ExportPng1");
     $("png2").textContent = tr("ExportPng2");
     $("svg").textContent = tr("ExportSvg");
+    $("tikz").textContent = tr("ExportTikz");
     for (const id of ["png1", "png2", "svg"])
       $(id).title = tr("ExportName", $(id).textContent);
+    // The desktop's words for the picture a worksheet takes.
+    $("tikz").title = tr("TikzPicture");
     $("copylink").textContent = tr("CopyLink");
     $("undo").textContent = Plain(tr("Undo"));
     $("redo").textContent = Plain(tr("Redo"));
@@ -270,6 +273,7 @@ function Controls(words) {
     $("png1").addEventListener("click", () => files.ExportPng(1));
     $("png2").addEventListener("click", () => files.ExportPng(2));
     $("svg").addEventListener("click", files.ExportSvg);
+    $("tikz").addEventListener("click", files.ExportTikz);
     $("save").addEventListener("click", files.Save);
     $("open").addEventListener("click", () => $("file").click());
     $("file").addEventListener("change", () => {

@@ -1,5 +1,5 @@
-// Files and links: Open and Save of figure files through the module, the PNG and SVG exports as
-// downloads, the figure in the address's fragment, and Copy Link.
+// Files and links: Open and Save of figure files through the module, the PNG, SVG and TikZ
+// exports as downloads, the figure in the address's fragment, and Copy Link.
 "use strict";
 const Render = require("./render.js");
 const Facts = require("./facts.js");
@@ -28,17 +28,21 @@ function Files(screen) {
   function ExportCanvas(scale) {
     const canvas = document.createElement("canvas");
     canvas.width = canvas.height = Facts.surfaceSide * scale;
-    Render.Draw(canvas.getContext("2d", { alpha: false }), screen.surface.Primitives(core.PageMarks.None), scale, core);
+    Render.Draw(canvas.getContext("2d", { alpha: false }), screen.surface.Shapes(core.PageMarks.None, scale), scale, core);
     return canvas;
   }
   function ExportPng(scale) {
     screen.Follow(page.finishEdit());
     ExportCanvas(scale).toBlob((blob) => Download("monge-circles.png", "image/png", blob), "image/png");
   }
+  // The files the desktop exports, written by the module as the desktop writes them.
   function ExportSvg() {
     screen.Follow(page.finishEdit());
-    const measure = (text, size) => screen.surface.MeasureText(text, size);
-    Download("monge-circles.svg", "image/svg+xml", Render.Svg(screen.surface.Primitives(core.PageMarks.None), tr("Title"), measure, core));
+    Download("monge-circles.svg", "image/svg+xml", page.svg(tr("FigureTitle"), tr("FigureDescription")));
+  }
+  function ExportTikz() {
+    screen.Follow(page.finishEdit());
+    Download("monge-circles.tikz", "application/x-tex", page.tikzPicture(tr("FigureTitle")));
   }
 
   // The module words what the page says of a file, as the desktop does.
@@ -110,7 +114,7 @@ function Files(screen) {
     }
   }
 
-  return { ExportCanvas, ExportPng, ExportSvg, Save, Open, WriteLink, OpenLink, FollowLink, CopyLink };
+  return { ExportCanvas, ExportPng, ExportSvg, ExportTikz, Save, Open, WriteLink, OpenLink, FollowLink, CopyLink };
 }
 
 module.exports = { Files };

@@ -145,6 +145,11 @@ module.exports = (function () {
     ExportPng1: QT_TRANSLATE_NOOP("TWebPage", "PNG 1×"),
     ExportPng2: QT_TRANSLATE_NOOP("TWebPage", "PNG 2×"),
     ExportSvg: QT_TRANSLATE_NOOP("TWebPage", "SVG"),
+    ExportTikz: QT_TRANSLATE_NOOP("TWebPage", "TikZ"),
+    TikzPicture: QT_TRANSLATE_NOOP("TExportDialog", "TikZ picture for a worksheet (.tikz)"),
+    // The exported files' title and description, as the desktop's exports carry them.
+    FigureTitle: QT_TRANSLATE_NOOP("FigureExport", "Monge's Circle Theorem"),
+    FigureDescription: QT_TRANSLATE_NOOP("FigureExport", "The external tangents of each pair of circles meet in a point, and the three points lie on one line."),
     ExportName: QT_TRANSLATE_NOOP("TWebPage", "Export the surface as %1"),
     CopyLink: QT_TRANSLATE_NOOP("TWebPage", "Copy Link"),
     LinkCopied: QT_TRANSLATE_NOOP("TWebPage", "The link to this figure is copied."),

@@ -1,4 +1,4 @@
-// The drawing surface: the module's scene painted on the canvas at its device pixels, with the
+// The drawing surface: the module's shapes painted on the canvas at its device pixels, with the
 // marks that belong to the page (the selected circle's ring and the keyboard's focus frame while
 // the surface has the focus), one frame at a time.
 "use strict";
@@ -21,13 +21,16 @@ function Surface(canvas, core, page) {
   function MeasureText(text, size) {
     return Render.MeasureText(context, text, size);
   }
-  // The primitives of the views switched on, with the marks asked for.
-  function Primitives(marks) {
-    return Render.ReadScene(core, page.scene(marks));
+  // The shapes of the views switched on, with the marks asked for, made for a canvas of Scale
+  // device pixels a surface pixel.
+  function Shapes(marks, scale) {
+    const words = page.shapes(marks, scale);
+    return Render.ReadShapes(core, words, page.shapeTexts());
   }
   function Draw() {
     drawPending = false;
-    Render.Draw(context, Primitives(Marks()), canvas.width / Facts.surfaceSide, core);
+    const scale = canvas.width / Facts.surfaceSide;
+    Render.Draw(context, Shapes(Marks(), scale), scale, core);
     if (drawn)
       drawn();
   }
@@ -42,7 +45,7 @@ function Surface(canvas, core, page) {
   page.setMeasure(MeasureText);
 
   return {
-    canvas, Draw, RequestDraw, Primitives, MeasureText,
+    canvas, Draw, RequestDraw, Shapes, MeasureText,
     OnDrawn(heard) {
       drawn = heard;
     },

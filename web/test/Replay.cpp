@@ -11,8 +11,12 @@
 //   a SEED | f MS | s       start the animation, a frame at MS milliseconds, stop it
 //   l FRAGMENT              open a link ("-" for an empty one)
 //   t                       print the floating type's significand bits
-//   d                       print the figure's state, hashes of its scenes' words, its link
-// A move prints nothing, d three lines, every other command one: what it changed ("redraw",
+//   w VIEWS                 print the hash and length of the SVG of the figure with VIEWS on
+//                           (internal, axes, labels, straightness, menelaus, thick joined by
+//                           commas, or "-"), its texts in the page's estimate without a font
+//   d                       print the figure's state, hashes of its scenes' words, its link,
+//                           and hashes of the scenes' SVG files
+// A move prints nothing, d four lines, every other command one: what it changed ("redraw",
 // "edited", both joined by "+", or "-"), then for p the cursor request, for r the step Undo
 // would take, for k the selected circle, for a whether it animates; f prints whether the frame
 // showed another figure, l whether the link was read, its problem and its entry.
@@ -20,6 +24,7 @@
 #include "web/BoundNames.h"
 #include "web/Page.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -45,6 +50,20 @@ uint32_t Hash(const std::vector<int32_t>& Words) {
     }
   return H;
 }
+
+// The same over a text's bytes.
+uint32_t Hash(const std::string& Text) {
+  uint32_t H = 2166136261u;
+  for (const char C : Text) {
+    H ^= static_cast<unsigned char>(C);
+    H *= 16777619u;
+  }
+  return H;
+}
+
+// The SVG's words, as the test's script gives them.
+constexpr const char* kSvgTitle = "Monge's Circle Theorem";
+constexpr const char* kSvgDescription = "The three points lie on one line.";
 
 template <typename TEnum> bool Read(std::istream& In, TEnum& Value) {
   std::string Name;
@@ -118,6 +137,29 @@ int main() {
       const TLinkRead Read = Page.OpenLink(Fragment == "-" ? "" : Fragment);
       std::cout << (Read.Read ? 1 : 0) << ' ' << BoundName(Read.Problem) << ' ' << Read.Entry
                 << '\n';
+    } else if (Command == "w") {
+      std::string Names;
+      In >> Names;
+      TViews Views;
+      for (std::size_t At = 0; Names != "-" && At <= Names.size();) {
+        const std::size_t End = std::min(Names.find(',', At), Names.size());
+        const std::string Name = Names.substr(At, End - At);
+        bool TViews::*const Field = Name == "internal"       ? &TViews::InternalTangents
+                                    : Name == "axes"         ? &TViews::Axes
+                                    : Name == "labels"       ? &TViews::Labels
+                                    : Name == "straightness" ? &TViews::Straightness
+                                    : Name == "menelaus"     ? &TViews::Menelaus
+                                    : Name == "thick"        ? &TViews::ThickLines
+                                                             : nullptr;
+        Known = Known && Field != nullptr;
+        if (Field)
+          Views.*Field = true;
+        At = End + 1;
+      }
+      Page.SetViews(Views);
+      const std::string Svg = Page.Svg(kSvgTitle, kSvgDescription);
+      Page.SetViews({});
+      std::cout << Hash(Svg) << ' ' << Svg.size() << '\n';
     } else if (Command == "t") {
       std::cout << TPage::FloatDigits() << '\n';
     } else if (Command == "d") {
@@ -125,12 +167,16 @@ int main() {
       // The designed drawing, then with the views that write no text.
       Page.SetViews({});
       const std::vector<int32_t> Designed = Page.Scene(TPageMarks::None);
+      const std::string DesignedSvg = Page.Svg(kSvgTitle, kSvgDescription);
       Page.SetViews(WithoutTexts);
       const std::vector<int32_t> Viewed = Page.Scene(TPageMarks::None);
+      const std::string ViewedSvg = Page.Svg(kSvgTitle, kSvgDescription);
       Page.SetViews({});
       std::cout << Hash(Designed) << ' ' << Designed.size() << ' ' << Hash(Viewed) << ' '
                 << Viewed.size() << '\n';
       std::cout << Page.WriteLink() << '\n';
+      std::cout << Hash(DesignedSvg) << ' ' << DesignedSvg.size() << ' ' << Hash(ViewedSvg) << ' '
+                << ViewedSvg.size() << '\n';
     } else {
       Known = Command.empty();
     }

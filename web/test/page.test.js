@@ -158,10 +158,53 @@ check("the random figures of 1,000 seeds are the native build's", async () => {
   const native = replay(lines);
   let same = 0;
   for (let i = 0; i < 1000; ++i)
-    if (ours.slice(4 * i, 4 * i + 4).join("\n") === native.slice(4 * i, 4 * i + 4).join("\n"))
+    if (ours.slice(5 * i, 5 * i + 5).join("\n") === native.slice(5 * i, 5 * i + 5).join("\n"))
       ++same;
   console.log(`random figures identical to the native build: ${same} of 1000${floatNote}`);
   assert.ok(same >= (sameFloat ? 1000 : 990), floatNote);
+  await Close(page);
+});
+
+// The views one by one and all together, as the desktop's --views names them.
+const kViewSets = ["-", "internal", "axes", "labels", "straightness", "menelaus", "thick",
+                   "internal,axes,labels,straightness,menelaus,thick"];
+
+check("the SVG is the native build's byte for byte under every view set, given the same measure", async () => {
+  const page = await OpenPage();
+  const lines = [];
+  for (let seed = 1; seed <= 50; ++seed)
+    lines.push(`g ${seed}`, ...kViewSets.map((views) => `w ${views}`));
+  const ours = await page.evaluate(support.RunInPage, lines);
+  const native = replay(lines);
+  const differing = lines.filter((line, i) => line.startsWith("w ") && ours[i] !== native[i]);
+  console.log(`SVG files identical to the native build's: ${50 * kViewSets.length - differing.length} of ` +
+              `${50 * kViewSets.length}${floatNote}`);
+  assert.ok(differing.length <= (sameFloat ? 0 : 8), differing.join(", "));
+  await Close(page);
+});
+
+check("with the page's font, only the texts' boxes of the SVG differ from the fontless build's", async () => {
+  const page = await OpenPage({}, url + kWorked);
+  for (let seed = 1; seed <= 10; ++seed) {
+    const [shown, fontless] = await page.evaluate((seed) => {
+      const { core, page } = window.MongePage;
+      if (seed > 1)
+        page.makeRandomCircles(seed);
+      const all = { internalTangents: true, axes: true, labels: true, straightness: true, thickLines: false, menelaus: true };
+      page.setViews(all);
+      const other = new core.Page();
+      other.showCircles(page.circles());
+      other.setViews(all);
+      const files = [page.svg("T", "D"), other.svg("T", "D")];
+      other.delete();
+      return files;
+    }, seed);
+    // A text and the box it stands in, in either file.
+    const shapes = (svg) => svg.split("\n").filter((line, i, all) =>
+      !line.startsWith("<text ") && !(line.startsWith("<rect ") && (all[i + 1] || "").startsWith("<text ")));
+    assert.notEqual(shown, fontless, `seed ${seed}: the page's font measures as the estimate does`);
+    assert.deepEqual(shapes(shown), shapes(fontless), `seed ${seed}`);
+  }
   await Close(page);
 });
 
@@ -211,7 +254,7 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
         : what === "move" ? `m ${rest[0]} ${rest[1]}` : "r")));
     }, 0))));
     const ours = await page.evaluate(support.RunInPage, ["d"]);
-    const native = replay([`c ${circles.length} ${circles.flat().join(" ")}`.trim(), ...got, "d"]).slice(-3);
+    const native = replay([`c ${circles.length} ${circles.flat().join(" ")}`.trim(), ...got, "d"]).slice(-4);
     assert.deepEqual(got, intended, `seed ${seed}: the surface handed the module other positions`);
     if (ours.join("\n") === native.join("\n"))
       ++same;
@@ -232,7 +275,7 @@ check("the surface's keys edit as the native build does, one undo step a run", a
   for (const [key] of keys)
     await page.keyboard.press(key);
   const ours = await page.evaluate(support.RunInPage, ["d"]);
-  const native = replay(["c 3 234 444 79 401 247 35 446 347 21", ...keys.map(([, c]) => c), "d"]).slice(-3);
+  const native = replay(["c 3 234 444 79 401 247 35 446 347 21", ...keys.map(([, c]) => c), "d"]).slice(-4);
   assert.deepEqual(ours, native);
   // Two runs of keys, on circle 2 and on circle 3: two steps.
   assert.deepEqual(await StepNames(page), ["Move Circle 2", "Move Circle 3"]);
@@ -497,14 +540,13 @@ check("German by the browser's language, every language from the bar, and the tr
 // The worked figure of the screenshots.
 const kWorked = "#1=234,444,79;2=401,247,35;3=446,347,21";
 
-// The primitives the module gives for the views switched on, without the marks; their kinds and
-// dashes by the module's names.
+// The shapes the module gives for the views switched on, without the marks, at one device pixel
+// a surface pixel; their kinds by the module's names.
 function ShownScene(page) {
   return page.evaluate(() => {
-    const { core, primitives } = window.MongePage;
+    const { core, shapes } = window.MongePage;
     const name = (Enumeration, value) => Object.keys(Enumeration).find((n) => Enumeration[n] === value);
-    return primitives(core.PageMarks.None).map((p) =>
-      ({ ...p, kind: name(core.PrimitiveKind, p.kind), pen: { ...p.pen, dash: name(core.SceneDash, p.pen.dash) } }));
+    return shapes(core.PageMarks.None, 1).map((s) => ({ ...s, kind: name(core.ShapeKind, s.kind) }));
   });
 }
 
@@ -525,12 +567,12 @@ function CanvasHash(page) {
 
 // Each view's button, its key, and a primitive only that view draws on the worked figure.
 const kViewChecks = [
-  ["view-internal", "F6", (p) => p.kind === "Segment" && p.pen.color === "rgb(204,112,0)" && p.pen.dash === "Dash"],
-  ["view-axes", "F7", (p) => p.kind === "Polygon" && p.points.length === 4 && p.pen.color === "rgb(204,112,0)"],
-  ["view-labels", "F8", (p) => p.kind === "Text" && p.text === "1: (234, 444) r 79"],
-  ["view-straightness", "F9", (p) => p.kind === "Text" && p.text.startsWith("Off the line: ")],
-  ["view-menelaus", "F4", (p) => p.kind === "Segment" && p.pen.color === "rgb(150,150,150)"],
-  ["view-thick", "F12", (p) => p.kind === "Ellipse" && p.pen.width === 3],
+  ["view-internal", "F6", (s) => s.kind === "Line" && s.stroke.color === "rgb(204,112,0)" && s.stroke.dashed],
+  ["view-axes", "F7", (s) => s.kind === "Polygon" && s.points.length === 4 && s.stroke.color === "rgb(204,112,0)"],
+  ["view-labels", "F8", (s) => s.kind === "Text" && s.text === "1: (234, 444) r 79"],
+  ["view-straightness", "F9", (s) => s.kind === "Text" && s.text.startsWith("Off the line: ")],
+  ["view-menelaus", "F4", (s) => s.kind === "Line" && s.stroke.color === "rgb(150,150,150)"],
+  ["view-thick", "F12", (s) => s.kind === "Ellipse" && s.stroke.width === 3],
 ];
 
 check("each view's button and key switch it on over the designed drawing and off again", async () => {
@@ -593,9 +635,24 @@ check("the views' texts are in the page's language and measured in its font", as
   for (const [pair, exact, from, to] of [["12", "\u221279/35", "1", "2"], ["23", "\u22125/3", "2", "3"], ["13", "\u221221/79", "3", "1"]])
     assert.equal(words.filter((w) => factor(pair, exact, from, to).test(w)).length, 1, words.join(" | "));
   assert.ok(words.includes("1: (234, 444) r 79"), words.join(" | "));
-  // Each box is the page's own measure of its words, as the canvas draws them.
-  const measured = await page.evaluate((list) => list.map((p) => window.MongePage.measureText(p.text, p.fontSize)), texts);
-  texts.forEach((p, i) => assert.deepEqual([p.b.x, p.b.y], [measured[i].width, measured[i].height], p.text));
+  // Each text stands in the box the module made of the page's own measure of its words: the
+  // canvas's, which differs from the module's estimate without a font.
+  const boxes = await page.evaluate((list) => {
+    const { core, page, measureText } = window.MongePage;
+    const fontless = new core.Page();
+    const found = list.map((s) => ({ box: page.textBox(s.text, s.fontSize), estimated: fontless.textBox(s.text, s.fontSize),
+                                     ascent: measureText(s.text, s.fontSize).ascent }));
+    fontless.delete();
+    return found;
+  }, texts);
+  const fills = (await ShownScene(page)).filter((s) => s.kind === "Fill" && s.fill.startsWith("rgba(255,255,255,"));
+  texts.forEach((s, i) => {
+    const { box, estimated, ascent } = boxes[i];
+    const fill = fills.find((f) => Math.abs(s.a.x - 3 - f.a.x) < 1e-9 && Math.abs(s.a.y - 1 - ascent - f.a.y) < 1e-9);
+    assert.ok(fill, s.text);
+    assert.deepEqual([fill.b.x - fill.a.x, fill.b.y - fill.a.y], [box.width, box.height], s.text);
+    assert.notDeepEqual(box, estimated, s.text);
+  });
   // The description speaks the line as the surface shows it, made a sentence.
   const line = words.find((w) => straightness.test(w));
   assert.ok((await page.getAttribute("#surface", "aria-label")).endsWith(" " + line + "."));
@@ -660,11 +717,21 @@ check("the exports show the views switched on and never the selection ring or th
   assert.equal(await page.evaluate(() => document.activeElement.id), "surface");
   const [download] = await Promise.all([page.waitForEvent("download"), page.evaluate(() => document.getElementById("svg").click())]);
   const svg = fs.readFileSync(await download.path(), "utf8");
-  assert.match(svg, /<line [^>]*stroke="rgb\(204,112,0\)" stroke-width="1" stroke-dasharray="6 4"/);
-  assert.match(svg, /<polygon [^>]*fill="rgb\(255,255,255\)" stroke="rgb\(204,112,0\)" stroke-width="2"/);
-  assert.match(svg, /<line [^>]*stroke="rgb\(150,150,150\)"/);
+  assert.match(svg, /<line [^>]*stroke="#cc7000" stroke-width="1" stroke-dasharray="6 4"/);
+  assert.match(svg, /<polygon [^>]*fill="#ffffff" stroke="#cc7000" stroke-width="2"/);
+  assert.match(svg, /<line [^>]*stroke="#969696"/);
   assert.match(svg, />Menelaus: \(/);
-  assert.doesNotMatch(svg, /rgb\(0,90,200\)|rgb\(96,96,96\)/);
+  assert.match(svg, /<title>Monge's Circle Theorem<\/title>/);
+  assert.doesNotMatch(svg, /#005ac8|#606060/);
+  // The TikZ picture beside it, the desktop's words on its button.
+  assert.equal(await page.getAttribute("#tikz", "title"), "TikZ picture for a worksheet (.tikz)");
+  const [tikz] = await Promise.all([page.waitForEvent("download"), page.evaluate(() => document.getElementById("tikz").click())]);
+  assert.equal(tikz.suggestedFilename(), "monge-circles.tikz");
+  const picture = fs.readFileSync(await tikz.path(), "utf8");
+  assert.match(picture, /^% Monge's Circle Theorem\n/);
+  assert.match(picture, /\\definecolor\{triangle\}\{RGB\}\{150,150,150\}/);
+  assert.match(picture, /\\draw\[draw=circleone,line width=\\mongeline\] \(234,444\) circle\[radius=79\];/);
+  assert.doesNotMatch(picture, /selection|focus/);
   await Close(page);
 });
 
@@ -704,10 +771,13 @@ check("the canvas matches the desktop's PNG export within antialiasing, views in
         page.page.makeRandomCircles(seed);
         const ours = page.exportCanvas(1).getContext("2d").getImageData(0, 0, 569, 569).data;
         const inText = new Uint8Array(569 * 569);
-        for (const p of page.primitives(page.core.PageMarks.None))
-          if (p.kind === page.core.PrimitiveKind.Text)
-            for (let y = Math.max(p.a.y, 0); y < Math.min(p.a.y + p.b.y, 569); ++y)
-              inText.fill(1, 569 * y + Math.max(p.a.x, 0), 569 * y + Math.max(Math.min(p.a.x + p.b.x, 569), 0));
+        // The texts' boxes: the fills the texts stand in.
+        const shapes = page.shapes(page.core.PageMarks.None, 1);
+        shapes.forEach((s, i) => {
+          if (s.kind === page.core.ShapeKind.Fill && shapes[i + 1] && shapes[i + 1].kind === page.core.ShapeKind.Text)
+            for (let y = Math.max(Math.round(s.a.y), 0); y < Math.min(Math.round(s.b.y), 569); ++y)
+              inText.fill(1, 569 * y + Math.max(Math.round(s.a.x), 0), 569 * y + Math.max(Math.min(Math.round(s.b.x), 569), 0));
+        });
         let texts = 0;
         const image = new Image();
         image.src = data;

@@ -171,6 +171,9 @@ function RunInPage(lines) {
       }
     return h >>> 0;
   };
+  // The same over a text's UTF-8 bytes, and the SVG's words as the native replay gives them.
+  const textHash = (bytes) => bytes.reduce((h, b) => Math.imul(h ^ b, 16777619) >>> 0, 2166136261);
+  const svgOf = () => new TextEncoder().encode(page.svg("Monge's Circle Theorem", "The three points lie on one line."));
   const nameOf = (Enumeration, value) => Object.keys(Enumeration).find((name) => Enumeration[name] === value);
   const changed = (change) => (change.redraw && change.edited ? "redraw+edited" : change.redraw ? "redraw" : change.edited ? "edited" : "-");
   const noViews = { internalTangents: false, axes: false, labels: false, straightness: false, thickLines: false, menelaus: false };
@@ -203,6 +206,21 @@ function RunInPage(lines) {
     case "f": out.push(page.animationFrame(n[0]) ? "1" : "0"); break;
     case "s": out.push(changed(page.stopAnimation())); break;
     case "t": out.push(String(core.Page.floatDigits())); break;
+    case "w": {
+      // The replay's page has no font: a page of its own measures as it does.
+      const fields = { internal: "internalTangents", axes: "axes", labels: "labels", straightness: "straightness",
+                       menelaus: "menelaus", thick: "thickLines" };
+      const views = { ...noViews };
+      for (const name of rest[0] === "-" ? [] : rest[0].split(","))
+        views[fields[name]] = true;
+      const fontless = new core.Page();
+      fontless.showCircles(page.circles());
+      fontless.setViews(views);
+      const svg = new TextEncoder().encode(fontless.svg("Monge's Circle Theorem", "The three points lie on one line."));
+      fontless.delete();
+      out.push(`${textHash(svg)} ${svg.length}`);
+      break;
+    }
     case "l": {
       const read = page.openLink(rest[0] === "-" ? "" : rest[0]);
       out.push(`${read.read ? 1 : 0} ${nameOf(core.LinkProblem, read.problem)} ${read.entry}`);
@@ -212,10 +230,13 @@ function RunInPage(lines) {
       const shown = window.MongePage.views();
       page.setViews(noViews);
       const scene = Array.from(page.scene(core.PageMarks.None));
+      const svg = svgOf();
       page.setViews(withoutTexts);
       const viewed = Array.from(page.scene(core.PageMarks.None));
+      const viewedSvg = svgOf();
       page.setViews(shown);
-      out.push(page.figureState(), `${hash(scene)} ${scene.length} ${hash(viewed)} ${viewed.length}`, page.writeLink());
+      out.push(page.figureState(), `${hash(scene)} ${scene.length} ${hash(viewed)} ${viewed.length}`, page.writeLink(),
+               `${textHash(svg)} ${svg.length} ${textHash(viewedSvg)} ${viewedSvg.length}`);
       break;
     }
     }
@@ -223,9 +244,9 @@ function RunInPage(lines) {
   return out;
 }
 
-// How many lines a command prints: none for a move, three for a dump, one for the others.
+// How many lines a command prints: none for a move, four for a dump, one for the others.
 function LinesOf(line) {
-  return line === "d" ? 3 : line.startsWith("m ") ? 0 : 1;
+  return line === "d" ? 4 : line.startsWith("m ") ? 0 : 1;
 }
 
 // The first differing line of two runs, for a message.
