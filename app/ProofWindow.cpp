@@ -348,9 +348,9 @@ const QStaticText& TProofWindow::LaidOut(const QString& Text, int PixelSize) con
   return *Layouts.insert(Key, Layout);
 }
 
-TMeasureSceneText TProofWindow::Measure() const {
-  // As the canvas measures the surface's texts: the advance and the line height, each rounded
-  // up, and the margins round them; each text once, as laying it out costs more than drawing.
+TMeasureText TProofWindow::Measure() const {
+  // As the canvas measures the surface's texts, the scene making their boxes of it; each text
+  // once, as laying it out costs more than drawing.
   return [this](const std::string& Utf8, int32_t FontSize) {
     const QString Text = QString::fromStdString(Utf8);
     const QString Key = QString::number(FontSize) + QLatin1Char(' ') + Text;
@@ -359,10 +359,9 @@ TMeasureSceneText TProofWindow::Measure() const {
     if (Extents.size() > 256)
       Extents.clear();
     const QFontMetricsF Metrics(LayoutFont(FontSize));
-    const TTextExtent Extent{static_cast<int32_t>(std::ceil(Metrics.horizontalAdvance(Text))) +
-                                 2 * kTextMarginX,
-                             static_cast<int32_t>(std::ceil(Metrics.height())) + 2 * kTextMarginY};
-    return *Extents.insert(Key, Extent);
+    const TTextMetrics Measured{Metrics.horizontalAdvance(Text), Metrics.height(),
+                                Metrics.ascent()};
+    return *Extents.insert(Key, Measured);
   };
 }
 
@@ -461,7 +460,7 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
   PaintFrame(Painter, Size, Scene, Laid.Overlay);
 }
 
-void TProofWindow::PaintView(QPainter& Painter, QSize Size, const TMeasureSceneText& Measurer,
+void TProofWindow::PaintView(QPainter& Painter, QSize Size, const TMeasureText& Measurer,
                              int Choice) const {
   const TProofScene Scene =
       BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()}, Preferred, ProofWords);

@@ -52,11 +52,10 @@ public:
   void PaintView(QPainter& Painter, QSize Size) const;
   // The same with its words measured by Measurer and laid out under a choice of proof Choice
   // pixels high, as another front end would give them.
-  void PaintView(QPainter& Painter, QSize Size, const TMeasureSceneText& Measurer,
-                 int Choice) const;
+  void PaintView(QPainter& Painter, QSize Size, const TMeasureText& Measurer, int Choice) const;
   // How the window measures its words, in its font, as the canvas measures the surface's texts;
   // the window must outlive it.
-  [[nodiscard]] TMeasureSceneText Measure() const;
+  [[nodiscard]] TMeasureText Measure() const;
   // The height of the choice of proof over the picture.
   [[nodiscard]] int ChoiceHeight() const;
   [[nodiscard]] static QSize DefaultSize() {
@@ -103,7 +102,7 @@ private:
   TSphereProof SphereProof;
   TProofKind Preferred = TProofKind::TouchingPlanes;
   mutable QHash<QString, QStaticText> Layouts;
-  mutable QHash<QString, TTextExtent> Extents;
+  mutable QHash<QString, TTextMetrics> Extents;
   // The words as they were laid out last, and what they were laid out for.
   struct TLaidWords {
     std::string Status;

@@ -42,7 +42,7 @@ TLines Wrapped(TSceneCanvas& Canvas, const std::string& Text, int32_t FontSize, 
   TLines Lines;
   Lines.Texts = WrapText(Canvas, Text, Width);
   for (const std::string& Line : Lines.Texts) {
-    const TTextExtent Extent = Canvas.TextExtent(Line);
+    const TTextSize Extent = Canvas.TextExtent(Line);
     Lines.Widest = std::max(Lines.Widest, Extent.Width);
     Lines.Height += Extent.Height;
   }
@@ -97,7 +97,7 @@ TProofShape WordBoxShape(const TProofWordBox& Box) {
   return Shape;
 }
 
-TProofOverlay LayOutProofWords(const TProofScene& Scene, const TMeasureSceneText& Measure,
+TProofOverlay LayOutProofWords(const TProofScene& Scene, const TMeasureText& Measure,
                                int32_t ChoiceHeight) {
   TProofOverlay Overlay;
   const TProofSize Size = Scene.Size;

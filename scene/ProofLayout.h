@@ -54,5 +54,5 @@ struct TProofOverlay {
 
 // The words of Scene laid out on its picture, measured by Measure; the status line starts under
 // a choice of proof ChoiceHeight pixels high where one is shown.
-[[nodiscard]] TProofOverlay
-LayOutProofWords(const TProofScene& Scene, const TMeasureSceneText& Measure, int32_t ChoiceHeight);
+[[nodiscard]] TProofOverlay LayOutProofWords(const TProofScene& Scene, const TMeasureText& Measure,
+                                             int32_t ChoiceHeight);

@@ -209,6 +209,14 @@
     return "BY";
   case TShapeWord::FontSize:
     return "FontSize";
+  case TShapeWord::BoxLeft:
+    return "BoxLeft";
+  case TShapeWord::BoxTop:
+    return "BoxTop";
+  case TShapeWord::BoxRight:
+    return "BoxRight";
+  case TShapeWord::BoxBottom:
+    return "BoxBottom";
   case TShapeWord::PointCount:
     return "PointCount";
   case TShapeWord::TextStart:

@@ -113,7 +113,7 @@ TPageProofFacts TPageProof::Facts() {
   return F;
 }
 
-const std::vector<double>& TPageProof::Frame(const TMeasureSceneText& Measure) {
+const std::vector<double>& TPageProof::Frame(const TMeasureText& Measure) {
   const TProofScene Scene = BuildProofScene(Proof, ViewState, PictureSize, Preferred, Words);
   const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, ChoiceHeight);
   std::vector<TProofShape> Labels;
@@ -122,5 +122,14 @@ const std::vector<double>& TPageProof::Frame(const TMeasureSceneText& Measure) {
   Labels.insert(Labels.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
   FlattenProofShapes(Scene.Shapes, Labels, ShapeWords);
   FlattenScene(Overlay.Texts, TextWords);
+  TextScene = Overlay.Texts;
   return ShapeWords;
+}
+
+const std::vector<TPaintFloat>& TPageProof::TextShapes(TPaintFloat Scale) {
+  const TDeviceMap Device{true, {Scale, 0}, {Scale, 0}};
+  ResolveScene(TextScene, {{PictureSize.Width, PictureSize.Height}, Device, TOutside::Clipped},
+               TextShapeList);
+  FlattenShapes(TextShapeList, TextShapeWords, TextBytes);
+  return TextShapeWords;
 }

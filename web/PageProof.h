@@ -21,6 +21,7 @@
 #include "scene/ProofView.h"
 #include "scene/ProofWords.h"
 #include "scene/Scene.h"
+#include "scene/Shapes.h"
 
 #include <array>
 #include <cstdint>
@@ -117,8 +118,12 @@ public:
 
   // The frame's shapes, with its words measured by Measure; valid until the next call, as are
   // the words of Texts, which this frame laid out.
-  [[nodiscard]] const std::vector<double>& Frame(const TMeasureSceneText& Measure);
+  [[nodiscard]] const std::vector<double>& Frame(const TMeasureText& Measure);
   [[nodiscard]] const std::vector<int32_t>& Texts() const { return TextWords; }
+  // The same texts as the shapes a canvas of Scale device pixels a picture pixel paints, their
+  // bytes in TextShapeBytes (see web/SceneBuffer.h); valid until the next call.
+  [[nodiscard]] const std::vector<TPaintFloat>& TextShapes(TPaintFloat Scale);
+  [[nodiscard]] const std::string& TextShapeBytes() const { return TextBytes; }
 
 private:
   TFigure FigureShown;
@@ -130,4 +135,8 @@ private:
   int32_t ChoiceHeight = 0;
   std::vector<double> ShapeWords;
   std::vector<int32_t> TextWords;
+  TScene TextScene;
+  std::vector<TShape> TextShapeList;
+  std::vector<TPaintFloat> TextShapeWords;
+  std::string TextBytes;
 };

@@ -83,6 +83,17 @@ val TextsOf(const TPageProof& Proof) {
   return val(emscripten::typed_memory_view(Words.size(), Words.data()));
 }
 
+val TextShapesOf(TPageProof& Proof, double Scale) {
+  const std::vector<TPaintFloat>& Words = Proof.TextShapes(Scale);
+  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+}
+
+val TextShapeBytesOf(const TPageProof& Proof) {
+  const std::string& Bytes = Proof.TextShapeBytes();
+  return val(
+      emscripten::typed_memory_view(Bytes.size(), reinterpret_cast<const uint8_t*>(Bytes.data())));
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(monge_proof) {
@@ -156,5 +167,7 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .function("state", &TPageProof::State)
       .function("frame", &FrameOf)
       .function("texts", &TextsOf)
+      .function("textShapes", &TextShapesOf)
+      .function("textShapeBytes", &TextShapeBytesOf)
       .class_function("facts", &TPageProof::Facts);
 }

@@ -80,6 +80,10 @@ void FlattenShapes(const std::vector<TShape>& Shapes, std::vector<TPaintFloat>& 
     Put(TShapeWord::BX, S.B.X);
     Put(TShapeWord::BY, S.B.Y);
     Put(TShapeWord::FontSize, S.FontSize);
+    Put(TShapeWord::BoxLeft, S.Box1.X);
+    Put(TShapeWord::BoxTop, S.Box1.Y);
+    Put(TShapeWord::BoxRight, S.Box2.X);
+    Put(TShapeWord::BoxBottom, S.Box2.Y);
     Put(TShapeWord::PointCount, static_cast<TPaintFloat>(S.Points.size()));
     Put(TShapeWord::TextStart, static_cast<TPaintFloat>(Texts.size()));
     Put(TShapeWord::TextBytes, static_cast<TPaintFloat>(S.Text.size()));

@@ -64,6 +64,11 @@ enum class TShapeWord : int32_t {
   BX,
   BY,
   FontSize,
+  // A text's box, margins included: its left, top, right and bottom edges.
+  BoxLeft,
+  BoxTop,
+  BoxRight,
+  BoxBottom,
   PointCount,
   TextStart,
   TextBytes,

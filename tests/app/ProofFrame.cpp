@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   TProofSize Size = {600, 540};
   TProofView View = TProofWindow::StartingView();
   int Choice = 0;
-  QHash<QString, TTextExtent> Measured;
+  QHash<QString, TTextMetrics> Measured;
   std::string Line;
   while (std::getline(std::cin, Line)) {
     std::istringstream In(Line);
@@ -70,11 +70,12 @@ int main(int argc, char** argv) {
       Read = static_cast<bool>(In >> Choice);
     } else if (Command == "measure") {
       int32_t FontSize = 0;
-      TTextExtent Extent;
-      Read = static_cast<bool>(In >> FontSize >> Extent.Width >> Extent.Height);
+      TTextMetrics Metrics;
+      Read =
+          static_cast<bool>(In >> FontSize >> Metrics.Advance >> Metrics.Height >> Metrics.Ascent);
       std::string Text;
       std::getline(In >> std::ws, Text);
-      Measured.insert(QString::number(FontSize) + ' ' + QString::fromStdString(Text), Extent);
+      Measured.insert(QString::number(FontSize) + ' ' + QString::fromStdString(Text), Metrics);
     } else {
       Read = Command.empty();
     }
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
     }
   }
   Window.SetView(View);
-  const TMeasureSceneText Own = Window.Measure();
-  const TMeasureSceneText Measure = [&](const std::string& Text, int32_t FontSize) {
+  const TMeasureText Own = Window.Measure();
+  const TMeasureText Measure = [&](const std::string& Text, int32_t FontSize) {
     const auto It =
         Measured.constFind(QString::number(FontSize) + ' ' + QString::fromStdString(Text));
     return It != Measured.constEnd() ? *It : Own(Text, FontSize);

@@ -6,6 +6,7 @@
 #include "scene/ProofScene.h"
 #include "scene/ProofView.h"
 #include "scene/ProofWords.h"
+#include "scene/SceneCanvas.h"
 
 #include "tests/support/FigureFixture.h"
 
@@ -19,8 +20,8 @@
 namespace {
 
 // A font of 7 pixels a character, whose lines are the font size and 4 high, margins included.
-TTextExtent Measure(const std::string& Text, int32_t FontSize) {
-  return {7 * static_cast<int32_t>(Text.size()) + 6, FontSize + 4};
+TTextMetrics Measure(const std::string& Text, int32_t FontSize) {
+  return {7 * static_cast<TPaintFloat>(Text.size()), FontSize + 4.0 - 2 * kTextMarginY, 0};
 }
 
 TProofScene SceneOf(const std::vector<TCircle>& Circles, TProofSize Size) {
@@ -110,7 +111,7 @@ TEST(ProofLayout, WordsOnTheirBoxesWithinThePicture) {
       EXPECT_EQ(Line.A.Y, Y) << "one line under the other";
       Y += Line.B.Y;
       EXPECT_LE(Line.A.X + Line.B.X, Case.Size.Width - 9) << Line.Text;
-      EXPECT_EQ(Line.B, (TPoint{Measure(Line.Text, Line.FontSize).Width, Line.B.Y}));
+      EXPECT_EQ(Line.B, (TPoint{TextBoxOf(Measure(Line.Text, Line.FontSize)).Width, Line.B.Y}));
       EXPECT_TRUE(Holds(StatusBox, Line)) << Line.Text;
       EXPECT_EQ(Line.TextColor, kProofTextColour);
       Status += (Status.empty() ? "" : " ") + Line.Text;

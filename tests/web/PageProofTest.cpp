@@ -17,8 +17,8 @@ namespace {
 
 const std::vector<TCircle> kThree{{234, 444, 79}, {401, 247, 35}, {446, 347, 21}};
 
-TTextExtent Measure(const std::string& Text, int32_t FontSize) {
-  return {6 * static_cast<int32_t>(Text.size()) + 6, FontSize + 4};
+TTextMetrics Measure(const std::string& Text, int32_t FontSize) {
+  return {6 * static_cast<TPaintFloat>(Text.size()), FontSize + 4.0 - 2 * kTextMarginY, 0};
 }
 
 double At(const std::vector<double>& Words, std::size_t Start, TProofWord Word) {

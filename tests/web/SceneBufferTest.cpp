@@ -64,17 +64,19 @@ TEST(SceneBuffer, LaysOutEachShapeInNumbers) {
   Text.Text = "S12: \xe2\x88\x92"
               "2";
   Text.FontSize = 12;
+  Text.Box1 = {40, 50};
+  Text.Box2 = {66.5, 66};
   TShape Polyline;
   Polyline.Kind = TShapeKind::Polyline;
   Polyline.Points = {{-3.5, 2}, {600.25, 4}};
   std::vector<TPaintFloat> W;
   std::string Texts;
   FlattenShapes({Line, Text, Polyline}, W, Texts);
-  ASSERT_EQ(kShapeWordsPerShape, 18);
-  ASSERT_EQ(W.size(), 1u + 3 * 18 + 4);
+  ASSERT_EQ(kShapeWordsPerShape, 22);
+  ASSERT_EQ(W.size(), 1u + 3 * 22 + 4);
   EXPECT_EQ(W[0], 3);
   const auto At = [&W](int Shape, TShapeWord Word) {
-    return W[static_cast<std::size_t>(1 + Shape * 18 + static_cast<int>(Word))];
+    return W[static_cast<std::size_t>(1 + Shape * 22 + static_cast<int>(Word))];
   };
   EXPECT_EQ(At(0, TShapeWord::Kind), static_cast<int>(TShapeKind::Line));
   EXPECT_EQ(At(0, TShapeWord::Smooth), 0);
@@ -87,6 +89,8 @@ TEST(SceneBuffer, LaysOutEachShapeInNumbers) {
   EXPECT_EQ(At(1, TShapeWord::AY), 62.25);
   EXPECT_EQ(At(1, TShapeWord::TextStart), 0);
   EXPECT_EQ(At(1, TShapeWord::TextBytes), 9);
+  EXPECT_EQ(At(1, TShapeWord::BoxTop), 50);
+  EXPECT_EQ(At(1, TShapeWord::BoxRight), 66.5);
   EXPECT_EQ(Texts, Text.Text);
   EXPECT_EQ(At(2, TShapeWord::PointCount), 2);
   EXPECT_EQ(At(2, TShapeWord::TextStart), 9);

@@ -204,7 +204,7 @@ function ProofPanel(screen) {
       return;
     const { width, height, ratio } = picture;
     const shapes = ReadShapes(layout, proof.frame(page));
-    const texts = Render.ReadScene(core, proof.texts());
+    const texts = Render.ReadShapes(core, proof.textShapes(ratio), proof.textShapeBytes());
     shownTexts = texts;
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     const sky = context.createLinearGradient(0, 0, 0, height);

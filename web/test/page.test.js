@@ -1059,7 +1059,7 @@ check("the proof's canvas matches the desktop's frame for the same view within a
       const measured = [];
       page.setMeasure((text, size) => {
         const m = measureText(text, size);
-        measured.push(`measure ${size} ${m.width} ${m.height} ${text}`);
+        measured.push(`measure ${size} ${m.advance} ${m.height} ${m.ascent} ${text}`);
         return m;
       });
       proof.Draw();
@@ -1087,9 +1087,9 @@ check("the proof's canvas matches the desktop's frame for the same view within a
       other.getContext("2d").drawImage(image, 0, 0);
       const theirs = other.getContext("2d").getImageData(0, 0, width, height).data;
       const inText = new Uint8Array(width * height);
-      for (const p of window.MongePage.proof.texts())
-        for (let row = Math.max(p.a.y, 0); row < Math.min(p.a.y + p.b.y, height); ++row)
-          inText.fill(1, width * row + Math.max(p.a.x, 0), width * row + Math.max(Math.min(p.a.x + p.b.x, width), 0));
+      for (const { box } of window.MongePage.proof.texts())
+        for (let row = Math.max(box.top, 0); row < Math.min(box.bottom, height); ++row)
+          inText.fill(1, width * row + Math.max(box.left, 0), width * row + Math.max(Math.min(box.right, width), 0));
       let far = 0, total = 0, counted = 0;
       for (let i = 0; i < ours.length; i += 4) {
         if (inText[i / 4])
