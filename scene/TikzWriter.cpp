@@ -82,43 +82,76 @@ public:
   explicit TTikzWriter(TSurfaceSize Size) : Surface(Size) {}
 
   void Write(const TShape& S) {
+    const bool Stroked = S.Stroke.Width > 0;
     switch (S.Kind) {
     case TShapeKind::Fill:
-      Emit("\\fill[" + FillOptions(S.Fill) + "] " + Point(S.A) + " rectangle " + Point(S.B) + ";");
+      Open(S, true, false);
+      Point(S.A);
+      Commands += " rectangle ";
+      Point(S.B);
       break;
     case TShapeKind::Line:
-      if (S.Stroke.Width > 0)
-        Emit("\\draw[" + StrokeOptions(S.Stroke) + "] " + Point(S.A) + " -- " + Point(S.B) + ";");
+      if (!Stroked)
+        return;
+      Open(S, false, true);
+      Point(S.A);
+      Commands += " -- ";
+      Point(S.B);
       break;
     case TShapeKind::Ellipse: {
-      const TPaintPoint Centre{(S.A.X + S.B.X) / 2, (S.A.Y + S.B.Y) / 2};
+      if (!S.Filled && !Stroked)
+        return;
       const TPaintFloat Rx = (S.B.X - S.A.X) / 2, Ry = (S.B.Y - S.A.Y) / 2;
-      const std::string Shape =
-          Point(Centre) + (Rx == Ry ? " circle[radius=" + ShapeNumber(Rx) + "]"
-                                    : " ellipse[x radius=" + ShapeNumber(Rx) +
-                                          ",y radius=" + ShapeNumber(Ry) + "]");
-      FillAndStroke(S, Shape);
+      Open(S, S.Filled, Stroked);
+      Point({(S.A.X + S.B.X) / 2, (S.A.Y + S.B.Y) / 2});
+      if (Rx == Ry) {
+        Commands += " circle[radius=";
+        Commands += ShapeNumber(Rx);
+      } else {
+        Commands += " ellipse[x radius=";
+        Commands += ShapeNumber(Rx);
+        Commands += ",y radius=";
+        Commands += ShapeNumber(Ry);
+      }
+      Commands += ']';
       break;
     }
     case TShapeKind::Polyline:
-      if (S.Stroke.Width > 0 && S.Points.size() >= 2)
-        Emit("\\draw[" + StrokeOptions(S.Stroke) + "] " + Path(S.Points) + ";");
+      if (!Stroked || S.Points.size() < 2)
+        return;
+      Open(S, false, true);
+      Path(S.Points);
       break;
     case TShapeKind::Polygon:
-      if (S.Points.size() >= 2)
-        FillAndStroke(S, Path(S.Points) + " -- cycle");
+      if (S.Points.size() < 2 || (!S.Filled && !Stroked))
+        return;
+      Open(S, S.Filled, Stroked);
+      Path(S.Points);
+      Commands += " -- cycle";
       break;
     case TShapeKind::Text: {
       // Centred in its box, which the scene laid out for the screen's font: the picture sets it
       // in the document's, as large as the box lets it be.
-      const TPaintPoint Centre{(S.Box1.X + S.Box2.X) / 2, (S.Box1.Y + S.Box2.Y) / 2};
-      Emit("\\mongetext{" + Coordinate(Centre.X) + "}{" + Coordinate(Centre.Y) + "}{" +
-           ShapeNumber(S.Box2.X - S.Box1.X - 2 * kTextMarginX) + "}{" +
-           ShapeNumber(S.Box2.Y - S.Box1.Y) + "}{" + std::to_string(S.FontSize) + "}{" +
-           ColourName(S.Fill) + Opacity(S.Fill, "text opacity") + "}{" + LatexText(S.Text) + "}%");
-      break;
+      Commands += "\\mongetext{";
+      Commands += Coordinate((S.Box1.X + S.Box2.X) / 2);
+      Commands += "}{";
+      Commands += Coordinate((S.Box1.Y + S.Box2.Y) / 2);
+      Commands += "}{";
+      Commands += ShapeNumber(S.Box2.X - S.Box1.X - 2 * kTextMarginX);
+      Commands += "}{";
+      Commands += ShapeNumber(S.Box2.Y - S.Box1.Y);
+      Commands += "}{";
+      Commands += std::to_string(S.FontSize);
+      Commands += "}{";
+      ColourName(S.Fill);
+      Opacity(S.Fill, "text opacity");
+      Commands += "}{";
+      Commands += LatexText(S.Text);
+      Commands += "}%\n";
+      return;
     }
     }
+    Commands += ";\n";
   }
 
   // The picture, after a comment with Title and how to use it unless Title is empty.
@@ -177,69 +210,83 @@ public:
   }
 
 private:
-  void Emit(const std::string& Line) { Commands += Line + '\n'; }
+  // The command that fills the shape, strokes it or both, up to its path.
+  void Open(const TShape& S, bool Fill, bool Stroke) {
+    Commands += Fill && Stroke ? "\\filldraw[" : Fill ? "\\fill[" : "\\draw[";
+    if (Fill) {
+      Commands += "fill=";
+      ColourName(S.Fill);
+      Opacity(S.Fill, "fill opacity");
+    }
+    if (Stroke) {
+      if (Fill)
+        Commands += ',';
+      Commands += "draw=";
+      ColourName(S.Stroke.Color);
+      Commands += ",line width=";
+      Length(S.Stroke.Width, "\\mongeline");
+      Opacity(S.Stroke.Color, "draw opacity");
+      if (S.Stroke.Dashed) {
+        Commands += ",dash pattern=on ";
+        Length(S.Stroke.On, "\\mongeunit");
+        Commands += " off ";
+        Length(S.Stroke.Off, "\\mongeunit");
+        if (S.Stroke.Phase != 0) {
+          Commands += ",dash phase=";
+          Length(S.Stroke.Phase, "\\mongeunit");
+        }
+      }
+    }
+    Commands += "] ";
+  }
 
   // The surface's whole pixels, as the screen counts them: a shape's point lies on the centre of
   // its pixel, half a unit on.
   static std::string Coordinate(TPaintFloat V) { return ShapeNumber(V - 0.5); }
-  static std::string Point(TPaintPoint P) {
-    return '(' + Coordinate(P.X) + ',' + Coordinate(P.Y) + ')';
+  void Point(TPaintPoint P) {
+    Commands += '(';
+    Commands += Coordinate(P.X);
+    Commands += ',';
+    Commands += Coordinate(P.Y);
+    Commands += ')';
   }
-  static std::string Path(const std::vector<TPaintPoint>& Points) {
-    std::string Out;
-    for (const TPaintPoint P : Points)
-      Out += (Out.empty() ? "" : " -- ") + Point(P);
-    return Out;
-  }
-
-  static std::string Length(TPaintFloat Pixels, const char* Unit) {
-    return Pixels == 1 ? std::string(Unit) : ShapeNumber(Pixels) + Unit;
-  }
-
-  [[nodiscard]] std::string Opacity(TSceneColor C, const char* Key) const {
-    return C.A == 255 ? std::string() : std::string(",") + Key + '=' + ShapeNumber(C.A / 255.0);
+  void Path(const std::vector<TPaintPoint>& Points) {
+    for (std::size_t I = 0; I < Points.size(); ++I) {
+      if (I > 0)
+        Commands += " -- ";
+      Point(Points[I]);
+    }
   }
 
-  std::string ColourName(TSceneColor C) {
+  void Length(TPaintFloat Pixels, const char* Unit) {
+    if (Pixels != 1)
+      Commands += ShapeNumber(Pixels);
+    Commands += Unit;
+  }
+
+  void Opacity(TSceneColor C, const char* Key) {
+    if (C.A == 255)
+      return;
+    Commands += ',';
+    Commands += Key;
+    Commands += '=';
+    Commands += ShapeNumber(C.A / 255.0);
+  }
+
+  void ColourName(TSceneColor C) {
     for (const TUsedColour& Each : Used)
-      if (SameHue(Each.Colour, C))
-        return Each.Name;
+      if (SameHue(Each.Colour, C)) {
+        Commands += Each.Name;
+        return;
+      }
     std::string Name;
     for (const TColourName& Known : kColourNames)
       if (Name.empty() && SameHue(Known.Colour, C))
         Name = Known.Name;
     if (Name.empty())
       Name = "colour" + std::to_string(++Unnamed);
-    Used.push_back({{C.R, C.G, C.B}, Name});
-    return Name;
-  }
-
-  std::string FillOptions(TSceneColor C) {
-    return "fill=" + ColourName(C) + Opacity(C, "fill opacity");
-  }
-
-  std::string StrokeOptions(const TShapeStroke& S) {
-    std::string Out = "draw=" + ColourName(S.Color) +
-                      ",line width=" + Length(S.Width, "\\mongeline") +
-                      Opacity(S.Color, "draw opacity");
-    if (S.Dashed) {
-      Out += ",dash pattern=on " + Length(S.On, "\\mongeunit") + " off " +
-             Length(S.Off, "\\mongeunit");
-      if (S.Phase != 0)
-        Out += ",dash phase=" + Length(S.Phase, "\\mongeunit");
-    }
-    return Out;
-  }
-
-  void FillAndStroke(const TShape& S, const std::string& Shape) {
-    const bool Stroked = S.Stroke.Width > 0;
-    if (S.Filled && Stroked)
-      Emit("\\filldraw[" + FillOptions(S.Fill) + ',' + StrokeOptions(S.Stroke) + "] " + Shape +
-           ";");
-    else if (S.Filled)
-      Emit("\\fill[" + FillOptions(S.Fill) + "] " + Shape + ";");
-    else if (Stroked)
-      Emit("\\draw[" + StrokeOptions(S.Stroke) + "] " + Shape + ";");
+    Commands += Name;
+    Used.push_back({{C.R, C.G, C.B}, std::move(Name)});
   }
 
   struct TUsedColour {
@@ -252,6 +299,7 @@ private:
   std::vector<TUsedColour> Used;
   // Colours of no name of their own; the drawing has none.
   int Unnamed = 0;
+  // The picture's commands, one a line.
   std::string Commands;
 };
 
