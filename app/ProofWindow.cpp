@@ -142,8 +142,7 @@ void PaintWideSegment(QPainter& Painter, QPointF A, QPointF B, const TProofPen& 
   if (Length == 0)
     return;
   const qreal Ratio = Painter.device()->devicePixelRatioF();
-  const int Lines =
-      std::max(1, static_cast<int>(std::lround(static_cast<qreal>(Pen.Width) * Ratio)));
+  const int Lines = ProofLineDevicePixels(Pen.Width, static_cast<TFloat>(Ratio));
   const QPointF Across((A.y() - B.y()) / Length / Ratio, (B.x() - A.x()) / Length / Ratio);
   QPen Hair(QColorOf(Pen.Color), 1);
   Hair.setCosmetic(true);

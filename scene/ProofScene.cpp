@@ -843,6 +843,22 @@ TProofChoices ProofChoices(const TSphereProof& P) {
   return {P.Planes == TTangentPlanes::Two || P.Planes == TTangentPlanes::Upright, HasTopsPlane(P)};
 }
 
+int32_t ProofLineDevicePixels(TFloat Width, TFloat Ratio) {
+  return Width > 0 ? std::max(1, Round(Width * Ratio)) : 1;
+}
+
+TProofStroke ProofStrokeOf(const TProofPen& Pen, TFloat Ratio) {
+  TProofStroke Stroke;
+  Stroke.Width = static_cast<TFloat>(ProofLineDevicePixels(Pen.Width, Ratio)) / Ratio;
+  if (Pen.Dash != TSceneDash::Solid) {
+    const std::array<TFloat, 2>& Pattern =
+        Pen.Dash == TSceneDash::Dash ? kProofDashPattern : kProofDotPattern;
+    Stroke.On = Pattern[0] * Stroke.Width;
+    Stroke.Off = Pattern[1] * Stroke.Width;
+  }
+  return Stroke;
+}
+
 TProofKind ShownProof(const TSphereProof& P, TProofKind Preferred) {
   const TProofChoices Choices = ProofChoices(P);
   if (Preferred == TProofKind::TopsPlane && Choices.TopsPlane)

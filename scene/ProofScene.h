@@ -58,6 +58,18 @@ struct TProofPen {
 inline constexpr std::array<TFloat, 2> kProofDashPattern{6, 4};
 inline constexpr std::array<TFloat, 2> kProofDotPattern{1, 1};
 
+// A pen as a painter of Ratio device pixels to a pixel of the picture strokes it, in pixels of
+// the picture: whole device pixels wide, at least one (a hairline exactly one), and its dashes
+// On drawn and Off left out in those widths (both 0 for a solid pen).
+struct TProofStroke {
+  TFloat Width = 0;
+  TFloat On = 0;
+  TFloat Off = 0;
+  friend bool operator==(const TProofStroke&, const TProofStroke&) = default;
+};
+[[nodiscard]] int32_t ProofLineDevicePixels(TFloat Width, TFloat Ratio);
+[[nodiscard]] TProofStroke ProofStrokeOf(const TProofPen& Pen, TFloat Ratio);
+
 // A ball's shading, as a radial gradient: about Centre out to Radius, its brightest spot toward
 // Focus, through Colours at kShadeStops of the way out.
 inline constexpr std::array<TFloat, 4> kShadeStops{0, 0.4, 0.85, 1};

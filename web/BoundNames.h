@@ -305,8 +305,10 @@
     return "PenColor";
   case TProofWord::PenWidth:
     return "PenWidth";
-  case TProofWord::PenDash:
-    return "PenDash";
+  case TProofWord::DashOn:
+    return "DashOn";
+  case TProofWord::DashOff:
+    return "DashOff";
   case TProofWord::Radius:
     return "Radius";
   case TProofWord::ShadeCentreX:

@@ -12,7 +12,7 @@ double ColorWord(TSceneColor C) {
                              uint32_t{C.A});
 }
 
-void FlattenShape(const TProofShape& S, std::vector<double>& Words) {
+void FlattenShape(const TProofShape& S, double Ratio, std::vector<double>& Words) {
   std::array<double, kProofWordsPerShape> Head{};
   const auto Put = [&Head](TProofWord Word, double Value) {
     Head[static_cast<std::size_t>(Word)] = Value;
@@ -22,8 +22,10 @@ void FlattenShape(const TProofShape& S, std::vector<double>& Words) {
   Put(TProofWord::FillColor, ColorWord(S.FillColor));
   Put(TProofWord::PenShown, S.Pen.Shown ? 1 : 0);
   Put(TProofWord::PenColor, ColorWord(S.Pen.Color));
-  Put(TProofWord::PenWidth, static_cast<double>(S.Pen.Width));
-  Put(TProofWord::PenDash, static_cast<double>(S.Pen.Dash));
+  const TProofStroke Stroke = ProofStrokeOf(S.Pen, static_cast<TFloat>(Ratio));
+  Put(TProofWord::PenWidth, static_cast<double>(Stroke.Width));
+  Put(TProofWord::DashOn, static_cast<double>(Stroke.On));
+  Put(TProofWord::DashOff, static_cast<double>(Stroke.Off));
   Put(TProofWord::Radius, static_cast<double>(S.Radius));
   Put(TProofWord::ShadeCentreX, static_cast<double>(S.Shade.Centre.X));
   Put(TProofWord::ShadeCentreY, static_cast<double>(S.Shade.Centre.Y));
@@ -43,12 +45,13 @@ void FlattenShape(const TProofShape& S, std::vector<double>& Words) {
 } // namespace
 
 void FlattenProofShapes(const std::vector<TProofShape>& Scene,
-                        const std::vector<TProofShape>& Overlay, std::vector<double>& Words) {
+                        const std::vector<TProofShape>& Overlay, double Ratio,
+                        std::vector<double>& Words) {
   Words.clear();
   Words.push_back(static_cast<double>(Scene.size() + Overlay.size()));
   for (const std::vector<TProofShape>* Shapes : {&Scene, &Overlay})
     for (const TProofShape& S : *Shapes)
-      FlattenShape(S, Words);
+      FlattenShape(S, Ratio, Words);
 }
 
 TPageProof::TPageProof() : Proof(MakeSphereProof(FigureShown)), ViewState(StartingProofView()) {}
@@ -102,10 +105,6 @@ TPageProofFacts TPageProof::Facts() {
   F.Size = kProofPictureSize;
   F.LeastSize = kLeastProofPictureSize;
   F.ChoiceAt = kProofChoiceAt;
-  F.DashPattern = {static_cast<double>(kProofDashPattern[0]),
-                   static_cast<double>(kProofDashPattern[1])};
-  F.DotPattern = {static_cast<double>(kProofDotPattern[0]),
-                  static_cast<double>(kProofDotPattern[1])};
   for (std::size_t I = 0; I < kShadeStops.size(); ++I)
     F.ShadeStops[I] = static_cast<double>(kShadeStops[I]);
   F.SkyTop = ColorWord(kProofSkyTop);
@@ -113,15 +112,14 @@ TPageProofFacts TPageProof::Facts() {
   return F;
 }
 
-const std::vector<double>& TPageProof::Frame(const TMeasureText& Measure) {
+const std::vector<double>& TPageProof::Frame(const TMeasureText& Measure, double Ratio) {
   const TProofScene Scene = BuildProofScene(Proof, ViewState, PictureSize, Preferred, Words);
   const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, ChoiceHeight);
   std::vector<TProofShape> Labels;
   for (const TProofWordBox& Box : Overlay.Boxes)
     Labels.push_back(WordBoxShape(Box));
   Labels.insert(Labels.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
-  FlattenProofShapes(Scene.Shapes, Labels, ShapeWords);
-  FlattenScene(Overlay.Texts, TextWords);
+  FlattenProofShapes(Scene.Shapes, Labels, Ratio, ShapeWords);
   TextScene = Overlay.Texts;
   return ShapeWords;
 }

@@ -35,8 +35,11 @@ enum class TProofWord : int32_t {
   FillColor,
   PenShown,
   PenColor,
+  // The pen as the canvas strokes it (see ProofStrokeOf): its width, and its dashes drawn and
+  // left out, 0 for a solid line.
   PenWidth,
-  PenDash,
+  DashOn,
+  DashOff,
   Radius,
   ShadeCentreX,
   ShadeCentreY,
@@ -54,10 +57,12 @@ enum class TProofWord : int32_t {
 
 inline constexpr int32_t kProofWordsPerShape = static_cast<int32_t>(TProofWord::Points);
 
-// The shapes as words: the count, then each shape (see TProofWord). Words' room is kept for the
-// next frame: a drag flattens one at every move.
+// The shapes as words for a canvas of Ratio device pixels to a pixel of the picture: the count,
+// then each shape (see TProofWord). Words' room is kept for the next frame: a drag flattens one
+// at every move.
 void FlattenProofShapes(const std::vector<TProofShape>& Scene,
-                        const std::vector<TProofShape>& Overlay, std::vector<double>& Words);
+                        const std::vector<TProofShape>& Overlay, double Ratio,
+                        std::vector<double>& Words);
 
 // What the page shows round the picture.
 struct TPageProofState {
@@ -71,15 +76,12 @@ struct TPageProofState {
 };
 
 // What the page lays the picture out and paints it by: its size where there is room and its
-// least size, the choice of proof's corner, the dashes' patterns, the stops of the shading and the
+// least size, the choice of proof's corner, the stops of the shading and the
 // sky's colours, top and bottom.
 struct TPageProofFacts {
   TProofSize Size;
   TProofSize LeastSize;
   TPoint ChoiceAt;
-  // Drawn and left out, in pens' widths (a hairline's is a device pixel).
-  std::array<double, 2> DashPattern{};
-  std::array<double, 2> DotPattern{};
   std::array<double, kShadeStops.size()> ShadeStops{};
   // Colour words, as the shapes'.
   double SkyTop = 0;
@@ -116,12 +118,11 @@ public:
   [[nodiscard]] TPageProofState State() const;
   [[nodiscard]] static TPageProofFacts Facts();
 
-  // The frame's shapes, with its words measured by Measure; valid until the next call, as are
-  // the words of Texts, which this frame laid out.
-  [[nodiscard]] const std::vector<double>& Frame(const TMeasureText& Measure);
-  [[nodiscard]] const std::vector<int32_t>& Texts() const { return TextWords; }
-  // The same texts as the shapes a canvas of Scale device pixels a picture pixel paints, their
-  // bytes in TextShapeBytes (see web/SceneBuffer.h); valid until the next call.
+  // The frame's shapes for a canvas of Ratio device pixels to a pixel of the picture, with its
+  // words measured by Measure; valid until the next call.
+  [[nodiscard]] const std::vector<double>& Frame(const TMeasureText& Measure, double Ratio);
+  // The words this frame laid out, as the shapes a canvas of Scale device pixels a picture pixel
+  // paints, their bytes in TextShapeBytes (see web/SceneBuffer.h); valid until the next call.
   [[nodiscard]] const std::vector<TPaintFloat>& TextShapes(TPaintFloat Scale);
   [[nodiscard]] const std::string& TextShapeBytes() const { return TextBytes; }
 
@@ -134,7 +135,6 @@ private:
   TProofSize PictureSize = kProofPictureSize;
   int32_t ChoiceHeight = 0;
   std::vector<double> ShapeWords;
-  std::vector<int32_t> TextWords;
   TScene TextScene;
   std::vector<TShape> TextShapeList;
   std::vector<TPaintFloat> TextShapeWords;

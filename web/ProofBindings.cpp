@@ -73,13 +73,8 @@ bool FollowPage(TPageProof& Proof, const TPage& Page) {
 }
 
 // Valid until the next call into the module, which may move its memory; so is Texts.
-val FrameOf(TPageProof& Proof, const TPage& Page) {
-  const std::vector<double>& Words = Proof.Frame(Page.TextMeasure());
-  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
-}
-
-val TextsOf(const TPageProof& Proof) {
-  const std::vector<int32_t>& Words = Proof.Texts();
+val FrameOf(TPageProof& Proof, const TPage& Page, double Ratio) {
+  const std::vector<double>& Words = Proof.Frame(Page.TextMeasure(), Ratio);
   return val(emscripten::typed_memory_view(Words.size(), Words.data()));
 }
 
@@ -131,9 +126,6 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .element(emscripten::index<1>())
       .element(emscripten::index<2>())
       .element(emscripten::index<3>());
-  value_array<std::array<double, 2>>("ProofPattern")
-      .element(emscripten::index<0>())
-      .element(emscripten::index<1>());
   value_object<TProofSize>("ProofSize")
       .field("width", &TProofSize::Width)
       .field("height", &TProofSize::Height);
@@ -141,8 +133,6 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .field("size", &TPageProofFacts::Size)
       .field("leastSize", &TPageProofFacts::LeastSize)
       .field("choiceAt", &TPageProofFacts::ChoiceAt)
-      .field("dashPattern", &TPageProofFacts::DashPattern)
-      .field("dotPattern", &TPageProofFacts::DotPattern)
       .field("shadeStops", &TPageProofFacts::ShadeStops)
       .field("skyTop", &TPageProofFacts::SkyTop)
       .field("skyBottom", &TPageProofFacts::SkyBottom);
@@ -166,7 +156,6 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .function("preferred", &TPageProof::PreferredProof)
       .function("state", &TPageProof::State)
       .function("frame", &FrameOf)
-      .function("texts", &TextsOf)
       .function("textShapes", &TextShapesOf)
       .function("textShapeBytes", &TextShapeBytesOf)
       .class_function("facts", &TPageProof::Facts);

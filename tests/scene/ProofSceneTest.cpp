@@ -369,6 +369,35 @@ TEST(ProofScene, FiguresAtTheLimitsGiveFinitePicturesFromEveryDirection) {
   }
 }
 
+// A pen as both front ends stroke it: whole device pixels, at least one, its dashes in those
+// widths; worked numbers at the display ratios a desktop and a browser report.
+TEST(ProofStroke, CoversWholeDevicePixelsAndDashesInThem) {
+  struct TCase {
+    TProofPen Pen;
+    TFloat Ratio;
+    int32_t DevicePixels;
+    TProofStroke Stroke;
+  };
+  const TSceneColor Ink{0, 0, 0, 255};
+  const TCase Cases[] = {
+      {{true, Ink, 0, TSceneDash::Solid}, 1, 1, {1, 0, 0}},
+      {{true, Ink, 0, TSceneDash::Dash}, 2, 1, {0.5, 3, 2}},
+      {{true, Ink, 0, TSceneDash::Dot}, 1.25, 1, {0.8, 0.8, 0.8}},
+      {{true, Ink, 1.5, TSceneDash::Solid}, 1, 2, {2, 0, 0}},
+      {{true, Ink, 1.5, TSceneDash::Dash}, 2, 3, {1.5, 9, 6}},
+      {{true, Ink, 2.4, TSceneDash::Solid}, 1.25, 3, {2.4, 0, 0}},
+      {{true, Ink, 0.2, TSceneDash::Solid}, 1, 1, {1, 0, 0}},
+  };
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(ProofLineDevicePixels(C.Pen.Width, C.Ratio), C.DevicePixels)
+        << C.Pen.Width << " at " << C.Ratio;
+    const TProofStroke S = ProofStrokeOf(C.Pen, C.Ratio);
+    EXPECT_NEAR(S.Width, C.Stroke.Width, 1e-12) << C.Pen.Width << " at " << C.Ratio;
+    EXPECT_NEAR(S.On, C.Stroke.On, 1e-12) << C.Pen.Width << " at " << C.Ratio;
+    EXPECT_NEAR(S.Off, C.Stroke.Off, 1e-12) << C.Pen.Width << " at " << C.Ratio;
+  }
+}
+
 TEST(ProofView, ZoomStaysWithinItsRange) {
   const TProofView Start = StartingProofView();
   EXPECT_EQ(ZoomProofView(Start, 1).Zoom, kProofZoomStep);

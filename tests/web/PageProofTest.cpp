@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,24 @@ TSceneColor ColorOf(double Word) {
           static_cast<uint8_t>(W >> 8), static_cast<uint8_t>(W)};
 }
 
+// A shape as the page's script reads it: the pen's width and dashes as its canvas strokes them.
+struct TReadShape {
+  TProofShape Shape;
+  TProofStroke Stroke;
+  friend bool operator==(const TReadShape&, const TReadShape&) = default;
+};
+
+// A shape as the script should read it for a canvas of Ratio device pixels a picture pixel.
+TReadShape AsRead(TProofShape S, TFloat Ratio) {
+  const TProofStroke Stroke = ProofStrokeOf(S.Pen, Ratio);
+  S.Pen.Width = 0;
+  S.Pen.Dash = TSceneDash::Solid;
+  return {S, Stroke};
+}
+
 // The shapes out of the words, as the page's script reads them.
-std::vector<TProofShape> ReadShapes(const std::vector<double>& Words) {
-  std::vector<TProofShape> Shapes;
+std::vector<TReadShape> ReadShapes(const std::vector<double>& Words) {
+  std::vector<TReadShape> Shapes;
   std::size_t Next = 1;
   for (int I = 0; I < static_cast<int>(Words.at(0)); ++I) {
     TProofShape S;
@@ -41,8 +57,10 @@ std::vector<TProofShape> ReadShapes(const std::vector<double>& Words) {
     S.Fill = static_cast<TProofFill>(At(Words, Next, TProofWord::Fill));
     S.FillColor = ColorOf(At(Words, Next, TProofWord::FillColor));
     S.Pen = {At(Words, Next, TProofWord::PenShown) != 0,
-             ColorOf(At(Words, Next, TProofWord::PenColor)), At(Words, Next, TProofWord::PenWidth),
-             static_cast<TSceneDash>(At(Words, Next, TProofWord::PenDash))};
+             ColorOf(At(Words, Next, TProofWord::PenColor)), 0, TSceneDash::Solid};
+    const TProofStroke Stroke{At(Words, Next, TProofWord::PenWidth),
+                              At(Words, Next, TProofWord::DashOn),
+                              At(Words, Next, TProofWord::DashOff)};
     S.Radius = At(Words, Next, TProofWord::Radius);
     S.Shade.Centre = {At(Words, Next, TProofWord::ShadeCentreX),
                       At(Words, Next, TProofWord::ShadeCentreY)};
@@ -57,7 +75,7 @@ std::vector<TProofShape> ReadShapes(const std::vector<double>& Words) {
     Next += kProofWordsPerShape;
     for (std::size_t P = 0; P < Points; ++P, Next += 2)
       S.Points.push_back({Words.at(Next), Words.at(Next + 1)});
-    Shapes.push_back(S);
+    Shapes.push_back({S, Stroke});
   }
   EXPECT_EQ(Next, Words.size());
   return Shapes;
@@ -71,7 +89,8 @@ TFigure FigureOf(const std::vector<TCircle>& Circles) {
 }
 
 // A frame is the proof's scene and its words laid out, every shape and text, in order, as the
-// desktop's window paints them; for every proof and view.
+// desktop's window paints them, each pen as wide as the desktop strokes it at the display's
+// ratio; for every proof, view and ratio.
 TEST(PageProof, AFrameReadsBackAsTheSceneAndItsWords) {
   TPageProof Proof;
   Proof.SetSize(480, 400);
@@ -81,19 +100,34 @@ TEST(PageProof, AFrameReadsBackAsTheSceneAndItsWords) {
   const TSphereProof Sphere = MakeSphereProof(Figure);
   for (const TProofKind Kind : {TProofKind::TouchingPlanes, TProofKind::TopsPlane})
     for (const TProofTurn Turn : {TProofTurn::Left, TProofTurn::Down}) {
+      const TFloat Ratio = Turn == TProofTurn::Left ? 1 : 1.5;
       Proof.SetPreferred(Kind);
       Proof.Turn(Turn, true);
-      const std::vector<TProofShape> Shapes = ReadShapes(Proof.Frame(Measure));
+      const std::vector<TReadShape> Shapes = ReadShapes(Proof.Frame(Measure, Ratio));
       const TProofScene Scene =
           BuildProofScene(Sphere, Proof.View(), {480, 400}, Kind, TProofWords{});
       const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, 21);
-      std::vector<TProofShape> Expected = Scene.Shapes;
+      std::vector<TProofShape> Drawn = Scene.Shapes;
       for (const TProofWordBox& Box : Overlay.Boxes)
-        Expected.push_back(WordBoxShape(Box));
-      Expected.insert(Expected.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
+        Drawn.push_back(WordBoxShape(Box));
+      Drawn.insert(Drawn.end(), Overlay.Symbols.begin(), Overlay.Symbols.end());
+      std::vector<TReadShape> Expected;
+      for (const TProofShape& S : Drawn)
+        Expected.push_back(AsRead(S, Ratio));
       EXPECT_EQ(Shapes, Expected);
       EXPECT_GT(Scene.Shapes.size(), 20u);
-      EXPECT_EQ(Proof.Texts(), FlattenScene(Overlay.Texts));
+      for (const TReadShape& S : Shapes) {
+        const TFloat Device = S.Stroke.Width * Ratio;
+        EXPECT_GE(Device, 1) << "a line is at least one device pixel wide";
+        EXPECT_NEAR(Device, std::nearbyint(Device), 1e-9) << "and whole device pixels";
+      }
+      std::vector<TPaintFloat> Texts;
+      std::string Bytes;
+      FlattenShapes(ResolveScene(Overlay.Texts,
+                                 {{480, 400}, {true, {Ratio, 0}, {Ratio, 0}}, TOutside::Clipped}),
+                    Texts, Bytes);
+      EXPECT_EQ(Proof.TextShapes(Ratio), Texts);
+      EXPECT_EQ(Proof.TextShapeBytes(), Bytes);
     }
 }
 
@@ -119,15 +153,15 @@ TEST(PageProof, FollowsTheFigureAndTellsWhatItShows) {
   EXPECT_EQ(Proof.State().Shown, TProofKind::TopsPlane);
 
   // A drag on the surface: the proof follows each move.
-  const std::vector<double> Before = Proof.Frame(Measure);
+  const std::vector<double> Before = Proof.Frame(Measure, 1);
   Page.Press(TMouseButton::Left, 401, 247);
   Page.Move(380, 240);
   EXPECT_TRUE(Proof.Follow(Page.Figure()));
-  EXPECT_NE(Proof.Frame(Measure), Before);
+  EXPECT_NE(Proof.Frame(Measure, 1), Before);
   Page.Release();
   Page.Undo();
   EXPECT_TRUE(Proof.Follow(Page.Figure()));
-  EXPECT_EQ(Proof.Frame(Measure), Before);
+  EXPECT_EQ(Proof.Frame(Measure, 1), Before);
 }
 
 // Drags, keys and the wheel turn and zoom the view as the desktop's do; Home goes back.

@@ -20,7 +20,7 @@ const kPixelsPerNotch = 100;
 // Where each word of a shape lies, by the names of the module's ProofWord (Points, where its
 // points begin, is also the number of words before them), and the module's kinds, fills and
 // dashes by their words' values.
-function Layout({ ProofWord, ProofShapeKind, ProofFill, SceneDash }) {
+function Layout({ ProofWord, ProofShapeKind, ProofFill }) {
   const byValue = (Enumeration) => {
     const list = [];
     for (const value of Object.values(Enumeration))
@@ -32,13 +32,13 @@ function Layout({ ProofWord, ProofShapeKind, ProofFill, SceneDash }) {
   for (const [name, word] of Object.entries(ProofWord))
     if (word instanceof ProofWord)
       at[name] = word.value;
-  return { at, kinds: byValue(ProofShapeKind), fills: byValue(ProofFill), dashes: byValue(SceneDash) };
+  return { at, kinds: byValue(ProofShapeKind), fills: byValue(ProofFill) };
 }
 
 // The shapes out of the module's words, a typed view of its memory read before the next call
 // into it.
 function ReadShapes(layout, words) {
-  const { at, kinds, fills, dashes } = layout;
+  const { at, kinds, fills } = layout;
   const shapes = [];
   let next = 1;
   for (let i = 0; i < words[0] && next + at.Points <= words.length; ++i) {
@@ -48,7 +48,7 @@ function ReadShapes(layout, words) {
       kind: kinds[w[at.Kind]],
       fill: fills[w[at.Fill]],
       fillColor: Render.Color(w[at.FillColor]),
-      pen: { shown: w[at.PenShown] !== 0, color: Render.Color(w[at.PenColor]), width: w[at.PenWidth], dash: dashes[w[at.PenDash]] },
+      pen: { shown: w[at.PenShown] !== 0, color: Render.Color(w[at.PenColor]), width: w[at.PenWidth], on: w[at.DashOn], off: w[at.DashOff] },
       radius: w[at.Radius],
       shade: {
         centre: { x: w[at.ShadeCentreX], y: w[at.ShadeCentreY] },
@@ -65,9 +65,9 @@ function ReadShapes(layout, words) {
   return shapes;
 }
 
-// Paints the shapes in their order, a hairline one device pixel wide (Hair pixels of the
-// picture); Facts are the module's (Proof.facts()).
-function PaintShapes(context, shapes, hair, facts, { ProofShapeKind: Kind, ProofFill: Fill, SceneDash: Dash }) {
+// Paints the shapes in their order, each pen's width and dashes as the module made them for the
+// canvas's device pixels; Facts are the module's (Proof.facts()).
+function PaintShapes(context, shapes, facts, { ProofShapeKind: Kind, ProofFill: Fill }) {
   const Outline = (points, close) => {
     context.beginPath();
     points.forEach((q, i) => (i ? context.lineTo(q.x, q.y) : context.moveTo(q.x, q.y)));
@@ -90,12 +90,9 @@ function PaintShapes(context, shapes, hair, facts, { ProofShapeKind: Kind, Proof
   const StrokeIt = (pen) => {
     if (!pen.shown)
       return;
-    // A wide line covers whole device pixels, at least one, as the desktop strokes it.
-    const unit = pen.width > 0 ? Math.max(1, Math.round(pen.width / hair)) * hair : hair;
-    context.lineWidth = unit;
+    context.lineWidth = pen.width;
     context.strokeStyle = pen.color;
-    context.setLineDash(pen.dash === Dash.Dash ? facts.dashPattern.map((d) => d * unit)
-      : pen.dash === Dash.Dot ? facts.dotPattern.map((d) => d * unit) : []);
+    context.setLineDash(pen.off > 0 ? [pen.on, pen.off] : []);
     context.stroke();
   };
   context.lineCap = "butt";
@@ -203,7 +200,7 @@ function ProofPanel(screen) {
     if (!proof || !IsOpen())
       return;
     const { width, height, ratio } = picture;
-    const shapes = ReadShapes(layout, proof.frame(page));
+    const shapes = ReadShapes(layout, proof.frame(page, ratio));
     const texts = Render.ReadShapes(core, proof.textShapes(ratio), proof.textShapeBytes());
     shownTexts = texts;
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
@@ -212,7 +209,7 @@ function ProofPanel(screen) {
     sky.addColorStop(1, Render.Color(facts.skyBottom));
     context.fillStyle = sky;
     context.fillRect(0, 0, width, height);
-    PaintShapes(context, shapes, 1 / ratio, facts, core);
+    PaintShapes(context, shapes, facts, core);
     Render.Draw(context, texts, ratio, core);
     ShowState(proof.state());
   }
