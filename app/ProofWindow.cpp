@@ -3,6 +3,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/ScenePainting.h"
 #include "geometry/Clipping.h"
+#include "scene/Shapes.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -478,14 +479,23 @@ void TProofWindow::PaintFrame(QPainter& Painter, QSize Size, const TProofScene& 
     PaintWordBox(Painter, Box);
   for (const TProofShape& Shape : Overlay.Symbols)
     PaintShape(Painter, Shape);
+  // Where each text's baseline lies is the scene's, as for the surface's texts; a laid-out
+  // text is drawn from the top of its line, its font's ascent above the baseline.
+  const qreal Ratio = Painter.device()->devicePixelRatioF();
+  const TDeviceMap Device{true, {Ratio, 0}, {Ratio, 0}};
   int FontSize = 0;
-  for (const TPrimitive& Text : Overlay.Texts.Primitives) {
+  qreal Ascent = 0;
+  for (const TShape& Text :
+       ResolveScene(Overlay.Texts, {{Size.width(), Size.height()}, Device, TOutside::Clipped})) {
+    if (Text.Kind != TShapeKind::Text)
+      continue;
     if (Text.FontSize != FontSize) {
       FontSize = Text.FontSize;
       Painter.setFont(LayoutFont(FontSize));
+      Ascent = QFontMetricsF(LayoutFont(FontSize)).ascent();
     }
-    Painter.setPen(QColorOf(Text.TextColor));
-    Painter.drawStaticText(QPointF(Text.A.X + kTextMarginX, Text.A.Y + kTextMarginY),
+    Painter.setPen(QColorOf(Text.Fill));
+    Painter.drawStaticText(QPointF(Text.A.X, Text.A.Y - Ascent),
                            LaidOut(QString::fromStdString(Text.Text), Text.FontSize));
   }
   Painter.restore();
