@@ -40,7 +40,9 @@ void TEditSession::SetFigure(const TFigure& Figure) {
   GestureStart.reset();
   KeyRunStart.reset();
   Drift.reset();
+  Panning = false;
   Settle();
+  Follow();
 }
 
 TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
@@ -48,22 +50,87 @@ TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
   TFinishedEdits Finished = FinishEdit();
   if (!GestureStart)
     GestureStart = Model;
-  Cursor = Model.MouseDown(Button, X, Y);
+  Panning = false;
+  const bool WasDragging = IsDragging();
+  Cursor = Model.MouseDown(Button, TPoint{X, Y}, View);
+  if (IsDragging() && !WasDragging)
+    DragView = View;
+  Follow();
   return Finished;
 }
 
 void TEditSession::Move(int32_t X, int32_t Y) {
-  Model.MouseMove(X, Y);
+  if (Panning)
+    View = PanPlaneView(PanStartView, int64_t{X} - PanStart.X, int64_t{Y} - PanStart.Y);
+  const TPoint At = FigurePixelAt(IsDragging() ? DragView : View, TPoint{X, Y});
+  Model.MouseMove(At.X, At.Y);
+  if (IsDragging())
+    Follow();
 }
 
 TFinishedEdits TEditSession::Release() {
   Model.MouseUp();
+  Panning = false;
   TFinishedEdits Finished;
   if (GestureStart) {
     FinishGesture(*GestureStart, Finished);
     GestureStart.reset();
   }
+  Follow();
   return Finished;
+}
+
+void TEditSession::Follow() {
+  if (Following)
+    View = WholeFigureView(Model).View;
+}
+
+void TEditSession::ShowByHand(const TPlaneView& Shown) {
+  Following = false;
+  View = HoldPlaneView(Shown);
+  DragView = View;
+}
+
+void TEditSession::SetPlaneView(const TPlaneView& Shown) {
+  View = HoldPlaneView(Shown);
+  if (!IsDragging())
+    DragView = View;
+}
+
+void TEditSession::ResetPlaneView() {
+  SetPlaneView(kDesignedPlaneView);
+  Follow();
+}
+
+void TEditSession::ShowDesignedPlane() {
+  ShowByHand(kDesignedPlaneView);
+}
+
+void TEditSession::ShowWholeFigure() {
+  SetPlaneView(WholeFigureView(Model).View);
+}
+
+void TEditSession::SetFollowing(bool On) {
+  Following = On;
+  Follow();
+}
+
+void TEditSession::ZoomPlane(int Steps, TFloat AtX, TFloat AtY) {
+  ShowByHand(ZoomPlaneView(View, Steps, AtX, AtY));
+}
+
+void TEditSession::PanPlane(int32_t DX, int32_t DY) {
+  ShowByHand(PanPlaneView(View, DX, DY));
+}
+
+bool TEditSession::BeginPan(int32_t X, int32_t Y) {
+  if (IsDragging())
+    return false;
+  ShowByHand(View);
+  Panning = true;
+  PanStart = TPoint{X, Y};
+  PanStartView = View;
+  return true;
 }
 
 void TEditSession::EndKeyRun(TFinishedEdits& Finished) {
@@ -135,7 +202,8 @@ TFinishedEdits TEditSession::Key(TEditKey Key, bool Shift) {
   case TEditKey::Insert: {
     EndKeyRun(Finished);
     const TFigure Before = Model;
-    if (Model.InsertCircle() == TKeyResult::FigureChanged)
+    // At another view than the designed one, in the part of the plane in sight.
+    if (Model.InsertCircle(VisibleFigureBox(View)) == TKeyResult::FigureChanged)
       Finish(Before, TEditKind::NewCircle, Model.CircleCount, Finished);
     break;
   }
@@ -146,6 +214,7 @@ TFinishedEdits TEditSession::Key(TEditKey Key, bool Shift) {
   case TEditKey::Other:
     break;
   }
+  Follow();
   return Finished;
 }
 
@@ -177,7 +246,10 @@ TFinishedEdits TEditSession::StopAnimation() {
 }
 
 bool TEditSession::Frame(double Milliseconds) {
-  return Drift && Drift->ApplyAt(Model, Milliseconds);
+  if (!Drift || !Drift->ApplyAt(Model, Milliseconds))
+    return false;
+  Follow();
+  return true;
 }
 
 TFinishedEdits TEditSession::FinishEdit() {
@@ -193,6 +265,7 @@ TFinishedEdits TEditSession::Reset() {
   const TFigure Before = Model;
   Model.ResetFigure();
   Finish(Before, TEditKind::Reset, 0, Finished);
+  ResetPlaneView();
   return Finished;
 }
 
@@ -201,5 +274,6 @@ TFinishedEdits TEditSession::MakeRandomCircles(const TRandom& Random, int32_t Ou
   const TFigure Before = Model;
   ::MakeRandomCircles(Model, Random, OuterWidth, kPaintBoxSide, kPaintBoxSide);
   Finish(Before, TEditKind::RandomCircles, 0, Finished);
+  ResetPlaneView();
   return Finished;
 }

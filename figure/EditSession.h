@@ -8,6 +8,7 @@
 #include "figure/Animation.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
+#include "figure/WholeFigure.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,11 +72,40 @@ public:
 
   // A press first finishes a run of keys and the animation; the gesture it starts lasts until the
   // release, whatever buttons are pressed on the way. Cursor is where the figure wants the
-  // pointer.
+  // pointer. Positions are surface pixels at the plane view; a drag reads them at the view it
+  // started in, unless a hand changes the view meanwhile, so that a view following the figure
+  // never drags the circle on by itself.
   [[nodiscard]] TFinishedEdits Press(TMouseButton Button, int32_t X, int32_t Y,
                                      TCursorRequest& Cursor);
   void Move(int32_t X, int32_t Y);
   [[nodiscard]] TFinishedEdits Release();
+
+  // The plane view the surface shows; a change of it is no step and leaves the figure as it is.
+  [[nodiscard]] const TPlaneView& PlaneView() const { return View; }
+  // Shows View (held as HoldPlaneView holds it), as a file may ask.
+  void SetPlaneView(const TPlaneView& View);
+  // Where New, Open, Reset and Make Random Circles leave the plane: the designed view, or the
+  // whole figure while following it.
+  void ResetPlaneView();
+  // View → Designed Plane: the designed view, and following ends.
+  void ShowDesignedPlane();
+  // View → Whole Figure, once.
+  void ShowWholeFigure();
+  // What Whole Figure shows of the figure now.
+  [[nodiscard]] TWholeFigure WholeFigure() const { return WholeFigureView(Model); }
+  // While following, every change of the figure (a drag's every move, a key, an animation frame,
+  // a figure set) shows the whole figure anew; starting shows it at once.
+  void SetFollowing(bool Following);
+  [[nodiscard]] bool IsFollowing() const { return Following; }
+  // Changes of the view by hand, each of which ends following: Steps zoom steps about the surface
+  // position (AtX, AtY) (pixel P's centre at P), and a move of the plane by DX, DY pixels.
+  void ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
+  void PanPlane(int32_t DX, int32_t DY);
+  // A press of a button that does not edit takes hold of the plane at surface pixel (X, Y): the
+  // moves that follow drag the plane until any release or the next press. Not during a drag of a
+  // circle; true when it took hold.
+  bool BeginPan(int32_t X, int32_t Y);
+  [[nodiscard]] bool IsPanning() const { return Panning; }
 
   // While the animation runs a key, any key, only stops it. Otherwise keys that change the
   // selected circle make one run with the keys before them on the same circle; the run ends with
@@ -109,6 +139,11 @@ private:
   void EndKeyRun(TFinishedEdits& Finished);
   // A key that changes the selected circle, run by Change.
   template <typename TChange> void ChangeSelected(TChange Change, TFinishedEdits& Finished);
+  // After anything that may have changed the figure: the whole figure, while following.
+  void Follow();
+  // A change of the view by hand: it ends following, and a drag under way reads the pointer in
+  // the view now shown.
+  void ShowByHand(const TPlaneView& Shown);
 
   TFigure Model;
   // The figure as the press found it, until the release.
@@ -121,4 +156,12 @@ private:
   std::optional<TDrift> Drift;
   TFigure Settled;
   unsigned Settlements = 0;
+  TPlaneView View;
+  // The view a drag reads the pointer in.
+  TPlaneView DragView;
+  bool Following = false;
+  bool Panning = false;
+  // Where the pan took hold of the plane, and the view it found.
+  TPoint PanStart;
+  TPlaneView PanStartView;
 };

@@ -5,6 +5,7 @@
 // decisions of mouse and keyboard editing, so that all of it runs and is tested without a window.
 
 #include "figure/Designed.h"
+#include "figure/PlaneView.h"
 #include "geometry/UGeometry.h"
 
 #include <array>
@@ -46,7 +47,8 @@ enum class TMouseButton { Left, Right, Middle };
 struct TCursorRequest {
   enum class TKind { None, ShiftBy, MoveTo };
   TKind Kind = TKind::None;
-  // The offset from the cursor's position for ShiftBy; a drawing-surface point for MoveTo.
+  // The offset from the cursor's position for ShiftBy, in surface pixels; a surface pixel for
+  // MoveTo.
   TPoint Point;
   friend bool operator==(const TCursorRequest&, const TCursorRequest&) = default;
 };
@@ -82,12 +84,21 @@ public:
 
   // The lowest-numbered circle whose disc holds (X, Y), or 0.
   [[nodiscard]] int FindCircleAt(int32_t X, int32_t Y) const;
+  // The same on the surface at View: the lowest-numbered circle whose disc, as View shows it,
+  // holds surface pixel P. The hit distance is measured on the surface, so that the circle takes
+  // a press wherever its rim is drawn and a dot of 4 pixels or less is never hit.
+  [[nodiscard]] int FindCircleAt(TPoint P, const TPlaneView& View) const;
 
-  // Mouse editing on the drawing surface; coordinates are surface pixels and may lie outside
-  // it while a drag goes on.
+  // Mouse editing on the drawing surface at the designed view; coordinates are surface pixels and
+  // may lie outside it while a drag goes on.
   TCursorRequest MouseDown(TMouseButton Button, int32_t X, int32_t Y);
   void MouseMove(int32_t X, int32_t Y);
   void MouseUp();
+  // A press on surface pixel P at View. Its distances, "within a few pixels of the centre" and
+  // the rim, are surface pixels; a new circle or a moved centre takes the figure pixel nearest
+  // the press, and the cursor request is in surface pixels at View. The moves that follow take
+  // figure pixels (FigurePixelAt of the pointer).
+  TCursorRequest MouseDown(TMouseButton Button, TPoint P, const TPlaneView& View);
 
   // The figure a drag of circle Index leaves once released, without the mouse: the centre moved
   // to (X, Y) or the radius set to R, each clamped to the range a drag reaches, then the pairs of
@@ -110,13 +121,14 @@ public:
   TKeyResult ResizeSelectedCircle(int32_t DR);
   // With fewer than three circles, a new one at FindInsertPlace of the first radius of 40, 60
   // and 25 that no circle has, left as the mouse leaves a circle it made, and selected. Nothing
-  // when every surface pixel is taken.
-  TKeyResult InsertCircle();
-  // The surface pixel nearest the next circle's anchor where no circle is hit (FindCircleAt is
-  // 0): (284, 284) for circle 1, (150, 150) for circle 2, (190, 270) for circle 3; the least
-  // Euclidean distance, and among equal distances the least y, then the least x. False with
-  // three circles, and when every pixel of the surface is hit.
-  [[nodiscard]] bool FindInsertPlace(TPoint& P) const;
+  // when every pixel of Within is taken.
+  TKeyResult InsertCircle(const TPixelBox& Within = kPaintBoxPixels);
+  // The pixel of Within (the part of the plane in sight; the surface at the designed view)
+  // nearest the next circle's anchor where no circle is hit (FindCircleAt is 0): (284, 284) for
+  // circle 1, (150, 150) for circle 2, (190, 270) for circle 3; the least Euclidean distance, and
+  // among equal distances the least y, then the least x. False with three circles, and when every
+  // pixel of Within is hit.
+  [[nodiscard]] bool FindInsertPlace(TPoint& P, const TPixelBox& Within = kPaintBoxPixels) const;
 
   // True once the red line has been built: neither unset nor the zero segments of a new figure.
   // Both segments are looked at, since a built one can still equal a marker (two meeting points
@@ -131,6 +143,9 @@ private:
   void RecomputePairsOf(int Index);
   // RecomputePairsOf, then the red line with three circles: what a move and release leave.
   void FinishEditOf(int Index);
+  // The pixel of row Y within Left..Right nearest column AnchorX where no circle is hit, on a tie
+  // the left one; false when the whole row is hit.
+  bool NearestFreeInRow(int32_t Y, int32_t AnchorX, int32_t Left, int32_t Right, int32_t& X) const;
 
   // Kept apart from the drag fields; above CircleCount it is stale (the figure was reset or
   // replaced) and means none.

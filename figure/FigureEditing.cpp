@@ -19,20 +19,29 @@ int32_t HitDistance(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
 }
 
 int TFigure::FindCircleAt(int32_t X, int32_t Y) const {
+  return FindCircleAt(TPoint{X, Y}, kDesignedPlaneView);
+}
+
+int TFigure::FindCircleAt(TPoint P, const TPlaneView& View) const {
   for (int I = 1; I <= CircleCount; ++I) {
     const TCircle& C = Circles[I];
-    if (HitDistance(C.X, C.Y, X, Y) < C.R)
+    const TPoint Centre = SurfacePixelOf(View, TPoint{C.X, C.Y});
+    if (HitDistance(Centre.X, Centre.Y, P.X, P.Y) < SurfaceLength(View, C.R))
       return I;
   }
   return 0;
 }
 
 TCursorRequest TFigure::MouseDown(TMouseButton Button, int32_t X, int32_t Y) {
+  return MouseDown(Button, TPoint{X, Y}, kDesignedPlaneView);
+}
+
+TCursorRequest TFigure::MouseDown(TMouseButton Button, TPoint P, const TPlaneView& View) {
   if (Button != TMouseButton::Left)
     return {};
-  X = ClampCoordinate(X);
-  Y = ClampCoordinate(Y);
-  DragIndex = FindCircleAt(X, Y);
+  P = TPoint{ClampCoordinate(P.X), ClampCoordinate(P.Y)};
+  const TPoint At = FigurePixelAt(View, P);
+  DragIndex = FindCircleAt(P, View);
   if (DragIndex == 0) {
     if (CircleCount >= 3)
       return {};
@@ -41,24 +50,26 @@ TCursorRequest TFigure::MouseDown(TMouseButton Button, int32_t X, int32_t Y) {
     MovingCenter = false;
     ++CircleCount;
     DragIndex = CircleCount;
-    Circles[DragIndex] = MakeCircle(X, Y, 4);
-    return {TCursorRequest::TKind::ShiftBy, TPoint{4, 0}};
+    Circles[DragIndex] = MakeCircle(At.X, At.Y, 4);
+    const TPoint Rim = SurfacePixelOf(View, TPoint{At.X + 4, At.Y});
+    if (Rim == P)
+      return {};
+    return {TCursorRequest::TKind::ShiftBy, TPoint{Rim.X - P.X, Rim.Y - P.Y}};
   }
 
   TCircle& C = Circles[DragIndex];
-  if (HitDistance(C.X, C.Y, X, Y) < 5) {
+  const TPoint Centre = SurfacePixelOf(View, TPoint{C.X, C.Y});
+  if (HitDistance(Centre.X, Centre.Y, P.X, P.Y) < 5) {
     MovingCenter = true;
-    C.X = X;
-    C.Y = Y;
+    C.X = At.X;
+    C.Y = At.Y;
     return {};
   }
   // Sizing: the radius stays for now; the cursor goes onto the rim along the ray from the
   // centre, so that the first move does not make the circle jump.
   MovingCenter = false;
-  const TPoint Centre{C.X, C.Y};
-  const TPoint Press{X, Y};
-  TLine L = MakeLine(Centre, Press);
-  ExtendLine(L, C.R - PointDistance(Centre, Press));
+  TLine L = MakeLine(Centre, P);
+  ExtendLine(L, SurfaceLength(View, C.R) - PointDistance(Centre, P));
   return {TCursorRequest::TKind::MoveTo, L.P2};
 }
 

@@ -1,6 +1,6 @@
 // The figure model under the fuzzer: inputs in the language of FigureScript.h, and after every
-// operation that may have changed the figure, FigureFault's rules. Built as a libFuzzer target,
-// and as a replay of the seed corpus.
+// operation that may have changed the figure, FigureFault's rules and Whole Figure's promise. Built
+// as a libFuzzer target, and as a replay of the seed corpus.
 
 #include "FigureScript.h"
 #include "tests/support/FigureInvariants.h"
@@ -33,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     // Most moves without a drag rebuild the same red line; the rules need no second look.
     if (SameFigure(F, Checked))
       continue;
-    if (const std::string Fault = FigureFault(F); !Fault.empty())
+    std::string Fault = FigureFault(F);
+    if (Fault.empty())
+      Fault = WholeFigureFault(F);
+    if (!Fault.empty())
       Fail("after operation " + std::to_string(Step + 1) + ": " + Fault + "\n  in " +
            FigureText(F));
     Checked = F;

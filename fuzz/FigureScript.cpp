@@ -4,6 +4,8 @@
 #include "figure/RandomFigure.h"
 #include "tests/support/FigureInvariants.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,26 +172,46 @@ TStep RunFigureOperation(uint8_t Op, TFuzzBytes& Bytes, TFigure& F, TScriptState
     return TStep::Figure;
   case 'D': {
     const auto Button = static_cast<TMouseButton>(Bytes.Byte() % 3);
-    const int32_t X = Bytes.Int();
-    const int32_t Y = Bytes.Int();
+    const TPoint P{Bytes.Int(), Bytes.Int()};
+    const TPlaneView& View = State.View;
     const int Before = F.CircleCount;
-    const TCursorRequest Request = F.MouseDown(Button, X, Y);
+    const TCursorRequest Request = F.MouseDown(Button, P, View);
     if (Request.Kind == TCursorRequest::TKind::MoveTo) {
       const TCircle& C = F.Circles[F.DragIndex];
-      const int32_t D = PointDistance({C.X, C.Y}, Request.Point);
-      Check(D >= C.R - 2 && D <= C.R + 2, "a resize press puts the cursor on the rim");
+      const int32_t D = PointDistance(SurfacePixelOf(View, {C.X, C.Y}), Request.Point);
+      const int32_t R = SurfaceLength(View, C.R);
+      Check(D >= R - 2 && D <= R + 2, "a resize press puts the cursor on the rim");
     }
-    if (F.CircleCount > Before)
-      Check(Request == TCursorRequest{TCursorRequest::TKind::ShiftBy, {4, 0}} &&
-                F.Circles[F.CircleCount].R == 4 && F.DragIndex == F.CircleCount,
+    if (F.CircleCount > Before) {
+      const TCircle& C = F.Circles[F.CircleCount];
+      const TPoint Rim = SurfacePixelOf(View, {C.X + 4, C.Y});
+      const TPoint Pressed{std::clamp(P.X, -kCoordinateLimit, kCoordinateLimit),
+                           std::clamp(P.Y, -kCoordinateLimit, kCoordinateLimit)};
+      const TPoint Shift{Rim.X - Pressed.X, Rim.Y - Pressed.Y};
+      const bool Designed = View == kDesignedPlaneView;
+      Check((!Designed || Request == TCursorRequest{TCursorRequest::TKind::ShiftBy, {4, 0}}) &&
+                (Shift == TPoint{} ? Request.Kind == TCursorRequest::TKind::None
+                                   : Request.Point == Shift) &&
+                C.R == 4 && F.DragIndex == F.CircleCount,
             "a new circle has radius 4, is dragged, and the cursor goes onto its rim");
+    }
     return TStep::Figure;
   }
   case 'M': {
-    const int32_t X = Bytes.Int();
-    const int32_t Y = Bytes.Int();
-    F.MouseMove(X, Y);
+    const TPoint At = FigurePixelAt(State.View, {Bytes.Int(), Bytes.Int()});
+    F.MouseMove(At.X, At.Y);
     return TStep::Figure;
+  }
+  case 'V': {
+    // Scales from 1 : 64 to 16 : 1 in zoom steps; offsets anywhere, held.
+    TPlaneView View;
+    View.Scale = std::exp2(static_cast<TFloat>(Bytes.Byte() % 41 - 24) / 4);
+    View.OffsetX = Bytes.Int();
+    View.OffsetY = Bytes.Int();
+    State.View = HoldPlaneView(View);
+    Check(VisibleFigureBox(State.View).Left <= VisibleFigureBox(State.View).Right,
+          "a held view shows some of the figure's range");
+    return TStep::Geometry;
   }
   case 'U':
     F.MouseUp();

@@ -6,8 +6,10 @@
 //
 //   'C' n, then n % 4 circles (x, y, r)   PlaceCircles: a reset figure of those circles
 //   'B'                                   RebuildFigure: every pair and, with three, the red line
-//   'D' button x y                        MouseDown (button % 3: left, right, middle)
-//   'M' x y                               MouseMove
+//   'D' button x y                        MouseDown (button % 3: left, right, middle) at the view
+//   'M' x y                               MouseMove to the figure pixel x y shows at the view
+//   'V' steps x y                         the plane view for the presses and moves that follow:
+//                                         scale 2^((steps % 41 - 24) / 4), offsets x y, held
 //   'U'                                   MouseUp
 //   'R' w seed n, then n % 10 draws       a few attempts of "Make random circles"
 //   'W' w seed n, then n % 10 draws       the whole "Make random circles" (see below)
@@ -72,6 +74,8 @@ enum class TStep {
 struct TScriptState {
   int Steps = 0; // operations begun, this one included
   bool WholeRandomUsed = false;
+  // The designed view until a 'V' sets another.
+  TPlaneView View;
 };
 
 // Carries out operation Op on F with operands from Bytes, checking on the way what the

@@ -44,6 +44,11 @@ def move(x, y):
 RELEASE = b"U"
 
 
+def view(steps, x, y):
+    """The plane view for the presses and moves after it: scale 2^((steps - 24) / 4)."""
+    return b"V" + bytes([steps]) + i32(x, y)
+
+
 def drag(start, end, steps=1):
     (x0, y0), (x1, y1) = start, end
     data = press(x0, y0)
@@ -130,6 +135,14 @@ def figure_seeds():
         place([(150, 150, 60), (400, 170, 30), (260, 420, 15)])
         + press(153, 152) + RELEASE + press(156, 154) + RELEASE + press(159, 156) + RELEASE
         + move(10, 10) + press(403, 172) + move(403, 172) + RELEASE)
+    # Presses and drags at other plane views than the designed one: at 1 : 2 and 2 : 1 with the
+    # plane shifted, at the smallest and the largest scale, and at a view far out.
+    seeds["editing-at-views"] = (
+        view(20, 140, 140) + drag((200, 200), (240, 200)) + drag((200, 200), (260, 230))
+        + view(28, -300, -250) + drag((300, 300), (330, 300)) + press(301, 300) + move(320, 310)
+        + RELEASE + view(0, 0, 0) + drag((284, 284), (300, 284)) + view(40, 0, 0)
+        + drag((250, 250), (260, 250)) + view(0, INT_MAX, INT_MIN) + press(10, 10) + move(500, 500)
+        + RELEASE)
     # Found by the fuzzer: two meeting points at (-1, -1), so that the red line's second segment
     # equals the marker of an unset line.
     seeds["meeting-points-at-the-marker"] = bytes.fromhex(

@@ -178,19 +178,7 @@ TPoint AnchorOf(int Circle) {
 // The nearest free pixel to the next circle's anchor by brute force over the whole surface:
 // least squared distance, then least y, then least x.
 bool NearestFreePixel(const TFigure& F, TPoint& P) {
-  const TPoint Anchor = AnchorOf(F.CircleCount + 1);
-  bool Found = false;
-  int64_t Best = 0;
-  for (int32_t Y = 0; Y < kPaintBoxSide; ++Y)
-    for (int32_t X = 0; X < kPaintBoxSide; ++X) {
-      const int64_t Squared = SquaredDistance({X, Y}, Anchor);
-      if ((!Found || Squared < Best) && F.FindCircleAt(X, Y) == 0) {
-        Found = true;
-        Best = Squared;
-        P = {X, Y};
-      }
-    }
-  return Found;
+  return NearestFreePixelIn(F, kPaintBoxPixels, AnchorOf(F.CircleCount + 1), P);
 }
 
 TEST(InsertCircle, GoesToTheFreePixelNearestItsAnchorWithAFreeRadius) {

@@ -32,3 +32,20 @@ inline TFigure SeededFigure(uint32_t Seed) {
   MakeRandomCircles(F, std::ref(Random), kDesignedWindowWidth, kPaintBoxSide, kPaintBoxSide);
   return F;
 }
+
+// Where Insert looks for room, by brute force: the pixel of Box nearest Anchor where no circle is
+// hit, on a tie the first in rows from the top; false when every pixel of Box is hit.
+inline bool NearestFreePixelIn(const TFigure& F, const TPixelBox& Box, TPoint Anchor, TPoint& P) {
+  bool Found = false;
+  int64_t Best = 0;
+  for (int32_t Y = Box.Top; Y <= Box.Bottom; ++Y)
+    for (int32_t X = Box.Left; X <= Box.Right; ++X) {
+      const int64_t Squared = SquaredDistance({X, Y}, Anchor);
+      if ((!Found || Squared < Best) && F.FindCircleAt(X, Y) == 0) {
+        Found = true;
+        Best = Squared;
+        P = {X, Y};
+      }
+    }
+  return Found;
+}

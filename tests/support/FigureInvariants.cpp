@@ -1,6 +1,7 @@
 #include "tests/support/FigureInvariants.h"
 
 #include "figure/Designed.h"
+#include "figure/WholeFigure.h"
 #include "tests/support/Collinearity.h"
 
 #include <algorithm>
@@ -243,4 +244,94 @@ std::string FigureText(const TFigure& F) {
   Out += ", red " + Line(F.RedLine1) + " " + Line(F.RedLine2) + ", DragIndex " + Text(F.DragIndex) +
          (F.MovingCenter ? ", moving a centre" : "");
   return Out;
+}
+
+namespace {
+
+// The extent of some figure points on both axes, in floating point: meeting points reach 32 bits.
+struct TExtent {
+  bool Any = false;
+  TFloat Left = 0, Top = 0, Right = 0, Bottom = 0;
+  void Add(TFloat X, TFloat Y) {
+    Left = Any ? std::min(Left, X) : X;
+    Right = Any ? std::max(Right, X) : X;
+    Top = Any ? std::min(Top, Y) : Y;
+    Bottom = Any ? std::max(Bottom, Y) : Y;
+    Any = true;
+  }
+  [[nodiscard]] TFloat Span() const { return std::max(Right - Left, Bottom - Top); }
+};
+
+// The first corner of E the view shows outside the margin, or empty.
+std::string OutsideMargin(const TPlaneView& View, const TExtent& E, const char* What) {
+  const TFloat Low = kWholeFigureMargin - 1, High = kPaintBoxSide - kWholeFigureMargin;
+  const auto Shown = [&View](TFloat V, int32_t Offset) { return View.Scale * V + Offset; };
+  for (const TFloat X : {E.Left, E.Right})
+    for (const TFloat Y : {E.Top, E.Bottom}) {
+      const TFloat SX = Shown(X, View.OffsetX), SY = Shown(Y, View.OffsetY);
+      if (SX < Low || SX > High || SY < Low || SY > High)
+        return std::string(What) + " corner (" + Pixels(X) + ", " + Pixels(Y) + ") shows at (" +
+               Pixels(SX) + ", " + Pixels(SY) + "), outside the margin";
+    }
+  return {};
+}
+
+} // namespace
+
+std::string WholeFigureFault(const TFigure& F) {
+  const TWholeFigure W = WholeFigureView(F);
+  if (F.CircleCount == 0)
+    return W.View == kDesignedPlaneView && W.HoldsEverything
+               ? ""
+               : "no circles, yet not the designed view";
+  const TFloat Smallest = static_cast<TFloat>(1) / 64;
+  if (W.View.Scale < Smallest || W.View.Scale > 4)
+    return "Whole Figure at scale " + Pixels(W.View.Scale) + ", outside 1 : 64 to 4 : 1";
+  TExtent Circles, All;
+  for (int I = 1; I <= F.CircleCount; ++I) {
+    const TCircle& C = F.Circles[I];
+    for (TExtent* E : {&Circles, &All}) {
+      E->Add(static_cast<TFloat>(C.X) - C.R, static_cast<TFloat>(C.Y) - C.R);
+      E->Add(static_cast<TFloat>(C.X) + C.R, static_cast<TFloat>(C.Y) + C.R);
+    }
+  }
+  for (int K = 1; K <= 3; ++K)
+    if (PairB(K) <= F.CircleCount && IsComputed(F, K))
+      for (const TLine& L : {First(F, K), Second(F, K)}) {
+        All.Add(L.P1.X, L.P1.Y);
+        All.Add(L.P2.X, L.P2.Y);
+      }
+  if (F.CircleCount == 3 && F.HasRedLine())
+    for (const TLine& L : {F.RedLine1, F.RedLine2}) {
+      All.Add(L.P1.X, L.P1.Y);
+      All.Add(L.P2.X, L.P2.Y);
+    }
+  // The surface's pixels between the margins, and how many figure pixels they hold at 1 : 64.
+  const TFloat Room = kPaintBoxSide - 1 - 2 * kWholeFigureMargin;
+  if (All.Span() <= Room / Smallest) {
+    if (!W.HoldsEverything)
+      return "Whole Figure says it cannot hold a figure " + Pixels(All.Span()) + " across";
+    if (const std::string Out = OutsideMargin(W.View, All, "the figure's"); !Out.empty())
+      return Out;
+    const TFloat Best = std::min<TFloat>(4, Room / std::max<TFloat>(All.Span(), 1));
+    if (std::fabs(W.View.Scale - Best) > Best * 1e-9L)
+      return "Whole Figure at scale " + Pixels(W.View.Scale) + " where " + Pixels(Best) +
+             " holds it";
+    const TFloat MiddleX = W.View.Scale * (All.Left + All.Right) / 2 + W.View.OffsetX;
+    const TFloat MiddleY = W.View.Scale * (All.Top + All.Bottom) / 2 + W.View.OffsetY;
+    if (std::fabs(MiddleX - kPaintBoxSide / 2) > 0.5L ||
+        std::fabs(MiddleY - kPaintBoxSide / 2) > 0.5L)
+      return "Whole Figure not centred: the figure's middle shows at (" + Pixels(MiddleX) + ", " +
+             Pixels(MiddleY) + ")";
+    return {};
+  }
+  if (W.View.Scale != Smallest || W.HoldsEverything)
+    return "a figure " + Pixels(All.Span()) + " across shown whole at scale " +
+           Pixels(W.View.Scale);
+  if (Circles.Span() <= Room / Smallest) {
+    if (!W.HoldsCircles)
+      return "Whole Figure says it cannot hold circles " + Pixels(Circles.Span()) + " across";
+    return OutsideMargin(W.View, Circles, "the circles'");
+  }
+  return W.HoldsCircles ? "Whole Figure says it holds circles too wide for 1 : 64" : "";
 }

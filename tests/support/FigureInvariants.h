@@ -36,5 +36,12 @@ inline constexpr TFloat kShortTangentEndTolerance = 1;
 // side. A segment of no length has no direction to judge, and passes.
 [[nodiscard]] std::string TangentFault(TLine L, TCircle A, TCircle B);
 
+// Empty when View → Whole Figure keeps its promise for F: a scale from 1 : 64 to 4 : 1; where the
+// circles, the computed tangents (up to their meeting points) and the red line span no more than
+// the surface holds at 1 : 64, all of them within the margin, centred, at the largest scale that
+// holds them; otherwise 1 : 64, said, with the circles within the margin when they fit by
+// themselves. Without circles, the designed view.
+[[nodiscard]] std::string WholeFigureFault(const TFigure& F);
+
 // F's fields on one line, for the message that goes with a fault.
 [[nodiscard]] std::string FigureText(const TFigure& F);

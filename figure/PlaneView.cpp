@@ -1,0 +1,120 @@
+#include "figure/PlaneView.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kSurfaceCentre = kPaintBoxSide / 2;
+constexpr int32_t kLastPixel = kPaintBoxSide - 1;
+
+// The offset nearest Offset, on an axis at Scale, where some of the surface shows figure points
+// within +-kCoordinateLimit: its centre lies at most half the surface beyond them. Held before it
+// is rounded, so that no value leaves 32 bits.
+int32_t HeldOffset(TFloat Offset, TFloat Scale) {
+  const TFloat Reach = Scale * kCoordinateLimit + kSurfaceCentre;
+  const TFloat Low = std::ceil(kSurfaceCentre - Reach);
+  const TFloat High = std::floor(kSurfaceCentre + Reach);
+  // A NaN from a caller's arithmetic stands for the designed offset.
+  if (std::isnan(Offset))
+    Offset = 0;
+  return Round(std::clamp(Offset, Low, High));
+}
+
+TFloat HeldScale(TFloat Scale) {
+  if (std::isnan(Scale))
+    return 1;
+  return std::clamp(Scale, kSmallestPlaneScale, kLargestPlaneScale);
+}
+
+TPlaneView MakeHeldView(TFloat Scale, TFloat OffsetX, TFloat OffsetY) {
+  const TFloat S = HeldScale(Scale);
+  return {S, HeldOffset(OffsetX, S), HeldOffset(OffsetY, S)};
+}
+
+// The figure coordinate nearest the one surface coordinate P shows on an axis.
+int32_t FigureCoordinateAt(TFloat Scale, int32_t Offset, int64_t P) {
+  const TFloat Limit = kCoordinateLimit;
+  return Round(std::clamp(static_cast<TFloat>(P - Offset) / Scale, -Limit, Limit));
+}
+
+int64_t SurfaceCoordinateOf(TFloat Scale, int32_t Offset, int64_t F) {
+  return int64_t{Round(Scale * static_cast<TFloat>(F))} + Offset;
+}
+
+// The least and the greatest figure coordinate that shows on the surface on one axis. The map is
+// monotonic, so each starts from the figure coordinate nearest the edge and steps to the last one
+// that still shows.
+void VisibleRange(TFloat Scale, int32_t Offset, int32_t& Low, int32_t& High) {
+  const auto At = [Scale, Offset](int64_t F) { return SurfaceCoordinateOf(Scale, Offset, F); };
+  int64_t Lo = FigureCoordinateAt(Scale, Offset, 0);
+  while (Lo < kCoordinateLimit && At(Lo) < 0)
+    ++Lo;
+  while (Lo > -kCoordinateLimit && At(Lo - 1) >= 0)
+    --Lo;
+  int64_t Hi = FigureCoordinateAt(Scale, Offset, kLastPixel);
+  while (Hi > -kCoordinateLimit && At(Hi) > kLastPixel)
+    --Hi;
+  while (Hi < kCoordinateLimit && At(Hi + 1) <= kLastPixel)
+    ++Hi;
+  Low = static_cast<int32_t>(Lo);
+  High = static_cast<int32_t>(Hi);
+}
+
+} // namespace
+
+TPoint SurfacePixelOf(const TPlaneView& View, TPoint P) {
+  return {static_cast<int32_t>(SurfaceCoordinateOf(View.Scale, View.OffsetX, P.X)),
+          static_cast<int32_t>(SurfaceCoordinateOf(View.Scale, View.OffsetY, P.Y))};
+}
+
+int32_t SurfaceLength(const TPlaneView& View, int32_t Length) {
+  return Round(View.Scale * static_cast<TFloat>(Length));
+}
+
+TPoint FigurePixelAt(const TPlaneView& View, TPoint P) {
+  return {FigureCoordinateAt(View.Scale, View.OffsetX, P.X),
+          FigureCoordinateAt(View.Scale, View.OffsetY, P.Y)};
+}
+
+TPixelBox VisibleFigureBox(const TPlaneView& View) {
+  TPixelBox Box;
+  VisibleRange(View.Scale, View.OffsetX, Box.Left, Box.Right);
+  VisibleRange(View.Scale, View.OffsetY, Box.Top, Box.Bottom);
+  return Box;
+}
+
+TPlaneView HoldPlaneView(TPlaneView View) {
+  return MakeHeldView(View.Scale, View.OffsetX, View.OffsetY);
+}
+
+TPlaneView CentredPlaneView(TFloat Scale, TFloat X, TFloat Y) {
+  const TFloat S = HeldScale(Scale);
+  return MakeHeldView(S, kSurfaceCentre - S * X, kSurfaceCentre - S * Y);
+}
+
+TPlaneView ZoomPlaneView(const TPlaneView& View, int Steps, TFloat AtX, TFloat AtY) {
+  const TPlaneView From = HoldPlaneView(View);
+  if (Steps == 0)
+    return From;
+  // Scales on the steps are powers of 2 to a whole number of steps; a scale between two (one that
+  // Whole Figure chose) counts as the step below it when zooming in and the one above when out.
+  const TFloat Step = std::log2(From.Scale) * kPlaneZoomStepsPerDoubling;
+  const TFloat Nearest = std::nearbyint(Step);
+  const TFloat Base = std::fabs(Step - Nearest) < static_cast<TFloat>(1e-6) ? Nearest
+                      : Steps > 0                                           ? std::floor(Step)
+                                                                            : std::ceil(Step);
+  const TFloat Lowest = std::log2(kSmallestPlaneScale) * kPlaneZoomStepsPerDoubling;
+  const TFloat Highest = std::log2(kLargestPlaneScale) * kPlaneZoomStepsPerDoubling;
+  const TFloat To = std::clamp(Base + Steps, Lowest, Highest);
+  const TFloat Scale = std::exp2(To / kPlaneZoomStepsPerDoubling);
+  // The plane's point at (AtX, AtY) keeps its place on the surface.
+  const TFloat FX = (AtX - From.OffsetX) / From.Scale;
+  const TFloat FY = (AtY - From.OffsetY) / From.Scale;
+  return MakeHeldView(Scale, AtX - Scale * FX, AtY - Scale * FY);
+}
+
+TPlaneView PanPlaneView(const TPlaneView& View, int64_t DX, int64_t DY) {
+  return MakeHeldView(View.Scale, static_cast<TFloat>(View.OffsetX + DX),
+                      static_cast<TFloat>(View.OffsetY + DY));
+}
