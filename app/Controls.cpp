@@ -51,6 +51,23 @@ TPoint TPaintBox::PixelAt(QPointF Position, qreal Scale) {
   return TPoint{Pixel(Position.x()), Pixel(Position.y())};
 }
 
+void TPaintBox::wheelEvent(QWheelEvent* Event) {
+  const Qt::KeyboardModifiers Keys = Event->modifiers();
+  if (!(Keys & Qt::ShiftModifier) || (Keys & Qt::ControlModifier)) {
+    Event->ignore();
+    return;
+  }
+  Event->accept();
+  // Some systems turn a wheel held with Shift into a sideways one.
+  const QPoint Angle = Event->angleDelta();
+  WheelAngle += Angle.y() != 0 ? Angle.y() : Angle.x();
+  const int Steps = WheelAngle / 120;
+  if (Steps == 0)
+    return;
+  WheelAngle -= Steps * 120;
+  emit PlaneWheel(Steps, Event->position());
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
   emit Paint(Painter);
@@ -299,11 +316,15 @@ QPoint TFormArea::FormPointAt(QPoint At) const {
   return widget() ? widget()->mapFrom(viewport(), At) : At;
 }
 
+void TFormArea::FollowForm() {
+  QEvent Request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(this, &Request);
+}
+
 void TFormArea::ScrollTo(QPoint FormPoint, QPoint At) {
   // Now, rather than when the layout request the form posted arrives: the scroll bars' ranges
   // follow the form's new size.
-  QEvent Request(QEvent::LayoutRequest);
-  QCoreApplication::sendEvent(this, &Request);
+  FollowForm();
   horizontalScrollBar()->setValue(FormPoint.x() - At.x());
   verticalScrollBar()->setValue(FormPoint.y() - At.y());
 }

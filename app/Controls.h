@@ -37,9 +37,14 @@ signals:
   // A key pressed while the surface has the focus; a receiver that uses it accepts the event.
   void KeyDown(QKeyEvent* Event);
   void FocusChanged(bool HasFocus, Qt::FocusReason Reason);
+  // Shift+wheel over the surface: Steps notches away from the user (zoom in) or, below 0,
+  // towards them, with the pointer at Position in widget pixels. Ctrl+wheel and the plain wheel
+  // go on to the window, which zooms or scrolls the form.
+  void PlaneWheel(int Steps, QPointF Position);
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -49,6 +54,8 @@ protected:
 
 private:
   qreal Scale = 1;
+  // A wheel's notches come in eighths of a degree, 120 to a notch; touch pads send less at a time.
+  int WheelAngle = 0;
 };
 
 // A label that acts as a link: hand cursor, and clicked by the mouse or, when it has the
@@ -124,6 +131,8 @@ public:
   // Lays the form out at its size now and scrolls so that its point FormPoint lies under the
   // area's point At, as far as the scroll bars reach.
   void ScrollTo(QPoint FormPoint, QPoint At);
+  // Lays the form out at its size hints now, rather than when the request it posted arrives.
+  void FollowForm();
 
 signals:
   // Ctrl+wheel: Steps notches away from the user (zoom in) or, below 0, towards them, with the

@@ -248,6 +248,7 @@ TForm1::TForm1(QWidget* Parent)
   connect(StaticText1, &TStaticText::Click, this, &TForm1::StaticText1Click);
   connect(PaintBox1, &TPaintBox::KeyDown, this, &TForm1::PaintBox1KeyDown);
   connect(PaintBox1, &TPaintBox::FocusChanged, this, &TForm1::PaintBox1FocusChanged);
+  connect(PaintBox1, &TPaintBox::PlaneWheel, this, &TForm1::PaintBox1PlaneWheel);
 
   setTabOrder(StaticText1, Memo1);
   setTabOrder(Memo1, ResetBtn);
@@ -303,8 +304,8 @@ void TForm1::FollowSize() {
     const qreal Fit = std::min(qreal(width()) / D.width(), qreal(height()) / D.height());
     ZoomFactor = std::clamp(Fit, kMinZoom, kMaxZoom);
   }
-  // Centred, every control follows the form's size; otherwise only the footer does.
-  if (IsCentred())
+  // Centred or presenting, every control follows the form's size; otherwise only the footer does.
+  if (IsCentred() || Presenting)
     LayOut();
   else
     DockFooter();
@@ -347,6 +348,9 @@ QSize TForm1::ZoomedSize() const {
 }
 
 QSize TForm1::minimumSizeHint() const {
+  // Presenting, the surface takes whatever the window has.
+  if (Presenting)
+    return {kPaintBoxSide / 8, kPaintBoxSide / 8};
   if (!FitToWindow)
     return ZoomedSize();
   const QSize D = DesignedSize();
@@ -373,7 +377,31 @@ void TForm1::SetZoom(qreal Zoom) {
   updateGeometry();
 }
 
+qreal TForm1::SurfaceScale() const {
+  return PaintBox1->SurfaceScale();
+}
+
+void TForm1::SetPresenting(bool On) {
+  if (On == Presenting)
+    return;
+  Presenting = On;
+  for (QWidget* Control :
+       std::initializer_list<QWidget*>{Memo1, MakeRandBtn, ResetBtn, StaticText1})
+    Control->setVisible(!On);
+  LayOut();
+  updateGeometry();
+}
+
 void TForm1::LayOut() {
+  if (Presenting) {
+    // The largest square the form holds, in its middle: the figure keeps its 569 surface pixels,
+    // each drawn larger.
+    const int Side = std::max(1, std::min(width(), height()));
+    PaintBox1->setGeometry((width() - Side) / 2, (height() - Side) / 2, Side, Side);
+    PaintBox1->SetScale(qreal(Side) / kPaintBoxSide);
+    PaintBox1->update();
+    return;
+  }
   const QPoint Origin = ContentOrigin();
   const auto Place = [this, Origin](QWidget* Control, QRect Designed) {
     Control->setGeometry(Origin.x() + Scaled(Designed.x()), Origin.y() + Scaled(Designed.y()),
@@ -420,7 +448,63 @@ void TForm1::SetViews(const TViews& Views) {
   Describe(Session.Figure());
 }
 
+void TForm1::SetPlaneView(const TPlaneView& View) {
+  Session.SetPlaneView(View);
+  FollowPlaneView();
+}
+
+void TForm1::ResetPlaneView() {
+  Session.ResetPlaneView();
+  FollowPlaneView();
+}
+
+void TForm1::ShowDesignedPlane() {
+  Session.ShowDesignedPlane();
+  FollowPlaneView();
+}
+
+void TForm1::ShowWholeFigure() {
+  Session.ShowWholeFigure();
+  FollowPlaneView();
+}
+
+void TForm1::SetFollowingWholeFigure(bool Following) {
+  Session.SetFollowing(Following);
+  FollowPlaneView();
+}
+
+void TForm1::ZoomPlane(int Steps) {
+  constexpr TFloat Centre = kPaintBoxSide / 2;
+  Session.ZoomPlane(Steps, Centre, Centre);
+  FollowPlaneView();
+}
+
+void TForm1::PanPlane(int32_t DX, int32_t DY) {
+  Session.PanPlane(DX, DY);
+  FollowPlaneView();
+}
+
+void TForm1::PaintBox1PlaneWheel(int Steps, QPointF Position) {
+  // Surface positions put a pixel's centre at its number; a widget's pixel starts at its number.
+  const QPointF At = Position / SurfaceScale() - QPointF(0.5, 0.5);
+  Session.ZoomPlane(Steps, At.x(), At.y());
+  FollowPlaneView();
+}
+
+void TForm1::FollowPlaneView() {
+  if (Session.PlaneView() != ShownPlaneView) {
+    ShownPlaneView = Session.PlaneView();
+    PaintBox1->update();
+    emit PlaneViewChanged();
+  }
+  if (Session.IsFollowing() != ShownFollowing) {
+    ShownFollowing = Session.IsFollowing();
+    emit FollowingChanged(ShownFollowing);
+  }
+}
+
 void TForm1::FollowSession(const TFinishedEdits& Finished) {
+  FollowPlaneView();
   if (Animation && Animation->state() == QAbstractAnimation::Running && !IsAnimating()) {
     Animation->stop();
     emit AnimatingChanged(false);
@@ -457,8 +541,10 @@ void TForm1::SetAnimating(bool On) {
 }
 
 void TForm1::AnimationFrame(int Milliseconds) {
-  if (Session.Frame(Milliseconds))
+  if (Session.Frame(Milliseconds)) {
     PaintBox1->update();
+    FollowPlaneView();
+  }
 }
 
 void TForm1::ResetBtnClick() {
@@ -488,10 +574,17 @@ void TForm1::FilterInstructionEvents(QObject* Filter) {
 
 void TForm1::PaintBox1Paint(QPainter& Painter) {
   // The figure is drawn in surface pixels; the zoom is the painter's.
-  Painter.scale(ZoomFactor, ZoomFactor);
+  const qreal Scale = SurfaceScale();
+  Painter.scale(Scale, Scale);
   TCanvas Canvas(Painter, kPaintBox1Rect.size());
   const TFigure& F = Session.Figure();
-  DrawFigure(Canvas, F, qRound(width() / ZoomFactor), qRound(height() / ZoomFactor), ShownViews);
+  // The background spans the client area, of which only the surface's top and left edges show;
+  // presenting, the surface fills the form, and the designed area keeps the rest of the outline
+  // beyond it.
+  const QSize Client = Presenting
+                           ? DesignedSize()
+                           : QSize(qRound(width() / ZoomFactor), qRound(height() / ZoomFactor));
+  DrawFigure(Canvas, F, Client.width(), Client.height(), ShownViews);
   // The selection and the focus frame are the window's own marks: never in an export.
   if (PaintBox1->hasFocus()) {
     DrawSelection(Canvas, F, F.SelectedCircle());
@@ -505,6 +598,9 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
   TCursorRequest Cursor;
   FollowSession(Session.Press(ModelButton(Button), Position.X, Position.Y, Cursor));
   MoveCursor(Cursor);
+  // The other buttons drag the plane, wherever they are pressed, and never edit.
+  if (Button != Qt::LeftButton && Session.BeginPan(Position.X, Position.Y))
+    FollowPlaneView();
   PaintBox1->update();
   if (WasDragging != IsDragging())
     emit DraggingChanged(IsDragging());
@@ -513,6 +609,7 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
 void TForm1::PaintBox1MouseMove(TPoint Position) {
   Session.Move(Position.X, Position.Y);
   PaintBox1->update();
+  FollowPlaneView();
 }
 
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, TPoint) {
@@ -583,9 +680,10 @@ void TForm1::MoveCursor(const TCursorRequest& Request) {
       QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
     return;
   // Surface pixels become widget pixels at the zoom.
-  const auto Widget = [this](TPoint P) {
-    return QPoint(static_cast<int>(std::lround(P.X * ZoomFactor)),
-                  static_cast<int>(std::lround(P.Y * ZoomFactor)));
+  const qreal Scale = SurfaceScale();
+  const auto Widget = [Scale](TPoint P) {
+    return QPoint(static_cast<int>(std::lround(P.X * Scale)),
+                  static_cast<int>(std::lround(P.Y * Scale)));
   };
   const QPoint Target = Request.Kind == TCursorRequest::TKind::ShiftBy
                             ? QCursor::pos() + Widget(Request.Point)

@@ -69,6 +69,29 @@ public:
   // True from a press that took hold of a circle until the release.
   [[nodiscard]] bool IsDragging() const { return Session.IsDragging(); }
 
+  // The plane view the surface shows (see TEditSession); none of its changes is an edit.
+  [[nodiscard]] const TPlaneView& PlaneView() const { return Session.PlaneView(); }
+  void SetPlaneView(const TPlaneView& View);
+  // The designed view, or the whole figure while following it: for New and Open.
+  void ResetPlaneView();
+  // View → Designed Plane, which ends following, and View → Whole Figure.
+  void ShowDesignedPlane();
+  void ShowWholeFigure();
+  // Whole Figure after every change of the figure.
+  void SetFollowingWholeFigure(bool Following);
+  [[nodiscard]] bool FollowsWholeFigure() const { return Session.IsFollowing(); }
+  // Zoom steps about the surface's centre, and a move of the plane in surface pixels, by hand.
+  void ZoomPlane(int Steps);
+  void PanPlane(int32_t DX, int32_t DY);
+
+  // Presenting: the surface alone, as large as the form allows, square and in its middle, drawn
+  // as vectors at that scale; the instructions, the buttons and the footer are hidden.
+  void SetPresenting(bool Presenting);
+  [[nodiscard]] bool IsPresenting() const { return Presenting; }
+  // How many widget pixels one surface pixel covers: the zoom, or while presenting the scale the
+  // surface fills the form at.
+  [[nodiscard]] qreal SurfaceScale() const;
+
   // The two buttons' actions, for the menus too.
   void ResetBtnClick();
   void MakeRandBtnClick();
@@ -99,6 +122,8 @@ signals:
   void AnimatingChanged(bool Animating);
   // After every paint of the surface: whatever changed the figure, it shows now.
   void SurfacePainted();
+  void PlaneViewChanged();
+  void FollowingChanged(bool Following);
 
 protected:
   bool event(QEvent* Event) override;
@@ -114,6 +139,7 @@ private:
   void PaintBox1MouseUp(Qt::MouseButton Button, TPoint Position);
   void PaintBox1KeyDown(QKeyEvent* Event);
   void PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason);
+  void PaintBox1PlaneWheel(int Steps, QPointF Position);
 
   void MoveCursor(const TCursorRequest& Request);
   void ApplyTheme();
@@ -127,6 +153,9 @@ private:
   // After each call into the session: the timer stops with the animation, assistive technology
   // hears of the figure when it has settled, and every finished edit is reported.
   void FollowSession(const TFinishedEdits& Finished);
+  // After each call into the session that may have moved the plane: the surface shows it, and
+  // the window hears of it.
+  void FollowPlaneView();
   // Tells assistive technology what Figure is.
   void Describe(const TFigure& Figure);
   void AnimationFrame(int Milliseconds);
@@ -147,6 +176,10 @@ private:
   qreal ZoomFactor = 1;
   bool FitToWindow = false;
   bool Centred = false;
+  bool Presenting = false;
+  // The plane view last shown, and whether it followed the whole figure.
+  TPlaneView ShownPlaneView;
+  bool ShownFollowing = false;
   TSeededRandom Random;
   // Whether the surface shows its focus frame: focus came from the keyboard, or a key was used.
   bool KeyboardFocusShown = false;

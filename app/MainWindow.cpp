@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -41,6 +42,13 @@
 
 namespace {
 
+// The plane's keys zoom by a factor of the square root of 2, and move it by an eighth of the
+// surface.
+constexpr int kPlaneKeySteps = kPlaneZoomStepsPerDoubling / 2;
+constexpr int32_t kPlanePanStep = kPaintBoxSide / 8;
+// Presenting, the pointer hides after this long without a move.
+constexpr int kPresentationCursorDelay = 3000;
+
 QIcon ProgramIcon() {
   QIcon Icon;
   for (const int Size : {16, 24, 32, 48, 64, 128, 256})
@@ -56,7 +64,8 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
       // Made where it stays: moving it there would take the focus out of the instructions.
       Form1(new TForm1(FormArea->viewport())),
       FigureHistory(std::make_unique<TFigureHistory>(
-          [this](const TFigure& Figure) { Form1->SetFigure(Figure); })) {
+          [this](const TFigure& Figure) { Form1->SetFigure(Figure); })),
+      CursorTimer(new QTimer(this)) {
   setObjectName(QStringLiteral("MainWindow"));
   FormArea->setWidget(Form1);
   setCentralWidget(FormArea);
@@ -79,6 +88,9 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
   connect(FigureHistory.get(), &TFigureHistory::ModifiedChanged, this, &TMainWindow::UpdateTitle);
   // Files dropped on the instructions open too: the box passes them on.
   Form1->FilterInstructionEvents(this);
+  CursorTimer->setSingleShot(true);
+  CursorTimer->setInterval(kPresentationCursorDelay);
+  connect(CursorTimer, &QTimer::timeout, this, [this] { Form1->setCursor(Qt::BlankCursor); });
   UpdateTitle();
   UpdateEditActions();
 }
@@ -91,6 +103,8 @@ TMainWindow::~TMainWindow() {
   FigureHistory->disconnect(this);
   // Focus moves while the children go; the menu bar is one of them.
   disconnect(qApp, nullptr, this, nullptr);
+  if (Presenting)
+    qApp->removeEventFilter(this);
   MenuBar->removeEventFilter(this);
 }
 
@@ -146,12 +160,14 @@ void TMainWindow::CreateMenus() {
           &TForm1::ResetBtnClick);
 
   QMenu* View = menuBar()->addMenu(tr("&View"));
-  connect(AddAction(View, tr("Zoom &In"), QKeySequence::ZoomIn), &QAction::triggered, this,
-          [this] { StepZoom(+1); });
-  connect(AddAction(View, tr("Zoom &Out"), QKeySequence::ZoomOut), &QAction::triggered, this,
-          [this] { StepZoom(-1); });
-  connect(AddAction(View, tr("&Actual Size"), QKeySequence(tr("Ctrl+0"))), &QAction::triggered,
-          this, [this] { SetZoom(1); });
+  // Two zooms: "Size" for the whole form, "Plane" for how much of the figure's plane the surface
+  // shows.
+  QAction* SizeIn = AddAction(View, tr("Zoom Size &In"), QKeySequence::ZoomIn);
+  connect(SizeIn, &QAction::triggered, this, [this] { StepZoom(+1); });
+  QAction* SizeOut = AddAction(View, tr("Zoom Size &Out"), QKeySequence::ZoomOut);
+  connect(SizeOut, &QAction::triggered, this, [this] { StepZoom(-1); });
+  QAction* ActualSize = AddAction(View, tr("&Actual Size"), QKeySequence(tr("Ctrl+0")));
+  connect(ActualSize, &QAction::triggered, this, [this] { SetZoom(1); });
   FitAction = AddAction(View, tr("&Fit to Window"), QKeySequence(tr("Ctrl+9")));
   FitAction->setCheckable(true);
   connect(FitAction, &QAction::toggled, this, [this](bool Fit) {
@@ -159,6 +175,7 @@ void TMainWindow::CreateMenus() {
     if (!Fit)
       SetZoom(Form1->Zoom());
   });
+  SizeActions = {SizeIn, SizeOut, ActualSize, FitAction};
   FullScreenAction = AddAction(View, tr("F&ull Screen"), QKeySequence());
   // F11 wherever the desktop's standard key for full screen is another.
   QList<QKeySequence> FullScreenKeys = QKeySequence::keyBindings(QKeySequence::FullScreen);
@@ -168,6 +185,44 @@ void TMainWindow::CreateMenus() {
   FullScreenAction->setCheckable(true);
   connect(FullScreenAction, &QAction::toggled, this,
           [this](bool Full) { Full ? showFullScreen() : showNormal(); });
+  // Shift+F5 starts a presentation in the office programs a teacher knows; F5 is Animate here.
+  PresentationAction =
+      AddAction(View, tr("P&resentation Mode"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  PresentationAction->setObjectName(QStringLiteral("PresentationAction"));
+  PresentationAction->setCheckable(true);
+  connect(PresentationAction, &QAction::toggled, this, &TMainWindow::SetPresenting);
+
+  View->addSeparator();
+  // The plane's keys hold Alt, which no key of the surface, the menus or the proof window does,
+  // and mirror the form's: Alt+0 as Ctrl+0, Alt+9 as Ctrl+9.
+  QAction* PlaneIn = AddAction(View, tr("&Zoom Plane In"), QKeySequence(Qt::ALT | Qt::Key_Plus));
+  PlaneIn->setShortcuts(
+      {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)});
+  connect(PlaneIn, &QAction::triggered, this, [this] { Form1->ZoomPlane(+kPlaneKeySteps); });
+  connect(AddAction(View, tr("Zoom Plan&e Out"), QKeySequence(Qt::ALT | Qt::Key_Minus)),
+          &QAction::triggered, this, [this] { Form1->ZoomPlane(-kPlaneKeySteps); });
+  connect(AddAction(View, tr("&Designed Plane"), QKeySequence(Qt::ALT | Qt::Key_0)),
+          &QAction::triggered, Form1, &TForm1::ShowDesignedPlane);
+  connect(AddAction(View, tr("&Whole Figure"), QKeySequence(Qt::ALT | Qt::Key_9)),
+          &QAction::triggered, Form1, &TForm1::ShowWholeFigure);
+  FollowAction = AddAction(View, tr("&Keep Whole Figure in View"), QKeySequence());
+  FollowAction->setObjectName(QStringLiteral("FollowAction"));
+  FollowAction->setCheckable(true);
+  connect(FollowAction, &QAction::toggled, Form1, &TForm1::SetFollowingWholeFigure);
+  connect(Form1, &TForm1::FollowingChanged, FollowAction, &QAction::setChecked);
+  QMenu* Pan = View->addMenu(tr("Pan t&he Plane"));
+  struct TPanItem {
+    QString Text;
+    Qt::Key Key;
+    int32_t DX, DY;
+  };
+  // Each names the way the view goes over the plane: Left shows more of what lies to the left.
+  for (const TPanItem& Item : {TPanItem{tr("&Left"), Qt::Key_Left, kPlanePanStep, 0},
+                               TPanItem{tr("&Right"), Qt::Key_Right, -kPlanePanStep, 0},
+                               TPanItem{tr("&Up"), Qt::Key_Up, 0, kPlanePanStep},
+                               TPanItem{tr("&Down"), Qt::Key_Down, 0, -kPlanePanStep}})
+    connect(AddAction(Pan, Item.Text, QKeySequence(Qt::ALT | Item.Key)), &QAction::triggered, this,
+            [this, DX = Item.DX, DY = Item.DY] { Form1->PanPlane(DX, DY); });
 
   View->addSeparator();
   // The mathematics behind the theorem, each shown over the designed drawing, and the same
@@ -190,6 +245,8 @@ void TMainWindow::CreateMenus() {
   for (const TViewItem& Item : ViewItems) {
     QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
     Action->setObjectName(QString::fromLatin1(Item.Name));
+    if (Item.Field == &TViews::ThickLines)
+      ThickLinesAction = Action;
     Action->setCheckable(true);
     connect(Action, &QAction::toggled, this, [this, Field = Item.Field](bool On) {
       TViews Views = Form1->Views();
@@ -222,6 +279,13 @@ void TMainWindow::CreateMenus() {
   });
   connect(AddAction(Help, tr("About &Qt"), QKeySequence()), &QAction::triggered, this,
           [] { QApplication::aboutQt(); });
+
+  // Every item's key works while the menu bar is hidden, as it is while presenting: Qt 6.4 fires
+  // no shortcut of an action whose only widgets are hidden, so each is the window's too.
+  for (QMenu* Menu : menuBar()->findChildren<QMenu*>())
+    for (QAction* Action : Menu->actions())
+      if (!Action->isSeparator() && !Action->menu())
+        addAction(Action);
 }
 
 QString TMainWindow::FigureName() const {
@@ -309,6 +373,7 @@ void TMainWindow::NewFigure() {
   TFigure Empty = Before;
   Empty.ResetFigure();
   Form1->SetFigure(Empty);
+  Form1->ResetPlaneView();
   Path.clear();
   Stamp = {};
   if (!ShowsSameFigure(Before, Empty))
@@ -330,6 +395,8 @@ bool TMainWindow::OpenFile(const QString& FileName) {
     return false;
   }
   Form1->SetFigure(Read.Figure);
+  // A file that keeps a plane view of its own would set it here instead.
+  Form1->ResetPlaneView();
   Path = QFileInfo(FileName).absoluteFilePath();
   Stamp = Opened;
   AskedAbout = {};
@@ -728,6 +795,9 @@ void TMainWindow::StepZoom(int Direction) {
 }
 
 void TMainWindow::WheelZoom(int Steps, QPoint At) {
+  // Presenting, the surface takes the whole window whatever the zoom.
+  if (Presenting)
+    return;
   qreal Zoom = Form1->Zoom();
   for (int I = 0; I < std::abs(Steps); ++I)
     Zoom = NextZoom(Zoom, Steps);
@@ -854,12 +924,58 @@ bool TMainWindow::LeaveFullScreen() {
   return true;
 }
 
+bool TMainWindow::LeavePresentation() {
+  if (!Presenting)
+    return false;
+  PresentationAction->setChecked(false);
+  return true;
+}
+
+void TMainWindow::SetPresenting(bool On) {
+  if (On == Presenting)
+    return;
+  Presenting = On;
+  {
+    const QSignalBlocker Blocker(PresentationAction);
+    PresentationAction->setChecked(On);
+  }
+  for (QAction* Action : SizeActions)
+    Action->setEnabled(!On);
+  if (On) {
+    // Thick Lines for the back of the room, while it lasts: what was chosen comes back after.
+    ThickLinesBefore = ThickLinesAction->isChecked();
+    FocusBefore = QApplication::focusWidget();
+    // The figure stays editable by keys. Given to the surface before the instructions that may
+    // have them hide, which would pass them on as Tab does and show the keyboard's focus frame.
+    Form1->findChild<QWidget*>(QStringLiteral("PaintBox1"))->setFocus(Qt::OtherFocusReason);
+    MenuBar->hide();
+    // Laid out now, not when the layout's request arrives: the form takes the room at once.
+    layout()->activate();
+    Form1->SetPresenting(true);
+    FormArea->FollowForm();
+    ThickLinesAction->setChecked(true);
+    qApp->installEventFilter(this);
+    CursorTimer->start();
+    return;
+  }
+  qApp->removeEventFilter(this);
+  CursorTimer->stop();
+  Form1->unsetCursor();
+  ThickLinesAction->setChecked(ThickLinesBefore);
+  Form1->SetPresenting(false);
+  MenuBar->show();
+  layout()->activate();
+  FormArea->FollowForm();
+  if (FocusBefore && FocusBefore->window() == this)
+    FocusBefore->setFocus(Qt::OtherFocusReason);
+}
+
 bool TMainWindow::Escape() {
   // One thing per press, the first in this order that has something to leave: the surface's
   // selection (the surface keeps the key while it has one to clear), the construction steps, the
   // presentation mode, Full Screen. A mode of the window takes its place in this list.
   using TStep = bool (TMainWindow::*)();
-  static constexpr TStep Steps[] = {&TMainWindow::LeaveFullScreen};
+  static constexpr TStep Steps[] = {&TMainWindow::LeavePresentation, &TMainWindow::LeaveFullScreen};
   for (const TStep Step : Steps)
     if ((this->*Step)())
       return true;
@@ -890,6 +1006,13 @@ bool TMainWindow::HandKeyBack(const QKeyEvent* Key) {
 }
 
 bool TMainWindow::eventFilter(QObject* Watched, QEvent* Event) {
+  // Presenting, every move of the pointer over the window shows it again for a while.
+  if (Presenting && Event->type() == QEvent::MouseMove) {
+    if (const auto* Widget = qobject_cast<QWidget*>(Watched); Widget && Widget->window() == this) {
+      Form1->unsetCursor();
+      CursorTimer->start();
+    }
+  }
   // A menu opened by its key and closed by Escape leaves the focus on the menu bar until a second
   // Escape; meanwhile a shared key the control it came from would use (the instructions' own
   // undo) still goes to that control, as it would have without the menu.

@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QTimer;
 class TForm1;
 class TFormArea;
 class TProgramSettings;
@@ -78,6 +79,11 @@ public:
   // Steps zoom steps up or down within the window as it is, the form's spot under the area's
   // point At staying under it: Ctrl+wheel.
   void WheelZoom(int Steps, QPoint At);
+  // Presentation mode: the surface alone fills the window (the screen, in Full Screen), the menu
+  // bar hidden and every menu key still working, in Thick Lines while it lasts; the pointer hides
+  // after a few seconds without a move. Leaving it puts back everything it changed.
+  void SetPresenting(bool Presenting);
+  [[nodiscard]] bool IsPresenting() const { return Presenting; }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -147,6 +153,7 @@ private:
   [[nodiscard]] static QString DroppedFigureFile(const QMimeData* Data, bool* NotUtf8 = nullptr);
   // Escape that no control used: the first of the window's states it leaves (see Escape()).
   bool Escape();
+  bool LeavePresentation();
   bool LeaveFullScreen();
   // While the menu bar holds the focus, gives Key back to the control the focus came from when
   // that control claims it as its own; true when it did.
@@ -167,6 +174,16 @@ private:
   QAction* RedoAction = nullptr;
   QAction* FitAction = nullptr;
   QAction* FullScreenAction = nullptr;
+  QAction* PresentationAction = nullptr;
+  QAction* ThickLinesAction = nullptr;
+  QAction* FollowAction = nullptr;
+  // The form's zoom, which presenting leaves alone.
+  QList<QAction*> SizeActions;
+  bool Presenting = false;
+  // What presenting changed, to put back when it ends.
+  bool ThickLinesBefore = false;
+  QPointer<QWidget> FocusBefore;
+  QTimer* CursorTimer;
   TProofWindow* ProofWindow = nullptr;
   QMenu* RecentMenu = nullptr;
   std::unique_ptr<TProgramSettings> ProgramSettings;

@@ -6,6 +6,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "figure/Designed.h"
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
 #include "tests/support/FigureFixture.h"
@@ -61,6 +62,28 @@ void BM_DragStep(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_DragStep);
+
+// A drag through the edit session at the plane view Whole Figure shows of circles drawn by hand
+// whose meeting points lie far off the surface (536 : 1350): sizing circle 2, each move read as
+// the nearest figure pixel; with following on (1), the view fitted to the figure again after
+// every move, as Keep Whole Figure in View does.
+void BM_DragStepAtWholeFigure(benchmark::State& State) {
+  TEditSession Session;
+  Session.SetFigure(MakeFigure({{150, 150, 60}, {450, 170, 45}, {300, 430, 30}}, TLines::Built));
+  Session.ShowWholeFigure();
+  Session.SetFollowing(State.range(0) == 1);
+  const TPoint Rim = SurfacePixelOf(Session.PlaneView(), {480, 170});
+  TCursorRequest Cursor;
+  (void)Session.Press(TMouseButton::Left, Rim.X, Rim.Y, Cursor);
+  int Step = 0;
+  for (auto _ : State) {
+    Session.Move(Rim.X + Step % 8, Rim.Y);
+    ++Step;
+    benchmark::DoNotOptimize(Session.Figure().RedLine1);
+  }
+  State.SetLabel(State.range(0) == 1 ? "following the whole figure" : "at Whole Figure");
+}
+BENCHMARK(BM_DragStepAtWholeFigure)->Arg(0)->Arg(1);
 
 void BM_Paint(benchmark::State& State) {
   const qreal Ratio = static_cast<qreal>(State.range(0));

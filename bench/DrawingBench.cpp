@@ -16,7 +16,7 @@
 
 namespace {
 
-// Every view of the mathematics, without the presentation view's wider pens.
+// Every view of the mathematics, without the wider pens of Thick Lines.
 const TViews EveryView{
     .InternalTangents = true, .Axes = true, .Labels = true, .Straightness = true, .Menelaus = true};
 
@@ -47,7 +47,7 @@ void BM_PaintEveryViewAndMarks(benchmark::State& State) {
 }
 BENCHMARK(BM_PaintEveryViewAndMarks)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The presentation view: the same figure and views in wider pens.
+// Thick Lines, thick lines for a projector: the same figure and views in wider pens.
 void BM_PaintThickLines(benchmark::State& State) {
   TViews Views = EveryView;
   Views.ThickLines = true;

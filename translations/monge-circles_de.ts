@@ -989,14 +989,6 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Originalgröße</translation>
     </message>
@@ -1143,6 +1135,58 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>&amp;Clear Recent Files</source>
         <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;In</source>
+        <translation>Größe &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;Out</source>
+        <translation>Größe ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation Mode</source>
+        <translation>&amp;Präsentationsmodus</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Plane In</source>
+        <translation>Ebene vergr&amp;ößern</translation>
+    </message>
+    <message>
+        <source>Zoom Plan&amp;e Out</source>
+        <translation>&amp;Ebene verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Designed Plane</source>
+        <translation>&amp;Ursprüngliche Ebene</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Figure</source>
+        <translation>Gan&amp;ze Figur</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Whole Figure in View</source>
+        <translation>Ganze Figur im Blick be&amp;halten</translation>
+    </message>
+    <message>
+        <source>Pan t&amp;he Plane</source>
+        <translation>Ebene ver&amp;schieben</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>Nach &amp;links</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>Nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Nach &amp;unten</translation>
     </message>
 </context>
 <context>

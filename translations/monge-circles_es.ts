@@ -1005,14 +1005,6 @@ su tamaño.</translation>
         <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Tamaño real</translation>
     </message>
@@ -1159,6 +1151,58 @@ su tamaño.</translation>
     <message>
         <source>&amp;Clear Recent Files</source>
         <translation>&amp;Borrar la lista</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;In</source>
+        <translation>&amp;Acercar (tamaño)</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;Out</source>
+        <translation>A&amp;lejar (tamaño)</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation Mode</source>
+        <translation>Modo de pre&amp;sentación</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Plane In</source>
+        <translation>Acercar (plan&amp;o)</translation>
+    </message>
+    <message>
+        <source>Zoom Plan&amp;e Out</source>
+        <translation>Ale&amp;jar (plano)</translation>
+    </message>
+    <message>
+        <source>&amp;Designed Plane</source>
+        <translation>Plano dise&amp;ñado</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Figure</source>
+        <translation>&amp;Figura completa</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Whole Figure in View</source>
+        <translation>Mantener la fig&amp;ura completa a la vista</translation>
+    </message>
+    <message>
+        <source>Pan t&amp;he Plane</source>
+        <translation>Despla&amp;zar el plano</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>A la &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>A la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>A&amp;bajo</translation>
     </message>
 </context>
 <context>

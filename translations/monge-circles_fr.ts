@@ -989,14 +989,6 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom a&amp;vant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
         <source>&amp;Actual Size</source>
         <translation>&amp;Taille réelle</translation>
     </message>
@@ -1143,6 +1135,58 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>&amp;Clear Recent Files</source>
         <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;In</source>
+        <translation>Zoom a&amp;vant (taille)</translation>
+    </message>
+    <message>
+        <source>Zoom Size &amp;Out</source>
+        <translation>Zoom a&amp;rrière (taille)</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation Mode</source>
+        <translation>Mode pré&amp;sentation</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom Plane In</source>
+        <translation>&amp;Zoom avant (plan)</translation>
+    </message>
+    <message>
+        <source>Zoom Plan&amp;e Out</source>
+        <translation>Zoom arrièr&amp;e (plan)</translation>
+    </message>
+    <message>
+        <source>&amp;Designed Plane</source>
+        <translation>Plan d’&amp;origine</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Figure</source>
+        <translation>&amp;Figure entière</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Whole Figure in View</source>
+        <translation>&amp;Garder la figure entière en vue</translation>
+    </message>
+    <message>
+        <source>Pan t&amp;he Plane</source>
+        <translation>Dépla&amp;cer le plan</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>Vers la &amp;gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>Vers la &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Vers le &amp;bas</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
-// The presentation view: every line of the figure and of the views widened, the red line more,
-// the dots and markers twice their size, in the same colours; and the designed widths without it.
+// Thick lines for a projector: every line of the figure and of the views widened, the red line
+// more, the dots and markers twice their size, in the same colours; and the designed widths
+// without it.
 
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
