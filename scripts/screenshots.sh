@@ -2,7 +2,8 @@
 # The README's screenshots, taken of the real program on a virtual X display, each from
 # docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
-# (projector.png) and in thick lines (presentation.png), every view of the mathematics switched on
+# (projector.png), in thick lines (thick-lines.png) and in presentation mode (presentation.png),
+# every view of the mathematics switched on
 # (views.png), the proof in the plane of the Menelaus view (menelaus.png), a German session
 # (german.png), two circles of equal radius with their parallel tangents (equal-radii.png, from
 # docs/equal-radii.monge), and the proof in space opened beside the window on a 1920 by 1080
@@ -106,7 +107,8 @@ shoot "$out/screenshot.png" 1280x800 window "" "$program" "$figure"
 shoot "$out/dark.png" 1280x800 window "" "$themed" dark "$figure"
 shoot "$out/scaled-200.png" 2560x1600 window "" QT_SCALE_FACTOR=2 "$program" "$figure"
 shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
-shoot "$out/presentation.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
+shoot "$out/thick-lines.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
+shoot "$out/presentation.png" 1920x1080 screen "fill shift+F5" "$program" "$figure"
 shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
 shoot "$out/menelaus.png" 1280x800 window "F4" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"
