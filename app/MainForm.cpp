@@ -598,9 +598,6 @@ void TForm1::PaintBox1MouseDown(Qt::MouseButton Button, TPoint Position) {
   TCursorRequest Cursor;
   FollowSession(Session.Press(ModelButton(Button), Position.X, Position.Y, Cursor));
   MoveCursor(Cursor);
-  // The other buttons drag the plane, wherever they are pressed, and never edit.
-  if (Button != Qt::LeftButton && Session.BeginPan(Position.X, Position.Y))
-    FollowPlaneView();
   PaintBox1->update();
   if (WasDragging != IsDragging())
     emit DraggingChanged(IsDragging());

@@ -1,5 +1,7 @@
 #include "figure/EditSession.h"
 
+#include <cmath>
+
 namespace {
 
 // Arrow keys move by one pixel, by ten with Shift; Page Up and Page Down resize by ten.
@@ -55,6 +57,9 @@ TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
   Cursor = Model.MouseDown(Button, TPoint{X, Y}, View);
   if (IsDragging() && !WasDragging)
     DragView = View;
+  // The other buttons drag the plane, wherever they are pressed, and never edit.
+  if (Button != TMouseButton::Left)
+    BeginPan(X, Y);
   Follow();
   return Finished;
 }
@@ -78,6 +83,39 @@ TFinishedEdits TEditSession::Release() {
   }
   Follow();
   return Finished;
+}
+
+void TEditSession::CancelGesture() {
+  if (!GestureStart)
+    return;
+  Model = *GestureStart;
+  GestureStart.reset();
+  Panning = false;
+  Follow();
+}
+
+void TEditSession::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
+  CancelGesture();
+  Panning = false;
+  ShowByHand(View);
+  Pinching = true;
+  PinchX = (X1 + X2) / 2;
+  PinchY = (Y1 + Y2) / 2;
+  PinchDistance = std::hypot(X2 - X1, Y2 - Y1);
+  PinchStartView = View;
+}
+
+void TEditSession::MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
+  if (!Pinching)
+    return;
+  // Fingers that landed on one spot pan only.
+  const TFloat Distance = std::hypot(X2 - X1, Y2 - Y1);
+  const TFloat Factor = PinchDistance > 0 && Distance > 0 ? Distance / PinchDistance : 1;
+  ShowByHand(PinchPlaneView(PinchStartView, Factor, PinchX, PinchY, (X1 + X2) / 2, (Y1 + Y2) / 2));
+}
+
+void TEditSession::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {
+  ShowByHand(PinchPlaneView(View, Factor, AtX, AtY, AtX, AtY));
 }
 
 void TEditSession::Follow() {

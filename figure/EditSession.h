@@ -71,7 +71,8 @@ public:
   [[nodiscard]] unsigned SettledCount() const { return Settlements; }
 
   // A press first finishes a run of keys and the animation; the gesture it starts lasts until the
-  // release, whatever buttons are pressed on the way. Cursor is where the figure wants the
+  // release, whatever buttons are pressed on the way; a press of a button other than the left
+  // one also takes hold of the plane (see BeginPan). Cursor is where the figure wants the
   // pointer. Positions are surface pixels at the plane view; a drag reads them at the view it
   // started in, unless a hand changes the view meanwhile, so that a view following the figure
   // never drags the circle on by itself.
@@ -79,6 +80,9 @@ public:
                                      TCursorRequest& Cursor);
   void Move(int32_t X, int32_t Y);
   [[nodiscard]] TFinishedEdits Release();
+  // The gesture under way ends without a step, the figure as the press found it: a second finger
+  // has landed, and what two fingers do belongs to the plane.
+  void CancelGesture();
 
   // The plane view the surface shows; a change of it is no step and leaves the figure as it is.
   [[nodiscard]] const TPlaneView& PlaneView() const { return View; }
@@ -106,6 +110,16 @@ public:
   // circle; true when it took hold.
   bool BeginPan(int32_t X, int32_t Y);
   [[nodiscard]] bool IsPanning() const { return Panning; }
+  // Two fingers at surface positions (X1, Y1) and (X2, Y2) take hold of the plane, after
+  // cancelling the gesture under way: as they move, the plane scales with the distance between
+  // them and its point under their midpoint stays under it, until EndPinch.
+  void BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
+  void MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
+  void EndPinch() { Pinching = false; }
+  [[nodiscard]] bool IsPinching() const { return Pinching; }
+  // The plane scaled by Factor by hand, its point at surface position (AtX, AtY) staying there: a
+  // touchpad's pinch.
+  void ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
 
   // While the animation runs a key, any key, only stops it. Otherwise keys that change the
   // selected circle make one run with the keys before them on the same circle; the run ends with
@@ -164,4 +178,10 @@ private:
   // Where the pan took hold of the plane, and the view it found.
   TPoint PanStart;
   TPlaneView PanStartView;
+  bool Pinching = false;
+  // The fingers' midpoint and distance as the pinch took hold, and the view it found.
+  TFloat PinchX = 0;
+  TFloat PinchY = 0;
+  TFloat PinchDistance = 0;
+  TPlaneView PinchStartView;
 };

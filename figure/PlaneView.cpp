@@ -118,3 +118,14 @@ TPlaneView PanPlaneView(const TPlaneView& View, int64_t DX, int64_t DY) {
   return MakeHeldView(View.Scale, static_cast<TFloat>(View.OffsetX + DX),
                       static_cast<TFloat>(View.OffsetY + DY));
 }
+
+TPlaneView PinchPlaneView(const TPlaneView& View, TFloat Factor, TFloat FromX, TFloat FromY,
+                          TFloat ToX, TFloat ToY) {
+  const TPlaneView From = HoldPlaneView(View);
+  // A factor that is no number or not above 0 leaves the scale as it was.
+  const TFloat Scale =
+      HeldScale(std::isfinite(Factor) && Factor > 0 ? From.Scale * Factor : From.Scale);
+  const TFloat FX = (FromX - From.OffsetX) / From.Scale;
+  const TFloat FY = (FromY - From.OffsetY) / From.Scale;
+  return MakeHeldView(Scale, ToX - Scale * FX, ToY - Scale * FY);
+}

@@ -68,3 +68,8 @@ inline constexpr int kPlaneZoomStepsPerDoubling = 4;
 [[nodiscard]] TPlaneView ZoomPlaneView(const TPlaneView& View, int Steps, TFloat AtX, TFloat AtY);
 // The plane moved by DX, DY surface pixels.
 [[nodiscard]] TPlaneView PanPlaneView(const TPlaneView& View, int64_t DX, int64_t DY);
+// View scaled by Factor, held within the hand's scales, with the point of the plane that showed
+// at surface position (FromX, FromY) brought to (ToX, ToY): two fingers spreading and moving, or
+// a touchpad's pinch with From and To alike. Not on the zoom steps: a pinch is continuous.
+[[nodiscard]] TPlaneView PinchPlaneView(const TPlaneView& View, TFloat Factor, TFloat FromX,
+                                        TFloat FromY, TFloat ToX, TFloat ToY);

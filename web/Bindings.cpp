@@ -192,6 +192,10 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   value_object<TCursorRequest>("CursorRequest")
       .field("kind", &TCursorRequest::Kind)
       .field("point", &TCursorRequest::Point);
+  value_object<TPlaneView>("PlaneView")
+      .field("scale", &TPlaneView::Scale)
+      .field("offsetX", &TPlaneView::OffsetX)
+      .field("offsetY", &TPlaneView::OffsetY);
   value_object<TPageChange>("PageChange")
       .field("redraw", &TPageChange::Redraw)
       .field("edited", &TPageChange::Edited);
@@ -254,6 +258,14 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("cursorRequest", &TPage::CursorRequest)
       .function("move", &TPage::Move)
       .function("release", &TPage::Release)
+      .function("planeView", &TPage::PlaneView)
+      .function("zoomPlane", &TPage::ZoomPlane)
+      .function("scalePlane", &TPage::ScalePlane)
+      .function("beginPinch", &TPage::BeginPinch)
+      .function("movePinch", &TPage::MovePinch)
+      .function("endPinch", &TPage::EndPinch)
+      .function("showDesignedPlane", &TPage::ShowDesignedPlane)
+      .function("showWholeFigure", &TPage::ShowWholeFigure)
       .function("key", &TPage::Key)
       .function("endKeyRun", &TPage::EndKeyRun)
       .function("finishEdit", &TPage::FinishEdit)

@@ -110,6 +110,37 @@ TPageChange TPage::Release() {
   return Drawn(Session.Release());
 }
 
+template <typename TChange> TPageChange TPage::ChangeView(TChange Change) {
+  const TPlaneView Before = PlaneView();
+  const TFigure Shown = Figure();
+  Change();
+  return {PlaneView() != Before || !ShowsSameFigure(Shown, Figure()), false};
+}
+
+TPageChange TPage::ZoomPlane(int Steps, TFloat AtX, TFloat AtY) {
+  return ChangeView([&] { Session.ZoomPlane(Steps, AtX, AtY); });
+}
+
+TPageChange TPage::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {
+  return ChangeView([&] { Session.ScalePlane(Factor, AtX, AtY); });
+}
+
+TPageChange TPage::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
+  return ChangeView([&] { Session.BeginPinch(X1, Y1, X2, Y2); });
+}
+
+TPageChange TPage::MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
+  return ChangeView([&] { Session.MovePinch(X1, Y1, X2, Y2); });
+}
+
+TPageChange TPage::ShowDesignedPlane() {
+  return ChangeView([&] { Session.ShowDesignedPlane(); });
+}
+
+TPageChange TPage::ShowWholeFigure() {
+  return ChangeView([&] { Session.ShowWholeFigure(); });
+}
+
 TPageChange TPage::Key(TEditKey Key, bool Shift) {
   const TFigure Before = Figure();
   const bool WasAnimating = IsAnimating();

@@ -102,6 +102,20 @@ public:
   void Move(int32_t X, int32_t Y);
   TPageChange Release();
 
+  // The plane view the surface shows, and the page's ways to change it, none of them a step (see
+  // TEditSession): zoom steps and a touchpad's pinch by Factor about the surface position
+  // (AtX, AtY), two fingers (surface positions; the second finger cancels the gesture the first
+  // began, with no step), Designed Plane and Whole Figure. Each redraws when the view changed or,
+  // for BeginPinch, when the figure went back to where the press found it.
+  [[nodiscard]] const TPlaneView& PlaneView() const { return Session.PlaneView(); }
+  TPageChange ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
+  TPageChange ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
+  TPageChange BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
+  TPageChange MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
+  void EndPinch() { Session.EndPinch(); }
+  TPageChange ShowDesignedPlane();
+  TPageChange ShowWholeFigure();
+
   TPageChange Key(TEditKey Key, bool Shift);
   // The run of keys on one circle ends (the surface lost the focus).
   TPageChange EndKeyRun();
@@ -201,6 +215,8 @@ private:
   TPageChange Drawn(const TFinishedEdits& Finished);
   // Undo or redo, by Step of the history.
   TPageChange Travel(bool (TPageHistory::*Step)(TFigure&));
+  // Runs Change on the session; redraws when the view or the figure is another after it.
+  template <typename TChange> TPageChange ChangeView(TChange Change);
   // Shows Shown as a step named Name, unless it shows the same figure.
   bool ShowAsStep(const TFigure& Shown, std::string Name);
   std::string StepName(const TFigureEdit& Edit) const;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -378,11 +379,11 @@ TEST(PlaneViewSession, PanningTakesTheOtherButtonsAndNeverEdits) {
   TEditSession Session;
   Session.SetFigure(MakeFigure({{150, 150, 60}}, TLines::Built));
   TCursorRequest Cursor;
-  // Pressed on the circle's centre, the right button pans.
+  // Pressed on the circle's centre, the right button pans: the press itself takes hold.
   for (const TMouseButton Button : {TMouseButton::Right, TMouseButton::Middle}) {
     const TPlaneView Start = Session.PlaneView();
     (void)Session.Press(Button, 150, 150, Cursor);
-    ASSERT_TRUE(Session.BeginPan(150, 150));
+    ASSERT_TRUE(Session.IsPanning());
     Session.Move(190, 120);
     EXPECT_EQ(Session.PlaneView(), PanPlaneView(Start, 40, -30));
     EXPECT_EQ(Session.Figure().Circles[1], (TCircle{150, 150, 60}));
@@ -394,12 +395,74 @@ TEST(PlaneViewSession, PanningTakesTheOtherButtonsAndNeverEdits) {
   Session.ShowDesignedPlane();
   (void)Session.Press(TMouseButton::Left, 150, 150, Cursor);
   (void)Session.Press(TMouseButton::Right, 160, 150, Cursor);
+  EXPECT_FALSE(Session.IsPanning());
   EXPECT_FALSE(Session.BeginPan(160, 150));
   Session.Move(170, 150);
   EXPECT_EQ(Session.PlaneView(), kDesignedPlaneView);
   EXPECT_EQ(Session.Figure().Circles[1], (TCircle{170, 150, 60}));
   (void)Session.Release();
   EXPECT_FALSE(Session.IsDragging());
+}
+
+// Two fingers: the second cancels what the first began, with no step, and from then on the pair
+// scales the plane with their spread about their midpoint and carries it with them.
+TEST(PlaneViewSession, ASecondFingerCancelsTheGestureAndPinchesThePlane) {
+  struct TCase {
+    const char* What;
+    TPoint Press;
+    TPoint Move;
+  };
+  const TCase Cases[] = {
+      {"a new circle", {400, 400}, {460, 400}},
+      {"a move", {150, 150}, {200, 220}},
+      {"a resize by the rim", {210, 150}, {260, 150}},
+  };
+  for (const TCase& Case : Cases) {
+    TEditSession Session;
+    Session.SetFigure(MakeFigure({{150, 150, 60}}, TLines::Built));
+    const TFigure Before = Session.Figure();
+    TCursorRequest Cursor;
+    (void)Session.Press(TMouseButton::Left, Case.Press.X, Case.Press.Y, Cursor);
+    Session.Move(Case.Move.X, Case.Move.Y);
+    ASSERT_FALSE(SameFigure(Session.Figure(), Before)) << Case.What;
+    Session.BeginPinch(Case.Move.X, Case.Move.Y, 100, 100);
+    EXPECT_TRUE(SameFigure(Session.Figure(), Before)) << Case.What;
+    EXPECT_FALSE(Session.IsDragging()) << Case.What;
+    EXPECT_TRUE(Session.Release().empty()) << Case.What << ": no step";
+    EXPECT_TRUE(SameFigure(Session.Figure(), Before)) << Case.What;
+  }
+  TEditSession Session;
+  Session.SetFollowing(true);
+  const TPlaneView Start = Session.PlaneView();
+  Session.BeginPinch(100, 200, 300, 200);
+  EXPECT_FALSE(Session.IsFollowing()) << "a hand's change";
+  // Spread to twice the distance and moved by (20, 10): the plane doubles about (200, 200),
+  // whose point now shows at (220, 210).
+  Session.MovePinch(20, 210, 420, 210);
+  const TPlaneView Pinched = Session.PlaneView();
+  EXPECT_EQ(Pinched.Scale, 2 * Start.Scale);
+  EXPECT_EQ(SurfacePixelOf(Pinched, FigurePixelAt(Start, {200, 200})), (TPoint{220, 210}));
+  // Fingers back where they began give the view they found.
+  Session.MovePinch(100, 200, 300, 200);
+  EXPECT_EQ(Session.PlaneView(), Start);
+  // Never beyond the hand's scales, however far the fingers spread or close.
+  Session.MovePinch(0, 0, 0, 100000);
+  EXPECT_EQ(Session.PlaneView().Scale, kLargestPlaneScale);
+  Session.MovePinch(200, 200, 201, 200);
+  EXPECT_EQ(Session.PlaneView().Scale, kSmallestPlaneScale);
+  Session.EndPinch();
+  const TPlaneView Ended = Session.PlaneView();
+  Session.MovePinch(0, 0, 300, 300);
+  EXPECT_EQ(Session.PlaneView(), Ended) << "the pinch let go";
+  // A touchpad's pinch keeps the point under the pointer; a factor that is no number does nothing.
+  Session.ShowDesignedPlane();
+  Session.ScalePlane(4, 100, 100);
+  EXPECT_EQ(Session.PlaneView(), (TPlaneView{4, -300, -300}));
+  for (const TFloat Bad : {TFloat{0}, TFloat{-2}, std::numeric_limits<TFloat>::quiet_NaN(),
+                           std::numeric_limits<TFloat>::infinity()}) {
+    Session.ScalePlane(Bad, 50, 50);
+    EXPECT_EQ(Session.PlaneView(), (TPlaneView{4, -300, -300})) << Bad;
+  }
 }
 
 TEST(PlaneViewSession, FollowingShowsTheWholeFigureAfterEveryChange) {
