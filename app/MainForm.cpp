@@ -474,8 +474,7 @@ void TForm1::SetFollowingWholeFigure(bool Following) {
 }
 
 void TForm1::ZoomPlane(int Steps) {
-  constexpr TFloat Centre = kPaintBoxSide / 2;
-  Session.ZoomPlane(Steps, Centre, Centre);
+  Session.ZoomPlane(Steps);
   FollowPlaneView();
 }
 

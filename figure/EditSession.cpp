@@ -85,17 +85,18 @@ TFinishedEdits TEditSession::Release() {
   return Finished;
 }
 
-void TEditSession::CancelGesture() {
+bool TEditSession::CancelGesture() {
   if (!GestureStart)
-    return;
+    return false;
   Model = *GestureStart;
   GestureStart.reset();
   Panning = false;
   Follow();
+  return true;
 }
 
-void TEditSession::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
-  CancelGesture();
+bool TEditSession::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
+  const bool Cancelled = CancelGesture();
   Panning = false;
   ShowByHand(View);
   Pinching = true;
@@ -103,6 +104,7 @@ void TEditSession::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
   PinchY = (Y1 + Y2) / 2;
   PinchDistance = std::hypot(X2 - X1, Y2 - Y1);
   PinchStartView = View;
+  return Cancelled;
 }
 
 void TEditSession::MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {

@@ -81,8 +81,8 @@ public:
   void Move(int32_t X, int32_t Y);
   [[nodiscard]] TFinishedEdits Release();
   // The gesture under way ends without a step, the figure as the press found it: a second finger
-  // has landed, and what two fingers do belongs to the plane.
-  void CancelGesture();
+  // has landed, and what two fingers do belongs to the plane. True when there was one.
+  bool CancelGesture();
 
   // The plane view the surface shows; a change of it is no step and leaves the figure as it is.
   [[nodiscard]] const TPlaneView& PlaneView() const { return View; }
@@ -104,6 +104,8 @@ public:
   // Changes of the view by hand, each of which ends following: Steps zoom steps about the surface
   // position (AtX, AtY) (pixel P's centre at P), and a move of the plane by DX, DY pixels.
   void ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
+  // The same about the surface's centre, as a button or a key zooms.
+  void ZoomPlane(int Steps) { ZoomPlane(Steps, kPaintBoxSide / 2, kPaintBoxSide / 2); }
   void PanPlane(int32_t DX, int32_t DY);
   // A press of a button that does not edit takes hold of the plane at surface pixel (X, Y): the
   // moves that follow drag the plane until any release or the next press. Not during a drag of a
@@ -112,8 +114,9 @@ public:
   [[nodiscard]] bool IsPanning() const { return Panning; }
   // Two fingers at surface positions (X1, Y1) and (X2, Y2) take hold of the plane, after
   // cancelling the gesture under way: as they move, the plane scales with the distance between
-  // them and its point under their midpoint stays under it, until EndPinch.
-  void BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
+  // them and its point under their midpoint stays under it, until EndPinch. True when it
+  // cancelled a gesture.
+  bool BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
   void MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
   void EndPinch() { Pinching = false; }
   [[nodiscard]] bool IsPinching() const { return Pinching; }

@@ -61,6 +61,41 @@ void VisibleRange(TFloat Scale, int32_t Offset, int32_t& Low, int32_t& High) {
   High = static_cast<int32_t>(Hi);
 }
 
+// The zoom steps' scales within one doubling, from 1 up to the next doubling: the fourth roots
+// of 2. A scale is one of them times a power of two, which frexp and ldexp find exactly, with no
+// logarithm, whose tables would weigh more on the page than the rest of the view.
+static_assert(kPlaneZoomStepsPerDoubling == 4);
+constexpr TFloat kStepFactors[] = {1, 1.18920711500272106671749997056047592L,
+                                   1.41421356237309504880168872420969808L,
+                                   1.68179283050742908606225095246642979L, 2};
+
+TFloat StepScale(int32_t Step) {
+  // Doublings rounded down, so that the factor's index is 0 to 3 below 1 as well.
+  int32_t Doublings = Div(Step, kPlaneZoomStepsPerDoubling);
+  if (Doublings * kPlaneZoomStepsPerDoubling > Step)
+    --Doublings;
+  return std::ldexp(kStepFactors[Step - Doublings * kPlaneZoomStepsPerDoubling], Doublings);
+}
+
+// The step Scale lies on, within a millionth; one between two steps gives the upper one when
+// Up, else the lower.
+int32_t ScaleStep(TFloat Scale, bool Up) {
+  int Exponent = 0;
+  const TFloat Mantissa = 2 * std::frexp(Scale, &Exponent);
+  const int32_t Doubling = (Exponent - 1) * kPlaneZoomStepsPerDoubling;
+  int32_t Below = 0;
+  while (kStepFactors[Below + 1] <= Mantissa)
+    ++Below;
+  const auto On = [Mantissa](int32_t I) {
+    return std::fabs(Mantissa / kStepFactors[I] - 1) < static_cast<TFloat>(1e-6);
+  };
+  if (On(Below))
+    return Doubling + Below;
+  if (On(Below + 1))
+    return Doubling + Below + 1;
+  return Doubling + Below + (Up ? 1 : 0);
+}
+
 } // namespace
 
 TPoint SurfacePixelOf(const TPlaneView& View, TPoint P) {
@@ -97,17 +132,13 @@ TPlaneView ZoomPlaneView(const TPlaneView& View, int Steps, TFloat AtX, TFloat A
   const TPlaneView From = HoldPlaneView(View);
   if (Steps == 0)
     return From;
-  // Scales on the steps are powers of 2 to a whole number of steps; a scale between two (one that
-  // Whole Figure chose) counts as the step below it when zooming in and the one above when out.
-  const TFloat Step = std::log2(From.Scale) * kPlaneZoomStepsPerDoubling;
-  const TFloat Nearest = std::nearbyint(Step);
-  const TFloat Base = std::fabs(Step - Nearest) < static_cast<TFloat>(1e-6) ? Nearest
-                      : Steps > 0                                           ? std::floor(Step)
-                                                                            : std::ceil(Step);
-  const TFloat Lowest = std::log2(kSmallestPlaneScale) * kPlaneZoomStepsPerDoubling;
-  const TFloat Highest = std::log2(kLargestPlaneScale) * kPlaneZoomStepsPerDoubling;
-  const TFloat To = std::clamp(Base + Steps, Lowest, Highest);
-  const TFloat Scale = std::exp2(To / kPlaneZoomStepsPerDoubling);
+  // Scales on the steps are 2 to the power of a whole number of steps; a scale between two (one
+  // that Whole Figure chose) counts as the step below it when zooming in and the one above when
+  // out.
+  const int32_t Step = ScaleStep(From.Scale, Steps < 0);
+  const int32_t Lowest = ScaleStep(kSmallestPlaneScale, false);
+  const int32_t Highest = ScaleStep(kLargestPlaneScale, false);
+  const TFloat Scale = StepScale(std::clamp(Step + Steps, Lowest, Highest));
   // The plane's point at (AtX, AtY) keeps its place on the surface.
   const TFloat FX = (AtX - From.OffsetX) / From.Scale;
   const TFloat FY = (AtY - From.OffsetY) / From.Scale;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr TFloat kSurfaceCentre = kPaintBoxSide / 2;
 constexpr int32_t kLastPixel = kPaintBoxSide - 1;
 // The surface pixels between the margins on either side, which the box's span may fill.
 constexpr TFloat kRoom = kLastPixel - 2 * kWholeFigureMargin;

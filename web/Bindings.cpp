@@ -260,6 +260,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("release", &TPage::Release)
       .function("planeView", &TPage::PlaneView)
       .function("zoomPlane", &TPage::ZoomPlane)
+      .function("zoomPlaneAtCentre", &TPage::ZoomPlaneAtCentre)
       .function("scalePlane", &TPage::ScalePlane)
       .function("beginPinch", &TPage::BeginPinch)
       .function("movePinch", &TPage::MovePinch)

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -112,13 +113,20 @@ TPageChange TPage::Release() {
 
 template <typename TChange> TPageChange TPage::ChangeView(TChange Change) {
   const TPlaneView Before = PlaneView();
-  const TFigure Shown = Figure();
-  Change();
-  return {PlaneView() != Before || !ShowsSameFigure(Shown, Figure()), false};
+  bool FigureBack = false;
+  if constexpr (std::is_same_v<decltype(Change()), bool>)
+    FigureBack = Change();
+  else
+    Change();
+  return {FigureBack || PlaneView() != Before, false};
 }
 
 TPageChange TPage::ZoomPlane(int Steps, TFloat AtX, TFloat AtY) {
   return ChangeView([&] { Session.ZoomPlane(Steps, AtX, AtY); });
+}
+
+TPageChange TPage::ZoomPlaneAtCentre(int Steps) {
+  return ChangeView([&] { Session.ZoomPlane(Steps); });
 }
 
 TPageChange TPage::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {
@@ -126,7 +134,7 @@ TPageChange TPage::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {
 }
 
 TPageChange TPage::BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {
-  return ChangeView([&] { Session.BeginPinch(X1, Y1, X2, Y2); });
+  return ChangeView([&] { return Session.BeginPinch(X1, Y1, X2, Y2); });
 }
 
 TPageChange TPage::MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2) {

@@ -109,6 +109,8 @@ public:
   // for BeginPinch, when the figure went back to where the press found it.
   [[nodiscard]] const TPlaneView& PlaneView() const { return Session.PlaneView(); }
   TPageChange ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
+  // Zoom steps about the surface's centre, as the buttons zoom.
+  TPageChange ZoomPlaneAtCentre(int Steps);
   TPageChange ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
   TPageChange BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
   TPageChange MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
@@ -215,7 +217,8 @@ private:
   TPageChange Drawn(const TFinishedEdits& Finished);
   // Undo or redo, by Step of the history.
   TPageChange Travel(bool (TPageHistory::*Step)(TFigure&));
-  // Runs Change on the session; redraws when the view or the figure is another after it.
+  // Runs Change on the session, which is true when it put the figure back; redraws then and when
+  // the view is another after it.
   template <typename TChange> TPageChange ChangeView(TChange Change);
   // Shows Shown as a step named Name, unless it shows the same figure.
   bool ShowAsStep(const TFigure& Shown, std::string Name);

@@ -166,8 +166,16 @@ TEST(PlaneView, ZoomKeepsThePointUnderThePointerAndComesBack) {
 
   // A scale between two steps, as Whole Figure leaves it, goes to the next step on its way.
   const TPlaneView Between = ViewOf(0.397L, 170, 200);
-  EXPECT_EQ(ZoomPlaneView(Between, 1, 284, 284).Scale, std::exp2(TFloat{-5} / 4));
-  EXPECT_EQ(ZoomPlaneView(Between, -1, 284, 284).Scale, std::exp2(TFloat{-6} / 4));
+  EXPECT_NEAR(ZoomPlaneView(Between, 1, 284, 284).Scale, std::exp2(TFloat{-5} / 4), 1e-15L);
+  EXPECT_NEAR(ZoomPlaneView(Between, -1, 284, 284).Scale, std::exp2(TFloat{-6} / 4), 1e-15L);
+  // Every step from the smallest scale to the largest, up and back.
+  TPlaneView Stepped{kSmallestPlaneScale, 0, 0};
+  for (int Step = -24; Step <= 16; ++Step, Stepped = ZoomPlaneView(Stepped, 1, 0, 0))
+    EXPECT_NEAR(Stepped.Scale, std::exp2(static_cast<TFloat>(Step) / 4), 1e-15L * Stepped.Scale)
+        << Step;
+  for (int Step = 16; Step >= -24; --Step, Stepped = ZoomPlaneView(Stepped, -1, 0, 0))
+    EXPECT_NEAR(Stepped.Scale, std::exp2(static_cast<TFloat>(Step) / 4), 1e-15L * Stepped.Scale)
+        << Step;
   // The ends of the range hold.
   EXPECT_EQ(ZoomPlaneView(kDesignedPlaneView, 100, 0, 0).Scale, kLargestPlaneScale);
   EXPECT_EQ(ZoomPlaneView(kDesignedPlaneView, -100, 0, 0).Scale, kSmallestPlaneScale);

@@ -4,6 +4,7 @@
 "use strict";
 const Facts = require("./facts.js");
 const { FitCanvas } = require("./surface.js");
+const { Fingers, WirePlane, kPlaneButtons } = require("./plane.js");
 
 const $ = (id) => document.getElementById(id);
 
@@ -51,6 +52,8 @@ function Controls(words) {
   const { tr, Plain } = words;
   const views = Object.fromEntries(kViews.map((view) => [view.field, false]));
   let screen = null;
+  // The presentation mode shows the surface alone in full screen, in thick lines.
+  let presenting = false;
 
   function ApplyLanguage(code) {
     words.SetLanguage(code);
@@ -84,6 +87,8 @@ function Controls(words) {
       $(view.id).setAttribute("aria-keyshortcuts", view.key);
     }
     $("animate").textContent = Plain(tr("Animate"));
+    for (const [id, entry] of kPlaneButtons)
+      $(id).textContent = Plain(tr(entry));
     $("proof-open").textContent = Plain(tr("ProofInSpace"));
     $("language-label").textContent = tr("Language");
     ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
@@ -100,8 +105,16 @@ function Controls(words) {
     const scale = Math.min(1, width / Facts.formWidth);
     $("form").style.transform = scale < 1 ? `scale(${scale})` : "";
     $("fit").style.height = `${Math.ceil(Facts.formHeight * scale)}px`;
-    if (FitCanvas($("surface"), scale) && screen)
+    // Presenting, the surface is the largest square the screen holds (see style.css).
+    const shown = presenting ? Math.min(window.innerWidth, window.innerHeight) / Facts.surfaceSide : scale;
+    if (FitCanvas($("surface"), shown) && screen)
       screen.surface.Draw();
+  }
+  function SetPresenting(on) {
+    presenting = on;
+    ShowViews();
+    Fit();
+    screen.surface.RequestDraw();
   }
 
   function UpdateHistory() {
@@ -154,10 +167,14 @@ function Controls(words) {
     return crypto.getRandomValues(new Uint32Array(1))[0];
   }
 
+  // Thick lines while presenting, never kept in the views.
+  function ShowViews() {
+    screen.page.setViews(presenting ? { ...views, thickLines: true } : views);
+  }
   function ToggleView(view) {
     views[view.field] = !views[view.field];
     $(view.id).setAttribute("aria-pressed", views[view.field] ? "true" : "false");
-    screen.page.setViews(views);
+    ShowViews();
     screen.Describe(false);
     screen.surface.RequestDraw();
   }
@@ -168,6 +185,10 @@ function Controls(words) {
     const { page, surface } = screen;
     const canvas = surface.canvas;
     let dragging = null;
+    const fingers = Fingers(screen, () => {
+      dragging = null;
+      log("cancel");
+    });
     // The surface pixel under the pointer, as far outside the surface as the pointer goes
     // (within the figure's coordinates).
     const Pixel = (event) => {
@@ -177,7 +198,7 @@ function Controls(words) {
                y: axis((event.clientY - rect.top) * Facts.surfaceSide / rect.height) };
     };
     canvas.addEventListener("pointerdown", (event) => {
-      if (dragging !== null)
+      if (fingers.Down(event) || dragging !== null)
         return;
       event.preventDefault();
       canvas.focus({ preventScroll: true });
@@ -192,7 +213,7 @@ function Controls(words) {
       screen.Follow(page.press(button, p.x, p.y));
     });
     canvas.addEventListener("pointermove", (event) => {
-      if (event.pointerId !== dragging)
+      if (fingers.Move(event) || event.pointerId !== dragging)
         return;
       const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
       for (const e of events.length ? events : [event]) {
@@ -203,7 +224,7 @@ function Controls(words) {
       surface.RequestDraw();
     });
     const PointerUp = (event) => {
-      if (event.pointerId !== dragging)
+      if (fingers.Up(event) || event.pointerId !== dragging)
         return;
       dragging = null;
       log("release");
@@ -263,6 +284,7 @@ function Controls(words) {
     const input = InputMap(core);
     WirePointer(input, log);
     WireKeys(input);
+    WirePlane(screen, SetPresenting);
     $("makerand").addEventListener("click", () => screen.Follow(page.makeRandomCircles(RandomSeed())));
     $("reset").addEventListener("click", () => screen.Follow(page.reset()));
     $("undo").addEventListener("click", () => screen.Follow(page.undo()));

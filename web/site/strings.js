@@ -94,6 +94,11 @@ module.exports = (function () {
     Menelaus: QT_TRANSLATE_NOOP("TMainWindow", "&Menelaus"),
     ThickLines: QT_TRANSLATE_NOOP("TMainWindow", "&Thick Lines"),
     Animate: QT_TRANSLATE_NOOP("TMainWindow", "A&nimate"),
+    ZoomPlaneIn: QT_TRANSLATE_NOOP("TMainWindow", "&Zoom Plane In"),
+    ZoomPlaneOut: QT_TRANSLATE_NOOP("TMainWindow", "Zoom Plan&e Out"),
+    DesignedPlane: QT_TRANSLATE_NOOP("TMainWindow", "&Designed Plane"),
+    WholeFigure: QT_TRANSLATE_NOOP("TMainWindow", "&Whole Figure"),
+    PresentationMode: QT_TRANSLATE_NOOP("TMainWindow", "P&resentation Mode"),
 
     // The proof in space: the desktop's menu words open it; its words are the proof window's,
     // each under the field of the module's ProofWords it fills.

@@ -69,28 +69,10 @@ after(async () => {
 });
 
 // A page opened on the served file (or on disk), ready, with no request leaving 127.0.0.1.
-async function OpenPage(options = {}, address = url) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 760 }, ...options });
-  const page = await context.newPage();
-  const errors = [];
-  const foreign = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("request", (request) => {
-    if (!/^(http:\/\/127\.0\.0\.1:|file:|data:|blob:)/.test(request.url()))
-      foreign.push(request.url());
-  });
-  await page.goto(address);
-  await page.evaluate(() => window.MongePage.ready);
-  page.errors = errors;
-  page.foreign = foreign;
-  return page;
+function OpenPage(options = {}, address = url) {
+  return support.OpenPage(browser, address, { viewport: { width: 1000, height: 760 }, ...options });
 }
-
-async function Close(page) {
-  assert.deepEqual(page.errors, [], "the page threw");
-  assert.deepEqual(page.foreign, [], "the page reached beyond this machine");
-  await page.context().close();
-}
+const Close = support.ClosePage;
 
 // The circles the page's figure shows, each [x, y, r].
 function Circles(page) {

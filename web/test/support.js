@@ -4,6 +4,7 @@
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+const assert = require("node:assert/strict");
 const { execFileSync, spawnSync } = require("child_process");
 
 const root = path.resolve(__dirname, "../..");
@@ -260,10 +261,35 @@ function FirstDifference(lines, a, b) {
   return a.length === b.length ? "" : "different lengths";
 }
 
+// A page of Browser's opened on Address in a context of Options, ready, its errors and the
+// requests that left 127.0.0.1 collected for ClosePage to check.
+async function OpenPage(browser, address, options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  const foreign = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("request", (request) => {
+    if (!/^(http:\/\/127\.0\.0\.1:|file:|data:|blob:)/.test(request.url()))
+      foreign.push(request.url());
+  });
+  await page.goto(address);
+  await page.evaluate(() => window.MongePage.ready);
+  page.errors = errors;
+  page.foreign = foreign;
+  return page;
+}
+
+async function ClosePage(page) {
+  assert.deepEqual(page.errors, [], "the page threw");
+  assert.deepEqual(page.foreign, [], "the page reached beyond this machine");
+  await page.context().close();
+}
+
 // A circle of the module's, from [x, y, r].
 function Circle([x, y, r]) {
   return { x, y, r };
 }
 
 module.exports = { root, buildDir, pageFile, NativeReplay, StartServer, ChromiumPath, kChromiumFlags, Random,
-                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle };
+                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle, OpenPage, ClosePage };
