@@ -583,10 +583,11 @@ void TForm1::PaintBox1Paint(QPainter& Painter) {
   const QSize Client = Presenting
                            ? DesignedSize()
                            : QSize(qRound(width() / ZoomFactor), qRound(height() / ZoomFactor));
-  DrawFigure(Canvas, F, Client.width(), Client.height(), ShownViews);
+  DrawFigure(Canvas, F, Client.width(), Client.height(), ShownViews, TSurfaceBorder::Designed,
+             PlaneView());
   // The selection and the focus frame are the window's own marks: never in an export.
   if (PaintBox1->hasFocus()) {
-    DrawSelection(Canvas, F, F.SelectedCircle());
+    DrawSelection(Canvas, F, F.SelectedCircle(), PlaneView());
     if (KeyboardFocusShown)
       DrawFocusFrame(Canvas);
   }

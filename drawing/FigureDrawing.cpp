@@ -6,10 +6,10 @@
 #include "scene/FigureScene.h"
 
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
-                const TViews& Views, TSurfaceBorder Border) {
+                const TViews& Views, TSurfaceBorder Border, const TPlaneView& View) {
   const QSize Surface = Canvas.SurfaceSize();
   // A paint of the designed figure looks nothing up in the translations.
   PaintScene(Canvas, BuildScene(Figure, Views, WritesViewWords(Views) ? ViewWords() : TViewWords{},
                                 MeasureOn(Canvas), ClientWidth, ClientHeight, {},
-                                {Surface.width(), Surface.height()}, Border));
+                                {Surface.width(), Surface.height()}, Border, View));
 }

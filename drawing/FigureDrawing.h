@@ -15,6 +15,7 @@ inline const QColor CircleColors[] = {QColorOf(kCircleColours[0]), QColorOf(kCir
 // Draws the whole figure: background, circle outlines, centre dots, tangents, and the red line
 // with its markers, then the views switched on. ClientWidth and ClientHeight are the main
 // window's client size, which the background rectangle spans; Border, the surface's edges it
-// shows.
+// shows; View, the plane view it shows the figure at.
 void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int ClientHeight,
-                const TViews& Views = {}, TSurfaceBorder Border = TSurfaceBorder::Designed);
+                const TViews& Views = {}, TSurfaceBorder Border = TSurfaceBorder::Designed,
+                const TPlaneView& View = kDesignedPlaneView);

@@ -66,11 +66,11 @@ TViewWords ViewWords() {
   return W;
 }
 
-void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle) {
+void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle, const TPlaneView& View) {
   TScene Scene;
   const TMeasureText Measure;
   TSceneCanvas Recorder(Scene, SurfaceOf(Canvas), Measure);
-  AddSelection(Recorder, Figure, Circle);
+  AddSelection(Recorder, Figure, Circle, View);
   Canvas.Paint(Scene);
 }
 

@@ -35,6 +35,7 @@ inline const QColor FocusColor = QColorOf(kFocusColour);
 
 // Marks only the window shows, drawn after DrawFigure and never exported.
 // A dashed ring just outside the rim of circle Circle; nothing unless that circle exists.
-void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle);
+void DrawSelection(TCanvas& Canvas, const TFigure& Figure, int Circle,
+                   const TPlaneView& View = kDesignedPlaneView);
 // A dotted frame just inside the surface's edges: the surface has keyboard focus.
 void DrawFocusFrame(TCanvas& Canvas);

@@ -1,5 +1,6 @@
 #include "figure/LabelLayout.h"
 
+#include "figure/ShownFigure.h"
 #include "figure/Similitude.h"
 #include "geometry/Clipping.h"
 
@@ -313,7 +314,8 @@ TDrawnLines FigureDrawnLines(const TFigure& Figure) {
 }
 
 std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure,
-                                             TBox Surface, TPointRadii Radii) {
+                                             TBox Surface, TPointRadii Radii,
+                                             const TPlaneView& View) {
   std::vector<TFigureLabel> Result;
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
@@ -322,18 +324,27 @@ std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasu
   for (const TPoint P : MeetingPoints(Figure))
     Result.push_back({PointLabelText(P), P, {}});
 
+  const bool Designed = View == kDesignedPlaneView;
+  const TFigure Shown = Designed ? TFigure{} : ShownFigure(Figure, View);
+  const TFigure& Drawn = Designed ? Figure : Shown;
   std::vector<TLabel> Labels;
+  std::vector<std::size_t> Placed;
   for (std::size_t I = 0; I < Result.size(); ++I) {
+    // A label whose point lies too far out to be shown is not placed.
+    TPoint At = Result[I].Anchor;
+    if (!Designed && !ShownPointOf(View, At, At))
+      continue;
     const TTextSize Size = Measure(Result[I].Text);
     // A circle's label may go as far beyond its rim as a point's beyond the point.
     const bool OfCircle = I < static_cast<std::size_t>(Figure.CircleCount);
     const int64_t Reach =
-        kLabelReach + (OfCircle ? int64_t{Figure.Circles[static_cast<int>(I) + 1].R} : 0);
-    Labels.push_back({Result[I].Anchor, Size.Width, Size.Height, Reach});
+        kLabelReach + (OfCircle ? int64_t{Drawn.Circles[static_cast<int>(I) + 1].R} : 0);
+    Labels.push_back({At, Size.Width, Size.Height, Reach});
+    Placed.push_back(I);
   }
   const std::vector<TPlacement> Placements =
-      PlaceLabels(Labels, FigureKeptPoints(Figure, Radii), Surface, FigureDrawnLines(Figure));
-  for (std::size_t I = 0; I < Result.size(); ++I)
-    Result[I].Placement = Placements[I];
+      PlaceLabels(Labels, FigureKeptPoints(Drawn, Radii), Surface, FigureDrawnLines(Drawn));
+  for (std::size_t I = 0; I < Placed.size(); ++I)
+    Result[Placed[I]].Placement = Placements[I];
   return Result;
 }

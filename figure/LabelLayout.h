@@ -129,6 +129,8 @@ struct TFigureLabel {
 // The figure's labels, placed on Surface clear of its dots and, where they can within
 // kLabelReach of what they name, of its lines: one per circle at its centre, then, once the red
 // line exists, one per distinct meeting point along it, from one end to the other.
-[[nodiscard]] std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure,
-                                                           const TMeasureLabel& Measure,
-                                                           TBox Surface, TPointRadii Radii);
+// At another plane view they are placed against the figure as View shows it (ShownFigure), and
+// still say the figure's own numbers.
+[[nodiscard]] std::vector<TFigureLabel>
+LayOutFigureLabels(const TFigure& Figure, const TMeasureLabel& Measure, TBox Surface,
+                   TPointRadii Radii, const TPlaneView& View = kDesignedPlaneView);

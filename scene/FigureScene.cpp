@@ -1,5 +1,6 @@
 #include "scene/FigureScene.h"
 
+#include "figure/ShownFigure.h"
 #include "geometry/Clipping.h"
 #include "geometry/Conversions.h"
 #include "scene/Colours.h"
@@ -72,9 +73,12 @@ bool RimMeetsBox(TCircle C, TBox Box, TFloat Grow) {
   return ::RimMeetsBox<TFloat>(C.X, C.Y, C.R, Box.X1, Box.Y1, Box.X2, Box.Y2, Grow);
 }
 
-// What the views are drawn from, each measured once a scene.
+// What the views are drawn from, each measured once a scene. Their words speak of Figure, their
+// shapes are drawn from Drawn, the figure as View shows it.
 struct TViewFacts {
   const TFigure& Figure;
+  const TFigure& Drawn;
+  const TPlaneView& View;
   const TViews& Views;
   TSimilitude Similitude;
   // With the Menelaus view on: its measures, the triangle's sides and their extensions.
@@ -119,7 +123,7 @@ struct TDrawnThings {
 };
 
 TDrawnThings CollectDrawnThings(const TViewFacts& Facts, TSurfaceSize Surface) {
-  const TFigure& Figure = Facts.Figure;
+  const TFigure& Figure = Facts.Drawn;
   const TSimilitude& S = Facts.Similitude;
   const TViews& Views = Facts.Views;
   TDrawnThings Drawn;
@@ -288,6 +292,7 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
                       std::span<const TBox> Taken) {
   const TFigure& Figure = Facts.Figure;
   const TMenelaus& M = Facts.Menelaus;
+  const bool Designed = Facts.View == kDesignedPlaneView;
   std::vector<TBox> Laid(Taken.begin(), Taken.end());
   for (const TFigureLabel& L : Facts.Labels)
     if (L.Placement.Placed)
@@ -301,20 +306,22 @@ void AddMenelausTexts(TSceneCanvas& Canvas, const TViewFacts& Facts, const TView
   std::vector<std::string> FactorTexts;
   std::vector<TLabel> Factors;
   for (const TMenelausSide& Side : M.Sides)
-    if (M.Exists && Side.HasBuilt) {
+    if (TPoint At = Side.Built;
+        M.Exists && Side.HasBuilt && (Designed || ShownPointOf(Facts.View, Side.Built, At))) {
       FactorTexts.push_back(MenelausFactorWords(Side, Figure, Words));
       const TTextSize Extent = Canvas.TextExtent(FactorTexts.back());
-      Factors.push_back({Side.Built, Extent.Width, Extent.Height, kLabelReach});
+      Factors.push_back({At, Extent.Width, Extent.Height, kLabelReach});
     }
   if (Factors.empty())
     return;
-  TDrawnLines Lines = FigureDrawnLines(Figure);
+  TDrawnLines Lines = FigureDrawnLines(Facts.Drawn);
   Lines.Segments.insert(Lines.Segments.end(), Facts.TriangleSides.begin(),
                         Facts.TriangleSides.end());
   Lines.Segments.insert(Lines.Segments.end(), Facts.SideExtensions.begin(),
                         Facts.SideExtensions.end());
-  const std::vector<TPlacement> Placements = PlaceLabels(
-      Factors, FigureKeptPoints(Figure, kPointRadii), LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
+  const std::vector<TPlacement> Placements =
+      PlaceLabels(Factors, FigureKeptPoints(Facts.Drawn, kPointRadii),
+                  LabelRoom(Canvas.SurfaceSize()), Lines, Laid);
   for (std::size_t I = 0; I < Placements.size(); ++I)
     if (Placements[I].Placed && Placements[I].Inside)
       AddTextBox(Canvas, Placements[I].Box, FactorTexts[I]);
@@ -452,15 +459,16 @@ void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews
 }
 
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-              const TViewWords& Words) {
+              const TViewWords& Words, const TFigure& Drawn, const TPlaneView& View) {
   if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
         Views.Menelaus))
     return;
-  TViewFacts Facts{Figure, Views, MakeSimilitude(Figure), {}, {}, {}, {}};
+  TViewFacts Facts{Figure, Drawn, View, Views, MakeSimilitude(Drawn), {}, {}, {}, {}};
   if (Views.Menelaus) {
     Facts.Menelaus = MeasureMenelaus(Figure);
-    Facts.TriangleSides = TriangleSidesOf(Figure, Facts.Menelaus);
-    Facts.SideExtensions = SideExtensionsOf(Figure, Facts.Menelaus);
+    const TMenelaus Shown = &Drawn == &Figure ? Facts.Menelaus : MeasureMenelaus(Drawn);
+    Facts.TriangleSides = TriangleSidesOf(Drawn, Shown);
+    Facts.SideExtensions = SideExtensionsOf(Drawn, Shown);
   }
   const TStrokes Strokes = StrokesFor(Views);
   if (Views.InternalTangents)
@@ -473,7 +481,7 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
   if (Views.Labels) {
     Facts.Labels = LayOutFigureLabels(
         Figure, [&Canvas](const std::string& Text) { return Canvas.TextExtent(Text); },
-        LabelRoom(Canvas.SurfaceSize()), kPointRadii);
+        LabelRoom(Canvas.SurfaceSize()), kPointRadii, View);
     for (const TFigureLabel& L : Facts.Labels)
       if (L.Placement.Placed)
         AddTextBox(Canvas, L.Placement.Box, L.Text);
@@ -493,10 +501,11 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
     AddMenelausTexts(Canvas, Facts, Words, Laid);
 }
 
-void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle) {
+void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle,
+                  const TPlaneView& View) {
   if (Circle < 1 || Circle > Figure.CircleCount)
     return;
-  const TCircle& C = Figure.Circles[Circle];
+  const TCircle C = ShownCircleOf(View, Figure.Circles[Circle]);
   // Widened in 64 bits: the largest circles sit near the edge of the 32-bit plane.
   const int64_t R = int64_t{C.R} + kSelectionGap;
   const auto Fit = [](int64_t V) {
@@ -524,20 +533,28 @@ void AddFocusFrame(TSceneCanvas& Canvas) {
 
 TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,
                   const TMeasureText& Measure, int32_t ClientWidth, int32_t ClientHeight,
-                  const TSceneMarks& Marks, TSurfaceSize Surface, TSurfaceBorder Border) {
+                  const TSceneMarks& Marks, TSurfaceSize Surface, TSurfaceBorder Border,
+                  const TPlaneView& View) {
   TScene Scene;
   // Room for three circles with their lines and a view or two, without a move.
   Scene.Primitives.reserve(32);
   TSceneCanvas Canvas(Scene, Surface, Measure);
+  // At another view every shape is drawn from the figure as shown, while the words and numbers
+  // stay the figure's own; the designed view draws the figure itself.
+  const bool Designed = View == kDesignedPlaneView;
+  const TFigure Shown = Designed ? TFigure{} : ShownFigure(Figure, View);
+  const TFigure& Drawn = Designed ? Figure : Shown;
   const std::optional<TConstructionStep> Step = ShownConstructionStep(Figure, Views);
-  if (Step)
-    AddConstructionStep(Canvas, Scene, *Step, Views, ClientWidth, ClientHeight, Border);
+  const std::optional<TConstructionStep> DrawnStep =
+      Designed ? Step : ShownConstructionStep(Drawn, Views);
+  if (Step && DrawnStep)
+    AddConstructionStep(Canvas, Scene, *DrawnStep, Views, ClientWidth, ClientHeight, Border);
   else
-    AddDesignedFigure(Canvas, Figure, Views, ClientWidth, ClientHeight, Border);
-  AddViews(Canvas, Figure, Views, Words);
+    AddDesignedFigure(Canvas, Drawn, Views, ClientWidth, ClientHeight, Border);
+  AddViews(Canvas, Figure, Views, Words, Drawn, View);
   if (Step)
     AddStepCaption(Canvas, Scene, *Step, Views, Words);
-  AddSelection(Canvas, Figure, Marks.SelectedCircle);
+  AddSelection(Canvas, Figure, Marks.SelectedCircle, View);
   if (Marks.FocusFrame)
     AddFocusFrame(Canvas);
   return Scene;

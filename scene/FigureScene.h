@@ -53,7 +53,9 @@ struct TSceneMarks {
 // its markers, then the views switched on (their lines first, the Menelaus triangle last of
 // them, then their texts in Words), then Marks. ClientWidth and ClientHeight are the
 // window's client size, which the background rectangle spans; of its outline only the top and
-// left edges fall on the surface, unless Border asks for another edge.
+// left edges fall on the surface, unless Border asks for another edge. View is the plane view the
+// figure is shown at: the surface's edges, the dots, markers and texts keep their sizes at
+// every view, while circles, tangents and lines scale with it.
 // Whether Views write any of the words of TViewWords (the construction its step's caption): a
 // front end whose words cost it a lookup in its translations need not make them for the others.
 [[nodiscard]] constexpr bool WritesViewWords(const TViews& Views) {
@@ -66,7 +68,8 @@ struct TSceneMarks {
                                 int32_t ClientHeight = kDesignedClientHeight,
                                 const TSceneMarks& Marks = {},
                                 TSurfaceSize Surface = kDesignedSurface,
-                                TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                const TPlaneView& View = kDesignedPlaneView);
 
 // The parts of BuildScene, each drawn on Canvas after what it holds already.
 // The designed figure, in Thick Lines' pens and colours when Views has it on, with the
@@ -74,9 +77,12 @@ struct TSceneMarks {
 void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
                        int32_t ClientWidth, int32_t ClientHeight,
                        TSurfaceBorder Border = TSurfaceBorder::Designed);
+// Their words speak of Figure; their shapes are drawn from Drawn, Figure as View shows it (see
+// ShownFigure), or Figure itself at the designed view.
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
-              const TViewWords& Words);
-void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle);
+              const TViewWords& Words, const TFigure& Drawn, const TPlaneView& View);
+void AddSelection(TSceneCanvas& Canvas, const TFigure& Figure, int32_t Circle,
+                  const TPlaneView& View = kDesignedPlaneView);
 void AddFocusFrame(TSceneCanvas& Canvas);
 
 // The Menelaus view's triangle: its sides 1-2, 2-3 and 3-1 between the centres; none unless

@@ -294,7 +294,7 @@ TScene TPage::SceneOf(TPageMarks Marks) const {
   const TSceneMarks Shown{Marks != TPageMarks::None ? F.SelectedCircle() : 0,
                           Marks == TPageMarks::SelectionAndFocusFrame};
   return BuildScene(F, Views, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight,
-                    Shown);
+                    Shown, kDesignedSurface, TSurfaceBorder::Designed, PlaneView());
 }
 
 const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {

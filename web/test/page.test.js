@@ -209,7 +209,11 @@ check("100 seeded stroke sequences by the real mouse give the native build's fig
     const random = support.Random(1000 + seed);
     const circles = support.RandomCircles(random);
     await ShowCircles(page, circles);
-    await page.evaluate(() => { window.MongePage.inputLog = []; });
+    // The right button pans the plane; each seed starts at the designed view, as the replay does.
+    await page.evaluate(() => {
+      window.MongePage.page.showDesignedPlane();
+      window.MongePage.inputLog = [];
+    });
     const intended = [];
     for (let s = random.int(1, 3); s > 0; --s) {
       const target = circles.length && random.next() < 0.7 ? random.pick(circles) : [random.int(0, 568), random.int(0, 568), 0];
