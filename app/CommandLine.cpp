@@ -79,7 +79,7 @@ const TQtOption QtOptions[] = {
 
 // The program's options, each of which may be given once.
 struct TOptions {
-  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views, Border, Seconds, Fps;
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views, Border, Frame, Seconds, Fps;
 };
 
 // ShowQtOptions lists Qt's own options in the help, as --help-all does.
@@ -123,6 +123,12 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
       TCommandLine::tr("The surface's black edge in the export: designed (top and left, the "
                        "default), full (all four sides) or none."),
       TCommandLine::tr("EDGE"));
+  const QCommandLineOption Frame(
+      QStringList{QStringLiteral("frame")},
+      TCommandLine::tr("The part of the plane the export shows: designed (the designed surface, "
+                       "the default), whole (the whole figure, every meeting point with it) or "
+                       "file (the view FILE keeps)."),
+      TCommandLine::tr("FRAME"));
   const QCommandLineOption Seconds(
       QStringList{QStringLiteral("seconds")},
       TCommandLine::tr("Length of the animation's loop in seconds, 1 to 60 (default 6)."),
@@ -132,9 +138,8 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
       TCommandLine::tr("Frames per second of the animation: 10, 20, 25 or 50 for a GIF, 1 to 60 "
                        "for a WebP (default 25)."),
       TCommandLine::tr("F"));
-  // The frame the figure is seen in (--frame) joins these once there is more than one.
   for (const QCommandLineOption* Option :
-       {&Export, &Scale, &Random, &Seed, &Views, &Border, &Seconds, &Fps})
+       {&Export, &Scale, &Random, &Seed, &Views, &Border, &Frame, &Seconds, &Fps})
     Parser.addOption(*Option);
   for (const TQtOption& Qt : QtOptions) {
     QCommandLineOption Option(QString::fromLatin1(Qt.Name), TCommandLine::tr(Qt.Text),
@@ -146,7 +151,7 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
                                TCommandLine::tr("A figure file (.monge) to open."),
                                TCommandLine::tr("[FILE]"));
-  return {Help, Version, Export, Scale, Random, Seed, Views, Border, Seconds, Fps};
+  return {Help, Version, Export, Scale, Random, Seed, Views, Border, Frame, Seconds, Fps};
 }
 
 TCommand WrongUsage(const QString& Reason) {
@@ -238,7 +243,7 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
     if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
       return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
   const QStringList Valued =
-      Names({"export", "scale", "seed", "views", "border", "seconds", "fps"}, true);
+      Names({"export", "scale", "seed", "views", "border", "frame", "seconds", "fps"}, true);
   if (!Options.isEmpty() && Options.last() == Arguments.last() &&
       Valued.contains(BareName(Options.last())))
     return TCommandLine::tr("%1 needs a value").arg(Options.last());
@@ -291,8 +296,8 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   }
   // A second value would silently win over the first: the user meant one of them.
   const QStringList Given = Parser.optionNames();
-  for (const QCommandLineOption* Option :
-       {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views, &O.Border, &O.Seconds, &O.Fps}) {
+  for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views,
+                                           &O.Border, &O.Frame, &O.Seconds, &O.Fps}) {
     const QString& Name = Option->names().constFirst();
     if (Given.count(Name) > 1)
       return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
@@ -339,9 +344,9 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     if (C.File.isEmpty() && !C.Random)
       return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
     const bool Picture = C.Kind != TExportKind::Figure;
-    if (!Picture && (Parser.isSet(O.Views) || Parser.isSet(O.Border)))
-      return WrongUsage(TCommandLine::tr("--views and --border are for pictures; a figure file "
-                                         "holds only the circles"));
+    if (!Picture && (Parser.isSet(O.Views) || Parser.isSet(O.Border) || Parser.isSet(O.Frame)))
+      return WrongUsage(TCommandLine::tr("--views, --border and --frame are for pictures; a "
+                                         "figure file holds only the circles"));
     // Option's whole number from Least to Most into Value; else why not, in one clause.
     const auto Whole = [&Parser](const QCommandLineOption& Option, int Least, int Most,
                                  int& Value) -> std::optional<QString> {
@@ -373,6 +378,11 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
       return WrongUsage(
           TCommandLine::tr("--border must be designed, full or none, not \u201c%1\u201d")
               .arg(Parser.value(O.Border)));
+    if (Parser.isSet(O.Frame) && !FrameFromName(Parser.value(O.Frame), C.Frame))
+      return WrongUsage(TCommandLine::tr("--frame must be designed, whole or file, not “%1”")
+                            .arg(Parser.value(O.Frame)));
+    if (C.Frame == TExportFrame::File && C.Random)
+      return WrongUsage(TCommandLine::tr("--frame file needs a FILE; --random has no file"));
     for (const QCommandLineOption* Option : {&O.Seconds, &O.Fps})
       if (Parser.isSet(*Option) && !Animation)
         return WrongUsage(TCommandLine::tr("--%1 goes with --export to a GIF or WebP file")
@@ -390,7 +400,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
                               .arg(Parser.value(O.Fps)));
     }
   } else {
-    for (const QCommandLineOption* Option : {&O.Scale, &O.Border, &O.Seconds, &O.Fps})
+    for (const QCommandLineOption* Option : {&O.Scale, &O.Border, &O.Frame, &O.Seconds, &O.Fps})
       if (Parser.isSet(*Option))
         return WrongUsage(TCommandLine::tr("--%1 goes with --export; the window has the Export "
                                            "dialog")
@@ -429,15 +439,18 @@ bool WriteFigureExport(const TCommand& Command, const TFigure& Figure, QString& 
 
 // The export's bytes; empty when the figure could not be drawn.
 QByteArray PictureExport(const TCommand& Command, const TFigure& Figure, TSeededRandom& Random) {
+  // A figure file keeps no view of its own yet: --frame file shows the designed one until it does.
+  const TPlaneView View = FramedView(Command.Frame, Figure);
   if (!IsAnimation(Command.Kind))
     return FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Command.Views,
-                        Command.Border);
+                        Command.Border, View);
   TAnimationSettings Settings;
   Settings.Kind = Command.Kind;
   Settings.Seconds = Command.Seconds;
   Settings.FramesPerSecond = Command.FramesPerSecond;
   Settings.Scale = Command.Scale;
   Settings.Border = Command.Border;
+  Settings.View = View;
   Settings.Seed = DrawDriftSeed(Random);
   return FigureAnimation(Figure, Command.Views, Settings);
 }

@@ -50,6 +50,8 @@ struct TCommand {
   // The views --views asks the export to show, and the surface's edges --border asks for.
   TViews Views;
   TSurfaceBorder Border = TSurfaceBorder::Designed;
+  // The plane view --frame asks the picture to show the figure at.
+  TExportFrame Frame = TExportFrame::Designed;
   // An animation's length and rate.
   int Seconds = kDefaultAnimationSeconds;
   int FramesPerSecond = kDefaultAnimationFps;

@@ -313,7 +313,7 @@ public:
   }
 
   bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,
-                     const TFileFault& FileFault, TSurfaceBorder& Border) override {
+                     const TFileFault& FileFault, TSurfaceBorder& Border, bool& AsShown) override {
     QPrintDialog Dialog(&Printer, Parent);
     Dialog.setWindowTitle(tr("Print Figure"));
     // The border's choice on a tab of its own among the dialog's options.
@@ -322,13 +322,18 @@ public:
     auto* Edges = new QComboBox(Options);
     Edges->setObjectName(QStringLiteral("PrintBorder"));
     TExportDialog::OfferBorders(*Edges, Border);
+    auto* Plane = new QComboBox(Options);
+    Plane->setObjectName(QStringLiteral("PrintPlane"));
+    TExportDialog::OfferPlanes(*Plane, AsShown);
     auto* Form = new QFormLayout(Options);
     Form->addRow(tr("B&order:"), Edges);
+    Form->addRow(tr("&Plane:"), Plane);
     Dialog.setOptionTabs({Options});
     const TPrintDialogGuard Guard(Dialog, SuggestedFile, FileFault, IconProvider);
     if (Dialog.exec() != QDialog::Accepted)
       return false;
     Border = static_cast<TSurfaceBorder>(Edges->currentData().toInt());
+    AsShown = Plane->currentData().toBool();
     return true;
   }
 

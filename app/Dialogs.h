@@ -39,7 +39,8 @@ public:
     // An animation's length and rate.
     int Seconds = kDefaultAnimationSeconds;
     int FramesPerSecond = kDefaultAnimationFps;
-    // The frame the figure is seen in joins these once there is more than one.
+    // The plane view the window shows, in place of the designed surface.
+    bool AsShown = false;
     friend bool operator==(const TExportChoice&, const TExportChoice&) = default;
   };
 
@@ -79,7 +80,8 @@ public:
   // reason, before the dialog itself opens the file to try it (opening a pipe would wait for ever).
   // Border is the surface's edge offered first, and then the one chosen.
   virtual bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,
-                             const TFileFault& FileFault, TSurfaceBorder& Border) = 0;
+                             const TFileFault& FileFault, TSurfaceBorder& Border,
+                             bool& AsShown) = 0;
   // Shows the page as Printer would print it, drawn by Paint; true when the user asked to print
   // it, which the window then does as Print does, with the printer's settings as the preview
   // left them.

@@ -62,6 +62,12 @@ QList<int> TExportDialog::Rates(TExportKind Kind) {
   return {std::begin(kWebPRates), std::end(kWebPRates)};
 }
 
+void TExportDialog::OfferPlanes(QComboBox& Box, bool AsShown) {
+  Box.addItem(tr("The designed surface"), false);
+  Box.addItem(tr("As shown"), true);
+  Box.setCurrentIndex(AsShown ? 1 : 0);
+}
+
 void TExportDialog::OfferBorders(QComboBox& Box, TSurfaceBorder Chosen) {
   Box.addItem(tr("Top and left, as designed"), static_cast<int>(TSurfaceBorder::Designed));
   Box.addItem(tr("All four sides"), static_cast<int>(TSurfaceBorder::Full));
@@ -73,9 +79,9 @@ TExportDialog::TExportDialog(QWidget* Parent, const TDialogs::TExportChoice& Sta
                              TChooseFile ChooseFile)
     : QDialog(Parent), Choose(std::move(ChooseFile)), FileName(new QLineEdit(this)),
       BrowseButton(new QPushButton(tr("&Browse…"), this)), Kind(new QComboBox(this)),
-      Scale(new QComboBox(this)), Border(new QComboBox(this)), Seconds(new QSpinBox(this)),
-      Rate(new QComboBox(this)), ExportButton(nullptr), ChosenRate(Start.FramesPerSecond),
-      ChosenScale(Start.Scale) {
+      Scale(new QComboBox(this)), Border(new QComboBox(this)), Plane(new QComboBox(this)),
+      Seconds(new QSpinBox(this)), Rate(new QComboBox(this)), ExportButton(nullptr),
+      ChosenRate(Start.FramesPerSecond), ChosenScale(Start.Scale) {
   setWindowTitle(tr("Export Figure"));
   setObjectName(QStringLiteral("ExportDialog"));
   auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -97,6 +103,8 @@ TExportDialog::TExportDialog(QWidget* Parent, const TDialogs::TExportChoice& Sta
   Scale->setObjectName(QStringLiteral("ExportScale"));
   Border->setObjectName(QStringLiteral("ExportBorder"));
   OfferBorders(*Border, Start.Border);
+  Plane->setObjectName(QStringLiteral("ExportPlane"));
+  OfferPlanes(*Plane, Start.AsShown);
   Seconds->setObjectName(QStringLiteral("ExportSeconds"));
   Seconds->setRange(kMinAnimationSeconds, kMaxAnimationSeconds);
   Seconds->setSuffix(tr(" s"));
@@ -114,7 +122,7 @@ TExportDialog::TExportDialog(QWidget* Parent, const TDialogs::TExportChoice& Sta
   Form->addRow(tr("&Type:"), Kind);
   Form->addRow(tr("&Scale:"), Scale);
   Form->addRow(tr("B&order:"), Border);
-  // The frame the figure is seen in gets its row here once there is more than one.
+  Form->addRow(tr("&Plane:"), Plane);
   Form->addRow(tr("&Length:"), Seconds);
   Form->addRow(tr("Fra&mes per second:"), Rate);
   auto* Layout = new QVBoxLayout(this);
@@ -138,7 +146,8 @@ TExportDialog::TExportDialog(QWidget* Parent, const TDialogs::TExportChoice& Sta
   setTabOrder(BrowseButton, Kind);
   setTabOrder(Kind, Scale);
   setTabOrder(Scale, Border);
-  setTabOrder(Border, Seconds);
+  setTabOrder(Border, Plane);
+  setTabOrder(Plane, Seconds);
   setTabOrder(Seconds, Rate);
   KindChanged();
 }
@@ -208,6 +217,7 @@ TDialogs::TExportChoice TExportDialog::Choice() const {
   C.Kind = static_cast<TExportKind>(Kind->currentData().toInt());
   C.Scale = Scale->currentData().toInt();
   C.Border = static_cast<TSurfaceBorder>(Border->currentData().toInt());
+  C.AsShown = Plane->currentData().toBool();
   C.Seconds = Seconds->value();
   C.FramesPerSecond = IsAnimation(C.Kind) ? Rate->currentText().toInt() : ChosenRate;
   return C;

@@ -34,6 +34,8 @@ public:
   [[nodiscard]] static QList<int> Rates(TExportKind Kind);
   // Fills Box with the borders, Chosen shown; the print dialog offers the same.
   static void OfferBorders(QComboBox& Box, TSurfaceBorder Chosen);
+  // The designed surface first, as the default, then the plane as the window shows it.
+  static void OfferPlanes(QComboBox& Box, bool AsShown);
 
 private:
   void KindChanged();
@@ -46,6 +48,7 @@ private:
   QComboBox* Kind;
   QComboBox* Scale;
   QComboBox* Border;
+  QComboBox* Plane;
   QSpinBox* Seconds;
   QComboBox* Rate;
   QPushButton* ExportButton;

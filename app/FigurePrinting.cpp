@@ -40,13 +40,14 @@ bool IsWholePdf(const QByteArray& Pdf) {
 // its name in /proc: so every setting of the print dialog is kept, where a QPdfWriter knows no
 // greyscale. False with errno set, or 0 when the document was cut short.
 bool PrintPdfInMemory(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                      const QString& Title, TSurfaceBorder Border, QByteArray& Pdf) {
+                      const QString& Title, TSurfaceBorder Border, const TPlaneView& View,
+                      QByteArray& Pdf) {
   const int Memory = ::memfd_create("monge-circles-print", MFD_CLOEXEC);
   if (Memory < 0)
     return false;
   const QString Output = Printer.outputFileName();
   Printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(Memory));
-  const bool Printed = PrintFigure(Printer, Figure, Views, Title, Border);
+  const bool Printed = PrintFigure(Printer, Figure, Views, Title, Border, View);
   Printer.setOutputFileName(Output);
   QByteArray Bytes;
   struct stat Info {};
@@ -100,36 +101,37 @@ QRectF PrintArea(const QPrinter& Printer) {
 }
 
 void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Figure,
-                       const TViews& Views, TSurfaceBorder Border) {
+                       const TViews& Views, TSurfaceBorder Border, const TPlaneView& View) {
   Painter.save();
   Painter.setTransform(FigureToPage(Page), true);
-  DrawExportSurface(Painter, Figure, Views, Border);
+  DrawExportSurface(Painter, Figure, Views, Border, View);
   Painter.restore();
 }
 
 bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                 const QString& Title, TSurfaceBorder Border) {
+                 const QString& Title, TSurfaceBorder Border, const TPlaneView& View) {
   // The print queue's name of the job, and a PDF's title.
   Printer.setDocName(Title);
   QPainter Painter;
   if (!Painter.begin(&Printer))
     return false;
-  PaintFigureOnPage(Painter, PrintArea(Printer), Figure, Views, Border);
+  PaintFigureOnPage(Painter, PrintArea(Printer), Figure, Views, Border, View);
   return Painter.end();
 }
 
 bool PrintFigureAsChosen(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                         const QString& Title, QString& Error, TSurfaceBorder Border) {
+                         const QString& Title, QString& Error, TSurfaceBorder Border,
+                         const TPlaneView& View) {
   const QString File = Printer.outputFileName();
   if (Printer.outputFormat() != QPrinter::PdfFormat || File.isEmpty()) {
-    if (PrintFigure(Printer, Figure, Views, Title, Border))
+    if (PrintFigure(Printer, Figure, Views, Title, Border, View))
       return true;
     Error =
         TFigurePrinting::tr("The figure could not be printed on %1.").arg(Printer.printerName());
     return false;
   }
   QByteArray Pdf;
-  if (!PrintPdfInMemory(Printer, Figure, Views, Title, Border, Pdf)) {
+  if (!PrintPdfInMemory(Printer, Figure, Views, Title, Border, View, Pdf)) {
     const QString Why =
         errno != 0 ? qt_error_string(errno) : TFigurePrinting::tr("it was cut short");
     Error = TFigurePrinting::tr("cannot save \u201c%1\u201d: the document could not be made in "

@@ -25,16 +25,19 @@ inline constexpr qreal kPrintMarginMillimetres = 10;
 // the page's margins, and at least kPrintMarginMillimetres from every edge of the sheet.
 [[nodiscard]] QRectF PrintArea(const QPrinter& Printer);
 
-// Draws the figure onto Painter, fitted into Page, with the surface's edges Border names.
+// Draws the figure onto Painter, fitted into Page, with the surface's edges Border names, at the
+// plane view View (the designed surface, or the window's as shown).
 void PaintFigureOnPage(QPainter& Painter, const QRectF& Page, const TFigure& Figure,
-                       const TViews& Views, TSurfaceBorder Border = TSurfaceBorder::Designed);
+                       const TViews& Views, TSurfaceBorder Border = TSurfaceBorder::Designed,
+                       const TPlaneView& View = kDesignedPlaneView);
 
 // Prints the figure on one page of Printer within PrintArea, as a job (and a PDF file) titled
 // Title. False when the printer could not be started (no such printer, an output file that
 // cannot be written). Qt's PDF writer says it printed even when writing the file failed: a PDF
 // file is written through PrintFigureAsChosen.
 bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
-                 const QString& Title, TSurfaceBorder Border = TSurfaceBorder::Designed);
+                 const QString& Title, TSurfaceBorder Border = TSurfaceBorder::Designed,
+                 const TPlaneView& View = kDesignedPlaneView);
 
 // Prints the figure as the print dialog left Printer, as a job titled Title. On a printer, as
 // PrintFigure does. To a PDF file, the document is made in memory with every setting Printer
@@ -43,4 +46,5 @@ bool PrintFigure(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
 // plain file is never replaced. False with Error, one sentence, when nothing was printed.
 bool PrintFigureAsChosen(QPrinter& Printer, const TFigure& Figure, const TViews& Views,
                          const QString& Title, QString& Error,
-                         TSurfaceBorder Border = TSurfaceBorder::Designed);
+                         TSurfaceBorder Border = TSurfaceBorder::Designed,
+                         const TPlaneView& View = kDesignedPlaneView);

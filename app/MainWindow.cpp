@@ -153,6 +153,8 @@ void TMainWindow::CreateMenus() {
   Edit->addSeparator();
   connect(AddAction(Edit, tr("&Copy Figure"), QKeySequence::Copy), &QAction::triggered, this,
           &TMainWindow::CopyFigure);
+  connect(AddAction(Edit, tr("Copy Figure &as Shown"), QKeySequence()), &QAction::triggered, this,
+          &TMainWindow::CopyFigureAsShown);
   Edit->addSeparator();
   connect(AddAction(Edit, tr("&Make Random Circles"), QKeySequence(tr("Ctrl+R"))),
           &QAction::triggered, Form1, &TForm1::MakeRandBtnClick);
@@ -538,8 +540,9 @@ void TMainWindow::Export(TDialogs::TExportChoice Start) {
         LastFolder = QFileInfo(Final.Path).absolutePath();
       return;
     }
-    const QByteArray Bytes = FigureExport(Chosen.Kind, Form1->Figure(), Chosen.Scale,
-                                          DefaultFigureTitle(), Form1->Views(), Chosen.Border);
+    const QByteArray Bytes =
+        FigureExport(Chosen.Kind, Form1->Figure(), Chosen.Scale, DefaultFigureTitle(),
+                     Form1->Views(), Chosen.Border, ExportView(Chosen.AsShown));
     QString Error;
     if (Bytes.isEmpty())
       Dialogs->ShowError(this, tr("%1 cannot be exported: choose a PNG, SVG, PDF, TikZ, GIF or "
@@ -560,6 +563,7 @@ bool TMainWindow::WriteAnimation(const TDialogs::TExportChoice& Choice, const QS
   Animation.FramesPerSecond = Choice.FramesPerSecond;
   Animation.Scale = std::clamp(Choice.Scale, kMinAnimationScale, kMaxAnimationScale);
   Animation.Border = Choice.Border;
+  Animation.View = ExportView(Choice.AsShown);
   // A new drift each time, as Animate starts one.
   Animation.Seed = ClockSeed();
   if (!TakesFrameRate(Animation.Kind, Animation.FramesPerSecond))
@@ -632,7 +636,7 @@ void TMainWindow::PrintOn(QPrinter& Printer) {
   TSurfaceBorder Border = Settings().PrintBorder();
   if (!Dialogs->ChoosePrinter(
           this, Printer, Suggested, [this](const QString& File) { return PrintFileFault(File); },
-          Border))
+          Border, PrintAsShown))
     return;
   Settings().SetPrintBorder(Border);
   const QString File = Printer.outputFileName();
@@ -643,7 +647,8 @@ void TMainWindow::PrintOn(QPrinter& Printer) {
     return;
   }
   QString Error;
-  if (!PrintFigureAsChosen(Printer, Form1->Figure(), Form1->Views(), FigureName(), Error, Border))
+  if (!PrintFigureAsChosen(Printer, Form1->Figure(), Form1->Views(), FigureName(), Error, Border,
+                           ExportView(PrintAsShown)))
     Dialogs->ShowError(this, Error);
   else if (ToFile)
     LastFolder = QFileInfo(File).absolutePath();
@@ -656,11 +661,12 @@ void TMainWindow::PreviewPrint() {
   const TFigure Figure = Form1->Figure();
   const TViews Views = Form1->Views();
   const TSurfaceBorder Border = Settings().PrintBorder();
+  const TPlaneView View = ExportView(PrintAsShown);
   // The page exactly as PrintFigure lays it out: within the printable area and the margins.
   const auto Paint = [&](QPrinter& On) {
     QPainter Painter;
     if (Painter.begin(&On))
-      PaintFigureOnPage(Painter, PrintArea(On), Figure, Views, Border);
+      PaintFigureOnPage(Painter, PrintArea(On), Figure, Views, Border, View);
   };
   if (Dialogs->PreviewPrint(this, Printer, Paint))
     PrintOn(Printer);
@@ -731,6 +737,16 @@ void TMainWindow::CopyFigure() {
   Form1->FinishEdit();
   QGuiApplication::clipboard()->setMimeData(
       FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
+}
+
+void TMainWindow::CopyFigureAsShown() {
+  Form1->FinishEdit();
+  QGuiApplication::clipboard()->setMimeData(FigureMimeData(
+      Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views(), Form1->PlaneView()));
+}
+
+TPlaneView TMainWindow::ExportView(bool AsShown) const {
+  return AsShown ? Form1->PlaneView() : kDesignedPlaneView;
 }
 
 void TMainWindow::ShowProofInSpace() {

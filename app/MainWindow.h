@@ -66,6 +66,8 @@ public:
   void UndoEdit();
   void RedoEdit();
   void CopyFigure();
+  // The pictures at the plane view the surface shows, the figure file as ever.
+  void CopyFigureAsShown();
   // The proof in space in its own window beside this one, following the figure.
   void ShowProofInSpace();
 
@@ -104,6 +106,9 @@ private:
   bool WriteAnimation(const TDialogs::TExportChoice& Choice, const QString& Path);
   // Prints on Printer as chosen in the print dialog, which starts from Printer's settings.
   void PrintOn(QPrinter& Printer);
+  // The plane view an export, a copy or a print shows: the surface's when AsShown, else the
+  // designed one.
+  [[nodiscard]] TPlaneView ExportView(bool AsShown) const;
   // The program's settings, read when first asked for: a window that never shows a menu reads
   // none.
   [[nodiscard]] TProgramSettings& Settings();
@@ -191,4 +196,6 @@ private:
   // Where the focus was when the menu bar took it.
   QPointer<QWidget> FocusBeforeMenuBar;
   bool IconSet = false;
+  // The print dialog's Plane, for this session: the designed surface until "As shown" is chosen.
+  bool PrintAsShown = false;
 };

@@ -275,8 +275,8 @@ public:
 
   // Frame K's indices, row after row; valid until the next call.
   const std::vector<uint8_t>& Frame(int K) {
-    const QImage Image =
-        FigureImage(Figures[static_cast<std::size_t>(K)], Settings.Scale, Views, Settings.Border);
+    const QImage Image = FigureImage(Figures[static_cast<std::size_t>(K)], Settings.Scale, Views,
+                                     Settings.Border, Settings.View);
     for (int Y = 0; Y < Side; ++Y) {
       const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
       uint8_t* Out = Indices.data() + static_cast<std::size_t>(Y) * static_cast<std::size_t>(Side);

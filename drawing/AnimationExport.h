@@ -35,6 +35,8 @@ struct TAnimationSettings {
   // Image pixels per surface pixel.
   int Scale = 1;
   TSurfaceBorder Border = TSurfaceBorder::Designed;
+  // The plane view every frame is shown at.
+  TPlaneView View = kDesignedPlaneView;
   // Seeds the drift's paths (TDrift).
   uint32_t Seed = 1;
   friend bool operator==(const TAnimationSettings&, const TAnimationSettings&) = default;

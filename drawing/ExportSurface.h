@@ -31,10 +31,12 @@ inline constexpr int kPointsPerInch = 72;
 // The exported surface's scene: the figure and Views, its texts in the user's language measured
 // in the canvas's font, never the window's marks.
 [[nodiscard]] TScene ExportScene(const TFigure& Figure, const TViews& Views = {},
-                                 TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                 TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                 const TPlaneView& View = kDesignedPlaneView);
 
 // Draws the exported surface onto Painter in surface coordinates, clipped to the surface; the
 // painter's transform puts it where it goes (a page, an image of some device pixel ratio). Border
 // chooses the surface's edges: the designed top and left, all four, or none.
 void DrawExportSurface(QPainter& Painter, const TFigure& Figure, const TViews& Views = {},
-                       TSurfaceBorder Border = TSurfaceBorder::Designed);
+                       TSurfaceBorder Border = TSurfaceBorder::Designed,
+                       const TPlaneView& View = kDesignedPlaneView);

@@ -1,10 +1,13 @@
 #include "drawing/FigureExport.h"
 
+#include "figure/WholeFigure.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstddef>
 
 TExportKind ExportKindFromFileName(const QString& FileName) {
   const QString Suffix = QFileInfo(FileName).suffix();
@@ -53,29 +56,63 @@ QString ExportSuffix(TExportKind Kind) {
 
 namespace {
 
-constexpr struct {
+template <typename T> struct TNamed {
   const char* Name;
-  TSurfaceBorder Border;
-} kBorderNames[] = {{"designed", TSurfaceBorder::Designed},
-                    {"full", TSurfaceBorder::Full},
-                    {"none", TSurfaceBorder::None}};
+  T Value;
+};
+
+constexpr TNamed<TSurfaceBorder> kBorderNames[] = {{"designed", TSurfaceBorder::Designed},
+                                                   {"full", TSurfaceBorder::Full},
+                                                   {"none", TSurfaceBorder::None}};
+constexpr TNamed<TExportFrame> kFrameNames[] = {{"designed", TExportFrame::Designed},
+                                                {"whole", TExportFrame::Whole},
+                                                {"file", TExportFrame::File}};
+
+template <typename T, std::size_t N> QString NameIn(const TNamed<T> (&Names)[N], T Value) {
+  for (const auto& Named : Names)
+    if (Named.Value == Value)
+      return QLatin1String(Named.Name);
+  return {};
+}
+
+template <typename T, std::size_t N>
+bool ValueIn(const TNamed<T> (&Names)[N], const QString& Name, T& Value) {
+  for (const auto& Named : Names)
+    if (Name == QLatin1String(Named.Name)) {
+      Value = Named.Value;
+      return true;
+    }
+  return false;
+}
 
 } // namespace
 
 QString BorderName(TSurfaceBorder Border) {
-  for (const auto& B : kBorderNames)
-    if (B.Border == Border)
-      return QLatin1String(B.Name);
-  return {};
+  return NameIn(kBorderNames, Border);
 }
 
 bool BorderFromName(const QString& Name, TSurfaceBorder& Border) {
-  for (const auto& B : kBorderNames)
-    if (Name == QLatin1String(B.Name)) {
-      Border = B.Border;
-      return true;
-    }
-  return false;
+  return ValueIn(kBorderNames, Name, Border);
+}
+
+QString FrameName(TExportFrame Frame) {
+  return NameIn(kFrameNames, Frame);
+}
+
+bool FrameFromName(const QString& Name, TExportFrame& Frame) {
+  return ValueIn(kFrameNames, Name, Frame);
+}
+
+TPlaneView FramedView(TExportFrame Frame, const TFigure& Figure, const TPlaneView& FileView) {
+  switch (Frame) {
+  case TExportFrame::Designed:
+    return kDesignedPlaneView;
+  case TExportFrame::Whole:
+    return WholeFigureView(Figure).View;
+  case TExportFrame::File:
+    return HoldPlaneView(FileView);
+  }
+  return kDesignedPlaneView;
 }
 
 QString DefaultFigureTitle() {
@@ -83,18 +120,18 @@ QString DefaultFigureTitle() {
 }
 
 QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale, const QString& Title,
-                        const TViews& Views, TSurfaceBorder Border) {
+                        const TViews& Views, TSurfaceBorder Border, const TPlaneView& View) {
   switch (Kind) {
   case TExportKind::Png:
-    return FigurePng(Figure, Scale, Views, Border);
+    return FigurePng(Figure, Scale, Views, Border, View);
   case TExportKind::Svg:
-    return FigureSvg(Figure, Title, Views, Border);
+    return FigureSvg(Figure, Title, Views, Border, View);
   case TExportKind::Pdf:
-    return FigurePdf(Figure, Title, Views, Border);
+    return FigurePdf(Figure, Title, Views, Border, View);
   case TExportKind::TikzPicture:
-    return FigureTikzPicture(Figure, Title, Views, Border);
+    return FigureTikzPicture(Figure, Title, Views, Border, View);
   case TExportKind::TikzPage:
-    return FigureTikzPage(Figure, Title, Views, Border);
+    return FigureTikzPage(Figure, Title, Views, Border, View);
   case TExportKind::None:
   case TExportKind::Gif:
   case TExportKind::WebP:

@@ -35,6 +35,17 @@ inline constexpr TExportKind kNamedExportKinds[] = {
 // The border Name names; false, and Border untouched, for any other word.
 bool BorderFromName(const QString& Name, TSurfaceBorder& Border);
 
+// The plane view an export frames the figure in: the designed view, Whole Figure, or the view a
+// figure file keeps (the designed view until files keep one).
+enum class TExportFrame : uint8_t { Designed, Whole, File };
+// The word that names Frame on the command line: designed, whole or file.
+[[nodiscard]] QString FrameName(TExportFrame Frame);
+// The frame Name names; false, and Frame untouched, for any other word.
+bool FrameFromName(const QString& Name, TExportFrame& Frame);
+// The view Frame shows Figure at; FileView is the view its file keeps.
+[[nodiscard]] TPlaneView FramedView(TExportFrame Frame, const TFigure& Figure,
+                                    const TPlaneView& FileView = kDesignedPlaneView);
+
 // The title the vector files and the clipboard's SVG carry unless told otherwise.
 [[nodiscard]] QString DefaultFigureTitle();
 
@@ -42,4 +53,5 @@ bool BorderFromName(const QString& Name, TSurfaceBorder& Border);
 // surface's edges Border names; empty for any other kind or a Scale out of range.
 [[nodiscard]] QByteArray FigureExport(TExportKind Kind, const TFigure& Figure, int Scale,
                                       const QString& Title, const TViews& Views = {},
-                                      TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                      TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                      const TPlaneView& View = kDesignedPlaneView);

@@ -16,7 +16,9 @@ struct TViews;
 
 [[nodiscard]] QByteArray FigureTikzPicture(const TFigure& Figure, const QString& Title,
                                            const TViews& Views,
-                                           TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                           TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                           const TPlaneView& View = kDesignedPlaneView);
 [[nodiscard]] QByteArray FigureTikzPage(const TFigure& Figure, const QString& Title,
                                         const TViews& Views,
-                                        TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                        TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                        const TPlaneView& View = kDesignedPlaneView);

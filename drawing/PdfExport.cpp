@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 
 QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& Views,
-                     TSurfaceBorder Border) {
+                     TSurfaceBorder Border, const TPlaneView& View) {
   QByteArray Bytes;
   {
     QBuffer Buffer(&Bytes);
@@ -23,7 +23,7 @@ QByteArray FigurePdf(const TFigure& Figure, const QString& Title, const TViews& 
         QPageSize(QSizeF(kExportSurface), QPageSize::Point, QString(), QPageSize::ExactMatch),
         QPageLayout::Portrait, QMarginsF()));
     QPainter Painter(&Writer);
-    DrawExportSurface(Painter, Figure, Views, Border);
+    DrawExportSurface(Painter, Figure, Views, Border, View);
     if (!Painter.end())
       return {};
   }

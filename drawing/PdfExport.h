@@ -13,4 +13,5 @@ class TFigure;
 // The same figure and title give the same bytes at any time.
 [[nodiscard]] QByteArray FigurePdf(const TFigure& Figure, const QString& Title,
                                    const TViews& Views = {},
-                                   TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                   TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                   const TPlaneView& View = kDesignedPlaneView);

@@ -12,7 +12,8 @@ constexpr long double kMetresPerInch = 0.0254L;
 
 } // namespace
 
-QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border) {
+QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border,
+                   const TPlaneView& View) {
   if (Scale < kMinExportScale || Scale > kMaxExportScale)
     return {};
   QImage Image(kExportSurface * Scale, QImage::Format_RGB32);
@@ -24,12 +25,13 @@ QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views, TSurfa
   Image.setDotsPerMeterX(DotsPerMetre);
   Image.setDotsPerMeterY(DotsPerMetre);
   QPainter Painter(&Image);
-  DrawExportSurface(Painter, Figure, Views, Border);
+  DrawExportSurface(Painter, Figure, Views, Border, View);
   return Image;
 }
 
-QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border) {
-  const QImage Image = FigureImage(Figure, Scale, Views, Border);
+QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views, TSurfaceBorder Border,
+                     const TPlaneView& View) {
+  const QImage Image = FigureImage(Figure, Scale, Views, Border, View);
   if (Image.isNull())
     return {};
   QByteArray Bytes;

@@ -17,9 +17,11 @@ inline constexpr int kMaxExportScale = 4;
 // density of a point per surface pixel. Null when Scale lies outside
 // kMinExportScale..kMaxExportScale.
 [[nodiscard]] QImage FigureImage(const TFigure& Figure, int Scale, const TViews& Views = {},
-                                 TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                 TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                 const TPlaneView& View = kDesignedPlaneView);
 
 // FigureImage as an 8-bit RGB PNG file. Empty when Scale lies outside
 // kMinExportScale..kMaxExportScale.
 [[nodiscard]] QByteArray FigurePng(const TFigure& Figure, int Scale, const TViews& Views = {},
-                                   TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                   TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                   const TPlaneView& View = kDesignedPlaneView);

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 
 QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& Views,
-                     TSurfaceBorder Border) {
+                     TSurfaceBorder Border, const TPlaneView& View) {
   const TSvgTitle Words{
       Title.toStdString(),
       QCoreApplication::translate("FigureExport",
@@ -13,5 +13,5 @@ QByteArray FigureSvg(const TFigure& Figure, const QString& Title, const TViews& 
                                   "and the three points lie on one line.")
           .toStdString()};
   return QByteArray::fromStdString(
-      SceneSvg(ExportScene(Figure, Views, Border), kDesignedSurface, Words));
+      SceneSvg(ExportScene(Figure, Views, Border, View), kDesignedSurface, Words));
 }

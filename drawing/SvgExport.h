@@ -12,4 +12,5 @@ class TFigure;
 // The surface as vectors, 569 x 569 user units (viewBox 0 0 569 569), with Title as its <title>.
 [[nodiscard]] QByteArray FigureSvg(const TFigure& Figure, const QString& Title,
                                    const TViews& Views = {},
-                                   TSurfaceBorder Border = TSurfaceBorder::Designed);
+                                   TSurfaceBorder Border = TSurfaceBorder::Designed,
+                                   const TPlaneView& View = kDesignedPlaneView);

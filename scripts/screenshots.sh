@@ -2,7 +2,9 @@
 # The README's screenshots, taken of the real program on a virtual X display, each from
 # docs/example.monge: the designed window (screenshot.png), a dark desktop (dark.png), display
 # scaling at 200 % (scaled-200.png), a projector's screen filled by the window, the form fitted to it
-# (projector.png), in thick lines (thick-lines.png) and in presentation mode (presentation.png),
+# (projector.png), in thick lines (thick-lines.png), and for docs/far-points.monge, whose meeting
+# points lie far off the surface, at View → Whole Figure (whole-figure.png) and in presentation
+# mode at that view (presentation.png),
 # every view of the mathematics switched on
 # (views.png), the proof in the plane of the Menelaus view (menelaus.png), a German session
 # (german.png), two circles of equal radius with their parallel tangents (equal-radii.png, from
@@ -34,6 +36,7 @@ cmake --build "$root/build/dev" --target monge-circles themed_app >/dev/null
 program="$root/build/dev/app/monge-circles"
 themed="$root/build/dev/tests/app/themed_app"
 figure="$root/docs/example.monge"
+far="$root/docs/far-points.monge"
 
 . "$root/scripts/virtual-display.sh"
 
@@ -108,7 +111,8 @@ shoot "$out/dark.png" 1280x800 window "" "$themed" dark "$figure"
 shoot "$out/scaled-200.png" 2560x1600 window "" QT_SCALE_FACTOR=2 "$program" "$figure"
 shoot "$out/projector.png" 1920x1080 screen "ctrl+9 fill" "$program" "$figure"
 shoot "$out/thick-lines.png" 1920x1080 screen "ctrl+9 fill F12" "$program" "$figure"
-shoot "$out/presentation.png" 1920x1080 screen "fill shift+F5" "$program" "$figure"
+shoot "$out/whole-figure.png" 1920x1080 screen "ctrl+9 fill alt+9" "$program" "$far"
+shoot "$out/presentation.png" 1920x1080 screen "fill alt+9 shift+F5" "$program" "$far"
 shoot "$out/views.png" 1280x800 window "$views" "$program" "$figure"
 shoot "$out/menelaus.png" 1280x800 window "F4" "$program" "$figure"
 shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$program" "$figure"

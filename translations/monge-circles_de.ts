@@ -263,10 +263,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>--seed gehört zu --random oder zu --export in eine GIF- oder WebP-Datei</translation>
     </message>
     <message>
-        <source>--views and --border are for pictures; a figure file holds only the circles</source>
-        <translation>--views und --border gelten für Bilder; eine Figurdatei enthält nur die Kreise</translation>
-    </message>
-    <message>
         <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
         <translation>--scale gilt für PNG-, GIF- und WebP-Dateien; SVG, PDF und TikZ werden als Vektoren gezeichnet</translation>
     </message>
@@ -297,6 +293,26 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
         <translation>„%1“ kann nicht geschrieben werden: nur die Endungen .png, .svg, .pdf, .tikz, .tex, .gif, .webp und .monge sind möglich</translation>
+    </message>
+    <message>
+        <source>The part of the plane the export shows: designed (the designed surface, the default), whole (the whole figure, every meeting point with it) or file (the view FILE keeps).</source>
+        <translation>Der Teil der Ebene, den der Export zeigt: designed (die ursprüngliche Zeichenfläche, der Standard), whole (die ganze Figur mit jedem Schnittpunkt) oder file (die Ansicht, die DATEI festhält).</translation>
+    </message>
+    <message>
+        <source>FRAME</source>
+        <translation>AUSSCHNITT</translation>
+    </message>
+    <message>
+        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
+        <translation>--views, --border und --frame gelten für Bilder; eine Figurdatei enthält nur die Kreise</translation>
+    </message>
+    <message>
+        <source>--frame must be designed, whole or file, not “%1”</source>
+        <translation>--frame muss designed, whole oder file sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--frame file needs a FILE; --random has no file</source>
+        <translation>--frame file braucht eine DATEI; --random hat keine Datei</translation>
     </message>
 </context>
 <context>
@@ -409,6 +425,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>Print Preview</source>
         <translation>Druckvorschau</translation>
     </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>Ebe&amp;ne:</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -506,6 +526,18 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
     <message>
         <source>LaTeX page with the TikZ picture (.tex)</source>
         <translation>LaTeX-Seite mit dem TikZ-Bild (.tex)</translation>
+    </message>
+    <message>
+        <source>The designed surface</source>
+        <translation>Die ursprüngliche Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>As shown</source>
+        <translation>Wie gezeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>Ebe&amp;ne:</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1219,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>&amp;Down</source>
         <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Copy Figure &amp;as Shown</source>
+        <translation>Figur wie &amp;gezeigt kopieren</translation>
     </message>
 </context>
 <context>

@@ -263,10 +263,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>--seed va con --random o con --export a un archivo GIF o WebP</translation>
     </message>
     <message>
-        <source>--views and --border are for pictures; a figure file holds only the circles</source>
-        <translation>--views y --border son para imágenes; un archivo de figura solo contiene los círculos</translation>
-    </message>
-    <message>
         <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
         <translation>--scale es para archivos PNG, GIF y WebP; SVG, PDF y TikZ se dibujan como vectores</translation>
     </message>
@@ -297,6 +293,26 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
         <translation>no se puede escribir «%1»: su nombre debe terminar en .png, .svg, .pdf, .tikz, .tex, .gif, .webp o .monge</translation>
+    </message>
+    <message>
+        <source>The part of the plane the export shows: designed (the designed surface, the default), whole (the whole figure, every meeting point with it) or file (the view FILE keeps).</source>
+        <translation>La parte del plano que muestra la exportación: designed (la superficie original, el predeterminado), whole (la figura entera, con cada punto de encuentro) o file (la vista que guarda el ARCHIVO).</translation>
+    </message>
+    <message>
+        <source>FRAME</source>
+        <translation>ENCUADRE</translation>
+    </message>
+    <message>
+        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
+        <translation>--views, --border y --frame son para imágenes; un archivo de figura solo contiene los círculos</translation>
+    </message>
+    <message>
+        <source>--frame must be designed, whole or file, not “%1”</source>
+        <translation>--frame debe ser designed, whole o file, no «%1»</translation>
+    </message>
+    <message>
+        <source>--frame file needs a FILE; --random has no file</source>
+        <translation>--frame file necesita un ARCHIVO; --random no tiene archivo</translation>
     </message>
 </context>
 <context>
@@ -409,6 +425,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>Print Preview</source>
         <translation>Vista previa de impresión</translation>
     </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>&amp;Plano:</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -506,6 +526,18 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
     <message>
         <source>LaTeX page with the TikZ picture (.tex)</source>
         <translation>Página LaTeX con la imagen TikZ (.tex)</translation>
+    </message>
+    <message>
+        <source>The designed surface</source>
+        <translation>La superficie original</translation>
+    </message>
+    <message>
+        <source>As shown</source>
+        <translation>Tal como se ve</translation>
+    </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>&amp;Plano:</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1235,10 @@ su tamaño.</translation>
     <message>
         <source>&amp;Down</source>
         <translation>A&amp;bajo</translation>
+    </message>
+    <message>
+        <source>Copy Figure &amp;as Shown</source>
+        <translation>Copiar figura &amp;tal como se ve</translation>
     </message>
 </context>
 <context>

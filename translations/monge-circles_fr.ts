@@ -263,10 +263,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>--seed va avec --random ou avec --export vers un fichier GIF ou WebP</translation>
     </message>
     <message>
-        <source>--views and --border are for pictures; a figure file holds only the circles</source>
-        <translation>--views et --border sont pour les images&#xa0;; un fichier de figure ne contient que les cercles</translation>
-    </message>
-    <message>
         <source>--scale is for PNG, GIF and WebP files; SVG, PDF and TikZ are drawn as vectors</source>
         <translation>--scale est pour les fichiers PNG, GIF et WebP&#xa0;; SVG, PDF et TikZ sont dessinés en vecteurs</translation>
     </message>
@@ -297,6 +293,26 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>cannot write “%1”: its name must end in .png, .svg, .pdf, .tikz, .tex, .gif, .webp or .monge</source>
         <translation>impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: son nom doit finir par .png, .svg, .pdf, .tikz, .tex, .gif, .webp ou .monge</translation>
+    </message>
+    <message>
+        <source>The part of the plane the export shows: designed (the designed surface, the default), whole (the whole figure, every meeting point with it) or file (the view FILE keeps).</source>
+        <translation>La partie du plan que montre l’export&#xa0;: designed (la surface d’origine, par défaut), whole (la figure entière, avec chaque point de rencontre) ou file (la vue que garde le FICHIER).</translation>
+    </message>
+    <message>
+        <source>FRAME</source>
+        <translation>CADRE</translation>
+    </message>
+    <message>
+        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
+        <translation>--views, --border et --frame sont pour les images&#xa0;; un fichier de figure ne contient que les cercles</translation>
+    </message>
+    <message>
+        <source>--frame must be designed, whole or file, not “%1”</source>
+        <translation>--frame doit être designed, whole ou file, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--frame file needs a FILE; --random has no file</source>
+        <translation>--frame file demande un FICHIER&#xa0;; --random n’a pas de fichier</translation>
     </message>
 </context>
 <context>
@@ -409,6 +425,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>Print Preview</source>
         <translation>Aperçu avant impression</translation>
     </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>P&amp;lan&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -506,6 +526,18 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
     <message>
         <source>LaTeX page with the TikZ picture (.tex)</source>
         <translation>Page LaTeX avec l’image TikZ (.tex)</translation>
+    </message>
+    <message>
+        <source>The designed surface</source>
+        <translation>La surface d’origine</translation>
+    </message>
+    <message>
+        <source>As shown</source>
+        <translation>Telle qu’affichée</translation>
+    </message>
+    <message>
+        <source>&amp;Plane:</source>
+        <translation>P&amp;lan&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1219,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>&amp;Down</source>
         <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>Copy Figure &amp;as Shown</source>
+        <translation>Copier la figure &amp;telle qu’affichée</translation>
     </message>
 </context>
 <context>

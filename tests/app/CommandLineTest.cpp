@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "document/FigureFile.h"
+#include "figure/WholeFigure.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QDir>
@@ -251,6 +252,12 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"--random", "--export", "a.svg", "--border", "full", "--border", "none"}, "--border"},
       {{"a.monge", "--export", "b.monge", "--views", "all"}, "a figure file"},
       {{"a.monge", "--export", "b.monge", "--border", "full"}, "a figure file"},
+      // The frame of every picture, and a file's only where there is a file.
+      {{"a.monge", "--export", "a.png", "--frame", "wide"}, "designed, whole or file"},
+      {{"a.monge", "--frame", "whole"}, "--frame goes with --export"},
+      {{"--random", "--export", "a.png", "--frame", "file"}, "--frame file needs a FILE"},
+      {{"a.monge", "--export", "a.svg", "--frame", "whole", "--frame", "designed"}, "--frame"},
+      {{"a.monge", "--export", "b.monge", "--frame", "whole"}, "a figure file"},
       {{"a.monge", "--export", "b.monge", "--scale", "2"}, "--scale is for PNG, GIF and WebP"},
       {{"a.monge", "--export", "b.monge", "--seconds", "2"}, "--seconds goes with"},
   };
@@ -435,6 +442,41 @@ TEST_F(ProgramTest, TheSameCommandWritesTheSameBytes) {
   EXPECT_EQ(Bytes({"--random", "--seed", "7"}, "r.monge"), Figure);
   EXPECT_EQ(Bytes({In("one.monge")}, "copy.monge"),
             FigureFileBytes(ReadFigureFile(In("one.monge")).Figure));
+}
+
+// --frame whole shows the figure's whole plane: for circles whose meeting points lie far off the
+// surface, every red marker is on the picture, where the designed frame shows fewer; the
+// designed frame is the default, and file is the designed one while files keep no view.
+TEST_F(ProgramTest, FrameWholeShowsEveryMeetingPoint) {
+  const TFigure F = MakeFigure({{150, 150, 60}, {450, 170, 45}, {300, 430, 30}}, TLines::Built);
+  {
+    QFile File(In("far.monge"));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(FigureFileBytes(F));
+  }
+  const auto Picture = [this](const QStringList& Frame) {
+    QFile::remove(In("f.png"));
+    const TRun R = Run(QStringList{In("far.monge"), "--export", In("f.png")} + Frame);
+    EXPECT_EQ(R.Status, 0) << R.Err.toStdString();
+    return QImage(In("f.png"));
+  };
+  const TPlaneView Whole = WholeFigureView(F).View;
+  const QImage Shown = Picture({"--frame", "whole"});
+  ASSERT_FALSE(Shown.isNull());
+  for (const TPoint P : {TPoint{1350, 230}, TPoint{450, 710}, TPoint{0, 950}}) {
+    const TPoint At = SurfacePixelOf(Whole, P);
+    ASSERT_TRUE(Shown.rect().contains(At.X, At.Y)) << P.X << ", " << P.Y;
+    // A marker is a red ring round the point.
+    bool Red = false;
+    for (int DY = -3; DY <= 3; ++DY)
+      for (int DX = -3; DX <= 3; ++DX)
+        Red = Red || Shown.pixelColor(At.X + DX, At.Y + DY) == QColor(255, 0, 0);
+    EXPECT_TRUE(Red) << P.X << ", " << P.Y;
+  }
+  const QImage Designed = Picture({});
+  EXPECT_EQ(Picture({"--frame", "designed"}), Designed);
+  EXPECT_EQ(Picture({"--frame", "file"}), Designed);
+  EXPECT_NE(Shown, Designed);
 }
 
 // ImageMagick, as a slide program would, finds every frame: seconds times the rate.

@@ -1060,8 +1060,9 @@ TEST_F(DesktopDialogsTest, TheDialogsListFilesWithoutOpeningThem) {
   });
   QPrinter Printer;
   TSurfaceBorder Border = TSurfaceBorder::Designed;
+  bool AsShown = false;
   Dialogs->ChoosePrinter(
-      nullptr, Printer, {}, [](const QString&) { return QString(); }, Border);
+      nullptr, Printer, {}, [](const QString&) { return QString(); }, Border, AsShown);
   EXPECT_EQ(Opened.Names(), QStringList()) << "while the print dialog completed a name";
 }
 
@@ -1187,7 +1188,7 @@ TEST_F(DesktopDialogsTest, TheExportDialogHasAnAccessKeyPerChoice) {
     }
     for (const QPushButton* Button : Dialog.findChildren<QPushButton*>())
       Texts.append(Button->text());
-    EXPECT_EQ(Texts.size(), 9) << Language;
+    EXPECT_EQ(Texts.size(), 10) << Language;
     QSet<QKeySequence> Keys;
     for (const QString& Text : Texts) {
       const QKeySequence Key = QKeySequence::mnemonic(Text);

@@ -46,6 +46,8 @@ public:
   // left, the one offered).
   std::vector<TSurfaceBorder> PrintBorders;
   std::deque<TSurfaceBorder> PrintBorderChoices;
+  // What the print dialog's Plane is set to, print by print: the designed surface unless told.
+  std::deque<bool> PrintAsShownChoices;
   // What each Export dialog started from.
   std::vector<TExportChoice> ExportStarts;
   // Each progress shown, as (done, total); the progress cancels once Done reaches CancelAtFrame
@@ -106,8 +108,12 @@ public:
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
   bool ChoosePrinter(QWidget*, QPrinter& Printer, const QString& Suggested,
-                     const TFileFault& FileFault, TSurfaceBorder& Border) override {
+                     const TFileFault& FileFault, TSurfaceBorder& Border, bool& AsShown) override {
     ++Prints;
+    if (!PrintAsShownChoices.empty()) {
+      AsShown = PrintAsShownChoices.front();
+      PrintAsShownChoices.pop_front();
+    }
     PrintBorders.push_back(Border);
     if (!PrintBorderChoices.empty()) {
       Border = PrintBorderChoices.front();

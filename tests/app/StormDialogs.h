@@ -51,8 +51,8 @@ public:
   }
   bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
-  bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&,
-                     TSurfaceBorder&) override {
+  bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&, TSurfaceBorder&,
+                     bool&) override {
     return false;
   }
 

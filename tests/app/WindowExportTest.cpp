@@ -4,18 +4,23 @@
 
 #include "ScriptedDialogs.h"
 #include "WidgetTest.h"
+#include "app/MainForm.h"
 #include "app/MainWindow.h"
 #include "app/ProgramSettings.h"
 #include "document/FigureFile.h"
 #include "drawing/AnimationExport.h"
+#include "drawing/PngExport.h"
 #include "tests/support/FigureFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,6 +149,72 @@ TEST_F(WindowExport, TheBorderChosenIsTheOneDrawn) {
   }
   EXPECT_EQ(FigurePng(Window.Form().Figure(), 1, {}, TSurfaceBorder::Designed),
             FigurePng(Window.Form().Figure(), 1));
+}
+
+// "As shown" beside the designed surface: the export, the animation, the copy and the print show
+// the plane at the view the surface shows; the designed surface stays the default of each, and
+// the Export dialog starts from it again whatever was chosen last.
+TEST_F(WindowExport, AsShownIsThePlaneTheSurfaceShows) {
+  TForm1& Form = Window.Form();
+  Form.ShowWholeFigure();
+  const TPlaneView View = Form.PlaneView();
+  ASSERT_NE(View, kDesignedPlaneView);
+  TDialogs::TExportChoice C;
+  C.Path = File("pic.png");
+  C.AsShown = true;
+  Dialogs->Replaces = {true, true, true};
+  Dialogs->ExportChoices = {C};
+  Window.ExportFigure();
+  EXPECT_EQ(Contents(File("pic.png")),
+            FigurePng(Form.Figure(), 1, {}, TSurfaceBorder::Designed, View));
+  EXPECT_NE(Contents(File("pic.png")), FigurePng(Form.Figure(), 1));
+  C.AsShown = false;
+  Dialogs->ExportChoices = {C};
+  Window.ExportFigure();
+  EXPECT_EQ(Contents(File("pic.png")), FigurePng(Form.Figure(), 1)) << "the designed surface";
+  Dialogs->ExportChoices = {};
+  Window.ExportFigure();
+  ASSERT_FALSE(Dialogs->ExportStarts.empty());
+  EXPECT_FALSE(Dialogs->ExportStarts.back().AsShown) << "never remembered";
+
+  // An animation as shown frames every frame in the view.
+  TDialogs::TExportChoice A = Animation(File("anim.gif"));
+  A.AsShown = true;
+  Dialogs->ExportChoices = {A};
+  Window.ExportFigure();
+  const QByteArray Shown = Contents(File("anim.gif"));
+  EXPECT_FALSE(Shown.isEmpty());
+  A.AsShown = false;
+  Dialogs->ExportChoices = {A};
+  Window.ExportFigure();
+  EXPECT_NE(Contents(File("anim.gif")), Shown);
+
+  // Copy Figure is the designed surface; Copy Figure as Shown the view.
+  QAction* Copy = nullptr;
+  QAction* CopyShown = nullptr;
+  for (QMenu* Menu : Window.menuBar()->findChildren<QMenu*>())
+    for (QAction* Item : Menu->actions()) {
+      if (Item->text() == QStringLiteral("&Copy Figure"))
+        Copy = Item;
+      if (Item->text().remove('&') == QStringLiteral("Copy Figure as Shown"))
+        CopyShown = Item;
+    }
+  ASSERT_TRUE(Copy && CopyShown);
+  Copy->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/png"),
+            FigurePng(Form.Figure(), 1));
+  CopyShown->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/png"),
+            FigurePng(Form.Figure(), 1, {}, TSurfaceBorder::Designed, View));
+
+  // The print dialog's Plane: a PDF of the designed surface, then one as shown.
+  Dialogs->PrintFiles = {File("designed.pdf"), File("shown.pdf")};
+  Dialogs->PrintAsShownChoices = {false, true};
+  Window.PrintFigure();
+  Window.PrintFigure();
+  const QByteArray Designed = Contents(File("designed.pdf"));
+  ASSERT_FALSE(Designed.isEmpty());
+  EXPECT_NE(Contents(File("shown.pdf")), Designed);
 }
 
 // Export opens on the choices made last; Export Animation on them too, with an animation's type
