@@ -8,7 +8,7 @@
 TScene ExportScene(const TFigure& Figure, const TViews& Views, TSurfaceBorder Border,
                    const TPlaneView& View) {
   // A designed drawing looks nothing up in the translations.
-  return BuildScene(Figure, Views, WritesViewWords(Views) ? ViewWords() : TViewWords{},
+  return BuildScene(Figure, Views, WritesViewWords(Views, View) ? ViewWords() : TViewWords{},
                     SurfaceTextMeasure(), kExportClientArea.width(), kExportClientArea.height(), {},
                     kDesignedSurface, Border, View);
 }

@@ -9,7 +9,8 @@ void DrawFigure(TCanvas& Canvas, const TFigure& Figure, int ClientWidth, int Cli
                 const TViews& Views, TSurfaceBorder Border, const TPlaneView& View) {
   const QSize Surface = Canvas.SurfaceSize();
   // A paint of the designed figure looks nothing up in the translations.
-  PaintScene(Canvas, BuildScene(Figure, Views, WritesViewWords(Views) ? ViewWords() : TViewWords{},
-                                MeasureOn(Canvas), ClientWidth, ClientHeight, {},
-                                {Surface.width(), Surface.height()}, Border, View));
+  PaintScene(Canvas,
+             BuildScene(Figure, Views, WritesViewWords(Views, View) ? ViewWords() : TViewWords{},
+                        MeasureOn(Canvas), ClientWidth, ClientHeight, {},
+                        {Surface.width(), Surface.height()}, Border, View));
 }

@@ -60,6 +60,8 @@ TViewWords ViewWords() {
                      "parallel and meet at infinity.");
   W.Inside = Views("No red line: circle %1 lies inside circle %2, so they have no external "
                    "tangents.");
+  W.PointsFarther = Views("The meeting points lie farther out than 1 : 64 shows; the red line "
+                          "runs on towards them.");
   W.TangentsDoNotMeet = Views("No red line: the tangents of circles %1 and %2, drawn in whole "
                               "pixels, do not meet in one point.");
   W.Numbers = NumberFormatOf(QLocale());

@@ -1,6 +1,7 @@
 #include "scene/FigureScene.h"
 
 #include "figure/ShownFigure.h"
+#include "figure/WholeFigure.h"
 #include "geometry/Clipping.h"
 #include "geometry/Conversions.h"
 #include "scene/Colours.h"
@@ -460,8 +461,11 @@ void AddDesignedFigure(TSceneCanvas& Canvas, const TFigure& Figure, const TViews
 
 void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
               const TViewWords& Words, const TFigure& Drawn, const TPlaneView& View) {
+  // Whole Figure shrinks no further than its smallest scale: there it says where the points went.
+  const bool Farther = View.Scale == kWholeFigureSmallestScale &&
+                       WholeFigureView(Figure) == TWholeFigure{View, true, false};
   if (!(Views.InternalTangents || Views.Axes || Views.Labels || Views.Straightness ||
-        Views.Menelaus))
+        Views.Menelaus || Farther))
     return;
   TViewFacts Facts{Figure, Drawn, View, Views, MakeSimilitude(Drawn), {}, {}, {}, {}};
   if (Views.Menelaus) {
@@ -495,7 +499,11 @@ void AddViews(TSceneCanvas& Canvas, const TFigure& Figure, const TViews& Views,
       Corner.push_back(StraightnessWords(MeasureStraightness(Figure), Words));
     if (std::string Why = NoRedLineWords(Figure, Words); !Why.empty())
       Corner.push_back(std::move(Why));
+    if (Farther)
+      Corner.push_back(Words.PointsFarther);
     Laid = AddCornerTexts(Canvas, Facts, Corner, {});
+  } else if (Farther) {
+    Laid = AddCornerTexts(Canvas, Facts, {Words.PointsFarther}, {});
   }
   if (Views.Menelaus)
     AddMenelausTexts(Canvas, Facts, Words, Laid);

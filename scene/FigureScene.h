@@ -58,8 +58,10 @@ struct TSceneMarks {
 // every view, while circles, tangents and lines scale with it.
 // Whether Views write any of the words of TViewWords (the construction its step's caption): a
 // front end whose words cost it a lookup in its translations need not make them for the others.
-[[nodiscard]] constexpr bool WritesViewWords(const TViews& Views) {
-  return Views.Straightness || Views.Menelaus || Views.Construction;
+// At another plane view than the designed one a scene may write Whole Figure's sentence too.
+[[nodiscard]] constexpr bool WritesViewWords(const TViews& Views,
+                                             const TPlaneView& View = kDesignedPlaneView) {
+  return Views.Straightness || Views.Menelaus || Views.Construction || View != kDesignedPlaneView;
 }
 
 [[nodiscard]] TScene BuildScene(const TFigure& Figure, const TViews& Views, const TViewWords& Words,

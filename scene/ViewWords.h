@@ -66,19 +66,27 @@ struct TViewWords {
       "No red line: circle %1 lies inside circle %2, so they have no external tangents.";
   std::string TangentsDoNotMeet = "No red line: the tangents of circles %1 and %2, drawn in whole "
                                   "pixels, do not meet in one point.";
+  // Whole Figure at its smallest scale, which cannot hold the meeting points.
+  std::string PointsFarther =
+      "The meeting points lie farther out than 1 : 64 shows; the red line runs on towards them.";
   // The construction steps' captions.
   TConstructionWords Construction;
   TNumberFormat Numbers;
   friend bool operator==(const TViewWords&, const TViewWords&) = default;
 };
 // The templates in the order a front end hands them over.
-inline constexpr std::array kViewWordTemplates{
-    &TViewWords::Pixels,           &TViewWords::None,
-    &TViewWords::OffTheLine,       &TViewWords::MenelausFactor,
-    &TViewWords::MenelausProduct,  &TViewWords::MenelausNoProduct,
-    &TViewWords::MenelausSameSize, &TViewWords::MenelausOneLine,
-    &TViewWords::SameSize,         &TViewWords::Inside,
-    &TViewWords::TangentsDoNotMeet};
+inline constexpr std::array kViewWordTemplates{&TViewWords::Pixels,
+                                               &TViewWords::None,
+                                               &TViewWords::OffTheLine,
+                                               &TViewWords::MenelausFactor,
+                                               &TViewWords::MenelausProduct,
+                                               &TViewWords::MenelausNoProduct,
+                                               &TViewWords::MenelausSameSize,
+                                               &TViewWords::MenelausOneLine,
+                                               &TViewWords::SameSize,
+                                               &TViewWords::Inside,
+                                               &TViewWords::TangentsDoNotMeet,
+                                               &TViewWords::PointsFarther};
 
 // The texts: two decimals for the distances, the factors as FormatFactor writes them, the
 // circles' numbers plain.

@@ -688,6 +688,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
         <translation>Keine rote Linie: Die Tangenten der Kreise %1 und %2, in ganzen Pixeln gezeichnet, schneiden sich nicht in einem Punkt.</translation>
     </message>
+    <message>
+        <source>The meeting points lie farther out than 1 : 64 shows; the red line runs on towards them.</source>
+        <translation>Die Schnittpunkte liegen weiter draußen, als 1 : 64 zeigt; die rote Gerade läuft auf sie zu.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>

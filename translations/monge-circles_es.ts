@@ -688,6 +688,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
         <translation>Sin línea roja: las tangentes de los círculos %1 y %2, dibujadas en píxeles enteros, no se cortan en un punto.</translation>
     </message>
+    <message>
+        <source>The meeting points lie farther out than 1 : 64 shows; the red line runs on towards them.</source>
+        <translation>Los puntos de encuentro están más lejos de lo que muestra 1 : 64; la línea roja sigue hacia ellos.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>

@@ -688,6 +688,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point.</source>
         <translation>Pas de droite rouge&#xa0;: les tangentes des cercles %1 et %2, tracées en pixels entiers, ne se coupent pas en un point.</translation>
     </message>
+    <message>
+        <source>The meeting points lie farther out than 1 : 64 shows; the red line runs on towards them.</source>
+        <translation>Les points de rencontre sont plus loin que ce que montre 1&#xa0;:&#xa0;64&#xa0;; la ligne rouge continue vers eux.</translation>
+    </message>
 </context>
 <context>
     <name>TFileAccess</name>

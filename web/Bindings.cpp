@@ -47,6 +47,7 @@ constexpr std::pair<const char*, std::string TViewWords::*> kViewWordFields[] = 
     {"sameSize", &TViewWords::SameSize},
     {"inside", &TViewWords::Inside},
     {"tangentsDoNotMeet", &TViewWords::TangentsDoNotMeet},
+    {"pointsFarther", &TViewWords::PointsFarther},
 };
 static_assert(std::size(kViewWordFields) == kViewWordTemplates.size(),
               "a view's template the script cannot set");

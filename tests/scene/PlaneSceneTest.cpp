@@ -2,6 +2,7 @@
 // edges, dots, markers and texts at their designed sizes, and the figure's own numbers in words.
 
 #include "figure/ShownFigure.h"
+#include "figure/WholeFigure.h"
 #include "scene/Colours.h"
 #include "scene/FigureScene.h"
 #include "tests/support/FigureFixture.h"
@@ -139,6 +140,32 @@ INSTANTIATE_TEST_SUITE_P(Views, PlaneScene, testing::ValuesIn(kViews),
                          [](const testing::TestParamInfo<TViewCase>& Info) {
                            return std::string(Info.param.Name);
                          });
+
+// Whole Figure at 1 : 64 that cannot hold the meeting points says so on the surface, in the
+// caller's words; it says nothing at the designed view, at a view it holds whole, or once the
+// plane has moved from its view.
+TEST(PlaneScene, WholeFigureSaysWhenThePointsLieFarther) {
+  const TFigure F = MakeFigure({{100, 300, 100}, {500, 300, 101}, {300, 100, 40}}, TLines::Built);
+  const TWholeFigure W = WholeFigureView(F);
+  ASSERT_FALSE(W.HoldsEverything);
+  TViewWords Words;
+  Words.PointsFarther = "farther";
+  const auto Says = [&Words](const TFigure& Shown, const TPlaneView& View, const TViews& Views) {
+    for (const TPrimitive& P :
+         BuildScene(Shown, Views, Words, FakeMeasure, kDesignedClientWidth, kDesignedClientHeight,
+                    {}, kDesignedSurface, TSurfaceBorder::Designed, View)
+             .Primitives)
+      if (P.Kind == TPrimitiveKind::Text && P.Text == "farther")
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(Says(F, W.View, {}));
+  EXPECT_TRUE(Says(F, W.View, {.Straightness = true})) << "below the straightness line";
+  EXPECT_FALSE(Says(F, kDesignedPlaneView, {}));
+  EXPECT_FALSE(Says(F, PanPlaneView(W.View, 30, 0), {}));
+  EXPECT_FALSE(Says(FarPoints(), WholeFigureView(FarPoints()).View, {})) << "held whole";
+  EXPECT_TRUE(WritesViewWords({}, W.View)) << "the desktop hands over its words there";
+}
 
 // Radii a pixel apart put the meeting points thousands of pixels out; zoomed in 16 times the
 // view would carry them past 32 bits, so their lines are cut far outside the surface instead,

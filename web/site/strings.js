@@ -72,6 +72,7 @@ module.exports = (function () {
     SameSize: QT_TRANSLATE_NOOP("TFigureViews", "No red line: circles %1 and %2 are the same size, so their tangents are parallel and meet at infinity."),
     Inside: QT_TRANSLATE_NOOP("TFigureViews", "No red line: circle %1 lies inside circle %2, so they have no external tangents."),
     NoMeeting: QT_TRANSLATE_NOOP("TFigureViews", "No red line: the tangents of circles %1 and %2, drawn in whole pixels, do not meet in one point."),
+    PointsFarther: QT_TRANSLATE_NOOP("TFigureViews", "The meeting points lie farther out than 1 : 64 shows; the red line runs on towards them."),
 
     StepNewCircle: QT_TRANSLATE_NOOP("TForm1", "New Circle"),
     StepMoveCircle: QT_TRANSLATE_NOOP("TForm1", "Move Circle %1"),

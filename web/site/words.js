@@ -86,6 +86,7 @@ function Words() {
       sameSize: Translated("SameSize"),
       inside: Translated("Inside"),
       tangentsDoNotMeet: Translated("NoMeeting"),
+      pointsFarther: Translated("PointsFarther"),
       numbers: NumberFormat(),
     };
   }
