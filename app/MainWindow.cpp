@@ -44,7 +44,6 @@ namespace {
 
 // The plane's keys zoom by a factor of the square root of 2, and move it by an eighth of the
 // surface.
-constexpr int kPlaneKeySteps = kPlaneZoomStepsPerDoubling / 2;
 constexpr int32_t kPlanePanStep = kPaintBoxSide / 8;
 // Presenting, the pointer hides after this long without a move.
 constexpr int kPresentationCursorDelay = 3000;
@@ -200,9 +199,10 @@ void TMainWindow::CreateMenus() {
   QAction* PlaneIn = AddAction(View, tr("&Zoom Plane In"), QKeySequence(Qt::ALT | Qt::Key_Plus));
   PlaneIn->setShortcuts(
       {QKeySequence(Qt::ALT | Qt::Key_Plus), QKeySequence(Qt::ALT | Qt::Key_Equal)});
-  connect(PlaneIn, &QAction::triggered, this, [this] { Form1->ZoomPlane(+kPlaneKeySteps); });
+  connect(PlaneIn, &QAction::triggered, this,
+          [this] { Form1->ZoomPlane(+kPlaneZoomStepsPerPress); });
   connect(AddAction(View, tr("Zoom Plan&e Out"), QKeySequence(Qt::ALT | Qt::Key_Minus)),
-          &QAction::triggered, this, [this] { Form1->ZoomPlane(-kPlaneKeySteps); });
+          &QAction::triggered, this, [this] { Form1->ZoomPlane(-kPlaneZoomStepsPerPress); });
   connect(AddAction(View, tr("&Designed Plane"), QKeySequence(Qt::ALT | Qt::Key_0)),
           &QAction::triggered, Form1, &TForm1::ShowDesignedPlane);
   connect(AddAction(View, tr("&Whole Figure"), QKeySequence(Qt::ALT | Qt::Key_9)),

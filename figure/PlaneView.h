@@ -42,6 +42,9 @@ inline constexpr TFloat kLargestPlaneScale = 16;
 // Zoom steps of the plane: this many make a factor of 2, so that zooming in and out again comes
 // back to the same scale exactly.
 inline constexpr int kPlaneZoomStepsPerDoubling = 4;
+// A press of Zoom Plane In or Out, on the desktop or the page, zooms by this many: the square root
+// of 2, where a wheel's notch zooms by one step.
+inline constexpr int kPlaneZoomStepsPerPress = kPlaneZoomStepsPerDoubling / 2;
 
 // Where figure pixel P shows on the surface, for P within +-kCoordinateLimit (every circle's
 // centre) or a few pixels beyond; a view that HoldPlaneView keeps maps them within 32 bits.

@@ -125,8 +125,8 @@ TPageChange TPage::ZoomPlane(int Steps, TFloat AtX, TFloat AtY) {
   return ChangeView([&] { Session.ZoomPlane(Steps, AtX, AtY); });
 }
 
-TPageChange TPage::ZoomPlaneAtCentre(int Steps) {
-  return ChangeView([&] { Session.ZoomPlane(Steps); });
+TPageChange TPage::ZoomPlaneAtCentre(int Presses) {
+  return ChangeView([&] { Session.ZoomPlane(Presses * kPlaneZoomStepsPerPress); });
 }
 
 TPageChange TPage::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {

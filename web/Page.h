@@ -109,8 +109,8 @@ public:
   // for BeginPinch, when the figure went back to where the press found it.
   [[nodiscard]] const TPlaneView& PlaneView() const { return Session.PlaneView(); }
   TPageChange ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
-  // Zoom steps about the surface's centre, as the buttons zoom.
-  TPageChange ZoomPlaneAtCentre(int Steps);
+  // Presses of Zoom Plane In (Out below 0): about the surface's centre, as the desktop's items.
+  TPageChange ZoomPlaneAtCentre(int Presses);
   TPageChange ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
   TPageChange BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
   TPageChange MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);

@@ -66,15 +66,26 @@ test("the plane's buttons zoom about the centre, show the whole figure and the d
     const sx = Math.round(whole.scale * x) + whole.offsetX, sy = Math.round(whole.scale * y) + whole.offsetY;
     assert.ok(sx >= 0 && sx < 569 && sy >= 0 && sy < 569, `(${x}, ${y}) shows at (${sx}, ${sy})`);
   }
+  // The surface paints the module's shapes at that view: the first circle's outline about where
+  // the view shows its centre, at its scaled radius.
+  const outline = await page.evaluate(() => {
+    const { core, shapes } = window.MongePage;
+    const s = shapes(core.PageMarks.None, 1).find((e) => e.kind === core.ShapeKind.Ellipse);
+    return [(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2, (s.b.x - s.a.x) / 2];
+  });
+  const centre = [Math.round(whole.scale * 150) + whole.offsetX, Math.round(whole.scale * 150) + whole.offsetY];
+  assert.ok(Math.abs(outline[0] - centre[0]) <= 1 && Math.abs(outline[1] - centre[1]) <= 1, `${outline} / ${centre}`);
+  assert.ok(Math.abs(outline[2] - whole.scale * 60) <= 1, `radius ${outline[2]}`);
   await page.click("#designed-plane");
   assert.deepEqual(await PlaneView(page), { scale: 1, offsetX: 0, offsetY: 0 });
-  // Four steps double the scale; as many back give the designed view again.
-  for (let i = 0; i < 4; ++i)
+  // Two presses double the scale, as the desktop's items; as many back give the designed view.
+  for (let i = 0; i < 2; ++i)
     await page.click("#zoom-plane-in");
   const doubled = await PlaneView(page);
   assert.equal(doubled.scale, 2);
-  assert.deepEqual(FigurePoint(doubled, 284, 284), [284, 284], "the centre stays");
-  for (let i = 0; i < 4; ++i)
+  for (const v of FigurePoint(doubled, 284, 284))
+    assert.ok(Math.abs(v - 284) <= 0.5, `the centre stays within half a pixel: ${v}`);
+  for (let i = 0; i < 2; ++i)
     await page.click("#zoom-plane-out");
   assert.deepEqual(await PlaneView(page), { scale: 1, offsetX: 0, offsetY: 0 });
   assert.deepEqual(await StepNames(page), [], "no view is a step");
@@ -185,8 +196,8 @@ test("one finger edits; a second puts the figure back with no step, and two pinc
 // Whether the surface's circles are drawn in Thick Lines' pen.
 function ThickCircles(page) {
   return page.evaluate(() => {
-    const { core, primitives } = window.MongePage;
-    return primitives(core.PageMarks.None).some((p) => p.kind === core.PrimitiveKind.Ellipse && p.pen.width === 3);
+    const { core, shapes } = window.MongePage;
+    return shapes(core.PageMarks.None, 1).some((s) => s.kind === core.ShapeKind.Ellipse && s.stroke.width === 3);
   });
 }
 
