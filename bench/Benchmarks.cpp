@@ -9,6 +9,7 @@
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/RandomFigure.h"
+#include "figure/WholeFigure.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QApplication>
@@ -99,6 +100,23 @@ void BM_Paint(benchmark::State& State) {
 }
 BENCHMARK(BM_Paint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The same paint at the figure's Whole Figure view and at 4 : 1 about its middle: the scene maps
+// every shape through the view once (ShownFigure).
+void BM_PaintAtAView(benchmark::State& State) {
+  const TFigure F = ThreeCircleFigure();
+  const TPlaneView View =
+      State.range(0) == 0 ? WholeFigureView(F).View : CentredPlaneView(4, 284, 284);
+  QImage Image(QSize(kPaintBoxSide, kPaintBoxSide), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    TCanvas Canvas(Painter, QSize(kPaintBoxSide, kPaintBoxSide));
+    DrawFigure(Canvas, F, kDesignedClientWidth, kDesignedClientHeight, {}, TSurfaceBorder::Designed,
+               View);
+  }
+  State.SetLabel(State.range(0) == 0 ? "Whole Figure" : "4 : 1");
+}
+BENCHMARK(BM_PaintAtAView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // At the designed width, and on windows too wide for their own ranges: at 1,700 pixels most
 // clicks exhaust the attempts allowed at that width, at 4,000 every click does.
 void BM_MakeRandomCircles(benchmark::State& State) {
@@ -122,28 +140,36 @@ BENCHMARK(BM_MakeRandomCircles)
     ->Unit(benchmark::kMicrosecond);
 
 // A mouse move delivered to the shown window, handled, and the surface repainted through the
-// window's backing store.
+// window's backing store; at the designed view (0), and at the figure's Whole Figure view (1),
+// where the press and the moves land where the view shows the same points.
 void BM_MouseMoveToRepaint(benchmark::State& State) {
   TForm1 Form;
   Form.SetFigure(ThreeCircleFigure());
+  if (State.range(0) == 1)
+    Form.ShowWholeFigure();
   Form.show();
   auto* PaintBox1 = Form.findChild<TPaintBox*>("PaintBox1");
   QApplication::processEvents();
-  QPointF Press(210, 211);
+  const auto Shown = [&Form](int32_t X, int32_t Y) {
+    const TPoint P = SurfacePixelOf(Form.PlaneView(), {X, Y});
+    return QPointF(P.X, P.Y);
+  };
+  const QPointF Press = Shown(210, 211);
   QMouseEvent Down(QEvent::MouseButtonPress, Press, PaintBox1->mapToGlobal(Press), Qt::LeftButton,
                    Qt::LeftButton, {});
   QApplication::sendEvent(PaintBox1, &Down);
   int Step = 0;
   for (auto _ : State) {
-    const QPointF At(215 + Step % 20, 211);
+    const QPointF At = Press + QPointF(5 + Step % 20, 0);
     ++Step;
     QMouseEvent Move(QEvent::MouseMove, At, PaintBox1->mapToGlobal(At), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(PaintBox1, &Move);
     PaintBox1->repaint();
   }
+  State.SetLabel(State.range(0) == 1 ? "at Whole Figure" : "designed view");
 }
-BENCHMARK(BM_MouseMoveToRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MouseMoveToRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ConstructionToFirstPaint(benchmark::State& State) {
   for (auto _ : State) {
