@@ -44,7 +44,6 @@ namespace {
 
 // The plane's keys zoom by a factor of the square root of 2, and move it by an eighth of the
 // surface.
-constexpr int32_t kPlanePanStep = kPaintBoxSide / 8;
 // Presenting, the pointer hides after this long without a move.
 constexpr int kPresentationCursorDelay = 3000;
 

@@ -45,6 +45,8 @@ inline constexpr int kPlaneZoomStepsPerDoubling = 4;
 // A press of Zoom Plane In or Out, on the desktop or the page, zooms by this many: the square root
 // of 2, where a wheel's notch zooms by one step.
 inline constexpr int kPlaneZoomStepsPerPress = kPlaneZoomStepsPerDoubling / 2;
+// A press of Pan the Plane moves the plane this many surface pixels: an eighth of the surface.
+inline constexpr int32_t kPlanePanStep = kPaintBoxSide / 8;
 
 // Where figure pixel P shows on the surface, for P within +-kCoordinateLimit (every circle's
 // centre) or a few pixels beyond; a view that HoldPlaneView keeps maps them within 32 bits.

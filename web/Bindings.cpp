@@ -262,6 +262,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("planeView", &TPage::PlaneView)
       .function("zoomPlane", &TPage::ZoomPlane)
       .function("zoomPlaneAtCentre", &TPage::ZoomPlaneAtCentre)
+      .function("panPlane", &TPage::PanPlane)
       .function("scalePlane", &TPage::ScalePlane)
       .function("beginPinch", &TPage::BeginPinch)
       .function("movePinch", &TPage::MovePinch)

@@ -129,6 +129,10 @@ TPageChange TPage::ZoomPlaneAtCentre(int Presses) {
   return ChangeView([&] { Session.ZoomPlane(Presses * kPlaneZoomStepsPerPress); });
 }
 
+TPageChange TPage::PanPlane(int Right, int Down) {
+  return ChangeView([&] { Session.PanPlane(-Right * kPlanePanStep, -Down * kPlanePanStep); });
+}
+
 TPageChange TPage::ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY) {
   return ChangeView([&] { Session.ScalePlane(Factor, AtX, AtY); });
 }

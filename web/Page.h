@@ -111,6 +111,9 @@ public:
   TPageChange ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
   // Presses of Zoom Plane In (Out below 0): about the surface's centre, as the desktop's items.
   TPageChange ZoomPlaneAtCentre(int Presses);
+  // Presses of Pan the Plane: Right of them to the right (to the left below 0), Down of them
+  // down, each showing more of the plane on that side, as the desktop's items do.
+  TPageChange PanPlane(int Right, int Down);
   TPageChange ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
   TPageChange BeginPinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);
   TPageChange MovePinch(TFloat X1, TFloat Y1, TFloat X2, TFloat Y2);

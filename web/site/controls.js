@@ -87,8 +87,11 @@ function Controls(words) {
       $(view.id).setAttribute("aria-keyshortcuts", view.key);
     }
     $("animate").textContent = Plain(tr("Animate"));
-    for (const [id, entry] of kPlaneButtons)
+    for (const [id, entry, key] of kPlaneButtons) {
       $(id).textContent = Plain(tr(entry));
+      $(id).title = key;
+      $(id).setAttribute("aria-keyshortcuts", key);
+    }
     $("proof-open").textContent = Plain(tr("ProofInSpace"));
     $("language-label").textContent = tr("Language");
     ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);

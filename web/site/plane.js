@@ -108,8 +108,6 @@ function WirePresentation(screen, setPresenting) {
   const form = $("form");
   const canvas = screen.surface.canvas;
   const button = $("presentation");
-  button.setAttribute("aria-keyshortcuts", "Shift+F5");
-  button.title = "Shift+F5";
   let hideTimer = null;
   const ShowPointer = () => {
     canvas.style.cursor = "";
@@ -140,20 +138,41 @@ function WirePresentation(screen, setPresenting) {
   canvas.addEventListener("pointermove", ShowPointer);
 }
 
+// The desktop's keys for the plane, Alt with + or =, -, 0, 9 and the arrows, wherever the focus is.
+function WirePlaneKeys(screen) {
+  const { page } = screen;
+  const actions = new Map([
+    ["+", () => page.zoomPlaneAtCentre(1)], ["=", () => page.zoomPlaneAtCentre(1)],
+    ["-", () => page.zoomPlaneAtCentre(-1)], ["0", () => page.showDesignedPlane()],
+    ["9", () => page.showWholeFigure()],
+    ["ArrowLeft", () => page.panPlane(-1, 0)], ["ArrowRight", () => page.panPlane(1, 0)],
+    ["ArrowUp", () => page.panPlane(0, -1)], ["ArrowDown", () => page.panPlane(0, 1)],
+  ]);
+  document.addEventListener("keydown", (event) => {
+    const action = actions.get(event.key);
+    if (!event.altKey || event.ctrlKey || event.metaKey || !action)
+      return;
+    event.preventDefault();
+    screen.Follow(action());
+  });
+}
+
 function WirePlane(screen, setPresenting) {
   const { page } = screen;
   WireWheel(screen);
   WirePresentation(screen, setPresenting);
+  WirePlaneKeys(screen);
   $("zoom-plane-in").addEventListener("click", () => screen.Follow(page.zoomPlaneAtCentre(1)));
   $("zoom-plane-out").addEventListener("click", () => screen.Follow(page.zoomPlaneAtCentre(-1)));
   $("designed-plane").addEventListener("click", () => screen.Follow(page.showDesignedPlane()));
   $("whole-figure").addEventListener("click", () => screen.Follow(page.showWholeFigure()));
 }
 
-// The buttons' words, the desktop's menu items'.
+// The buttons' words, the desktop's menu items', and their keys.
 const kPlaneButtons = [
-  ["zoom-plane-in", "ZoomPlaneIn"], ["zoom-plane-out", "ZoomPlaneOut"], ["designed-plane", "DesignedPlane"],
-  ["whole-figure", "WholeFigure"], ["presentation", "PresentationMode"],
+  ["zoom-plane-in", "ZoomPlaneIn", "Alt+="], ["zoom-plane-out", "ZoomPlaneOut", "Alt+-"],
+  ["designed-plane", "DesignedPlane", "Alt+0"], ["whole-figure", "WholeFigure", "Alt+9"],
+  ["presentation", "PresentationMode", "Shift+F5"],
 ];
 
 module.exports = { Fingers, WirePlane, kPlaneButtons };

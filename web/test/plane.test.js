@@ -106,6 +106,29 @@ test("the plane's buttons zoom about the centre, show the whole figure and the d
   await support.ClosePage(page);
 });
 
+test("the desktop's Alt keys zoom, pan, show the whole figure and the designed plane", async () => {
+  const page = await OpenPage();
+  await page.keyboard.press("Alt+9");
+  const whole = await PlaneView(page);
+  assert.ok(whole.scale < 1);
+  await page.keyboard.press("Alt+0");
+  assert.deepEqual(await PlaneView(page), { scale: 1, offsetX: 0, offsetY: 0 });
+  // Left shows more of what lies to the left: the plane moves right by an eighth of the surface.
+  for (const [key, dx, dy] of [["ArrowLeft", 71, 0], ["ArrowRight", 0, 0], ["ArrowUp", 0, 71], ["ArrowDown", 0, 0]]) {
+    await page.keyboard.press(`Alt+${key}`);
+    const view = await PlaneView(page);
+    assert.deepEqual([view.offsetX, view.offsetY], [dx, dy], key);
+  }
+  await page.keyboard.press("Alt+=");
+  await page.keyboard.press("Alt+=");
+  assert.equal((await PlaneView(page)).scale, 2);
+  await page.keyboard.press("Alt+-");
+  assert.ok(Math.abs((await PlaneView(page)).scale - Math.SQRT2) < 1e-12);
+  assert.deepEqual(await StepNames(page), []);
+  assert.equal(await page.getAttribute("#whole-figure", "aria-keyshortcuts"), "Alt+9");
+  await support.ClosePage(page);
+});
+
 test("Shift+wheel zooms by steps about the pointer, Ctrl+wheel scales in place of the browser's zoom, the wheel scrolls", async () => {
   const page = await OpenPage();
   await page.evaluate(() => {
