@@ -121,19 +121,13 @@ private:
   std::array<uint64_t, std::size_t{1} << kCacheBits> Cache{};
 };
 
-// The figure at each frame of the loop: the drift's paths from Settings.Seed, each frame dragged
-// from the figure as it stands, so that frame K and frame Frames - K are the same figure.
+// The figure at each frame of the loop (TAnimationLoop).
 std::vector<TFigure> LoopFigures(const TFigure& Figure, const TAnimationSettings& Settings) {
-  const TDrift Drift(Figure, Settings.Seed);
-  const int Frames = AnimationFrameCount(Settings);
-  const double Loop = 1000.0 * Settings.Seconds;
+  const TAnimationLoop Loop(Figure, Settings.Seed, Settings.Seconds, Settings.FramesPerSecond);
   std::vector<TFigure> Figures;
-  Figures.reserve(static_cast<std::size_t>(Frames));
-  for (int K = 0; K < Frames; ++K) {
-    TFigure F = Figure;
-    Drift.ApplyAt(F, LoopFrameTime(K, Frames, Loop));
-    Figures.push_back(F);
-  }
+  Figures.reserve(static_cast<std::size_t>(Loop.Frames()));
+  for (int K = 0; K < Loop.Frames(); ++K)
+    Figures.push_back(Loop.FigureAt(K));
   return Figures;
 }
 

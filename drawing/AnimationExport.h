@@ -7,18 +7,15 @@
 // settings and seed always give the same bytes.
 
 #include "drawing/FigureExport.h"
+#include "figure/Animation.h"
 
 #include <QByteArray>
 
 #include <cstdint>
 #include <functional>
 
-class TFigure;
-
 // The lengths and rates an animation may have. A GIF counts its frame delays in whole
 // centiseconds: only the rates whose delay is whole keep its time true.
-inline constexpr int kDefaultAnimationSeconds = 6;
-inline constexpr int kDefaultAnimationFps = 25;
 inline constexpr int kMinAnimationSeconds = 1;
 inline constexpr int kMaxAnimationSeconds = 60;
 inline constexpr int kMinAnimationFps = 1;

@@ -1,7 +1,9 @@
 #include "figure/Animation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <random>
 
@@ -84,4 +86,18 @@ double LoopFrameTime(int Frame, int Frames, double LoopMilliseconds) {
   // In whole frames first, so that the frames on the way back are exactly those on the way out.
   const int Out = std::min(Frame, Frames - Frame);
   return std::max(Out, 0) * LoopMilliseconds / Frames;
+}
+
+TAnimationLoop::TAnimationLoop(const TFigure& From, uint32_t Seed, int Seconds, int FramesPerSecond)
+    : Start(From), Drift(From, Seed), LoopSeconds(Seconds), Rate(FramesPerSecond),
+      FrameCount(Seconds < 1 || FramesPerSecond < 1
+                     ? 0
+                     : static_cast<int>(
+                           std::min<int64_t>(int64_t{Seconds} * FramesPerSecond, INT32_MAX))) {}
+
+TFigure TAnimationLoop::FigureAt(int Frame) const {
+  TFigure F = Start;
+  if (Frame >= 0 && Frame < FrameCount)
+    Drift.ApplyAt(F, LoopFrameTime(Frame, FrameCount, 1000.0 * LoopSeconds));
+  return F;
 }
