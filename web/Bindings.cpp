@@ -119,14 +119,21 @@ template <typename T> val ArrayOf(const std::vector<T>& Items) {
 }
 
 // Valid until the next call into the module, which may move its memory.
-val SceneOf(TPage& Page, TPageMarks Marks) {
-  const std::vector<int32_t>& Words = Page.Scene(Marks);
+template <typename T> val ViewOf(const std::vector<T>& Words) {
   return val(emscripten::typed_memory_view(Words.size(), Words.data()));
 }
 
+val SceneOf(TPage& Page, TPageMarks Marks) {
+  return ViewOf(Page.Scene(Marks));
+}
+
 val ShapesOf(TPage& Page, TPageMarks Marks, double Scale) {
-  const std::vector<TPaintFloat>& Words = Page.Shapes(Marks, Scale);
-  return val(emscripten::typed_memory_view(Words.size(), Words.data()));
+  return ViewOf(Page.Shapes(Marks, Scale));
+}
+
+// The shapes of a frame of the recording, their texts in ShapeTexts.
+val RecordingShapesOf(TPage& Page, int Frame, double Scale) {
+  return ViewOf(Page.RecordingShapes(Frame, Scale));
 }
 
 // The bytes of the texts of the shapes made last, as ShapeWord's TextStart and TextBytes place
@@ -200,6 +207,10 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   value_object<TPageChange>("PageChange")
       .field("redraw", &TPageChange::Redraw)
       .field("edited", &TPageChange::Edited);
+  value_object<TRecording>("Recording")
+      .field("seconds", &TRecording::Seconds)
+      .field("framesPerSecond", &TRecording::FramesPerSecond)
+      .field("frames", &TRecording::Frames);
   value_object<TViews>("Views")
       .field("internalTangents", &TViews::InternalTangents)
       .field("axes", &TViews::Axes)
@@ -278,6 +289,8 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("animationFrame", &TPage::AnimationFrame)
       .function("stopAnimation", &TPage::StopAnimation)
       .function("isAnimating", &TPage::IsAnimating)
+      .function("startRecording", &TPage::StartRecording)
+      .function("recordingShapes", &RecordingShapesOf)
       .function("undo", &TPage::Undo)
       .function("redo", &TPage::Redo)
       .function("canUndo", &TPage::CanUndo)

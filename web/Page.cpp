@@ -294,11 +294,15 @@ TTextSize TPage::TextBox(const std::string& Text, int32_t FontSize) const {
 }
 
 TScene TPage::SceneOf(TPageMarks Marks) const {
-  const TFigure& F = Figure();
-  const TSceneMarks Shown{Marks != TPageMarks::None ? F.SelectedCircle() : 0,
-                          Marks == TPageMarks::SelectionAndFocusFrame};
-  return BuildScene(F, Views, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight,
-                    Shown, kDesignedSurface, TSurfaceBorder::Designed, PlaneView());
+  return SceneOf(Figure(), Views, PlaneView(), Marks);
+}
+
+TScene TPage::SceneOf(const TFigure& F, const TViews& Shown, const TPlaneView& Plane,
+                      TPageMarks Marks) const {
+  const TSceneMarks Marked{Marks != TPageMarks::None ? F.SelectedCircle() : 0,
+                           Marks == TPageMarks::SelectionAndFocusFrame};
+  return BuildScene(F, Shown, ViewWords, Measure, kDesignedClientWidth, kDesignedClientHeight,
+                    Marked, kDesignedSurface, TSurfaceBorder::Designed, Plane);
 }
 
 const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {
@@ -307,11 +311,29 @@ const std::vector<int32_t>& TPage::Scene(TPageMarks Marks) {
 }
 
 const std::vector<TPaintFloat>& TPage::Shapes(TPageMarks Marks, TPaintFloat Scale) {
+  return ShapesOf(SceneOf(Marks), Scale);
+}
+
+const std::vector<TPaintFloat>& TPage::ShapesOf(const TScene& Scene, TPaintFloat Scale) {
   // The canvas only scales: its device pixels lie on a grid from the surface's corner.
   const TDeviceMap Device{true, {Scale, 0}, {Scale, 0}};
-  ResolveScene(SceneOf(Marks), {kDesignedSurface, Device, TOutside::Clipped}, ShapeList);
+  ResolveScene(Scene, {kDesignedSurface, Device, TOutside::Clipped}, ShapeList);
   FlattenShapes(ShapeList, ShapeWords, ShapeTextBytes);
   return ShapeWords;
+}
+
+TRecording TPage::StartRecording(uint32_t Seed) {
+  Recording.emplace(Figure(), Seed);
+  RecordingViews = Views;
+  RecordingPlane = PlaneView();
+  return {Recording->Seconds(), Recording->FramesPerSecond(), Recording->Frames()};
+}
+
+const std::vector<TPaintFloat>& TPage::RecordingShapes(int Frame, TPaintFloat Scale) {
+  if (!Recording)
+    return Shapes(TPageMarks::None, Scale);
+  return ShapesOf(
+      SceneOf(Recording->FigureAt(Frame), RecordingViews, RecordingPlane, TPageMarks::None), Scale);
 }
 
 std::string TPage::Svg(const std::string& Title, const std::string& Description) const {

@@ -6,6 +6,7 @@
 // binding (web/Bindings.cpp) gives this class to the script by name, and the browser test's
 // native replay (web/test/Replay.cpp) calls it as it is, so that both run the same code.
 
+#include "figure/Animation.h"
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/FigureWords.h"
@@ -19,6 +20,7 @@
 #include "web/PageHistory.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -83,6 +85,14 @@ struct TFigureTextWritten {
   std::string Note;
 };
 
+// An animation recorded on the page: the loop's length in seconds, its rate and its frames.
+struct TRecording {
+  int Seconds = 0;
+  int FramesPerSecond = 0;
+  int Frames = 0;
+  friend bool operator==(const TRecording&, const TRecording&) = default;
+};
+
 class TPage {
 public:
   TPage();
@@ -137,6 +147,14 @@ public:
   bool AnimationFrame(double Milliseconds);
   TPageChange StopAnimation();
   [[nodiscard]] bool IsAnimating() const { return Session.IsAnimating(); }
+
+  // The animation as the desktop exports it (TAnimationLoop at the default length and rate): of
+  // the figure as it stands now, with the views and at the plane view shown now, drifting along
+  // paths from Seed. The figure stays the page's to edit meanwhile.
+  TRecording StartRecording(uint32_t Seed);
+  // The shapes of the recording's frame Frame (0 first), as an export shows them, on a canvas
+  // of Scale device pixels a surface pixel, their texts in ShapeTexts; valid until the next call.
+  [[nodiscard]] const std::vector<TPaintFloat>& RecordingShapes(int Frame, TPaintFloat Scale);
 
   // Each first finishes the edit under way; nothing while a drag holds a circle.
   TPageChange Undo();
@@ -235,6 +253,9 @@ private:
   TViewWords ViewWords;
   TStepWords StepWords;
   [[nodiscard]] TScene SceneOf(TPageMarks Marks) const;
+  [[nodiscard]] TScene SceneOf(const TFigure& F, const TViews& Shown, const TPlaneView& Plane,
+                               TPageMarks Marks) const;
+  const std::vector<TPaintFloat>& ShapesOf(const TScene& Scene, TPaintFloat Scale);
 
   TPageFileWords FileWords;
   TMeasureText Measure;
@@ -242,4 +263,7 @@ private:
   std::vector<TShape> ShapeList;
   std::vector<TPaintFloat> ShapeWords;
   std::string ShapeTextBytes;
+  std::optional<TAnimationLoop> Recording;
+  TViews RecordingViews;
+  TPlaneView RecordingPlane;
 };

@@ -127,6 +127,47 @@ TEST(Page, AWholeAnimationIsOneStepAndAnyPressOrKeyEndsIt) {
   EXPECT_FALSE(Empty.AnimationFrame(16));
 }
 
+// The recording is the desktop's loop at its default length and rate, of the figure, views and
+// plane view as they were when it started, drawn as an export draws; editing the figure meanwhile
+// changes neither the recording nor the history.
+TEST(Page, ARecordingIsTheDesktopsLoopOfTheFigureAsItStood) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  TViews Views;
+  Views.Axes = true;
+  Page.SetViews(Views);
+  ASSERT_TRUE(Page.ZoomPlaneAtCentre(-1).Redraw);
+  const TFigure Start = Page.Figure();
+  ASSERT_TRUE(Page.Key(TEditKey::Circle2, false).Redraw);
+  const TRecording Recording = Page.StartRecording(9);
+  EXPECT_EQ(Recording, (TRecording{kDefaultAnimationSeconds, kDefaultAnimationFps,
+                                   kDefaultAnimationSeconds * kDefaultAnimationFps}));
+  const std::vector<TPaintFloat> First = Page.RecordingShapes(0, 1);
+  EXPECT_EQ(First, Page.Shapes(TPageMarks::None, 1));
+
+  EXPECT_EQ(Page.Press(TMouseButton::Left, 234, 444), kRedraw);
+  Page.Move(260, 444);
+  EXPECT_EQ(Page.Release(), kStep);
+  Page.SetViews({});
+  Page.ShowDesignedPlane();
+  ASSERT_NE(Page.Shapes(TPageMarks::None, 1), First);
+  EXPECT_EQ(Page.RecordingShapes(0, 1), First);
+  const TAnimationLoop Loop(Start, 9);
+  for (const int Frame : {1, 37, 75, 149}) {
+    const TFigure Moved = Loop.FigureAt(Frame);
+    TPage Expected;
+    Expected.ShowCircles(
+        std::vector<TCircle>{Moved.Circles[1], Moved.Circles[2], Moved.Circles[3]});
+    Expected.SetViews(Views);
+    Expected.ZoomPlaneAtCentre(-1);
+    const std::vector<TPaintFloat> Ours = Page.RecordingShapes(Frame, 2);
+    EXPECT_EQ(Ours, Expected.Shapes(TPageMarks::None, 2)) << Frame;
+    EXPECT_EQ(Page.ShapeTexts(), Expected.ShapeTexts()) << Frame;
+  }
+  EXPECT_NE(Page.RecordingShapes(37, 1), First);
+  EXPECT_EQ(Page.StepNames().size(), 1U);
+}
+
 // Records Count steps on Page, each a different random figure.
 void MakeSteps(TPage& Page, int Count) {
   for (int I = 0; I < Count; ++I)

@@ -5,6 +5,7 @@
 const Facts = require("./facts.js");
 const { FitCanvas } = require("./surface.js");
 const { Fingers, WirePlane, kPlaneButtons } = require("./plane.js");
+const { Recorder, Offered } = require("./recorder.js");
 
 const $ = (id) => document.getElementById(id);
 
@@ -78,6 +79,8 @@ function Controls(words) {
       $(id).title = tr("ExportName", $(id).textContent);
     // The desktop's words for the picture a worksheet takes.
     $("tikz").title = tr("TikzPicture");
+    $("record").textContent = Plain(tr("ExportAnimation"));
+    $("record-type").setAttribute("aria-label", Plain(tr("ExportType")).replace(/\s*:$/, ""));
     $("copylink").textContent = tr("CopyLink");
     $("undo").textContent = Plain(tr("Undo"));
     $("redo").textContent = Plain(tr("Redo"));
@@ -279,6 +282,27 @@ function Controls(words) {
     });
   }
 
+  // Export Animation records the loop in the type chosen beside it, among those the browser
+  // records; pressed again, it stops and keeps nothing.
+  function WireRecorder(files) {
+    const offered = Offered();
+    const button = $("record"), type = $("record-type");
+    for (const kind of offered)
+      type.add(new Option(kind.name));
+    button.hidden = offered.length === 0;
+    type.hidden = offered.length < 2;
+    const recorder = Recorder(screen, files.Download, () => button.setAttribute("aria-pressed", "false"));
+    button.addEventListener("click", () => {
+      if (recorder.Recording()) {
+        recorder.Cancel();
+        return;
+      }
+      screen.Follow(screen.page.finishEdit());
+      button.setAttribute("aria-pressed", "true");
+      recorder.Record(offered[type.selectedIndex], RandomSeed());
+    });
+  }
+
   // The controls act on Screen, the page's figure as it is shown (see app.js), through Files;
   // Log(what, ...numbers) hears every press, move and release the surface hands the module.
   function Wire(shown, files, log) {
@@ -308,6 +332,7 @@ function Controls(words) {
         files.Open(file);
     });
     $("copylink").addEventListener("click", files.CopyLink);
+    WireRecorder(files);
     window.addEventListener("hashchange", files.FollowLink);
   }
 

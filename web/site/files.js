@@ -114,7 +114,7 @@ function Files(screen) {
     }
   }
 
-  return { ExportCanvas, ExportPng, ExportSvg, ExportTikz, Save, Open, WriteLink, OpenLink, FollowLink, CopyLink };
+  return { Download, ExportCanvas, ExportPng, ExportSvg, ExportTikz, Save, Open, WriteLink, OpenLink, FollowLink, CopyLink };
 }
 
 module.exports = { Files };

@@ -100,6 +100,11 @@ module.exports = (function () {
     DesignedPlane: QT_TRANSLATE_NOOP("TMainWindow", "&Designed Plane"),
     WholeFigure: QT_TRANSLATE_NOOP("TMainWindow", "&Whole Figure"),
     PresentationMode: QT_TRANSLATE_NOOP("TMainWindow", "P&resentation Mode"),
+    // The animation recorded for slides, in the desktop's words for its export.
+    ExportAnimation: QT_TRANSLATE_NOOP("TMainWindow", "Export Ani&mation…"),
+    ExportType: QT_TRANSLATE_NOOP("TExportDialog", "&Type:"),
+    WritingAnimation: QT_TRANSLATE_NOOP("TDesktopDialogs", "Writing the animation…"),
+    AnimationNotMade: QT_TRANSLATE_NOOP("TMainWindow", "The animation of the figure could not be made."),
 
     // The proof in space: the desktop's menu words open it; its words are the proof window's,
     // each under the field of the module's ProofWords it fills.

@@ -721,6 +721,130 @@ check("the exports show the views switched on and never the selection ring or th
   await Close(page);
 });
 
+// The elements of an EBML (WebM) file from At to End, each [id, start of its data, end].
+function EbmlElements(bytes, at = 0, end = bytes.length) {
+  const elements = [];
+  // A number of 1 to 8 bytes whose first byte's leading zeros say its length; the id keeps its
+  // marker bit, the size drops it, and a size of all ones is unknown (to the end of its parent).
+  const Number = (keepMarker) => {
+    const length = Math.clz32(bytes[at]) - 23;
+    assert.ok(length >= 1 && length <= 8, `no EBML number at ${at}`);
+    let value = keepMarker ? bytes[at] : bytes[at] & (0xff >> length);
+    let allOnes = value === (0xff >> length);
+    for (let i = 1; i < length; ++i) {
+      value = value * 256 + bytes[at + i];
+      allOnes &&= bytes[at + i] === 0xff;
+    }
+    at += length;
+    return allOnes && !keepMarker ? Infinity : value;
+  };
+  while (at < end) {
+    const id = Number(true);
+    const size = Number(false);
+    const start = at;
+    at = Math.min(end, start + size);
+    elements.push([id, start, at]);
+  }
+  return elements;
+}
+
+// The recording's length in seconds by the file's own header: a WebM's Segment Info's Duration in
+// its TimecodeScale, or an MP4's movie header's duration in its time scale.
+function RecordedSeconds(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  if (bytes.readUInt32BE(0) === 0x1a45dfa3) {
+    const [[, headerStart, headerEnd], [segmentId, segmentStart, segmentEnd]] = EbmlElements(bytes);
+    const docType = EbmlElements(bytes, headerStart, headerEnd).find(([id]) => id === 0x4282);
+    assert.equal(bytes.toString("latin1", docType[1], docType[2]), "webm");
+    assert.equal(segmentId, 0x18538067);
+    const info = EbmlElements(bytes, segmentStart, segmentEnd).find(([id]) => id === 0x1549a966);
+    assert.ok(info, "the WebM has no Segment Info");
+    const fields = EbmlElements(bytes, info[1], info[2]);
+    const scale = fields.find(([id]) => id === 0x2ad7b1);
+    const duration = fields.find(([id]) => id === 0x4489);
+    assert.ok(duration, "the WebM's Segment Info has no Duration");
+    const nanoseconds = scale ? bytes.readUIntBE(scale[1], scale[2] - scale[1]) : 1e6;
+    const ticks = duration[2] - duration[1] === 4 ? view.getFloat32(duration[1]) : view.getFloat64(duration[1]);
+    return ticks * nanoseconds / 1e9;
+  }
+  assert.equal(bytes.toString("latin1", 4, 8), "ftyp", "neither a WebM nor an MP4");
+  // The boxes from At to End, each [type, start of its content, end].
+  const Boxes = (at, end) => {
+    const boxes = [];
+    for (let size; at < end; at += size) {
+      size = bytes.readUInt32BE(at);
+      assert.ok(size >= 8, `a box of ${size} bytes at ${at}`);
+      boxes.push([bytes.toString("latin1", at + 4, at + 8), at + 8, at + size]);
+    }
+    return boxes;
+  };
+  const moov = Boxes(0, bytes.length).find(([type]) => type === "moov");
+  assert.ok(moov, "the MP4 has no movie box");
+  const mvhd = Boxes(moov[1], moov[2]).find(([type]) => type === "mvhd");
+  const at = mvhd[1];
+  const [scale, duration] = bytes[at] === 1 ? [bytes.readUInt32BE(at + 20), Number(bytes.readBigUInt64BE(at + 24))]
+                                            : [bytes.readUInt32BE(at + 12), bytes.readUInt32BE(at + 16)];
+  return duration / scale;
+}
+
+check("Export Animation records the loop as WebM, and as MP4 where offered, with its header and length", async () => {
+  const page = await OpenPage();
+  await ShowCircles(page, [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  await page.evaluate(() => window.MongePage.draw());
+  assert.equal(await page.textContent("#record"), "Export Animation…");
+  const kinds = await page.$$eval("#record-type option", (options) => options.map((o) => o.value));
+  // This Chromium records both.
+  assert.deepEqual(kinds, ["WebM", "MP4"]);
+  const { seconds, framesPerSecond } = await page.evaluate(() => window.MongePage.page.startRecording(1));
+  // The whole loop, its last frame held for its time, and a moment more at most.
+  const Whole = (length) => length > seconds - 1 / framesPerSecond && length < seconds + 0.5;
+  const Record = async (kind) => {
+    await page.selectOption("#record-type", kind);
+    const [download] = await Promise.all([page.waitForEvent("download", { timeout: 30000 }), page.click("#record")]);
+    return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+  };
+  for (const kind of kinds) {
+    const recording = Record(kind);
+    await page.waitForFunction(() => document.getElementById("record").getAttribute("aria-pressed") === "true");
+    assert.equal(await page.textContent("#note"), "Writing the animation…");
+    const { name, bytes } = await recording;
+    assert.equal(name, `monge-circles.${kind.toLowerCase()}`);
+    fs.writeFileSync(path.join(shots, name), bytes);
+    const length = RecordedSeconds(bytes);
+    console.log(`${name}: ${bytes.length} bytes, ${length} s by its header`);
+    assert.ok(Whole(length), `${kind}: ${length} s by its header, not ${seconds} s`);
+    // The browser reads it back at that length (on a blank page: the page's own policy lets no
+    // media in).
+    const player = await browser.newPage();
+    const played = await player.evaluate(async (data) => {
+      const video = document.createElement("video");
+      video.src = data;
+      await new Promise((resolve, reject) => {
+        video.onloadedmetadata = resolve;
+        video.onerror = () => reject(new Error("the recording does not play"));
+      });
+      return [video.duration, video.videoWidth, video.videoHeight];
+    }, `data:video/${kind.toLowerCase()};base64,${bytes.toString("base64")}`);
+    await player.close();
+    assert.ok(Whole(played[0]), `${kind} plays for ${played[0]} s`);
+    assert.deepEqual(played.slice(1), [569, 569]);
+    assert.equal(await page.getAttribute("#record", "aria-pressed"), "false");
+    assert.equal(await page.textContent("#note"), "");
+  }
+
+  // Pressed again, it stops and keeps nothing.
+  let downloads = 0;
+  page.on("download", () => ++downloads);
+  await page.click("#record");
+  await page.waitForTimeout(500);
+  await page.click("#record");
+  await page.waitForTimeout(1000);
+  assert.equal(downloads, 0);
+  assert.equal(await page.getAttribute("#record", "aria-pressed"), "false");
+  assert.equal(await page.textContent("#note"), "");
+  await Close(page);
+});
+
 check("the canvas matches the desktop's PNG export within antialiasing, views included", async (t) => {
   const desktop = kDesktop;
   if (!fs.existsSync(desktop)) {
