@@ -212,6 +212,11 @@ public:
     return Dialog.Choice();
   }
 
+  QString PictureFileName(QWidget* Parent, const QString& Suggested, TExportKind Kind) override {
+    return AskFileName(Parent, tr("Export Picture"), Suggested, {FilterOf(Kind)},
+                       QFileDialog::AcceptSave);
+  }
+
   bool ShowProgress(QWidget* Parent, int Done, int Total) override {
     if (!Progress) {
       Progress = std::make_unique<QProgressDialog>(tr("Writing the animation…"), tr("&Cancel"), 0,

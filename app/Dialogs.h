@@ -59,6 +59,9 @@ public:
   // file.
   virtual std::optional<TExportChoice> ExportChoice(QWidget* Parent,
                                                     const TExportChoice& Start) = 0;
+  // Where to export the proof in space's picture as Kind (PNG or SVG), starting from Suggested,
+  // or empty. As SaveFileName, it does not ask about replacing a file.
+  virtual QString PictureFileName(QWidget* Parent, const QString& Suggested, TExportKind Kind) = 0;
   // Shows that an export is under way, Done of its Total frames made; false once the user has
   // cancelled it. EndProgress takes the progress away, finished or not.
   virtual bool ShowProgress(QWidget* Parent, int Done, int Total) = 0;

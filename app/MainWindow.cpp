@@ -515,15 +515,8 @@ void TMainWindow::Export(TDialogs::TExportChoice Start) {
     const TFinalName Final =
         FinalFileName(Choice->Path, ExportSuffix(Choice->Kind), Suffixes,
                       [](const QString& File) { return QFileInfo::exists(File); });
-    if (IsSameFile(Final.Path, Path)) {
-      Dialogs->ShowError(this, tr("Cannot export to “%1”: it is the open figure's own file.")
-                                   .arg(ShownName(QFileInfo(Final.Path).fileName())));
+    if (!MayExportTo(this, Final.Path))
       return;
-    }
-    if (NamesUndecodableFile(Final.Path)) {
-      Dialogs->ShowError(this, NotUtf8NameMessage(Final.Path, true));
-      return;
-    }
     if (Final.AskReplace && !Dialogs->AskReplace(this, Final.Path)) {
       Start = *Choice;
       Start.Path = Final.Path;
@@ -549,6 +542,53 @@ void TMainWindow::Export(TDialogs::TExportChoice Start) {
                                    .arg(ShownName(QFileInfo(Final.Path).fileName())));
     else if (!WriteFileAtomically(Final.Path, Bytes, Error))
       Dialogs->ShowError(this, Error);
+    else
+      LastFolder = QFileInfo(Final.Path).absolutePath();
+    return;
+  }
+}
+
+bool TMainWindow::MayExportTo(QWidget* Parent, const QString& File) {
+  if (IsSameFile(File, Path)) {
+    Dialogs->ShowError(Parent, tr("Cannot export to “%1”: it is the open figure's own file.")
+                                   .arg(ShownName(QFileInfo(File).fileName())));
+    return false;
+  }
+  if (NamesUndecodableFile(File)) {
+    Dialogs->ShowError(Parent, NotUtf8NameMessage(File, true));
+    return false;
+  }
+  return true;
+}
+
+void TMainWindow::ExportProofPicture(TExportKind Kind, int Scale) {
+  const QString Folder = DialogFolder();
+  const QString Base =
+      (Path.isEmpty() ? QString() : QFileInfo(Path).completeBaseName() + QLatin1Char('-')) +
+      QStringLiteral("proof-in-space");
+  QString Suggested = QDir(Folder).filePath(Base + QLatin1Char('.') + ExportSuffix(Kind));
+  const QStringList Suffixes{ExportSuffix(TExportKind::Png), ExportSuffix(TExportKind::Svg)};
+  for (;;) {
+    // As for the figure, a name that says PNG or SVG gets what it says; a PNG named in place of
+    // an SVG is drawn at 1.
+    const TFinalName Final =
+        FinalFileName(Dialogs->PictureFileName(ProofWindow, Suggested, Kind), ExportSuffix(Kind),
+                      Suffixes, [](const QString& File) { return QFileInfo::exists(File); });
+    if (Final.Path.isEmpty() || !MayExportTo(ProofWindow, Final.Path))
+      return;
+    if (Final.AskReplace && !Dialogs->AskReplace(ProofWindow, Final.Path)) {
+      Suggested = Final.Path;
+      continue;
+    }
+    const TExportKind Named = ExportKindFromFileName(Final.Path);
+    const QByteArray Bytes = Named == TExportKind::Svg
+                                 ? ProofWindow->PictureSvg()
+                                 : ProofWindow->PicturePng(Named == Kind ? Scale : 1);
+    QString Error;
+    if (Bytes.isEmpty())
+      Dialogs->ShowError(ProofWindow, tr("The picture of the proof could not be made."));
+    else if (!WriteFileAtomically(Final.Path, Bytes, Error))
+      Dialogs->ShowError(ProofWindow, Error);
     else
       LastFolder = QFileInfo(Final.Path).absolutePath();
     return;
@@ -755,6 +795,7 @@ void TMainWindow::ShowProofInSpace() {
     // file or an undo, ends in a repaint of the surface: the proof follows what it shows.
     connect(Form1, &TForm1::SurfacePainted, ProofWindow,
             [this] { ProofWindow->SetFigure(Form1->Figure()); });
+    connect(ProofWindow, &TProofWindow::PictureExportAsked, this, &TMainWindow::ExportProofPicture);
   }
   ProofWindow->SetFigure(Form1->Figure());
   // The part of the surface that shows on the screen, which the proof must leave in sight.

@@ -70,6 +70,9 @@ public:
   void CopyFigureAsShown();
   // The proof in space in its own window beside this one, following the figure.
   void ShowProofInSpace();
+  // The proof's picture as a file of Kind (PNG at Scale, or SVG), asked for over the proof's
+  // window and written as an export of the figure is, with the same refusals.
+  void ExportProofPicture(TExportKind Kind, int Scale);
 
   // Sizes the window so that the form shows whole at its zoom, zoomed out where the screen's
   // available area is smaller, and centres it there.
@@ -101,6 +104,9 @@ private:
   void CreateMenus();
   // Export with the dialog starting from Start's choices.
   void Export(TDialogs::TExportChoice Start);
+  // False, having said why over Parent, when an export may not write File: it is the open
+  // figure's own file, or its name is not UTF-8.
+  bool MayExportTo(QWidget* Parent, const QString& File);
   // Writes the animation Choice asks for to Path, with its progress; false when cancelled or
   // failed, which leaves any file at Path as it was.
   bool WriteAnimation(const TDialogs::TExportChoice& Choice, const QString& Path);

@@ -6,20 +6,31 @@
 #include "scene/Shapes.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QStaticText>
+#include <QSvgGenerator>
+#include <QToolButton>
 #include <QVarLengthArray>
 #include <QWheelEvent>
 
@@ -177,22 +188,31 @@ void PaintWordBox(QPainter& Painter, const TProofWordBox& Box) {
     Painter.drawPolyline(Outline.constData() + Start, static_cast<int>(Arc));
 }
 
+// How a frame is painted: on pixels, through the shortcuts above that keep a frame quick; or
+// as vectors for a file, each shape whole, as an editor that opens the file expects to find it.
+enum class TPainting { Pixels, Vectors };
+
 // One shape of the scene.
-void PaintShape(QPainter& Painter, const TProofShape& Shape) {
+void PaintShape(QPainter& Painter, const TProofShape& Shape, TPainting Painting) {
   if (Shape.Points.empty())
     return;
   switch (Shape.Kind) {
   case TProofShapeKind::Polygon:
     if (Shape.Points.size() < 3)
       break;
-    if (Shape.Pen.Shown || (Shape.Fill == TProofFill::Solid && Shape.FillColor.A < 255))
+    if (Painting == TPainting::Vectors) {
+      Painter.setPen(PenOf(Shape.Pen));
+      Painter.setBrush(BrushOf(Shape));
+      Painter.drawPolygon(PolygonOf(Shape.Points));
+    } else if (Shape.Pen.Shown || (Shape.Fill == TProofFill::Solid && Shape.FillColor.A < 255))
       FillOutline(Painter, PolygonOf(Shape.Points), BrushOf(Shape), PenOf(Shape.Pen));
     else
       FillSmooth(Painter, Shape.Points, BrushOf(Shape));
     break;
   case TProofShapeKind::Polyline:
     Painter.setBrush(Qt::NoBrush);
-    if (Shape.Pen.Width > 0 && Shape.Pen.Dash == TSceneDash::Solid && Shape.Points.size() == 2) {
+    if (Painting == TPainting::Pixels && Shape.Pen.Width > 0 &&
+        Shape.Pen.Dash == TSceneDash::Solid && Shape.Points.size() == 2) {
       PaintWideSegment(Painter, PointOf(Shape.Points[0]), PointOf(Shape.Points[1]), Shape.Pen);
       break;
     }
@@ -207,6 +227,14 @@ void PaintShape(QPainter& Painter, const TProofShape& Shape) {
     break;
   }
   }
+}
+
+// The sky behind a frame of Size, from its top down.
+QLinearGradient SkyGradient(QSize Size) {
+  QLinearGradient Gradient(0, 0, 0, Size.height());
+  Gradient.setColorAt(0, QColorOf(kProofSkyTop));
+  Gradient.setColorAt(1, QColorOf(kProofSkyBottom));
+  return Gradient;
 }
 
 std::string Utf8(const QString& Text) {
@@ -299,6 +327,13 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   ChoiceBar = new QWidget(this);
   ChoiceLabel = new QLabel(QString::fromStdString(ProofWords.Choice), ChoiceBar);
   ProofChoice = new QComboBox(ChoiceBar);
+  ExportButton = new QToolButton(this);
+  PictureMenu = new QMenu(this);
+  QAction* Png1 = PictureMenu->addAction(tr("Export PNG &1×…"));
+  QAction* Png2 = PictureMenu->addAction(tr("Export PNG &2×…"));
+  QAction* Svg = PictureMenu->addAction(tr("Export &SVG…"));
+  PictureMenu->addSeparator();
+  QAction* Copy = PictureMenu->addAction(tr("&Copy Picture"));
 
   setObjectName(QStringLiteral("ProofWindow"));
   setWindowTitle(tr("Proof in Space — Monge's Circle Theorem"));
@@ -317,7 +352,29 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   Row->setContentsMargins(0, 0, 0, 0);
   Row->addWidget(ChoiceLabel);
   Row->addWidget(ProofChoice);
+  ExportButton->setObjectName(QStringLiteral("ProofExportButton"));
+  ExportButton->setText(tr("Export Picture"));
+  ExportButton->setCursor(Qt::ArrowCursor);
+  ExportButton->setFocusPolicy(Qt::TabFocus);
+  ExportButton->setPopupMode(QToolButton::InstantPopup);
+  ExportButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ExportButton->setMenu(PictureMenu);
+  PictureMenu->setObjectName(QStringLiteral("ProofPictureMenu"));
+  Png1->setObjectName(QStringLiteral("ProofPng1Action"));
+  Png2->setObjectName(QStringLiteral("ProofPng2Action"));
+  Svg->setObjectName(QStringLiteral("ProofSvgAction"));
+  Copy->setObjectName(QStringLiteral("ProofCopyAction"));
+  Copy->setShortcut(QKeySequence::Copy);
+  Copy->setShortcutContext(Qt::WindowShortcut);
+  // The window's own, so that Ctrl+C copies the picture wherever the focus is in it.
+  addAction(Copy);
 
+  connect(Png1, &QAction::triggered, this,
+          [this] { emit PictureExportAsked(TExportKind::Png, 1); });
+  connect(Png2, &QAction::triggered, this,
+          [this] { emit PictureExportAsked(TExportKind::Png, 2); });
+  connect(Svg, &QAction::triggered, this, [this] { emit PictureExportAsked(TExportKind::Svg, 1); });
+  connect(Copy, &QAction::triggered, this, &TProofWindow::CopyPicture);
   connect(ProofChoice, &QComboBox::activated, this, [this](int Index) {
     SetPreferredProof(Index == 1 ? TProofKind::TopsPlane : TProofKind::TouchingPlanes);
     // The arrows turn the view again.
@@ -415,6 +472,17 @@ void TProofWindow::ShowChoice() {
   ProofChoice->setCurrentIndex(Shown == TProofKind::TopsPlane ? 1 : 0);
   ChoiceBar->setGeometry(QRect(QPoint(kProofChoiceAt.X, kProofChoiceAt.Y),
                                QSize(ChoiceBar->sizeHint().width(), ChoiceHeight())));
+  PlaceExportButton();
+}
+
+void TProofWindow::PlaceExportButton() {
+  // In the choice's row, whose height the words leave free; where no proof is shown the words
+  // start at the top, and the picture is exported from its context menu.
+  const QSize Size(ExportButton->sizeHint().width(), ChoiceHeight());
+  const QPoint At(width() - kProofChoiceAt.X - Size.width(), kProofChoiceAt.Y);
+  ExportButton->setGeometry(QRect(At, Size));
+  ExportButton->setVisible(ChoiceBar->isVisibleTo(this) &&
+                           At.x() >= ChoiceBar->geometry().right() + kProofChoiceAt.X);
 }
 
 void TProofWindow::Describe() {
@@ -439,10 +507,7 @@ const QImage& TProofWindow::Sky(QSize Size, qreal Ratio) const {
     SkyImage = QImage(Size * Ratio, QImage::Format_RGB32);
     SkyImage.setDevicePixelRatio(Ratio);
     QPainter Painter(&SkyImage);
-    QLinearGradient Gradient(0, 0, 0, Size.height());
-    Gradient.setColorAt(0, QColorOf(kProofSkyTop));
-    Gradient.setColorAt(1, QColorOf(kProofSkyBottom));
-    Painter.fillRect(QRect(QPoint(0, 0), Size), Gradient);
+    Painter.fillRect(QRect(QPoint(0, 0), Size), SkyGradient(Size));
   }
   return SkyImage;
 }
@@ -469,16 +534,28 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size, const TMeasureText& 
 
 void TProofWindow::PaintFrame(QPainter& Painter, QSize Size, const TProofScene& Scene,
                               const TProofOverlay& Overlay) const {
+  // A file of vectors gets the sky as its gradient, not the screen's copy of its pixels.
+  const TPainting Painting =
+      Painter.paintEngine() && Painter.paintEngine()->type() == QPaintEngine::SVG
+          ? TPainting::Vectors
+          : TPainting::Pixels;
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing);
-  Painter.drawImage(QPointF(0, 0), Sky(Size, Painter.device()->devicePixelRatioF()));
+  if (Painting == TPainting::Vectors)
+    Painter.fillRect(QRect(QPoint(0, 0), Size), SkyGradient(Size));
+  else
+    Painter.drawImage(QPointF(0, 0), Sky(Size, Painter.device()->devicePixelRatioF()));
   for (const TProofShape& Shape : Scene.Shapes)
-    PaintShape(Painter, Shape);
+    PaintShape(Painter, Shape, Painting);
   // The words over it, on their boxes, with the key's symbols.
-  for (const TProofWordBox& Box : Overlay.Boxes)
-    PaintWordBox(Painter, Box);
+  for (const TProofWordBox& Box : Overlay.Boxes) {
+    if (Painting == TPainting::Vectors)
+      PaintShape(Painter, WordBoxShape(Box), Painting);
+    else
+      PaintWordBox(Painter, Box);
+  }
   for (const TProofShape& Shape : Overlay.Symbols)
-    PaintShape(Painter, Shape);
+    PaintShape(Painter, Shape, Painting);
   // Where each text's baseline lies is the scene's, as for the surface's texts; a laid-out
   // text is drawn from the top of its line, its font's ascent above the baseline.
   const qreal Ratio = Painter.device()->devicePixelRatioF();
@@ -501,6 +578,70 @@ void TProofWindow::PaintFrame(QPainter& Painter, QSize Size, const TProofScene& 
   Painter.restore();
 }
 
+QImage TProofWindow::PictureImage(int Scale) const {
+  if (Scale < 1 || Scale > kMaxPictureScale)
+    return {};
+  QImage Image(size() * Scale, QImage::Format_RGB32);
+  Image.setDevicePixelRatio(Scale);
+  // The frame covers every pixel; the file must never depend on what the memory held.
+  Image.fill(Qt::white);
+  QPainter Painter(&Image);
+  PaintView(Painter, size());
+  return Image;
+}
+
+namespace {
+
+QByteArray PngOf(const QImage& Image) {
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
+  if (Image.isNull() || !QImageWriter(&Buffer, "png").write(Image))
+    return {};
+  return Bytes;
+}
+
+} // namespace
+
+QByteArray TProofWindow::PicturePng(int Scale) const {
+  return PngOf(PictureImage(Scale));
+}
+
+QByteArray TProofWindow::PictureSvg() const {
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator Generator;
+  Generator.setOutputDevice(&Buffer);
+  Generator.setSize(size());
+  Generator.setViewBox(QRect(QPoint(0, 0), size()));
+  Generator.setTitle(windowTitle().toHtmlEscaped());
+  Generator.setDescription(accessibleDescription().toHtmlEscaped());
+  QPainter Painter;
+  if (!Painter.begin(&Generator))
+    return {};
+  PaintView(Painter, size());
+  Painter.end();
+  return Bytes;
+}
+
+QMimeData* TProofWindow::PictureMimeData() const {
+  auto* Data = new QMimeData;
+  const QImage Image = PictureImage(1);
+  Data->setImageData(Image);
+  Data->setData(QStringLiteral("image/png"), PngOf(Image));
+  Data->setData(QStringLiteral("image/svg+xml"), PictureSvg());
+  return Data;
+}
+
+void TProofWindow::CopyPicture() const {
+  QGuiApplication::clipboard()->setMimeData(PictureMimeData());
+}
+
+void TProofWindow::contextMenuEvent(QContextMenuEvent* Event) {
+  PictureMenu->exec(Event->globalPos());
+}
+
 void TProofWindow::paintEvent(QPaintEvent*) {
   QPainter Painter(this);
   PaintView(Painter, size());
@@ -508,6 +649,7 @@ void TProofWindow::paintEvent(QPaintEvent*) {
 
 void TProofWindow::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
+  PlaceExportButton();
   // A size the user gives the window is the one it opens in next time; one the screen's room
   // forced on it is not.
   if (isVisible() && size() != Placed)

@@ -7,6 +7,7 @@
 // figure; turning and zooming the view change nothing else. The scene (scene/ProofScene.h)
 // decides what is drawn; the window maps its input to the view and paints the scene.
 
+#include "drawing/FigureExport.h"
 #include "figure/Figure.h"
 #include "figure/SphereProof.h"
 #include "scene/ProofLayout.h"
@@ -21,7 +22,10 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMimeData;
 class QPainter;
+class QToolButton;
 
 class TProofWindow : public QWidget {
   Q_OBJECT
@@ -64,6 +68,17 @@ public:
   static constexpr int kMinimumWidth = kLeastProofPictureSize.Width;
   static constexpr int kMinimumHeight = kLeastProofPictureSize.Height;
 
+  // The picture as the window shows it now, its words included and its controls left out: at
+  // Scale (1 or 2) image pixels a pixel of the window, as an image or a PNG; as an SVG of the
+  // same painting, one user unit a pixel; and as Copy Picture puts it on the clipboard, both
+  // files and the image itself. Empty for a scale out of range.
+  [[nodiscard]] QImage PictureImage(int Scale) const;
+  [[nodiscard]] QByteArray PicturePng(int Scale) const;
+  [[nodiscard]] QByteArray PictureSvg() const;
+  [[nodiscard]] QMimeData* PictureMimeData() const;
+  void CopyPicture() const;
+  static constexpr int kMaxPictureScale = 2;
+
   // Where the window goes on a screen whose free area is Available, beside the main window
   // (Main, its frame included) where a side has room for Size and the window's Frame; else
   // narrowed to fit the wider side, down to kMinimumWidth; else over the part of the main window
@@ -75,7 +90,13 @@ public:
   // PlaceBeside), and brings it to the front.
   void ShowBeside(const QWidget* Main, const QRect& Surface);
 
+signals:
+  // The picture asked for as a file of Kind (PNG or SVG), a PNG at Scale: the main window asks
+  // where, and writes it as it writes every export.
+  void PictureExportAsked(TExportKind Kind, int Scale);
+
 protected:
+  void contextMenuEvent(QContextMenuEvent* Event) override;
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
@@ -88,6 +109,9 @@ private:
   void ProofChanged();
   void Describe();
   void ShowChoice();
+  // The Export Picture button at the top right, beside the choice of proof where that leaves it
+  // room.
+  void PlaceExportButton();
   [[nodiscard]] QFont LayoutFont(int PixelSize) const;
   void PaintFrame(QPainter& Painter, QSize Size, const TProofScene& Scene,
                   const TProofOverlay& Overlay) const;
@@ -123,4 +147,6 @@ private:
   QWidget* ChoiceBar = nullptr;
   QLabel* ChoiceLabel = nullptr;
   QComboBox* ProofChoice = nullptr;
+  QToolButton* ExportButton = nullptr;
+  QMenu* PictureMenu = nullptr;
 };

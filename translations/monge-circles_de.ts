@@ -429,6 +429,10 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>&amp;Plane:</source>
         <translation>Ebe&amp;ne:</translation>
     </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -1228,6 +1232,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>Copy Figure &amp;as Shown</source>
         <translation>Figur wie &amp;gezeigt kopieren</translation>
     </message>
+    <message>
+        <source>The picture of the proof could not be made.</source>
+        <translation>Das Bild des Beweises konnte nicht erstellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
@@ -1431,6 +1439,26 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>Plane through the tops</source>
         <translation>Ebene durch die Scheitel</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;1×…</source>
+        <translation>PNG &amp;1× exportieren…</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;2×…</source>
+        <translation>PNG &amp;2× exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>&amp;SVG exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>&amp;Plane:</source>
         <translation>&amp;Plano:</translation>
     </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -1244,6 +1248,10 @@ su tamaño.</translation>
         <source>Copy Figure &amp;as Shown</source>
         <translation>Copiar figura &amp;tal como se ve</translation>
     </message>
+    <message>
+        <source>The picture of the proof could not be made.</source>
+        <translation>No se pudo crear la imagen de la demostración.</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
@@ -1447,6 +1455,26 @@ su tamaño.</translation>
     <message>
         <source>Plane through the tops</source>
         <translation>Plano por las cimas</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;1×…</source>
+        <translation>Exportar PNG &amp;1×…</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;2×…</source>
+        <translation>Exportar PNG &amp;2×…</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>Exportar &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exportar imagen</translation>
     </message>
 </context>
 <context>

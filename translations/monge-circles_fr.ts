@@ -429,6 +429,10 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>&amp;Plane:</source>
         <translation>P&amp;lan&#xa0;:</translation>
     </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l’image</translation>
+    </message>
 </context>
 <context>
     <name>TDialogs</name>
@@ -1228,6 +1232,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>Copy Figure &amp;as Shown</source>
         <translation>Copier la figure &amp;telle qu’affichée</translation>
     </message>
+    <message>
+        <source>The picture of the proof could not be made.</source>
+        <translation>L’image de la démonstration n’a pas pu être créée.</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
@@ -1431,6 +1439,26 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>Plane through the tops</source>
         <translation>Plan par les points hauts</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;1×…</source>
+        <translation>Exporter en PNG &amp;1×…</translation>
+    </message>
+    <message>
+        <source>Export PNG &amp;2×…</source>
+        <translation>Exporter en PNG &amp;2×…</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG…</source>
+        <translation>Exporter en &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Co&amp;pier l’image</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Exporter l’image</translation>
     </message>
 </context>
 <context>

@@ -11,16 +11,26 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -39,7 +49,7 @@ TFigure CrossedFigure() {
 
 class ProofWindowTest : public testing::Test {
 protected:
-  ProofWindowTest() : Window(std::make_unique<TScriptedDialogs>()) {
+  ProofWindowTest() : Window(ScriptedDialogs()) {
     Window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
     Form = &Window.Form();
@@ -77,6 +87,14 @@ protected:
     QApplication::sendEvent(Proof, &Event);
   }
 
+  std::unique_ptr<TDialogs> ScriptedDialogs() {
+    auto Scripted = std::make_unique<TScriptedDialogs>();
+    Dialogs = Scripted.get();
+    return Scripted;
+  }
+
+  // Before the window, which is given them.
+  TScriptedDialogs* Dialogs = nullptr;
   TMainWindow Window;
   TForm1* Form = nullptr;
   TPaintBox* PaintBox1 = nullptr;
@@ -388,6 +406,210 @@ TEST_F(ProofWindowTest, KeepsItsOwnFramingWhateverTheSurfacesView) {
 // Where the window goes on a screen, with a frame of 8 x 34 round it: beside the main window
 // where a side has room; narrowed to the wider side; over the instructions left of the surface;
 // never over the surface while any of these fits.
+// The mean difference of the red, green and blue of two images of one size, over 255.
+double MeanDifference(const QImage& A, const QImage& B) {
+  const QImage Left = A.convertToFormat(QImage::Format_RGB32);
+  const QImage Right = B.convertToFormat(QImage::Format_RGB32);
+  double Sum = 0;
+  for (int Y = 0; Y < Left.height(); ++Y)
+    for (int X = 0; X < Left.width(); ++X) {
+      const QRgb P = Left.pixel(X, Y), Q = Right.pixel(X, Y);
+      Sum += std::abs(qRed(P) - qRed(Q)) + std::abs(qGreen(P) - qGreen(Q)) +
+             std::abs(qBlue(P) - qBlue(Q));
+    }
+  return Sum / (3.0 * Left.width() * Left.height());
+}
+
+// The proof's picture exported from its window, with the figure opened from a file in Folder.
+class ProofPictureTest : public ProofWindowTest {
+protected:
+  ProofPictureTest() {
+    QFile Figure(File("fig.monge"));
+    EXPECT_TRUE(Figure.open(QIODevice::WriteOnly));
+    Figure.write(FigureFileBytes(Three));
+    Figure.close();
+    EXPECT_TRUE(Window.OpenFile(File("fig.monge")));
+    Settle();
+  }
+
+  QString File(const QString& Name) const { return QDir(Folder.path()).filePath(Name); }
+  QByteArray Read(const QString& Name) const {
+    QFile F(File(Name));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  }
+  // Exports the picture by the menu's action Action, the dialog answering Name.
+  void Export(const char* Action, const QString& Name) {
+    Dialogs->PictureNames = {Name};
+    Proof->findChild<QAction*>(Action)->trigger();
+  }
+
+  QTemporaryDir Folder;
+};
+
+// PNG at 1x and 2x and SVG, each the picture the window shows (its controls left out), in the
+// folder of the figure's file and named after it; the SVG's vectors drawn are the PNG within
+// antialiasing, the sky a gradient and the spheres shaded, not pictures of pixels.
+TEST_F(ProofPictureTest, IsExportedAsPngAtOneOrTwiceAndAsSvg) {
+  ASSERT_NE(Proof, nullptr);
+  Export("ProofPng1Action", File("one"));
+  EXPECT_EQ(Dialogs->PictureKinds.back(), TExportKind::Png);
+  EXPECT_EQ(Dialogs->Started.back(), File("fig-proof-in-space.png"));
+  Export("ProofPng2Action", File("two.png"));
+  Export("ProofSvgAction", File("vectors"));
+  EXPECT_EQ(Dialogs->PictureKinds.back(), TExportKind::Svg);
+  EXPECT_EQ(Dialogs->Started.back(), File("fig-proof-in-space.svg"));
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+
+  const QImage One = QImage::fromData(Read("one.png"), "PNG");
+  const QImage Two = QImage::fromData(Read("two.png"), "PNG");
+  ASSERT_EQ(One.size(), Proof->size());
+  ASSERT_EQ(Two.size(), Proof->size() * 2);
+  EXPECT_EQ(One, Proof->PictureImage(1).convertToFormat(One.format()));
+  EXPECT_LT(
+      MeanDifference(One, Two.scaled(One.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+      6.0)
+      << "the same picture, at twice the pixels";
+  // The window's own frame but for its controls: the picture's middle, where none lies.
+  const QRect Middle(Proof->width() / 4, Proof->height() / 3, Proof->width() / 2,
+                     Proof->height() / 3);
+  EXPECT_EQ(One.copy(Middle), Frame().copy(Middle).convertToFormat(One.format()));
+
+  const QByteArray Svg = Read("vectors.svg");
+  EXPECT_TRUE(Svg.contains("<title>Proof in Space — Monge's Circle Theorem</title>"))
+      << Svg.left(400).toStdString();
+  EXPECT_TRUE(Svg.contains("<desc>" + Proof->accessibleDescription().toUtf8() + "</desc>"));
+  EXPECT_TRUE(Svg.contains("linearGradient")) << "the sky";
+  EXPECT_TRUE(Svg.contains("radialGradient")) << "the shaded spheres";
+  EXPECT_FALSE(Svg.contains("<image")) << "nothing of it as pixels";
+  QSvgRenderer Renderer(Svg);
+  ASSERT_TRUE(Renderer.isValid());
+  EXPECT_EQ(Renderer.viewBox(), QRect(QPoint(0, 0), Proof->size()));
+  QImage Drawn(Proof->size(), QImage::Format_RGB32);
+  Drawn.fill(Qt::white);
+  QPainter Painter(&Drawn);
+  Renderer.render(&Painter);
+  Painter.end();
+  EXPECT_LT(MeanDifference(Drawn, One), 4.0);
+  // Every picture went where the dialog said, and nothing else was written.
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"fig.monge", "one.png", "two.png", "vectors.svg"}));
+}
+
+// What an export of the figure refuses, the picture's export refuses in the same words: the
+// open figure's own file however the name leads there, a pipe, a folder, a device, a name that
+// is not UTF-8; each is left as it was. A file that is there is replaced only when the user
+// says so, and a cancelled dialog writes nothing.
+TEST_F(ProofPictureTest, IsRefusedWhereAnExportOfTheFigureIs) {
+  ASSERT_NE(Proof, nullptr);
+  const QByteArray Figure = Read("fig.monge");
+  ASSERT_TRUE(QFile::link(File("fig.monge"), File("link.png")));
+  ASSERT_TRUE(QFile::link("/dev/null", File("device.png")));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(File("pipe.png")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(Folder.path()).mkdir("folder.svg"));
+  const QByteArray Raw = QFile::encodeName(Folder.path()) + "/raw\xff.png";
+  ASSERT_EQ(::close(::open(Raw.constData(), O_WRONLY | O_CREAT, 0644)), 0);
+  const struct {
+    QString Name;
+    const char* Action;
+    std::string Says;
+  } Cases[] = {
+      {File("link.png"), "ProofPng1Action",
+       "Cannot export to “link.png”: it is the open figure's own file."},
+      {Folder.path() + "/./link.png", "ProofSvgAction",
+       "Cannot export to “link.png”: it is the open figure's own file."},
+      {File("pipe.png"), "ProofPng2Action", "it is a pipe, not a plain file."},
+      {File("folder.svg"), "ProofSvgAction", "it is a folder"},
+      {File("device.png"), "ProofPng1Action", "it is a device, not a plain file."},
+      {QFile::decodeName(Raw), "ProofPng1Action", "the file name is not valid UTF-8."},
+      {File("no folder/x.png"), "ProofPng1Action", "does not exist"},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name.toStdString());
+    Dialogs->Errors.clear();
+    Dialogs->Replaces = {true};
+    Export(C.Action, C.Name);
+    ASSERT_EQ(Dialogs->Errors.size(), 1);
+    EXPECT_NE(Dialogs->Errors[0].toStdString().find(C.Says), std::string::npos)
+        << Dialogs->Errors[0].toStdString();
+  }
+  EXPECT_EQ(Read("fig.monge"), Figure);
+  struct stat Pipe {};
+  ASSERT_EQ(::lstat(QFile::encodeName(File("pipe.png")).constData(), &Pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(Pipe.st_mode));
+  EXPECT_TRUE(QFileInfo(File("folder.svg")).isDir());
+  struct stat Left {};
+  ASSERT_EQ(::stat(Raw.constData(), &Left), 0);
+  EXPECT_EQ(Left.st_size, 0);
+  ::unlink(Raw.constData());
+
+  // Declined, the dialog comes back with the name; cancelled there, nothing is written.
+  QFile Old(File("old.png"));
+  ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
+  Old.write("old");
+  Old.close();
+  Dialogs->Errors.clear();
+  Dialogs->Asked.clear();
+  Dialogs->Replaces = {false};
+  Export("ProofPng1Action", File("old.png"));
+  EXPECT_EQ(Dialogs->Asked, (QStringList{"picture", "replace old.png", "picture"}));
+  EXPECT_EQ(Dialogs->Started.back(), File("old.png"));
+  EXPECT_EQ(Read("old.png"), "old");
+  Dialogs->Replaces = {true};
+  Export("ProofPng1Action", File("old.png"));
+  EXPECT_TRUE(Read("old.png").startsWith("\x89PNG"));
+  EXPECT_TRUE(Dialogs->Errors.isEmpty()) << Dialogs->Errors.join('\n').toStdString();
+}
+
+// The button in the choice's row and the window's context menu offer the same four choices;
+// where no proof is shown the button goes with the choice and the menu stays. Copy Picture puts
+// the picture on the clipboard as a PNG, an SVG and an image.
+TEST_F(ProofWindowTest, TheButtonAndTheContextMenuExportAndCopyThePicture) {
+  ASSERT_NE(Proof, nullptr);
+  auto* Button = Proof->findChild<QToolButton*>("ProofExportButton");
+  auto* Bar = Proof->findChild<QWidget*>("ProofChoiceBar");
+  auto* Menu = Proof->findChild<QMenu*>("ProofPictureMenu");
+  ASSERT_NE(Button, nullptr);
+  ASSERT_NE(Menu, nullptr);
+  EXPECT_EQ(Button->text(), "Export Picture");
+  EXPECT_EQ(Button->menu(), Menu);
+  QStringList Offered;
+  for (const QAction* Action : Menu->actions())
+    if (!Action->isSeparator())
+      Offered.append(Action->text());
+  EXPECT_EQ(Offered,
+            (QStringList{"Export PNG &1×…", "Export PNG &2×…", "Export &SVG…", "&Copy Picture"}));
+  Proof->resize(TProofWindow::DefaultSize());
+  Settle();
+  EXPECT_TRUE(Button->isVisible());
+  EXPECT_FALSE(Button->geometry().intersects(Bar->geometry()));
+  EXPECT_EQ(Button->geometry().top(), Bar->geometry().top());
+  EXPECT_LE(Button->geometry().right(), Proof->width() - 1);
+
+  // A right click opens the menu; its Copy Picture copies.
+  QGuiApplication::clipboard()->clear();
+  QMenu* Opened = ChooseFromContextMenu(Proof, "ProofCopyAction");
+  Settle();
+  EXPECT_EQ(Opened, Menu);
+  const QMimeData* Copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(Copied, nullptr);
+  EXPECT_TRUE(Copied->hasImage());
+  EXPECT_EQ(QImage::fromData(Copied->data("image/png"), "PNG").size(), Proof->size());
+  EXPECT_TRUE(Copied->data("image/svg+xml").contains("<svg"));
+
+  // No proof: no choice and no button over the words, which start at the top.
+  Window.StartWith(MakeFigure({{167, 405, 80}}, TLines::Built), QStringLiteral("Reset"));
+  Settle();
+  EXPECT_FALSE(Bar->isVisible());
+  EXPECT_FALSE(Button->isVisible());
+  // A window too narrow for both in the row keeps the choice.
+  Window.StartWith(Three, QStringLiteral("Make Random Circles"));
+  Settle();
+  Proof->resize(TProofWindow::kMinimumWidth, TProofWindow::kMinimumHeight);
+  Settle();
+  EXPECT_TRUE(Bar->isVisible());
+  EXPECT_FALSE(Button->isVisible() && Button->geometry().intersects(Bar->geometry()));
+}
+
 TEST(ProofWindowPlacement, BesideTheMainWindowNeverOverTheSurface) {
   const QSize Frame(8, 34);
   const QSize Size = TProofWindow::DefaultSize();

@@ -21,6 +21,9 @@ public:
   std::deque<QString> OpenNames;
   std::deque<QString> SaveNames;
   std::deque<TExportChoice> ExportChoices;
+  // The names given for the proof's pictures, and the type each was asked for.
+  std::deque<QString> PictureNames;
+  std::vector<TExportKind> PictureKinds;
   std::deque<TAnswer> Answers;
   std::deque<bool> Replaces;
   std::deque<TChangedAnswer> ChangedAnswers;
@@ -74,6 +77,11 @@ public:
     ExportStarts.push_back(Start);
     Asked.append(QStringLiteral("export"));
     return Next(ExportChoices, std::optional<TExportChoice>());
+  }
+  QString PictureFileName(QWidget*, const QString& Suggested, TExportKind Kind) override {
+    Started.append(Suggested);
+    PictureKinds.push_back(Kind);
+    return Next(PictureNames, "picture");
   }
   bool ShowProgress(QWidget*, int Done, int Total) override {
     Progress.push_back({Done, Total});

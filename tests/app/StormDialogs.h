@@ -39,6 +39,13 @@ public:
   std::optional<TExportChoice> ExportChoice(QWidget*, const TExportChoice&) override {
     return std::nullopt;
   }
+  QString PictureFileName(QWidget*, const QString&, TExportKind) override {
+    if (Pick(0, 3) == 0)
+      return {};
+    return Folder.filePath(QStringLiteral("proof-%1.%2")
+                               .arg(Pick(1, 2))
+                               .arg(Pick(0, 1) ? QStringLiteral("png") : QStringLiteral("svg")));
+  }
   bool ShowProgress(QWidget*, int, int) override { return false; }
   void EndProgress() override {}
   bool PreviewPrint(QWidget*, QPrinter&, const TPaintPage&) override { return false; }

@@ -6,10 +6,14 @@
 #include "app/MainForm.h"
 #include "tests/support/Pixels.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,3 +72,22 @@ protected:
   QPushButton* ResetBtn = nullptr;
   TStaticText* StaticText1 = nullptr;
 };
+
+// Right-clicks the middle of Widget through its window, as the platform's click comes (which
+// makes it the context menu's event), and chooses the action named Action from the menu that
+// opens, Wait milliseconds later (what a real display needs to show it). The menu that opened,
+// or none.
+inline QMenu* ChooseFromContextMenu(QWidget* Widget, const char* Action, int Wait = 0) {
+  QMenu* Opened = nullptr;
+  QTimer::singleShot(Wait, Widget, [&Opened, Widget, Action] {
+    Opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!Opened)
+      return;
+    Opened->setActiveAction(Widget->findChild<QAction*>(QString::fromLatin1(Action)));
+    QTest::keyClick(Opened, Qt::Key_Return);
+  });
+  QTest::mouseClick(Widget->windowHandle(), Qt::RightButton, {},
+                    QPoint(Widget->width() / 2, Widget->height() / 2));
+  QTest::qWait(2 * Wait);
+  return Opened;
+}

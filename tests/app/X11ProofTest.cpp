@@ -3,13 +3,18 @@
 // the instructions, and never over the drawing surface.
 
 #include "ScriptedDialogs.h"
+#include "WidgetTest.h"
 #include "X11Test.h"
 #include "app/MainWindow.h"
 #include "app/ProofWindow.h"
+#include "document/FigureFile.h"
 #include "tests/support/FigureFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
 
@@ -85,6 +90,36 @@ TEST_F(RealProofWindowTest, OpensBesideTheMainWindowNeverOverTheSurface) {
   if (Available.width() >= 1920) {
     EXPECT_EQ(Proof->size(), TProofWindow::DefaultSize());
   }
+}
+
+// Ctrl+C over the proof copies its picture, not the figure, through the X server's clipboard,
+// where another program finds it as a PNG, an SVG and an image; the context menu's Copy Picture
+// does the same.
+TEST_F(RealProofWindowTest, CopyPictureReachesTheClipboard) {
+  TMainWindow Window(std::make_unique<TScriptedDialogs>());
+  Window.StartWith(MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built),
+                   QStringLiteral("Make Random Circles"));
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  TProofWindow* Proof = OpenProof(Window);
+  ASSERT_NE(Proof, nullptr);
+  const auto Copied = [](const char* Type) {
+    const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
+    return Data ? Data->data(QString::fromLatin1(Type)) : QByteArray();
+  };
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(Proof->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+  QTest::qWait(100);
+  EXPECT_EQ(QImage::fromData(Copied("image/png"), "PNG").size(), Proof->size());
+  EXPECT_TRUE(Copied("image/svg+xml").contains("<svg"));
+  EXPECT_TRUE(Copied(kFigureFileMimeType).isEmpty()) << "the picture, not the figure";
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+  QGuiApplication::clipboard()->clear();
+  ASSERT_TRUE(Copied("image/png").isEmpty());
+  const QMenu* Opened = ChooseFromContextMenu(Proof, "ProofCopyAction", 200);
+  EXPECT_NE(Opened, nullptr) << "the context menu";
+  EXPECT_EQ(QImage::fromData(Copied("image/png"), "PNG").size(), Proof->size());
 }
 
 } // namespace
