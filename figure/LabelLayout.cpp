@@ -1,5 +1,6 @@
 #include "figure/LabelLayout.h"
 
+#include "figure/ConstructionSteps.h"
 #include "figure/ShownFigure.h"
 #include "figure/Similitude.h"
 #include "geometry/Clipping.h"
@@ -149,9 +150,11 @@ std::optional<TBox> CandidateBox(TPoint Anchor, int64_t W, int64_t H, int64_t Ga
   struct TCorner {
     int64_t X, Y;
   };
-  const TCorner Corners[] = {{Right, CentredY}, {CentredX, Above}, {CentredX, Below},
-                             {Left, CentredY},  {Right, Above},    {Right, Below},
-                             {Left, Above},     {Left, Below}};
+  const TCorner Corners[] = {
+      {Right, CentredY},   {CentredX, Above},   {CentredX, Below},  {Left, CentredY},
+      {Right, Above},      {Right, Below},      {Left, Above},      {Left, Below},
+      {Ax, Above},         {Ax - W + 1, Above}, {Ax, Below},        {Ax - W + 1, Below},
+      {Right, Ay - H + 1}, {Right, Ay},         {Left, Ay - H + 1}, {Left, Ay}};
   const TCorner C = Corners[Position];
   if (!FitsPixel(C.X) || !FitsPixel(C.Y) || !FitsPixel(C.X + W) || !FitsPixel(C.Y + H))
     return std::nullopt;
@@ -159,7 +162,7 @@ std::optional<TBox> CandidateBox(TPoint Anchor, int64_t W, int64_t H, int64_t Ga
               static_cast<int32_t>(C.Y + H)};
 }
 
-constexpr int kPositions = 8;
+constexpr int kPositions = 16;
 
 bool IsFree(TBox Box, std::span<const TBox> Taken) {
   return std::none_of(Taken.begin(), Taken.end(), [Box](TBox T) { return BoxesOverlap(Box, T); });
@@ -258,7 +261,7 @@ std::vector<TPlacement> PlaceLabels(std::span<const TLabel> Labels,
 }
 
 std::string CircleLabelText(int Index, TCircle C) {
-  return std::to_string(Index) + ": " + PointLabelText({C.X, C.Y}) + " r " + std::to_string(C.R);
+  return CentreName(Index) + " " + PointLabelText({C.X, C.Y}) + " r " + std::to_string(C.R);
 }
 
 std::string PointLabelText(TPoint P) {
@@ -284,7 +287,26 @@ std::vector<TPoint> MeetingPoints(const TFigure& Figure) {
   return Points;
 }
 
+// The names of the pairs whose tangents meet at P: once the red line is built, each pair's
+// tangents start at its meeting point.
+std::string MeetingPointNames(const TFigure& Figure, TPoint P) {
+  std::string Names;
+  for (int K = 1; K <= 3 && Figure.HasRedLine(); ++K) {
+    if (Figure.TangentLines[2 * K - 1].P1 != P)
+      continue;
+    int A, B;
+    PairCircles(K, A, B);
+    Names += (Names.empty() ? "" : " = ") + MeetingPointName(A, B);
+  }
+  return Names;
+}
+
 } // namespace
+
+std::string MeetingLabelText(const TFigure& Figure, TPoint P) {
+  const std::string Names = MeetingPointNames(Figure, P);
+  return Names.empty() ? PointLabelText(P) : Names + " " + PointLabelText(P);
+}
 
 std::vector<TKeptPoint> FigureKeptPoints(const TFigure& Figure, TPointRadii Radii) {
   std::vector<TKeptPoint> Kept;
@@ -322,7 +344,7 @@ std::vector<TFigureLabel> LayOutFigureLabels(const TFigure& Figure, const TMeasu
     Result.push_back({CircleLabelText(I, C), {C.X, C.Y}, {}});
   }
   for (const TPoint P : MeetingPoints(Figure))
-    Result.push_back({PointLabelText(P), P, {}});
+    Result.push_back({MeetingLabelText(Figure, P), P, {}});
 
   const bool Designed = View == kDesignedPlaneView;
   const TFigure Shown = Designed ? TFigure{} : ShownFigure(Figure, View);

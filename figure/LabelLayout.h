@@ -85,7 +85,9 @@ inline constexpr int32_t kLabelReach = 30;
 // Places the labels one after another in their order. The candidate boxes lie on rings
 // kLabelGap, kLabelGap + kLabelStep, ... pixels from the anchor, out to the larger side of the
 // surface, and on each ring in the order right, above, below, left, upper right, lower right,
-// upper left, lower left (the side positions centred on the anchor, the halves truncated). A box
+// upper left, lower left (the side positions centred on the anchor, the halves truncated), then
+// above and below starting at the anchor and ending at it, and right and left ending at it and
+// starting at it (room for a long label beside a point where lines cross). A box
 // is free when it covers no kept point and no box placed before it. Of the free boxes on the
 // rings within the label's Reach, it takes the one that covers the least length of Lines
 // (CoveredLength), of equal ones the first; with none there, the first free box beyond. Boxes
@@ -98,10 +100,14 @@ inline constexpr int32_t kLabelReach = 30;
                                                   const TDrawnLines& Lines = {},
                                                   std::span<const TBox> Taken = {});
 
-// "1: (160, 260) r 110": the circle's number, centre and radius.
+// "C1 (160, 260) r 110": the circle's centre by name, where it is, and the radius.
 [[nodiscard]] std::string CircleLabelText(int Index, TCircle C);
 // "(812, 300)".
 [[nodiscard]] std::string PointLabelText(TPoint P);
+// A meeting point of the red line by the names of the pairs whose tangents meet there and where it
+// lies, as the construction's captions write a point: "S12 (812, 300)", "S12 = S13 (812, 300)"
+// where two coincide.
+[[nodiscard]] std::string MeetingLabelText(const TFigure& Figure, TPoint P);
 
 // A text's box, margins included, in whole pixels.
 struct TTextSize {

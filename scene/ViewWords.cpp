@@ -1,5 +1,6 @@
 #include "scene/ViewWords.h"
 
+#include "figure/ConstructionSteps.h"
 #include "figure/FigureWords.h"
 
 #include <algorithm>
@@ -132,13 +133,13 @@ std::string StraightnessWords(const TStraightness& S, const TViewWords& W) {
 std::string MenelausFactorWords(const TMenelausSide& Side, const TFigure& Figure,
                                 const TViewWords& W) {
   // The point is named by its pair, the lower circle first: S13 on the side from 3 to 1.
-  const std::string Pair =
-      std::to_string(std::min(Side.From, Side.To)) + std::to_string(std::max(Side.From, Side.To));
+  const std::string Name =
+      MeetingPointName(std::min(Side.From, Side.To), std::max(Side.From, Side.To));
   // The external centre divides the side in -R(From) : R(To).
   const std::string Exact =
       FormatFraction(-int64_t{Figure.Circles[Side.From].R}, Figure.Circles[Side.To].R, W.Numbers);
   return FillIn(W.MenelausFactor,
-                {Pair, FormatFactor(static_cast<double>(Side.BuiltRatio), W.Numbers), Exact,
+                {Name, FormatFactor(static_cast<double>(Side.BuiltRatio), W.Numbers), Exact,
                  std::to_string(Side.From), std::to_string(Side.To)});
 }
 

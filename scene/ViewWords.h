@@ -46,9 +46,9 @@ struct TViewWords {
   std::string Pixels = "%1 px";
   std::string None = "none";
   std::string OffTheLine = "Off the line: %1 as drawn, %2 exact";
-  // %1 the point's pair ("12"), %2 the factor as built, %3 the exact one as a fraction, %4 and
+  // %1 the point's name ("S12"), %2 the factor as built, %3 the exact one as a fraction, %4 and
   // %5 the circles whose radii make it.
-  std::string MenelausFactor = "S%1: %2 (exact %3 = −r%4 : r%5)";
+  std::string MenelausFactor = "%1: %2 (exact %3 = −r%4 : r%5)";
   // %1 the factors, %2 their product, %3 the exact product; without a product, %1 the exact one.
   std::string MenelausProduct =
       "Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus' "

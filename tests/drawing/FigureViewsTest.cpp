@@ -354,8 +354,9 @@ TEST(FigureViews, LabelsKeepOffTheBlackEdges) {
 }
 
 // The figure of the README's pictures: with the view font, circle 3's label used to sit over
-// half of its rim. No label covers a rim now, and only that one, boxed in by four tangents within
-// its reach, crosses a line.
+// half of its rim. No label covers a rim now, and only two cross a line: circle 3's, boxed in by
+// four tangents within its reach, and S13's, which with its name is too wide to fit between the
+// four tangents that meet at it, the red line and the surface's edge.
 TEST(FigureViews, LabelsOfTheReadmeFigureLeaveItsLinesInView) {
   const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built);
   TScratch Scratch;
@@ -380,7 +381,7 @@ TEST(FigureViews, LabelsOfTheReadmeFigureLeaveItsLinesInView) {
     EXPECT_EQ(Rim, 0) << L.Text << " covers a rim";
     Crossing += Drawn > 0;
   }
-  EXPECT_LE(Crossing, 1);
+  EXPECT_LE(Crossing, 2);
 }
 
 // Answers for the views' context only, so that a lookup in any other context shows.

@@ -264,8 +264,8 @@ public:
     if (Text == "Menelaus: none as built (a meeting point is not drawn); exact %1 by Menelaus' "
                 "theorem")
       return QStringLiteral("Menelaos: gezeichnet keines, exakt %1");
-    if (Text == "S%1: %2 (exact %3 = \u2212r%4 : r%5)")
-      return QStringLiteral("S%1: %2 (exakt %3 = \u2212r%4 : r%5)");
+    if (Text == "%1: %2 (exact %3 = \u2212r%4 : r%5)")
+      return QStringLiteral("%1: %2 (exakt %3 = \u2212r%4 : r%5)");
     return {};
   }
   bool isEmpty() const override { return false; }

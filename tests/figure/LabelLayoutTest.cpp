@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,8 +250,54 @@ TEST(LabelLayout, PlacementIsDeterministic) {
 }
 
 TEST(LabelLayout, TextsNameTheCircleAndThePoint) {
-  EXPECT_EQ(CircleLabelText(1, {160, 260, 110}), "1: (160, 260) r 110");
+  EXPECT_EQ(CircleLabelText(1, {160, 260, 110}), "C1 (160, 260) r 110");
+  EXPECT_EQ(CircleLabelText(3, {-5, 0, 4}), "C3 (-5, 0) r 4");
   EXPECT_EQ(PointLabelText({812, -300}), "(812, -300)");
+}
+
+// Each meeting point is named by the pairs whose tangents meet there, as the construction steps
+// name them, beside where it lies.
+TEST(LabelLayout, MeetingPointsAreNamedByTheirPairs) {
+  struct TCase {
+    const char* What;
+    std::array<TCircle, 3> Circles;
+    std::vector<std::string> Texts;
+  };
+  const TCase Cases[] = {
+      {"the README's figure",
+       {{{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}},
+       {"C1 (234, 444) r 79", "C2 (401, 247) r 35", "C3 (446, 347) r 21", "S23 (515, 500)",
+        "S13 (523, 311)", "S12 (534, 90)"}},
+      // Centres on one line with radii in proportion to their distances from (100, 300): the
+      // exact points coincide there, and as built two or all three do.
+      {"two points as one",
+       {{{110, 300, 5}, {114, 300, 7}, {118, 300, 9}}},
+       {"C1 (110, 300) r 5", "C2 (114, 300) r 7", "C3 (118, 300) r 9", "S13 (100, 300)",
+        "S12 = S23 (101, 300)"}},
+      {"one point for all three",
+       {{{110, 300, 5}, {126, 300, 13}, {142, 300, 21}}},
+       {"C1 (110, 300) r 5", "C2 (126, 300) r 13", "C3 (142, 300) r 21",
+        "S12 = S13 = S23 (100, 300)"}},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.What);
+    TFigure F;
+    F.PlaceCircles(C.Circles);
+    F.RebuildFigure();
+    ASSERT_TRUE(F.HasRedLine());
+    std::vector<std::string> Texts;
+    for (const TFigureLabel& L : LayOutFigureLabels(F, MeasureFixed, Surface))
+      Texts.push_back(L.Text);
+    EXPECT_EQ(Texts, C.Texts);
+  }
+  // No red line, no meeting points to name; a point that is none of the figure's keeps its
+  // coordinates alone.
+  TFigure Two;
+  const TCircle Circles[] = {{234, 444, 79}, {401, 247, 35}};
+  Two.PlaceCircles(Circles);
+  Two.RebuildFigure();
+  EXPECT_EQ(LayOutFigureLabels(Two, MeasureFixed, Surface).size(), 2u);
+  EXPECT_EQ(MeetingLabelText(Two, {1, 2}), "(1, 2)");
 }
 
 // The distance from the square of pixel (X, Y) to segment L, 0 where they meet; worked out from

@@ -258,7 +258,7 @@ TEST(Scene, LabelsPlacedWithTheCallersMeasure) {
       EXPECT_TRUE(BoxWithin(L.Placement.Box, {1, 1, 569, 569})) << T.Text;
     }
   EXPECT_EQ(Placed, Texts.size());
-  EXPECT_EQ(Texts.front().Text.rfind("1: ", 0), 0u) << Texts.front().Text;
+  EXPECT_EQ(Texts.front().Text.rfind("C1 ", 0), 0u) << Texts.front().Text;
   for (size_t I = 0; I < Texts.size(); ++I)
     for (size_t J = I + 1; J < Texts.size(); ++J)
       EXPECT_FALSE(BoxesOverlap(

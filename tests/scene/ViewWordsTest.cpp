@@ -144,7 +144,7 @@ TEST(ViewWords, TextsFromTheTemplatesInTheLanguagesNumbers) {
   Back.From = 3;
   Back.To = 1;
   Back.BuiltRatio = -71.43;
-  German.MenelausFactor = "S%1: %2 (exakt %3 = \u2212r%4 : r%5)";
+  German.MenelausFactor = "%1: %2 (exakt %3 = \u2212r%4 : r%5)";
   EXPECT_EQ(MenelausFactorWords(Back, F, German),
             "S13: \u221271,43 (exakt \u2212500/7 = \u2212r3 : r1)");
 
