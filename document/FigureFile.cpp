@@ -59,6 +59,15 @@ TFigureTextWords FigureFileWords() {
   W.FieldNotWhole = Utf8(TFigureFile::tr("circle %1: \"%2\" is %3, not a whole number"));
   W.FieldOutOfRange = Utf8(TFigureFile::tr("circle %1: \"%2\" is %3, outside the range %4"));
   W.WrongCircleCount = Utf8(TFigureFile::tr("the figure has %1 circles"));
+  //: The figure opens; only what the file's lesson shows is left out. %1 the file, %2 why.
+  W.LessonLeftOut = Utf8(TFigureFile::tr("\u201c%1\u201d opened without its lesson: %2."));
+  W.LessonNotAnObject = Utf8(TFigureFile::tr("\"lesson\" must be an object, not %1"));
+  W.LessonViewsNotAList =
+      Utf8(TFigureFile::tr("\"views\" must be a list of the views' names, not %1"));
+  //: %1 which entry of the list, from 1; %2 what it holds.
+  W.LessonUnknownView = Utf8(TFigureFile::tr("entry %1 of \"views\" is %2, which names no view"));
+  W.LessonStepNotWhole = Utf8(TFigureFile::tr("\"step\" is %1, not a whole number"));
+  W.LessonStepOutOfRange = Utf8(TFigureFile::tr("\"step\" is %1, outside the range %2"));
   W.OtherEncoding = Utf8(TFigureFile::tr("it is %1 text, not UTF-8"));
   W.NotText = Utf8(TFigureFile::tr("it is not text"));
   W.AText = Utf8(TFigureFile::tr("the text \"%1\""));
@@ -76,6 +85,11 @@ TReadResult ParseFigureFile(const QByteArray& Bytes, const QString& FileName) {
   TReadResult Result;
   Result.Ok = true;
   Result.Figure = Read.Figure;
+  Result.HasLesson = Read.HasLesson;
+  Result.Lesson = Read.Lesson;
+  if (Read.LessonNote)
+    Result.LessonNote =
+        FromUtf8(LessonNoteWords(Utf8(FileName), *Read.LessonNote, FigureFileWords()));
   return Result;
 }
 
@@ -93,15 +107,16 @@ QString FigureFileFault(const TFigure& Figure) {
   return {};
 }
 
-QByteArray FigureFileBytes(const TFigure& Figure) {
-  return QByteArray::fromStdString(FigureTextBytes(Figure));
+QByteArray FigureFileBytes(const TFigure& Figure, const TLesson& Lesson) {
+  return QByteArray::fromStdString(FigureTextBytes(Figure, Lesson));
 }
 
-bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error) {
+bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error,
+                     const TLesson& Lesson) {
   if (const std::optional<TFigureTextRefusal> Fault = FigureTextWriteFault(Figure)) {
     Error =
         FromUtf8(SaveRefusalWords(Utf8(QDir::toNativeSeparators(Path)), *Fault, FigureFileWords()));
     return false;
   }
-  return WriteFileAtomically(Path, FigureFileBytes(Figure), Error);
+  return WriteFileAtomically(Path, FigureFileBytes(Figure, Lesson), Error);
 }

@@ -20,6 +20,11 @@ struct TReadResult {
   bool Ok = false;
   // With Ok, the figure the file holds, built as PlaceCircles and RebuildFigure leave it.
   TFigure Figure;
+  // With Ok, the lesson the file keeps (see ReadFigureText), and where it keeps one that does not
+  // read, why it was left out, naming the file, in one sentence for the user.
+  bool HasLesson = false;
+  TLesson Lesson;
+  QString LessonNote;
   // Without Ok, what is wrong, naming the file, in one sentence for the user: "cannot open “…”: …".
   QString Error;
 };
@@ -38,11 +43,12 @@ struct TReadResult {
 // Why Figure cannot be written to a file (a circle outside the ranges above), or empty.
 [[nodiscard]] QString FigureFileFault(const TFigure& Figure);
 
-// The file's contents for Figure: the same figure gives the same bytes, with no date or path in
-// them, ending in a newline. Expects a figure FigureFileFault accepts.
-[[nodiscard]] QByteArray FigureFileBytes(const TFigure& Figure);
+// The file's contents for Figure with Lesson: the same figure gives the same bytes, with no date
+// or path in them, ending in a newline. Expects a figure FigureFileFault accepts.
+[[nodiscard]] QByteArray FigureFileBytes(const TFigure& Figure, const TLesson& Lesson = {});
 
-// Writes Figure to Path atomically, as WriteFileAtomically writes: the old file stays as it was
-// unless every byte of the new one reached the disk, and keeps its mode. On failure, Error says
-// why, naming the file.
-bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error);
+// Writes Figure with Lesson to Path atomically, as WriteFileAtomically writes: the old file stays
+// as it was unless every byte of the new one reached the disk, and keeps its mode. On failure,
+// Error says why, naming the file.
+bool WriteFigureFile(const QString& Path, const TFigure& Figure, QString& Error,
+                     const TLesson& Lesson = {});

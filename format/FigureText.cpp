@@ -1,5 +1,7 @@
 #include "format/FigureText.h"
 
+#include "figure/ConstructionSteps.h"
+
 // This layer builds without exceptions (the web edition has none): the JSON reader hands every
 // fault of the text to the handler below instead of throwing, and with JSON_NOEXCEPTION what it
 // would throw elsewhere becomes an abort that nothing here reaches (tests/format checks the
@@ -32,6 +34,9 @@ struct TField {
 constexpr std::array<TField, 3> kCircleFields{{{"x", -kCoordinateLimit, kCoordinateLimit},
                                                {"y", -kCoordinateLimit, kCoordinateLimit},
                                                {"r", kSmallestRadius, kLargestRadius}}};
+
+// A lesson lists at most this many views; more are no list of the views a figure shows.
+constexpr std::size_t kMostLessonViews = 64;
 
 // A refusal's quote of the text stops after this many characters.
 constexpr std::size_t kLongestQuote = 24;
@@ -224,7 +229,12 @@ public:
       Frame.Slot = Key == "format"    ? &Format
                    : Key == "version" ? &Version
                    : Key == "circles" ? &CirclesList
+                   : Key == "lesson"  ? &LessonSeen
                                       : nullptr;
+    else if (Frame.Role == TRole::Lesson)
+      // The plane view: its "plane" member is read here, and written in LessonText, once the
+      // figure layer has the view's record; until then it is skipped as a later version's key.
+      Frame.Slot = Key == "views" ? &ViewsSeen : Key == "step" ? &StepSeen : nullptr;
     else if (Frame.Role == TRole::Circle) {
       Frame.Slot = nullptr;
       for (std::size_t F = 0; F < kCircleFields.size(); ++F)
@@ -247,7 +257,10 @@ public:
   [[nodiscard]] TFigureTextRead Check() const;
 
 private:
-  enum class TRole { Ignored, Top, Circles, Circle };
+  enum class TRole { Ignored, Top, Circles, Circle, Lesson, LessonViews };
+
+  // The lesson as the text gives it, or why it is left out.
+  [[nodiscard]] std::optional<TFigureTextRefusal> ReadLesson(TLesson& Lesson) const;
 
   // An open list or object: what it is to the figure, and where the value after its last key
   // goes.
@@ -280,7 +293,25 @@ private:
         Circles = {};
         return {Frame.Slot, TRole::Circles, TFigureTextValueKind::List};
       }
+      if (Frame.Slot == &LessonSeen) {
+        // So does a repeated "lesson".
+        ViewsSeen = {};
+        StepSeen = {};
+        ViewCount = 0;
+        return {Frame.Slot, TRole::Lesson, TFigureTextValueKind::Object};
+      }
       return {Frame.Slot};
+    case TRole::Lesson:
+      if (Frame.Slot == &ViewsSeen) {
+        ViewCount = 0;
+        return {Frame.Slot, TRole::LessonViews, TFigureTextValueKind::List};
+      }
+      return {Frame.Slot};
+    case TRole::LessonViews: {
+      const std::size_t Index = ViewCount++;
+      // Past the most a lesson lists only their number counts.
+      return {Index < Views.size() ? &Views[Index] : nullptr};
+    }
     case TRole::Circles: {
       const int64_t Index = CircleCount++;
       // Past three circles only their number counts.
@@ -333,6 +364,11 @@ private:
   TSeen CirclesList;
   int64_t CircleCount = 0;
   std::array<TCircleSeen, 3> Circles;
+  TSeen LessonSeen;
+  TSeen ViewsSeen;
+  TSeen StepSeen;
+  std::size_t ViewCount = 0;
+  std::array<TSeen, kMostLessonViews> Views;
   // What stopped the reader: a syntax fault or nesting too deep.
   std::optional<TFigureTextRefusal> Stop;
 };
@@ -430,7 +466,59 @@ TFigureTextRead TFigureHandler::Check() const {
   Result.Figure.PlaceCircles(
       std::span<const TCircle>(Read.data(), static_cast<std::size_t>(CircleCount)));
   Result.Figure.RebuildFigure();
+  if (LessonSeen.Present) {
+    TLesson Lesson;
+    Result.LessonNote = ReadLesson(Lesson);
+    Result.HasLesson = !Result.LessonNote;
+    if (Result.HasLesson)
+      Result.Lesson = Lesson;
+  }
   return Result;
+}
+
+std::optional<TFigureTextRefusal> TFigureHandler::ReadLesson(TLesson& Lesson) const {
+  const auto Note = [](TFigureTextFault Fault, const char* Key, const TFigureTextValue& Value) {
+    TFigureTextRefusal Refusal;
+    Refusal.Fault = Fault;
+    Refusal.Key = Key;
+    Refusal.Value = Value;
+    return Refusal;
+  };
+  if (LessonSeen.Value.Kind != TFigureTextValueKind::Object)
+    return Note(TFigureTextFault::LessonNotAnObject, "lesson", LessonSeen.Value);
+  if (ViewsSeen.Present) {
+    if (ViewsSeen.Value.Kind != TFigureTextValueKind::List || ViewCount > Views.size())
+      return Note(TFigureTextFault::LessonViewsNotAList, "views", ViewsSeen.Value);
+    for (std::size_t I = 0; I < ViewCount; ++I) {
+      const TFigureTextValue& Name = Views[I].Value;
+      bool TViews::*Field =
+          Name.Kind == TFigureTextValueKind::Text ? ViewNamed(Name.Written) : nullptr;
+      if (!Field) {
+        TFigureTextRefusal Refusal = Note(TFigureTextFault::LessonUnknownView, "views", Name);
+        Refusal.Count = static_cast<int64_t>(I) + 1;
+        return Refusal;
+      }
+      Lesson.Views.*Field = true;
+    }
+  }
+  if (StepSeen.Present) {
+    int64_t Step = 0;
+    switch (ReadWhole(StepSeen, 1, kConstructionSteps, Step)) {
+    case TWhole::Fits:
+      Lesson.Views.ConstructionStep = static_cast<int32_t>(Step);
+      break;
+    case TWhole::NotWhole:
+      return Note(TFigureTextFault::LessonStepNotWhole, "step", StepSeen.Value);
+    case TWhole::OutOfRange: {
+      TFigureTextRefusal Refusal =
+          Note(TFigureTextFault::LessonStepOutOfRange, "step", StepSeen.Value);
+      Refusal.Low = 1;
+      Refusal.High = kConstructionSteps;
+      return Refusal;
+    }
+    }
+  }
+  return std::nullopt;
 }
 
 bool IsWhiteSpace(char C) {
@@ -497,7 +585,31 @@ std::optional<TFigureTextRefusal> FigureTextWriteFault(const TFigure& Figure) {
   return std::nullopt;
 }
 
-std::string FigureTextBytes(const TFigure& Figure) {
+namespace {
+
+// The lesson's key and value, as FigureTextBytes puts it after the circles; the plane view joins
+// them here (see the handler's key()).
+std::string LessonText(const TLesson& Lesson) {
+  std::string Text = "  \"lesson\": {";
+  std::string Names;
+  for (const TViewName& View : kViewNames)
+    if (Lesson.Views.*View.Field)
+      Names += (Names.empty() ? "\"" : ", \"") + std::string(View.Name) + "\"";
+  std::string Between;
+  if (!Names.empty()) {
+    Text += "\"views\": [" + Names + "]";
+    Between = ", ";
+  }
+  // A step the views hold beyond the steps there are is the last one, as it is shown.
+  const int32_t Step = std::clamp(Lesson.Views.ConstructionStep, 1, kConstructionSteps);
+  if (Step != TViews{}.ConstructionStep)
+    Text += Between + "\"step\": " + std::to_string(Step);
+  return Text + "}";
+}
+
+} // namespace
+
+std::string FigureTextBytes(const TFigure& Figure, const TLesson& Lesson) {
   assert(Figure.CircleCount >= 0 && Figure.CircleCount <= 3);
   const int Count = std::clamp(Figure.CircleCount, 0, 3);
   // Written out rather than by a JSON writer, which would sort the keys or put every number on a
@@ -511,6 +623,8 @@ std::string FigureTextBytes(const TFigure& Figure) {
     Bytes += "    {\"x\": " + std::to_string(C.X) + ", \"y\": " + std::to_string(C.Y) +
              ", \"r\": " + std::to_string(C.R) + "}";
   }
-  Bytes += Count > 0 ? "\n  ]\n}\n" : "]\n}\n";
-  return Bytes;
+  Bytes += Count > 0 ? "\n  ]" : "]";
+  if (!IsDesignedLesson(Lesson))
+    Bytes += ",\n" + LessonText(Lesson);
+  return Bytes + "\n}\n";
 }

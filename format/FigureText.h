@@ -16,15 +16,25 @@
 // to the front end. A refusal comes back as a fault with its details (where, which key, which
 // value, which circle), which format/FigureTextWords.h puts into the front end's words.
 //
-// The rules: only the circles are stored, in their order; the tangents and the red line are
-// rebuilt on opening, as a finished edit leaves them. Keys the reader does not know are skipped,
-// whatever they hold, so that a later version can add some; a key given twice counts with its
-// last value. Numbers must be written as JSON integers (digits with an optional minus sign): 1.0
-// and 1e3 are refused, -0 is 0, and an integer too long for 64 bits is outside every range. A
-// UTF-8 byte-order mark may open the text. Nothing the text holds makes the reader throw, abort
-// or use more than a small multiple of the text's size.
+// The rules: the circles are stored in their order; the tangents and the red line are rebuilt on
+// opening, as a finished edit leaves them. Beside them the optional key "lesson" keeps what the
+// lesson shows (figure/Lesson.h):
+//
+//     "lesson": {"views": ["labels", "thick", "construction"], "step": 4}
+//
+// "views" lists the views switched on by their names (kViewNames), "step" is the construction
+// step, 1 to kConstructionSteps; either may be missing, and keys a later version adds are
+// skipped. The version stays 1: a program that does not know the key skips it and opens the
+// circles alone. A lesson that does not read is left out whole, with a note, and the circles open
+// as they would without it: the lesson is what the file shows, never what it is. Keys the reader
+// does not know are skipped, whatever they hold, so that a later version can add some; a key given
+// twice counts with its last value. Numbers must be written as JSON integers (digits with an
+// optional minus sign): 1.0 and 1e3 are refused, -0 is 0, and an integer too long for 64 bits is
+// outside every range. A UTF-8 byte-order mark may open the text. Nothing the text holds makes the
+// reader throw, abort or use more than a small multiple of the text's size.
 
 #include "figure/Figure.h"
+#include "figure/Lesson.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +70,12 @@ enum class TFigureTextFault {
   FieldNotWhole,     // Circle, Key, Value
   FieldOutOfRange,   // Circle, Key, Value, Low, High
   WrongCircleCount,  // writing only: Count
+  // A lesson that does not read: a note, the figure opens without it.
+  LessonNotAnObject,    // Key, Value
+  LessonViewsNotAList,  // Key, Value
+  LessonUnknownView,    // Key, Value, Count: which entry of the list, from 1
+  LessonStepNotWhole,   // Key, Value
+  LessonStepOutOfRange, // Key, Value, Low, High
 };
 
 enum class TFigureTextValueKind { Number, Text, True, False, Null, List, Object };
@@ -97,6 +113,11 @@ struct TFigureTextRead {
   bool Ok = false;
   // With Ok, the figure the text holds, built as PlaceCircles and RebuildFigure leave it.
   TFigure Figure;
+  // With Ok, whether the text keeps a lesson that reads, and that lesson (the designed one where
+  // it keeps none); and why a lesson the text has was left out, where it was.
+  bool HasLesson = false;
+  TLesson Lesson;
+  std::optional<TFigureTextRefusal> LessonNote;
   // Without Ok, the first fault found.
   TFigureTextRefusal Refusal;
 };
@@ -110,5 +131,7 @@ struct TFigureTextRead {
 
 // The text for Figure: the same circles give the same bytes, in the order a person reads them,
 // with no date or path in them, ending in a newline. Expects a figure FigureTextWriteFault
-// accepts; of another it writes at most its first three circles, as they are.
-[[nodiscard]] std::string FigureTextBytes(const TFigure& Figure);
+// accepts; of another it writes at most its first three circles, as they are. Lesson is written
+// after the circles unless it is the designed one, so that a figure shown as designed keeps the
+// bytes it always had.
+[[nodiscard]] std::string FigureTextBytes(const TFigure& Figure, const TLesson& Lesson = {});

@@ -115,6 +115,17 @@ std::string FigureTextFaultWords(const TFigureTextRefusal& R, const TFigureTextW
                                       Number(R.Low) + ".." + Number(R.High)});
   case TFigureTextFault::WrongCircleCount:
     return FillIn(W.WrongCircleCount, {Number(R.Count)});
+  case TFigureTextFault::LessonNotAnObject:
+    return FillIn(W.LessonNotAnObject, {Quoted(R.Value, W)});
+  case TFigureTextFault::LessonViewsNotAList:
+    return FillIn(W.LessonViewsNotAList, {Quoted(R.Value, W)});
+  case TFigureTextFault::LessonUnknownView:
+    return FillIn(W.LessonUnknownView, {Number(R.Count), Quoted(R.Value, W)});
+  case TFigureTextFault::LessonStepNotWhole:
+    return FillIn(W.LessonStepNotWhole, {Quoted(R.Value, W)});
+  case TFigureTextFault::LessonStepOutOfRange:
+    return FillIn(W.LessonStepOutOfRange,
+                  {Quoted(R.Value, W), Number(R.Low) + ".." + Number(R.High)});
   }
   return {};
 }
@@ -140,6 +151,11 @@ std::string OpenRefusalWords(std::string_view Name, std::string_view Bytes,
     break;
   }
   return FillIn(W.CannotOpen, {ShownText(Name), Why});
+}
+
+std::string LessonNoteWords(std::string_view Name, const TFigureTextRefusal& Note,
+                            const TFigureTextWords& W) {
+  return FillIn(W.LessonLeftOut, {ShownText(Name), FigureTextFaultWords(Note, W)});
 }
 
 std::string SaveRefusalWords(std::string_view Name, const TFigureTextRefusal& Refusal,

@@ -47,6 +47,16 @@ struct TFigureTextWords {
   // Circle, Key, Value, Low..High
   std::string FieldOutOfRange = "circle %1: \"%2\" is %3, outside the range %4";
   std::string WrongCircleCount = "the figure has %1 circles"; // Count
+  // A lesson left out: the note (%1 the file's name, %2 what is wrong, one of those after it).
+  std::string LessonLeftOut = "\u201c%1\u201d opened without its lesson: %2.";
+  std::string LessonNotAnObject = "\"lesson\" must be an object, not %1"; // Value
+  // Value
+  std::string LessonViewsNotAList = "\"views\" must be a list of the views' names, not %1";
+  // Count, Value
+  std::string LessonUnknownView = "entry %1 of \"views\" is %2, which names no view";
+  std::string LessonStepNotWhole = "\"step\" is %1, not a whole number"; // Value
+  // Value, Low..High
+  std::string LessonStepOutOfRange = "\"step\" is %1, outside the range %2";
   // Said instead of the reader's fault where the first bytes show text in another encoding (%1
   // "UTF-16" or "UTF-32"), or no text at all.
   std::string OtherEncoding = "it is %1 text, not UTF-8";
@@ -80,6 +90,12 @@ inline constexpr std::array kFigureTextWordTemplates{&TFigureTextWords::CannotOp
                                                      &TFigureTextWords::FieldNotWhole,
                                                      &TFigureTextWords::FieldOutOfRange,
                                                      &TFigureTextWords::WrongCircleCount,
+                                                     &TFigureTextWords::LessonLeftOut,
+                                                     &TFigureTextWords::LessonNotAnObject,
+                                                     &TFigureTextWords::LessonViewsNotAList,
+                                                     &TFigureTextWords::LessonUnknownView,
+                                                     &TFigureTextWords::LessonStepNotWhole,
+                                                     &TFigureTextWords::LessonStepOutOfRange,
                                                      &TFigureTextWords::OtherEncoding,
                                                      &TFigureTextWords::NotText,
                                                      &TFigureTextWords::AText,
@@ -118,6 +134,9 @@ enum class TTextEncoding { Unknown, Utf16, Utf32, NotText };
 [[nodiscard]] std::string OpenRefusalWords(std::string_view Name, std::string_view Bytes,
                                            const TFigureTextRefusal& Refusal,
                                            const TFigureTextWords& Words);
+// The note for the file named Name that opened without its lesson, ReadFigureText's LessonNote.
+[[nodiscard]] std::string LessonNoteWords(std::string_view Name, const TFigureTextRefusal& Note,
+                                          const TFigureTextWords& Words);
 // The sentence for a figure FigureTextWriteFault refused for Refusal, to be saved as Name.
 [[nodiscard]] std::string SaveRefusalWords(std::string_view Name, const TFigureTextRefusal& Refusal,
                                            const TFigureTextWords& Words);

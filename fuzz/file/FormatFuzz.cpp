@@ -4,6 +4,7 @@
 // fault and the details that fault gives. Built as a libFuzzer target, and as a replay of the
 // seed corpus and the bad and good files of tests/format.
 
+#include "figure/ConstructionSteps.h"
 #include "format/FigureText.h"
 #include "tests/support/FigureInvariants.h"
 
@@ -105,18 +106,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   if (!Read.Ok) {
     CheckRefusal(Bytes, Read.Refusal);
     Check(Read.Figure.CircleCount == 0, "a refused text hands out no figure");
+    Check(!Read.HasLesson && !Read.LessonNote, "a refused text has no lesson");
     return 0;
   }
+  // A lesson either reads or is left out with its note; the one kept is one a window can show.
+  Check(!(Read.HasLesson && Read.LessonNote), "a lesson is kept or left out, not both");
+  Check(Read.HasLesson || IsDesignedLesson(Read.Lesson),
+        "a lesson left out leaves the designed one");
+  Check(Read.Lesson.Views.ConstructionStep >= 1 &&
+            Read.Lesson.Views.ConstructionStep <= kConstructionSteps,
+        "the step kept is a step there is");
   const std::string Fault = FigureFault(Read.Figure);
   Check(Fault.empty(), "an opened figure keeps the invariants", Fault);
   Check(Read.Figure.DragIndex == 0, "no drag is under way in an opened figure");
   CheckAgainstPlainReading(Bytes, Read.Figure);
   Check(!FigureTextWriteFault(Read.Figure), "what opens can be written");
 
-  const std::string Written = FigureTextBytes(Read.Figure);
+  const std::string Written = FigureTextBytes(Read.Figure, Read.Lesson);
   const TFigureTextRead Again = ReadFigureText(Written);
   Check(Again.Ok, "what is written opens", Written);
-  Check(FigureTextBytes(Again.Figure) == Written, "written again, the bytes are the same");
+  Check(Again.Lesson == Read.Lesson, "with the lesson it was written with", Written);
+  Check(FigureTextBytes(Again.Figure, Again.Lesson) == Written,
+        "written again, the bytes are the same");
   Check(ShowsSameFigure(Read.Figure, Again.Figure), "what is written opens as the same figure");
   return 0;
 }

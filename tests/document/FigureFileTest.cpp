@@ -291,6 +291,20 @@ TEST_P(GoodFigureFile, OpensAsItsCirclesRebuilt) {
     EXPECT_TRUE(Result.Error.isEmpty());
     EXPECT_TRUE(SameWholeFigure(Result.Figure, Expected));
     EXPECT_EQ(Result.Figure.DragIndex, 0);
+    // Its lesson, if it keeps one that reads; one that does not is left out with a note.
+    EXPECT_EQ(Result.HasLesson, Case.HasLesson);
+    TLesson Lesson;
+    for (const std::string& Name : Case.LessonViews)
+      Lesson.Views.*ViewNamed(Name) = true;
+    Lesson.Views.ConstructionStep = static_cast<int32_t>(Case.LessonStep);
+    EXPECT_EQ(Result.Lesson, Lesson);
+    EXPECT_EQ(Result.LessonNote.isEmpty(), Case.LessonNote.empty())
+        << Result.LessonNote.toStdString();
+    if (!Result.LessonNote.isEmpty()) {
+      EXPECT_TRUE(Result.LessonNote.contains(QStringLiteral("good.monge” opened without its "
+                                                            "lesson: ")))
+          << Result.LessonNote.toStdString();
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 // written. The files themselves are the shared fixture of tests/format/.
 
 #include "format/FigureText.h"
+
+#include "figure/ConstructionSteps.h"
 #include "format/ShownText.h"
 #include "tests/support/CommaLocale.h"
 #include "tests/support/FigureAssertions.h"
@@ -42,6 +44,11 @@ constexpr std::pair<const char*, TFigureTextFault> kFaultNames[] = {
     {"FieldNotWhole", TFigureTextFault::FieldNotWhole},
     {"FieldOutOfRange", TFigureTextFault::FieldOutOfRange},
     {"WrongCircleCount", TFigureTextFault::WrongCircleCount},
+    {"LessonNotAnObject", TFigureTextFault::LessonNotAnObject},
+    {"LessonViewsNotAList", TFigureTextFault::LessonViewsNotAList},
+    {"LessonUnknownView", TFigureTextFault::LessonUnknownView},
+    {"LessonStepNotWhole", TFigureTextFault::LessonStepNotWhole},
+    {"LessonStepOutOfRange", TFigureTextFault::LessonStepOutOfRange},
 };
 
 constexpr std::pair<const char*, TFigureTextValueKind> kValueKindNames[] = {
@@ -128,6 +135,28 @@ TEST_P(GoodFigureText, OpensAsItsCirclesRebuilt) {
   Expected.PlaceCircles(Case.Circles);
   Expected.RebuildFigure();
   EXPECT_TRUE(SameWholeFigure(Read.Figure, Expected));
+}
+
+// A file keeps its lesson, or has none (a key of another name, "views" among them, is skipped),
+// or has one that does not read: then the circles open all the same, with a note of why.
+TEST_P(GoodFigureText, KeepsItsLessonOrSaysWhyNot) {
+  const TGoodFigureFile& Case = GetParam();
+  ASSERT_TRUE(Case.Problem.empty()) << Case.Problem;
+  const TFigureTextRead Read = ReadFigureText(Case.Bytes);
+  ASSERT_TRUE(Read.Ok);
+  EXPECT_EQ(Read.HasLesson, Case.HasLesson);
+  TLesson Expected;
+  for (const std::string& Name : Case.LessonViews) {
+    ASSERT_NE(ViewNamed(Name), nullptr) << Name;
+    Expected.Views.*ViewNamed(Name) = true;
+  }
+  Expected.Views.ConstructionStep = static_cast<int32_t>(Case.LessonStep);
+  EXPECT_EQ(Read.Lesson, Expected);
+  ASSERT_EQ(Read.LessonNote.has_value(), !Case.LessonNote.empty());
+  if (Read.LessonNote) {
+    EXPECT_EQ(std::optional(Read.LessonNote->Fault), Named(kFaultNames, Case.LessonNote));
+    EXPECT_FALSE(Read.HasLesson);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixture, GoodFigureText, testing::ValuesIn(GoodFigureFiles()),
@@ -228,6 +257,70 @@ TEST(FigureTextBytes, OpenAsTheFigureTheyWereWrittenFrom) {
     EXPECT_TRUE(SameWholeFigure(Read.Figure, Figure)) << Bytes;
     EXPECT_EQ(FigureTextBytes(Read.Figure), Bytes);
   }
+}
+
+// A lesson is written after the circles, its views in the View menu's order, and the designed one
+// not at all: a figure shown as designed keeps the bytes it always had.
+TEST(FigureTextBytes, KeepTheLessonAfterTheCircles) {
+  const TFigure F = MakeFigure({{160, 260, 110}}, TLines::Built);
+  const std::string Circles = "{\n  \"format\": \"monge-circles\",\n  \"version\": 1,\n  "
+                              "\"circles\": [\n    {\"x\": 160, \"y\": 260, \"r\": 110}\n  ]";
+  EXPECT_EQ(FigureTextBytes(F, TLesson{}), Circles + "\n}\n");
+  TLesson Lesson;
+  Lesson.Views.Construction = true;
+  Lesson.Views.Labels = true;
+  Lesson.Views.ConstructionStep = 4;
+  EXPECT_EQ(FigureTextBytes(F, Lesson),
+            Circles +
+                ",\n  \"lesson\": {\"views\": [\"labels\", \"construction\"], \"step\": 4}\n}\n");
+  TLesson StepOnly;
+  StepOnly.Views.ConstructionStep = 12;
+  EXPECT_EQ(FigureTextBytes(F, StepOnly), Circles + ",\n  \"lesson\": {\"step\": 9}\n}\n")
+      << "a step kept beyond the last is the last";
+}
+
+// Every lesson a window can show is written and read back as itself, with every figure.
+TEST(FigureTextBytes, OpenWithTheLessonTheyWereWrittenWith) {
+  std::mt19937 Random(31);
+  for (int Round = 0; Round < 300; ++Round) {
+    const TLesson Lesson = RandomLesson(Random);
+    const TFigure F = MakeFigure({{100, 100, 40}, {300, 300, 60}}, TLines::Built);
+    const std::string Bytes = FigureTextBytes(F, Lesson);
+    const TFigureTextRead Read = ReadFigureText(Bytes);
+    ASSERT_TRUE(Read.Ok) << Bytes;
+    EXPECT_EQ(Read.HasLesson, !IsDesignedLesson(Lesson)) << Bytes;
+    EXPECT_EQ(Read.Lesson, Lesson) << Bytes;
+    EXPECT_FALSE(Read.LessonNote);
+    EXPECT_EQ(FigureTextBytes(Read.Figure, Read.Lesson), Bytes);
+  }
+}
+
+// A note names what is wrong with the lesson as a refusal would.
+TEST(FigureTextLesson, NotesSayWhatIsWrong) {
+  const auto NoteOf = [](const std::string& Lesson) {
+    const TFigureTextRead Read = ReadFigureText(
+        R"({"format": "monge-circles", "version": 1, "circles": [], "lesson": )" + Lesson + "}");
+    EXPECT_TRUE(Read.Ok) << Lesson;
+    return Read.LessonNote.value_or(TFigureTextRefusal{});
+  };
+  const TFigureTextRefusal Unknown = NoteOf(R"({"views": ["axes", "labels", "grid"]})");
+  EXPECT_EQ(Unknown.Fault, TFigureTextFault::LessonUnknownView);
+  EXPECT_EQ(Unknown.Key, "views");
+  EXPECT_EQ(Unknown.Count, 3);
+  EXPECT_EQ(Unknown.Value, (TFigureTextValue{TFigureTextValueKind::Text, "grid"}));
+  const TFigureTextRefusal Step = NoteOf(R"({"step": 0})");
+  EXPECT_EQ(Step.Fault, TFigureTextFault::LessonStepOutOfRange);
+  EXPECT_EQ(Step.Value.Written, "0");
+  EXPECT_EQ(Step.Low, 1);
+  EXPECT_EQ(Step.High, kConstructionSteps);
+  EXPECT_EQ(NoteOf(R"({"step": "3"})").Fault, TFigureTextFault::LessonStepNotWhole);
+  EXPECT_EQ(NoteOf("null").Fault, TFigureTextFault::LessonNotAnObject);
+  EXPECT_EQ(NoteOf(R"({"views": {"labels": true}})").Fault, TFigureTextFault::LessonViewsNotAList);
+  // More entries than a lesson lists, even of views it knows, are no list of its views.
+  std::string Many = R"({"views": [)";
+  for (int I = 0; I < 65; ++I)
+    Many += I == 0 ? R"("axes")" : R"(, "axes")";
+  EXPECT_EQ(NoteOf(Many + "]}").Fault, TFigureTextFault::LessonViewsNotAList);
 }
 
 TFigureTextRefusal OutOfRange(int Circle, const char* Key, const char* Value, int64_t Low,

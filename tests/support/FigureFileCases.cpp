@@ -156,6 +156,24 @@ std::vector<TGoodFigureFile> GoodFigureFiles() {
           Case.Circles.push_back(
               {Circle[0].get<int32_t>(), Circle[1].get<int32_t>(), Circle[2].get<int32_t>()});
         }
+        if (Entry.contains("lesson")) {
+          const TJson& Lesson = Entry["lesson"];
+          if (!Lesson.is_object() || !Lesson.contains("views") || !Lesson["views"].is_array() ||
+              !Lesson.contains("step") || !Lesson["step"].is_number_integer())
+            return std::string("a lesson is not its views and its step");
+          Case.HasLesson = true;
+          for (const TJson& View : Lesson["views"]) {
+            if (!View.is_string())
+              return "a view is not a name: " + View.dump();
+            Case.LessonViews.push_back(View.get<std::string>());
+          }
+          Case.LessonStep = Lesson["step"].get<int64_t>();
+        }
+        std::string Problem;
+        std::optional<std::string> Note;
+        if (!Take(Entry, "lesson_note", Note, Problem))
+          return Problem;
+        Case.LessonNote = Note.value_or("");
         return std::string();
       });
 }

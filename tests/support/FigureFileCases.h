@@ -41,6 +41,12 @@ struct TGoodFigureFile {
   std::string Bytes;
   std::string Problem;
   std::vector<TCircle> Circles;
+  // The lesson the file keeps: the views by their names and the step; or the fault of a lesson
+  // left out with a note (a TFigureTextFault's name); neither for a file without one.
+  bool HasLesson = false;
+  std::vector<std::string> LessonViews;
+  int64_t LessonStep = 1;
+  std::string LessonNote;
 };
 
 // A case by its name, in a test's messages.

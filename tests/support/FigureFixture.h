@@ -2,13 +2,16 @@
 
 // The one way tests, benchmarks and the fuzz harness set up a figure from its circles.
 
+#include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/Figure.h"
+#include "figure/Lesson.h"
 #include "figure/RandomFigure.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 enum class TLines { None, Built };
@@ -48,4 +51,15 @@ inline bool NearestFreePixelIn(const TFigure& F, const TPixelBox& Box, TPoint An
       }
     }
   return Found;
+}
+
+// A lesson of any views, each on or off, and any construction step, drawn from Random.
+inline TLesson RandomLesson(std::mt19937& Random) {
+  std::uniform_int_distribution<int> Bit(0, 1);
+  std::uniform_int_distribution<int32_t> Step(1, kConstructionSteps);
+  TLesson Lesson;
+  for (const TViewName& View : kViewNames)
+    Lesson.Views.*View.Field = Bit(Random) == 1;
+  Lesson.Views.ConstructionStep = Step(Random);
+  return Lesson;
 }
