@@ -1,5 +1,6 @@
 #include "app/Dialogs.h"
 
+#include "app/CircleDialog.h"
 #include "app/ExportDialog.h"
 #include "document/FileAccess.h"
 
@@ -315,6 +316,20 @@ public:
     TMessage Box(Parent, QMessageBox::Warning, Message, QString());
     Box.setStandardButtons(QMessageBox::Ok);
     Box.exec();
+  }
+
+  void ShowNote(QWidget* Parent, const QString& Message) override {
+    TMessage Box(Parent, QMessageBox::Information, Message, QString());
+    Box.setStandardButtons(QMessageBox::Ok);
+    Box.exec();
+  }
+
+  std::optional<TCircleChoice> AskCircle(QWidget* Parent, const TFigure& Figure,
+                                         int Circle) override {
+    TCircleDialog Dialog(Parent, Figure, Circle);
+    if (Dialog.exec() != QDialog::Accepted)
+      return std::nullopt;
+    return TCircleChoice{Dialog.Circle(), Dialog.Entered()};
   }
 
   bool ChoosePrinter(QWidget* Parent, QPrinter& Printer, const QString& SuggestedFile,

@@ -7,6 +7,8 @@
 #include "drawing/AnimationExport.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureExport.h"
+#include "figure/Figure.h"
+#include "figure/Lesson.h"
 
 #include <QString>
 
@@ -44,6 +46,12 @@ public:
     friend bool operator==(const TExportChoice&, const TExportChoice&) = default;
   };
 
+  // A circle typed in: which one, and its centre and radius.
+  struct TCircleChoice {
+    int Circle = 0;
+    TCircle Value;
+  };
+
   // Why a file cannot be printed to, in one sentence, or empty when it can.
   using TFileFault = std::function<QString(const QString& Path)>;
   // Draws the page on the printer, as printing would.
@@ -77,6 +85,12 @@ public:
   // The same change noticed when the window comes to the front: true to read the file again.
   virtual bool AskReloadChanged(QWidget* Parent, const QString& Name, bool LosesEdits) = 0;
   virtual void ShowError(QWidget* Parent, const QString& Message) = 0;
+  // Something the user should know that went wrong without stopping what was asked for.
+  virtual void ShowNote(QWidget* Parent, const QString& Message) = 0;
+  // The centre and radius of a circle of Figure, circle Circle first, as typed in; none when the
+  // user cancels. Only what reads in the figure file's ranges comes back.
+  virtual std::optional<TCircleChoice> AskCircle(QWidget* Parent, const TFigure& Figure,
+                                                 int Circle) = 0;
   // Shows the print dialog for Printer; true when the user chose to print, with the chosen
   // printer or file and settings in Printer. Printing to a file starts with SuggestedFile, without
   // being the destination chosen first. A file FileFault refuses keeps the dialog open with the

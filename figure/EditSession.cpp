@@ -300,6 +300,17 @@ TFinishedEdits TEditSession::FinishEdit() {
   return Finished;
 }
 
+TFinishedEdits TEditSession::SetCircle(int Index, TCircle C) {
+  if (IsDragging() || Index < 1 || Index > Model.CircleCount)
+    return {};
+  TFinishedEdits Finished = FinishEdit();
+  const TFigure Before = Model;
+  Model.DragRadiusTo(Index, C.R);
+  Model.DragCentreTo(Index, C.X, C.Y);
+  Finish(Before, TEditKind::SetCircle, Index, Finished);
+  return Finished;
+}
+
 TFinishedEdits TEditSession::Reset() {
   TFinishedEdits Finished = FinishEdit();
   const TFigure Before = Model;

@@ -14,10 +14,19 @@
 #include <optional>
 #include <vector>
 
-// What a step did, for its name.
-enum class TEditKind { NewCircle, Move, Resize, EditFigure, Animate, RandomCircles, Reset };
+// What a step did, for its name. SetCircle: a circle's centre and radius typed in.
+enum class TEditKind {
+  NewCircle,
+  Move,
+  Resize,
+  EditFigure,
+  Animate,
+  RandomCircles,
+  Reset,
+  SetCircle
+};
 
-// One finished step. Circle is the circle made, moved or resized, 0 for the others.
+// One finished step. Circle is the circle made, moved, resized or set, 0 for the others.
 struct TFigureEdit {
   TFigure Before;
   TFigure After;
@@ -140,6 +149,11 @@ public:
 
   // Finishes the run of keys, then the animation, before anything else acts on the figure.
   [[nodiscard]] TFinishedEdits FinishEdit();
+
+  // Circle Index (which exists) given the centre and radius of C, as one step; it finishes what
+  // goes on first, and does nothing during a drag. Each value is held within the range the
+  // mouse reaches (see TFigure::DragCentreTo).
+  [[nodiscard]] TFinishedEdits SetCircle(int Index, TCircle C);
 
   // The two buttons; each finishes what goes on first.
   [[nodiscard]] TFinishedEdits Reset();

@@ -106,3 +106,26 @@ std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
     Sentences.push_back(Words.Straightness(MeasureStraightness(Figure)));
   return Join(Sentences);
 }
+
+std::string NameEdit(TEditKind Kind, int Circle, const TStepWords& Words) {
+  const std::string Number = std::to_string(Circle);
+  switch (Kind) {
+  case TEditKind::NewCircle:
+    return FillIn(Words.NewCircle, {Number});
+  case TEditKind::Move:
+    return FillIn(Words.MoveCircle, {Number});
+  case TEditKind::Resize:
+    return FillIn(Words.ResizeCircle, {Number});
+  case TEditKind::SetCircle:
+    return FillIn(Words.SetCircle, {Number});
+  case TEditKind::EditFigure:
+    break;
+  case TEditKind::Animate:
+    return Words.Animate;
+  case TEditKind::RandomCircles:
+    return Words.MakeRandomCircles;
+  case TEditKind::Reset:
+    return Words.Reset;
+  }
+  return Words.EditFigure;
+}

@@ -6,6 +6,7 @@
 // caller's, in its language, with %1, %2, ... where the numbers and names go, so that every
 // front end brings its own translations.
 
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/Similitude.h"
 
@@ -41,6 +42,23 @@ struct TFigureWords {
   // its locale, as the surface shows them.
   std::function<std::string(const TStraightness&)> Straightness;
 };
+
+// The names of the undo history's steps, in the front end's language: %1 the circle made, moved,
+// resized or set. Open names a figure file opened where a front end keeps that as a step too.
+struct TStepWords {
+  std::string NewCircle = "New Circle %1";
+  std::string MoveCircle = "Move Circle %1";
+  std::string ResizeCircle = "Resize Circle %1";
+  std::string SetCircle = "Set Circle %1";
+  std::string EditFigure = "Edit Figure";
+  std::string Reset = "Reset";
+  std::string MakeRandomCircles = "Make Random Circles";
+  std::string Animate = "Animate";
+  std::string Open = "Open";
+};
+
+// The name of a finished step: "Move Circle 2".
+[[nodiscard]] std::string NameEdit(TEditKind Kind, int Circle, const TStepWords& Words);
 
 // The facts of the views the words include, as those views are shown.
 struct TSpokenViews {

@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, UndoAndRedoNameTheStep) {
     return Action(Item)->text().remove(QLatin1Char('&')).toStdString();
   };
   DrawThreeCircles();
-  EXPECT_EQ(Text("Undo"), "Undo New Circle");
+  EXPECT_EQ(Text("Undo"), "Undo New Circle 3");
   Drag({201, 212}, {260, 180}); // by circle 2's centre
   EXPECT_EQ(Text("Undo"), "Undo Move Circle 2");
   Drag({167 + 70, 405}, {167 + 100, 405}); // inside circle 1, away from its centre

@@ -28,6 +28,7 @@ public:
   std::deque<bool> Replaces;
   std::deque<TChangedAnswer> ChangedAnswers;
   std::deque<bool> Reloads;
+  std::deque<std::optional<TCircleChoice>> Circles;
   // Where each print goes: a name prints to that PDF file, an empty one to the printer the
   // printer names; with none left the print dialog is cancelled.
   std::deque<QString> PrintFiles;
@@ -36,6 +37,7 @@ public:
   // What the window asked and said: "save changes to NAME before closing", "replace NAME", ...
   QStringList Asked;
   QStringList Errors;
+  QStringList Notes;
   // Where each file dialog started.
   QStringList Started;
   int Prints = 0;
@@ -115,6 +117,11 @@ public:
     return Next(Reloads, false);
   }
   void ShowError(QWidget*, const QString& Message) override { Errors.append(Message); }
+  void ShowNote(QWidget*, const QString& Message) override { Notes.append(Message); }
+  std::optional<TCircleChoice> AskCircle(QWidget*, const TFigure&, int Circle) override {
+    Asked.append(QStringLiteral("circle %1").arg(Circle));
+    return Next(Circles, std::optional<TCircleChoice>());
+  }
   bool ChoosePrinter(QWidget*, QPrinter& Printer, const QString& Suggested,
                      const TFileFault& FileFault, TSurfaceBorder& Border, bool& AsShown) override {
     ++Prints;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <random>
 
 class TStormDialogs : public TDialogs {
@@ -58,6 +59,17 @@ public:
   }
   bool AskReloadChanged(QWidget*, const QString&, bool) override { return Pick(0, 1) == 1; }
   void ShowError(QWidget*, const QString&) override { ++Errors; }
+  void ShowNote(QWidget*, const QString&) override {}
+  // A circle typed in now and then: anywhere in the file's ranges, as a user may type it.
+  std::optional<TCircleChoice> AskCircle(QWidget*, const TFigure& Figure, int Circle) override {
+    if (Pick(0, 2) == 0)
+      return std::nullopt;
+    const int Index = Pick(0, 3) == 0 ? Pick(1, std::max(1, Figure.CircleCount)) : Circle;
+    return TCircleChoice{Index,
+                         MakeCircle(Pick(-kCoordinateLimit, kCoordinateLimit),
+                                    Pick(-kCoordinateLimit, kCoordinateLimit),
+                                    Pick(kSmallestRadius, Pick(0, 1) ? 300 : kLargestRadius))};
+  }
   bool ChoosePrinter(QWidget*, QPrinter&, const QString&, const TFileFault&, TSurfaceBorder&,
                      bool&) override {
     return false;

@@ -134,6 +134,8 @@ const char* KindName(TEditKind Kind) {
     return "RandomCircles";
   case TEditKind::Reset:
     return "Reset";
+  case TEditKind::SetCircle:
+    return "SetCircle";
   }
   return "?";
 }
@@ -388,6 +390,35 @@ TEST(EditSession, TheSettledFigureIsRenewedWhenAnEditEnds) {
   Session.SetFigure(ThreeCircles());
   EXPECT_TRUE(Renewed());
   EXPECT_TRUE(SameShownFigure(Session.SettledFigure(), ThreeCircles()));
+}
+
+// A circle typed in is one step of its own, named after the circle, that leaves the figure a drag
+// to the same centre and radius leaves; it ends a run of keys first, and does nothing to a circle
+// that is not there or while a drag holds one.
+TEST(EditSession, ACircleTypedInIsOneStep) {
+  TEditSession Session;
+  Session.SetFigure(ThreeCircles());
+  (void)Session.Key(TEditKey::Circle1, false);
+  (void)Session.Key(TEditKey::Right, false);
+  const TFinishedEdits Finished = Session.SetCircle(2, MakeCircle(250, 260, 45));
+  ASSERT_EQ(Finished.size(), 2u);
+  EXPECT_EQ(Finished[0].Kind, TEditKind::Move);
+  EXPECT_EQ(Finished[1].Kind, TEditKind::SetCircle);
+  EXPECT_EQ(Finished[1].Circle, 2);
+  TFigure Dragged = Finished[1].Before;
+  Dragged.DragCentreTo(2, 250, 260);
+  Dragged.DragRadiusTo(2, 45);
+  EXPECT_TRUE(SameShownFigure(Session.Figure(), Dragged));
+  EXPECT_TRUE(SameShownFigure(Finished[1].After, Dragged));
+
+  EXPECT_TRUE(Session.SetCircle(2, MakeCircle(250, 260, 45)).empty()) << "the same circle";
+  EXPECT_TRUE(Session.SetCircle(4, MakeCircle(1, 1, 10)).empty());
+  EXPECT_TRUE(Session.SetCircle(0, MakeCircle(1, 1, 10)).empty());
+  TCursorRequest Cursor;
+  (void)Session.Press(TMouseButton::Left, 250, 260, Cursor);
+  ASSERT_TRUE(Session.IsDragging());
+  EXPECT_TRUE(Session.SetCircle(1, MakeCircle(1, 1, 10)).empty());
+  EXPECT_TRUE(Session.IsDragging());
 }
 
 } // namespace

@@ -160,3 +160,26 @@ TEST(FigureWords, WhyNoRedLineNamesTheFirstPairToBlame) {
 }
 
 } // namespace
+
+// Every step that acts on one circle names it, a new one too.
+TEST(FigureWords, EachStepIsNamed) {
+  const TStepWords W;
+  struct TCase {
+    TEditKind Kind;
+    int Circle;
+    const char* Name;
+  };
+  const TCase Cases[] = {{TEditKind::NewCircle, 3, "New Circle 3"},
+                         {TEditKind::Move, 2, "Move Circle 2"},
+                         {TEditKind::Resize, 1, "Resize Circle 1"},
+                         {TEditKind::SetCircle, 2, "Set Circle 2"},
+                         {TEditKind::EditFigure, 0, "Edit Figure"},
+                         {TEditKind::Animate, 0, "Animate"},
+                         {TEditKind::RandomCircles, 0, "Make Random Circles"},
+                         {TEditKind::Reset, 0, "Reset"}};
+  for (const TCase& C : Cases)
+    EXPECT_EQ(NameEdit(C.Kind, C.Circle, W), C.Name);
+  TStepWords German;
+  German.NewCircle = "Neuer Kreis %1";
+  EXPECT_EQ(NameEdit(TEditKind::NewCircle, 1, German), "Neuer Kreis 1");
+}
