@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -25,6 +26,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QScreen>
 #include <QStandardItemModel>
@@ -315,6 +317,39 @@ TProofWords TProofWindow::Words() {
                         "tangents, marked in red."));
   W.Controls = Utf8(tr("Drag or use the arrow keys to turn the view, the wheel to zoom, Home to "
                        "go back."));
+  //: The proof step by step: %1 the step, %2 the last step, %3 what the step shows.
+  W.Step = Utf8(tr("Step %1 of %2: %3"));
+  W.StepSpheres = Utf8(tr("Each circle is the equator of a sphere that stands on the surface."));
+  //: %1 and %2 the circles, %3 their meeting point's name (S12).
+  W.StepFirstCone = Utf8(tr("The cone that touches spheres %1 and %2 has its apex at %3, where "
+                            "the tangents of circles %1 and %2 meet: seen from there, one sphere "
+                            "is the other scaled."));
+  //: %1 and %2 the circles, %3 their meeting point's name (S12).
+  W.StepFirstTopsLine =
+      Utf8(tr("The line through the tops of spheres %1 and %2 comes down to the surface at %3, "
+              "where the tangents of circles %1 and %2 meet: seen from there, one sphere is the "
+              "other scaled."));
+  //: %1 the other meeting points' names ("S13 and S23").
+  W.StepOtherCones = Utf8(tr("The same for the other pairs: their cones have their apexes at %1."));
+  //: %1 the other meeting points' names ("S13 and S23").
+  W.StepOtherTopsLines =
+      Utf8(tr("The same for the other pairs: the lines through their tops come down at %1."));
+  W.StepTouchingPlanes = Utf8(tr("A plane touches all three spheres from above, and its mirror "
+                                 "image from below: each touches the three cones as well, so it "
+                                 "holds their apexes."));
+  W.StepUprightPlane = Utf8(tr("One upright plane touches all three spheres: it touches the three "
+                               "cones as well, so it holds their apexes."));
+  W.StepTopsPlane = Utf8(tr("The plane through the three tops holds the three lines through two "
+                            "tops, and so the points where they come down."));
+  //: %1 the exact meeting points, as "(x, y), (x, y) and (x, y)".
+  W.StepRedLinePlanes = Utf8(tr("The two planes meet in a straight line that lies in the "
+                                "surface: the red line through %1."));
+  //: %1 the exact meeting points, as "(x, y), (x, y) and (x, y)".
+  W.StepRedLineUpright = Utf8(tr("The upright plane stands on the surface along a straight line: "
+                                 "the red line through %1."));
+  //: %1 the exact meeting points, as "(x, y), (x, y) and (x, y)".
+  W.StepRedLineTops = Utf8(tr("The plane through the tops meets the surface in a straight line: "
+                              "the red line through %1."));
   W.Choice = Utf8(tr("Proof:"));
   W.ChoiceTouchingPlanes = Utf8(tr("Two touching planes"));
   W.ChoiceTopsPlane = Utf8(tr("Plane through the tops"));
@@ -334,6 +369,9 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   QAction* Svg = PictureMenu->addAction(tr("Export &SVG…"));
   PictureMenu->addSeparator();
   QAction* Copy = PictureMenu->addAction(tr("&Copy Picture"));
+  StepsButton = new QPushButton(tr("Step by Step"), ChoiceBar);
+  PreviousButton = new QPushButton(QStringLiteral("\u25c0"), ChoiceBar);
+  NextButton = new QPushButton(QStringLiteral("\u25b6"), ChoiceBar);
 
   setObjectName(QStringLiteral("ProofWindow"));
   setWindowTitle(tr("Proof in Space — Monge's Circle Theorem"));
@@ -348,10 +386,6 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   ProofChoice->addItem(QString::fromStdString(ProofWords.ChoiceTopsPlane));
   ProofChoice->setFocusPolicy(Qt::TabFocus);
   ChoiceLabel->setBuddy(ProofChoice);
-  auto* Row = new QHBoxLayout(ChoiceBar);
-  Row->setContentsMargins(0, 0, 0, 0);
-  Row->addWidget(ChoiceLabel);
-  Row->addWidget(ProofChoice);
   ExportButton->setObjectName(QStringLiteral("ProofExportButton"));
   ExportButton->setText(tr("Export Picture"));
   ExportButton->setCursor(Qt::ArrowCursor);
@@ -368,6 +402,41 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   Copy->setShortcutContext(Qt::WindowShortcut);
   // The window's own, so that Ctrl+C copies the picture wherever the focus is in it.
   addAction(Copy);
+  // The keys are the main window's for its construction steps.
+  const struct {
+    QPushButton* Button;
+    const char* Name;
+    QKeySequence Key;
+  } StepButtons[] = {{StepsButton, "ProofStepsButton", QKeySequence(Qt::Key_F2)},
+                     {PreviousButton, "ProofPreviousButton", QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+                     {NextButton, "ProofNextButton", QKeySequence(Qt::Key_F3)}};
+  for (const auto& [Button, Name, Key] : StepButtons) {
+    Button->setObjectName(QString::fromLatin1(Name));
+    Button->setFocusPolicy(Qt::TabFocus);
+    Button->setAutoDefault(false);
+    Button->setToolTip(Key.toString(QKeySequence::NativeText));
+  }
+  StepsButton->setCheckable(true);
+  PreviousButton->setAccessibleName(tr("Previous Step"));
+  NextButton->setAccessibleName(tr("Next Step"));
+  for (QPushButton* Arrow : {PreviousButton, NextButton}) {
+    Arrow->setToolTip(Arrow->accessibleName() + QStringLiteral(" (") + Arrow->toolTip() +
+                      QLatin1Char(')'));
+    Arrow->setFixedWidth(Arrow->sizeHint().height() * 3 / 2);
+  }
+  auto* Rows = new QGridLayout(ChoiceBar);
+  Rows->setContentsMargins(0, 0, 0, 0);
+  Rows->setHorizontalSpacing(6);
+  Rows->setVerticalSpacing(4);
+  Rows->addWidget(ChoiceLabel, 0, 0);
+  Rows->addWidget(ProofChoice, 0, 1);
+  StepsRow = new QHBoxLayout;
+  StepsRow->setSpacing(Rows->horizontalSpacing());
+  StepsRow->addWidget(StepsButton);
+  StepsRow->addWidget(PreviousButton);
+  StepsRow->addWidget(NextButton);
+  StepsRow->addStretch();
+  Rows->addLayout(StepsRow, 0, 2);
 
   connect(Png1, &QAction::triggered, this,
           [this] { emit PictureExportAsked(TExportKind::Png, 1); });
@@ -378,6 +447,18 @@ TProofWindow::TProofWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), Proof
   connect(ProofChoice, &QComboBox::activated, this, [this](int Index) {
     SetPreferredProof(Index == 1 ? TProofKind::TopsPlane : TProofKind::TouchingPlanes);
     // The arrows turn the view again.
+    setFocus(Qt::OtherFocusReason);
+  });
+  connect(StepsButton, &QPushButton::clicked, this, [this](bool On) {
+    SetStep(On ? 1 : 0);
+    setFocus(Qt::OtherFocusReason);
+  });
+  connect(PreviousButton, &QPushButton::clicked, this, [this] {
+    StepProof(-1);
+    setFocus(Qt::OtherFocusReason);
+  });
+  connect(NextButton, &QPushButton::clicked, this, [this] {
+    StepProof(+1);
     setFocus(Qt::OtherFocusReason);
   });
 
@@ -453,12 +534,62 @@ TProofKind TProofWindow::ShownProof() const {
 }
 
 QString TProofWindow::StatusText() const {
-  return QString::fromStdString(ProofStatusWords(SphereProof, ShownProof(), ProofWords));
+  return QString::fromStdString(ProofStepWords(SphereProof, ShownProof(), ShownStep(), ProofWords));
+}
+
+int TProofWindow::ShownStep() const {
+  return ShownProof() == TProofKind::None ? 0 : ProofStep;
+}
+
+void TProofWindow::SetStep(int Step) {
+  Step = std::clamp(Step, 0, kProofSteps);
+  if (Step == ProofStep)
+    return;
+  ProofStep = Step;
+  ProofChanged();
+  update();
+}
+
+bool TProofWindow::StepProof(int Direction) {
+  if (ShownStep() == 0)
+    return false;
+  const int Next = std::clamp(ProofStep + (Direction > 0 ? 1 : -1), 1, kProofSteps);
+  if (Next == ProofStep)
+    return false;
+  SetStep(Next);
+  return true;
 }
 
 void TProofWindow::ProofChanged() {
   ShowChoice();
   Describe();
+}
+
+void TProofWindow::LayOutChoiceBar() {
+  // The steps' buttons beside the choice where the window is wide enough for them and the Export
+  // Picture button, under it where not; the export button in the first row, whose height the
+  // words leave free, where it still finds room. Where no proof is shown the words start at the
+  // top, and the picture is exported from its context menu.
+  auto* Rows = static_cast<QGridLayout*>(ChoiceBar->layout());
+  const int Spacing = Rows->horizontalSpacing();
+  const int Choice = ChoiceLabel->sizeHint().width() + ProofChoice->sizeHint().width() + Spacing;
+  const int Export = kProofChoiceAt.X + ExportButton->sizeHint().width();
+  const int Room = width() - 2 * kProofChoiceAt.X;
+  const bool Beside = Choice + Spacing + StepsRow->sizeHint().width() + Export <= Room;
+  Rows->removeItem(StepsRow);
+  if (Beside)
+    Rows->addLayout(StepsRow, 0, 2);
+  else
+    Rows->addLayout(StepsRow, 1, 0, 1, 3);
+  ChoiceBar->setGeometry(QRect(QPoint(kProofChoiceAt.X, kProofChoiceAt.Y),
+                               QSize(ChoiceBar->sizeHint().width(), ChoiceHeight())));
+  const int FirstRow = std::max({ChoiceLabel->sizeHint().height(), ProofChoice->sizeHint().height(),
+                                 Beside ? StepsRow->sizeHint().height() : 0});
+  const QSize Size(ExportButton->sizeHint().width(), FirstRow);
+  const QPoint At(width() - kProofChoiceAt.X - Size.width(), kProofChoiceAt.Y);
+  ExportButton->setGeometry(QRect(At, Size));
+  ExportButton->setVisible(ChoiceBar->isVisibleTo(this) &&
+                           At.x() >= ChoiceBar->geometry().right() + kProofChoiceAt.X);
 }
 
 void TProofWindow::ShowChoice() {
@@ -470,25 +601,19 @@ void TProofWindow::ShowChoice() {
     Model->item(1)->setEnabled(Choices.TopsPlane);
   }
   ProofChoice->setCurrentIndex(Shown == TProofKind::TopsPlane ? 1 : 0);
-  ChoiceBar->setGeometry(QRect(QPoint(kProofChoiceAt.X, kProofChoiceAt.Y),
-                               QSize(ChoiceBar->sizeHint().width(), ChoiceHeight())));
-  PlaceExportButton();
-}
-
-void TProofWindow::PlaceExportButton() {
-  // In the choice's row, whose height the words leave free; where no proof is shown the words
-  // start at the top, and the picture is exported from its context menu.
-  const QSize Size(ExportButton->sizeHint().width(), ChoiceHeight());
-  const QPoint At(width() - kProofChoiceAt.X - Size.width(), kProofChoiceAt.Y);
-  ExportButton->setGeometry(QRect(At, Size));
-  ExportButton->setVisible(ChoiceBar->isVisibleTo(this) &&
-                           At.x() >= ChoiceBar->geometry().right() + kProofChoiceAt.X);
+  StepsButton->setChecked(ProofStep != 0);
+  PreviousButton->setEnabled(ProofStep > 1);
+  NextButton->setEnabled(ProofStep != 0 && ProofStep < kProofSteps);
+  LayOutChoiceBar();
 }
 
 void TProofWindow::Describe() {
-  const QString Name = QString::fromStdString(ProofWords.Name);
+  // At a step the name says the step too: a screen reader hears it as it changes.
+  const int Step = ShownStep();
+  const QString Name = QString::fromStdString(ProofWords.Name) +
+                       (Step == 0 ? QString() : QStringLiteral(". ") + StatusText());
   const QString Description =
-      QString::fromStdString(ProofDescriptionWords(SphereProof, ShownProof(), ProofWords));
+      QString::fromStdString(ProofDescriptionWords(SphereProof, ShownProof(), ProofWords, Step));
   if (Name != accessibleName()) {
     setAccessibleName(Name);
     QAccessibleEvent Event(this, QAccessible::NameChanged);
@@ -513,8 +638,8 @@ const QImage& TProofWindow::Sky(QSize Size, qreal Ratio) const {
 }
 
 void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
-  const TProofScene Scene =
-      BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()}, Preferred, ProofWords);
+  const TProofScene Scene = BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()},
+                                            Preferred, ProofWords, ProofStep);
   // The words change with the figure and the window's size, not with the view: while a drag
   // turns it they stay where they were laid out.
   const int Choice = ChoiceHeight();
@@ -527,8 +652,8 @@ void TProofWindow::PaintView(QPainter& Painter, QSize Size) const {
 
 void TProofWindow::PaintView(QPainter& Painter, QSize Size, const TMeasureText& Measurer,
                              int Choice) const {
-  const TProofScene Scene =
-      BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()}, Preferred, ProofWords);
+  const TProofScene Scene = BuildProofScene(SphereProof, ViewState, {Size.width(), Size.height()},
+                                            Preferred, ProofWords, ProofStep);
   PaintFrame(Painter, Size, Scene, LayOutProofWords(Scene, Measurer, Choice));
 }
 
@@ -649,7 +774,7 @@ void TProofWindow::paintEvent(QPaintEvent*) {
 
 void TProofWindow::resizeEvent(QResizeEvent* Event) {
   QWidget::resizeEvent(Event);
-  PlaceExportButton();
+  LayOutChoiceBar();
   // A size the user gives the window is the one it opens in next time; one the screen's room
   // forced on it is not.
   if (isVisible() && size() != Placed)
@@ -695,6 +820,17 @@ void TProofWindow::wheelEvent(QWheelEvent* Event) {
 void TProofWindow::keyPressEvent(QKeyEvent* Event) {
   const bool Large = Event->modifiers() & Qt::ShiftModifier;
   switch (Event->key()) {
+  case Qt::Key_F2:
+    return SetStep(ProofStep == 0 ? 1 : 0);
+  case Qt::Key_F3:
+    StepProof(Large ? -1 : +1);
+    return;
+  case Qt::Key_PageDown:
+  case Qt::Key_PageUp:
+    if (ShownStep() == 0)
+      return QWidget::keyPressEvent(Event);
+    StepProof(Event->key() == Qt::Key_PageDown ? +1 : -1);
+    return;
   case Qt::Key_Left:
     return SetView(TurnProofView(ViewState, TProofTurn::Left, Large));
   case Qt::Key_Right:

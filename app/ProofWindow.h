@@ -21,9 +21,11 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QPushButton;
 class QPainter;
 class QToolButton;
 
@@ -47,7 +49,17 @@ public:
   [[nodiscard]] TProofKind PreferredProof() const { return Preferred; }
   [[nodiscard]] TProofKind ShownProof() const;
 
-  // The line the window shows over the scene: which proof it shows, or why there is none.
+  // The proof step by step (scene/ProofScene.h): Step 1 to kProofSteps, or 0 for all of it, as
+  // the window opens. ShownStep is 0 where no proof is shown.
+  void SetStep(int Step);
+  [[nodiscard]] int Step() const { return ProofStep; }
+  [[nodiscard]] int ShownStep() const;
+  // The step after (Direction > 0) or before the one shown, while the steps are shown; false where
+  // there is none.
+  bool StepProof(int Direction);
+
+  // The line the window shows over the scene: which proof it shows, or why there is none; at a
+  // step, what the step shows.
   [[nodiscard]] QString StatusText() const;
   // The templates of the window's words in the user's language.
   [[nodiscard]] static TProofWords Words();
@@ -109,9 +121,9 @@ private:
   void ProofChanged();
   void Describe();
   void ShowChoice();
-  // The Export Picture button at the top right, beside the choice of proof where that leaves it
-  // room.
-  void PlaceExportButton();
+  // Lays out the choice of proof, the steps' buttons beside it or under it, and the Export
+  // Picture button at the top right where that leaves it room.
+  void LayOutChoiceBar();
   [[nodiscard]] QFont LayoutFont(int PixelSize) const;
   void PaintFrame(QPainter& Painter, QSize Size, const TProofScene& Scene,
                   const TProofOverlay& Overlay) const;
@@ -149,4 +161,10 @@ private:
   QComboBox* ProofChoice = nullptr;
   QToolButton* ExportButton = nullptr;
   QMenu* PictureMenu = nullptr;
+  // The steps' buttons, beside the choice or under it.
+  QHBoxLayout* StepsRow = nullptr;
+  QPushButton* StepsButton = nullptr;
+  QPushButton* PreviousButton = nullptr;
+  QPushButton* NextButton = nullptr;
+  int ProofStep = 0;
 };

@@ -1,6 +1,6 @@
 // One frame of the proof in space, at the window's default size: the spheres, cones and planes of
-// a three-circle figure, the surface, the red lines and the text over them; and the plain C++
-// scene of it alone, which the page will build as the desktop does.
+// a three-circle figure, the surface, the red lines and the text over them, whole and at each of
+// its steps; and the plain C++ scene of it alone, which the page will build as the desktop does.
 
 #include "app/ProofWindow.h"
 #include "scene/ProofScene.h"
@@ -43,6 +43,21 @@ BENCHMARK(BM_ProofFrame)
     ->Args({1, 1})
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond);
+
+// A frame at each step of the proof step by step, against the frame's budget.
+void BM_ProofStepFrame(benchmark::State& State) {
+  TProofWindow Window;
+  Window.SetFigure(ReadmeFigure());
+  Window.SetStep(static_cast<int>(State.range(0)));
+  const QSize Size = TProofWindow::DefaultSize();
+  QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : State) {
+    QPainter Painter(&Image);
+    Window.PaintView(Painter, Size);
+  }
+  State.SetLabel("step " + std::to_string(State.range(0)) + ", budget 2 ms");
+}
+BENCHMARK(BM_ProofStepFrame)->DenseRange(1, kProofSteps)->Unit(benchmark::kMillisecond);
 
 void BM_ProofScene(benchmark::State& State) {
   const TSphereProof Proof = MakeSphereProof(ReadmeFigure());

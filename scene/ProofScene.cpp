@@ -258,20 +258,41 @@ void AddFarthestFirst(std::vector<TProofShape>& Out, std::vector<TDepthShape>& S
 struct TShowing {
   bool Cones = false;
   bool TouchingPlanes = false;
+  // The lines through two tops with the tops, and the plane through them.
+  bool TopsLines = false;
   bool TopsPlane = false;
-  // The line of the exact meeting points.
+  // With Cones or TopsLines, the one pair whose cone or line is shown, 0 for all three; the
+  // meeting points of the pairs shown.
+  int OnlyPair = 0;
+  bool MeetingPoints = true;
+  // The line of the exact meeting points, and the red line as built.
   bool ExactLine = false;
+  bool BuiltLine = true;
+  [[nodiscard]] bool ShowsPair(int K) const { return OnlyPair == 0 || OnlyPair == K; }
 };
 
-TShowing WhatIsShown(const TSphereProof& P, TProofKind Shown) {
+TShowing WhatIsShown(const TSphereProof& P, TProofKind Shown, int Step) {
   TShowing S;
   S.TopsPlane = Shown == TProofKind::TopsPlane;
+  S.TopsLines = S.TopsPlane;
   S.Cones = !S.TopsPlane;
   // Three spheres of one size show their parallel planes, which are why there is no red line.
   S.TouchingPlanes = Shown == TProofKind::TouchingPlanes ||
                      (P.SphereCount == 3 && P.Planes == TTangentPlanes::Parallel);
   int Inner = 0, Outer = 0;
   S.ExactLine = P.HasLine && !NestedPair(P, Inner, Outer);
+  if (Step < 1 || Step > kProofSteps || Shown == TProofKind::None)
+    return S;
+  // Each step adds to the one before: the spheres, one pair's cone or line, the others', the
+  // planes, the red line.
+  S.Cones = S.Cones && Step >= 2;
+  S.TopsLines = S.TopsLines && Step >= 2;
+  S.OnlyPair = Step == 2 ? FirstProofPair(P, Shown) : 0;
+  S.MeetingPoints = Step >= 2;
+  S.TouchingPlanes = S.TouchingPlanes && Step >= 4;
+  S.TopsPlane = S.TopsPlane && Step >= 4;
+  S.ExactLine = S.ExactLine && Step >= 5;
+  S.BuiltLine = Step >= 5;
   return S;
 }
 
@@ -311,13 +332,14 @@ private:
       AddHemisphere(I, Side, Solids);
     if (Show.Cones)
       for (int K = 1; K <= 3; ++K)
-        AddHalfCone(K, Side, Solids);
+        if (Show.ShowsPair(K))
+          AddHalfCone(K, Side, Solids);
     AddFarthestFirst(Out, Behind);
     AddFarthestFirst(Out, Solids);
     AddFarthestFirst(Out, Before);
     if (Show.TouchingPlanes)
       AddPlaneTouchPoints(Side);
-    if (Show.TopsPlane && Side > 0)
+    if (Show.TopsLines && Side > 0)
       AddTops();
   }
 
@@ -479,6 +501,8 @@ private:
   // tops that face the eye.
   void AddTops() {
     for (int K = 1; K <= 3; ++K) {
+      if (!Show.ShowsPair(K))
+        continue;
       int A, B;
       PairCircles(K, A, B);
       const TSpacePoint TopA = SphereTop(Proof, A), TopB = SphereTop(Proof, B);
@@ -504,8 +528,12 @@ private:
         Out.push_back(Polyline(Run, WidePen(kTopsLineColour, kConeEdgeWidth)));
     }
     for (int I = 1; I <= 3; ++I) {
+      int A = 0, B = 0;
+      if (Show.OnlyPair != 0)
+        PairCircles(Show.OnlyPair, A, B);
       const TSpacePoint T = SphereTop(Proof, I);
-      if (FacesEye(T, OnSurface(Proof.Spheres[I].Centre)) && Camera.InFront(T))
+      if ((Show.OnlyPair == 0 || I == A || I == B) &&
+          FacesEye(T, OnSurface(Proof.Spheres[I].Centre)) && Camera.InFront(T))
         Out.push_back(TouchDot(Camera.Project(T), kTopsDot));
     }
   }
@@ -565,7 +593,7 @@ private:
         const TTouchingCone& Cone = Proof.Cones[K];
         int A, B;
         PairCircles(K, A, B);
-        if (!Cone.HasCone || (A != I && B != I))
+        if (!Cone.HasCone || (A != I && B != I) || !Show.ShowsPair(K))
           continue;
         const std::size_t Which = A == I ? 0 : 1;
         const TSpacePoint Across{-Cone.Axis.Y, Cone.Axis.X, 0};
@@ -706,7 +734,7 @@ private:
                  {{P.X - N.Y * T0, P.Y + N.X * T0, 0}, {P.X - N.Y * T1, P.Y + N.X * T1, 0}}))
           Out.push_back(ThickLine(Run.front(), Run.back(), kRed, kRedLineWidth));
     }
-    if (Proof.HasBuiltLine) {
+    if (Proof.HasBuiltLine && Show.BuiltLine) {
       const TLine& L = Proof.BuiltLine;
       const TFloat X = L.P1.X, Y = L.P1.Y;
       const TFloat Dx = static_cast<TFloat>(L.P2.X) - L.P1.X;
@@ -723,7 +751,7 @@ private:
   void AddMeetingPoints() {
     for (int K = 1; K <= 3; ++K) {
       const TTouchingCone& Cone = Proof.Cones[K];
-      if (!Cone.HasCone)
+      if (!Cone.HasCone || !Show.MeetingPoints || !Show.ShowsPair(K))
         continue;
       if (Cone.HasBuilt) {
         const TFloatPoint B{static_cast<TFloat>(Cone.Built.X), static_cast<TFloat>(Cone.Built.Y)};
@@ -810,20 +838,21 @@ std::vector<TProofKeyRow> BuildKey(const TSphereProof& P, TProofKind Shown, cons
     }
     Add(TProofKeyKind::PlaneTouch, W.KeyPlaneTouch);
   }
-  if (Show.TopsPlane) {
+  if (Show.TopsPlane)
     Add(TProofKeyKind::TopsPlane, W.KeyTopsPlane);
+  if (Show.TopsLines) {
     Add(TProofKeyKind::SphereTop, W.KeySphereTop);
     Add(TProofKeyKind::TopsLine, W.KeyTopsLine);
   }
   if (Show.Cones && HasCone) {
     Add(TProofKeyKind::ConeTouch, W.KeyConeTouch);
     Add(TProofKeyKind::MeetingPoint, HasBuilt ? W.KeyApexAndBuilt : W.KeyApex, HasBuilt);
-  } else if (Show.TopsPlane) {
+  } else if (Show.TopsLines) {
     Add(TProofKeyKind::MeetingPoint, HasBuilt ? W.KeyMeetingPointAndBuilt : W.KeyMeetingPoint,
         HasBuilt);
   }
-  if (Show.ExactLine || P.HasBuiltLine) {
-    const bool Built = P.HasBuiltLine;
+  if (Show.ExactLine || (P.HasBuiltLine && Show.BuiltLine)) {
+    const bool Built = P.HasBuiltLine && Show.BuiltLine;
     const std::string& Text = Shown == TProofKind::TopsPlane
                                   ? (Built ? W.KeyRedLineTopsAndBuilt : W.KeyRedLineTops)
                               : Shown == TProofKind::TouchingPlanes
@@ -868,18 +897,26 @@ TProofKind ShownProof(const TSphereProof& P, TProofKind Preferred) {
   return Choices.TopsPlane ? TProofKind::TopsPlane : TProofKind::None;
 }
 
+int FirstProofPair(const TSphereProof& Proof, TProofKind Shown) {
+  for (int K = 1; K <= 3; ++K)
+    if (Shown == TProofKind::TopsPlane ? Proof.Cones[K].HasApex : Proof.Cones[K].HasCone)
+      return K;
+  return 1;
+}
+
 TProofScene BuildProofScene(const TSphereProof& Proof, const TProofView& View, TProofSize Size,
-                            TProofKind Preferred, const TProofWords& Words) {
+                            TProofKind Preferred, const TProofWords& Words, int Step) {
   TProofScene Scene;
   Scene.Size = Size;
   Scene.Shown = ShownProof(Proof, Preferred);
   Scene.Choices = ProofChoices(Proof);
-  const TShowing Show = WhatIsShown(Proof, Scene.Shown);
+  Scene.Step = Scene.Shown == TProofKind::None ? 0 : std::clamp(Step, 0, kProofSteps);
+  const TShowing Show = WhatIsShown(Proof, Scene.Shown, Scene.Step);
   const TProofRegion Region = ProofRegion(Proof);
   const TProofCamera Camera(View, Region, Size);
   Scene.Shapes.reserve(160);
   TProofBuilder(Proof, Show, Camera, Region, Scene.Shapes).Build();
-  Scene.Status = ProofStatusWords(Proof, Scene.Shown, Words);
+  Scene.Status = ProofStepWords(Proof, Scene.Shown, Scene.Step, Words);
   Scene.Key = BuildKey(Proof, Scene.Shown, Show, Words);
   return Scene;
 }

@@ -132,20 +132,34 @@ inline constexpr TSceneColor kProofBoxEdgeColour{200, 206, 216};
 
 struct TProofWords;
 
+// The proof step by step, as a lesson builds it: 1 the spheres on the circles; 2 one cone and its
+// apex, at the meeting point S12 where pair 1-2 has one (FirstProofPair), or for the plane
+// through the tops the line through two tops down to it; 3 the same for the other pairs; 4 the
+// two touching planes, the upright one, or the plane through the tops; 5 the line where they
+// meet the surface, the red line. Step 0 is the whole proof at once, as the window opens.
+inline constexpr int kProofSteps = 5;
+
+// The pair a proof builds first: the first of 1-2, 1-3, 2-3 whose cone (for the plane through
+// the tops, whose meeting point) exists; 1 where none does.
+[[nodiscard]] int FirstProofPair(const TSphereProof& Proof, TProofKind Shown);
+
 struct TProofScene {
   TProofSize Size;
   TProofKind Shown = TProofKind::None;
   TProofChoices Choices;
   // In painting order.
   std::vector<TProofShape> Shapes;
-  // What the picture shows, or why there is no proof.
+  // The step shown, 0 for the whole proof (see kProofSteps).
+  int Step = 0;
+  // What the picture shows, or why there is no proof; at a step, what the step shows.
   std::string Status;
   std::vector<TProofKeyRow> Key;
   friend bool operator==(const TProofScene&, const TProofScene&) = default;
 };
 
 // The scene of Proof seen through View in a picture of Size, showing Preferred where it holds
-// (see ShownProof), its words from Words.
+// (see ShownProof) up to step Step (0 for all of it; a step applies where a proof is shown), its
+// words from Words.
 [[nodiscard]] TProofScene BuildProofScene(const TSphereProof& Proof, const TProofView& View,
                                           TProofSize Size, TProofKind Preferred,
-                                          const TProofWords& Words);
+                                          const TProofWords& Words, int Step = 0);

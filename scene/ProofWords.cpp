@@ -1,5 +1,6 @@
 #include "scene/ProofWords.h"
 
+#include "figure/ConstructionSteps.h"
 #include "figure/FigureWords.h"
 
 #include <vector>
@@ -36,6 +37,18 @@ std::string Apexes(const TSphereProof& P, const TProofWords& W) {
     if (P.Cones[K].HasApex)
       Points.push_back(ExactPoint(P.Cones[K].Apex, W));
   return Listed(Points, W);
+}
+
+// The meeting points' names of the pairs with an apex, From's alone or all but From's.
+std::string ApexNames(const TSphereProof& P, int From, bool Alone, const TProofWords& W) {
+  std::vector<std::string> Names;
+  for (int K = 1; K <= 3; ++K)
+    if (P.Cones[K].HasApex && (K == From) == Alone) {
+      int A = 0, B = 0;
+      PairCircles(K, A, B);
+      Names.push_back(MeetingPointName(A, B));
+    }
+  return Listed(Names, W);
 }
 
 // A proof's sentence, the template for an equal pair where the figure has one.
@@ -79,7 +92,10 @@ std::string ProofStatusWords(const TSphereProof& P, TProofKind Shown, const TPro
   return W.SameSize;
 }
 
-std::string ProofDescriptionWords(const TSphereProof& P, TProofKind Shown, const TProofWords& W) {
+std::string ProofDescriptionWords(const TSphereProof& P, TProofKind Shown, const TProofWords& W,
+                                  int Step) {
+  if (Step >= 1 && Step <= kProofSteps && Shown != TProofKind::None)
+    return ProofStepWords(P, Shown, Step, W) + " " + W.Controls;
   std::string Words = ProofStatusWords(P, Shown, W);
   bool HasCone = false, HasBuilt = false;
   for (int K = 1; K <= 3; ++K) {
@@ -91,4 +107,41 @@ std::string ProofDescriptionWords(const TSphereProof& P, TProofKind Shown, const
   else if (HasCone)
     Words += " " + (HasBuilt ? W.ConesAndBuilt : W.Cones);
   return Words + " " + W.Controls;
+}
+
+std::string ProofStepWords(const TSphereProof& P, TProofKind Shown, int Step,
+                           const TProofWords& W) {
+  if (Step < 1 || Step > kProofSteps || Shown == TProofKind::None)
+    return ProofStatusWords(P, Shown, W);
+  const bool Tops = Shown == TProofKind::TopsPlane;
+  const bool Upright = P.Planes == TTangentPlanes::Upright;
+  std::string Text;
+  switch (Step) {
+  case 1:
+    Text = W.StepSpheres;
+    break;
+  case 2: {
+    const int K = FirstProofPair(P, Shown);
+    int A = 0, B = 0;
+    PairCircles(K, A, B);
+    Text = FillIn(Tops ? W.StepFirstTopsLine : W.StepFirstCone,
+                  {std::to_string(A), std::to_string(B), MeetingPointName(A, B)});
+    break;
+  }
+  case 3:
+    Text = FillIn(Tops ? W.StepOtherTopsLines : W.StepOtherCones,
+                  {ApexNames(P, FirstProofPair(P, Shown), false, W)});
+    break;
+  case 4:
+    Text = Tops ? W.StepTopsPlane : Upright ? W.StepUprightPlane : W.StepTouchingPlanes;
+    break;
+  default:
+    Text = FillIn(Tops      ? W.StepRedLineTops
+                  : Upright ? W.StepRedLineUpright
+                            : W.StepRedLinePlanes,
+                  {Apexes(P, W)});
+    break;
+  }
+  return FillIn(W.Step,
+                {FormatInteger(Step, W.Numbers), FormatInteger(kProofSteps, W.Numbers), Text});
 }

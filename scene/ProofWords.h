@@ -90,6 +90,35 @@ struct TProofWords {
   std::string Controls = "Drag or use the arrow keys to turn the view, the wheel to zoom, Home to "
                          "go back.";
 
+  // The proof step by step (see kProofSteps): %1 the step, %2 the last step, %3 what it shows.
+  std::string Step = "Step %1 of %2: %3";
+  std::string StepSpheres = "Each circle is the equator of a sphere that stands on the surface.";
+  // %1 and %2 the circles, %3 their meeting point's name (S12).
+  std::string StepFirstCone = "The cone that touches spheres %1 and %2 has its apex at %3, where "
+                              "the tangents of circles %1 and %2 meet: seen from there, one sphere "
+                              "is the other scaled.";
+  std::string StepFirstTopsLine =
+      "The line through the tops of spheres %1 and %2 comes down to the surface at %3, where the "
+      "tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.";
+  // %1 the other meeting points' names ("S13 and S23").
+  std::string StepOtherCones = "The same for the other pairs: their cones have their apexes at %1.";
+  std::string StepOtherTopsLines =
+      "The same for the other pairs: the lines through their tops come down at %1.";
+  std::string StepTouchingPlanes = "A plane touches all three spheres from above, and its mirror "
+                                   "image from below: each touches the three cones as well, so "
+                                   "it holds their apexes.";
+  std::string StepUprightPlane = "One upright plane touches all three spheres: it touches the "
+                                 "three cones as well, so it holds their apexes.";
+  std::string StepTopsPlane = "The plane through the three tops holds the three lines through two "
+                              "tops, and so the points where they come down.";
+  // %1 the exact meeting points, as "(x, y), (x, y) and (x, y)".
+  std::string StepRedLinePlanes = "The two planes meet in a straight line that lies in the "
+                                  "surface: the red line through %1.";
+  std::string StepRedLineUpright = "The upright plane stands on the surface along a straight "
+                                   "line: the red line through %1.";
+  std::string StepRedLineTops = "The plane through the tops meets the surface in a straight line: "
+                                "the red line through %1.";
+
   // The choice between the proofs.
   std::string Choice = "Proof:";
   std::string ChoiceTouchingPlanes = "Two touching planes";
@@ -103,6 +132,10 @@ struct TProofWords {
 [[nodiscard]] std::string ProofStatusWords(const TSphereProof& Proof, TProofKind Shown,
                                            const TProofWords& Words);
 // What a screen reader hears: the line over the picture, what marks the meeting points, and how
-// to turn the view.
+// to turn the view; at a step (1 to kProofSteps), the step's line and how to turn the view.
 [[nodiscard]] std::string ProofDescriptionWords(const TSphereProof& Proof, TProofKind Shown,
-                                                const TProofWords& Words);
+                                                const TProofWords& Words, int Step = 0);
+// The line over the picture at step Step of kProofSteps, "Step 2 of 5: ...": what the step
+// shows of the proof Shown; the line of the whole proof at step 0 and where no proof is shown.
+[[nodiscard]] std::string ProofStepWords(const TSphereProof& Proof, TProofKind Shown, int Step,
+                                         const TProofWords& Words);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -236,6 +237,59 @@ TEST_F(ProofWindowTest, ArrowKeysTurnTheView) {
         }
     Proof->SetView(TProofWindow::StartingView());
   }
+}
+
+// The proof step by step: F2 or the button starts it, F3 and Page Down go on, Shift+F3 and Page
+// Up go back, each step drawn and said; the figure follows as before.
+TEST_F(ProofWindowTest, StepsThroughTheProofByKeysAndButtons) {
+  ASSERT_NE(Proof, nullptr);
+  Proof->setFocus();
+  const QImage Whole = Frame();
+  EXPECT_EQ(Proof->Step(), 0);
+  QTest::keyClick(Proof, Qt::Key_PageDown);
+  EXPECT_EQ(Proof->Step(), 0) << "Page Down steps only while the steps are shown";
+  QTest::keyClick(Proof, Qt::Key_F2);
+  ASSERT_EQ(Proof->Step(), 1);
+  const QImage Spheres = Frame();
+  EXPECT_NE(Spheres, Whole);
+  EXPECT_TRUE(Proof->StatusText().startsWith("Step 1 of 5: Each circle is the equator"))
+      << Proof->StatusText().toStdString();
+  EXPECT_TRUE(Proof->accessibleName().endsWith(Proof->StatusText()))
+      << Proof->accessibleName().toStdString();
+  EXPECT_TRUE(Proof->accessibleDescription().startsWith(Proof->StatusText()));
+  QTest::keyClick(Proof, Qt::Key_F3);
+  EXPECT_EQ(Proof->Step(), 2);
+  QTest::keyClick(Proof, Qt::Key_PageDown);
+  EXPECT_EQ(Proof->Step(), 3);
+  QTest::keyClick(Proof, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(Proof->Step(), 2);
+  QTest::keyClick(Proof, Qt::Key_PageUp);
+  QTest::keyClick(Proof, Qt::Key_PageUp);
+  EXPECT_EQ(Proof->Step(), 1) << "no step before the first";
+  auto* Next = Proof->findChild<QPushButton*>("ProofNextButton");
+  auto* Previous = Proof->findChild<QPushButton*>("ProofPreviousButton");
+  auto* Steps = Proof->findChild<QPushButton*>("ProofStepsButton");
+  ASSERT_TRUE(Next && Previous && Steps);
+  EXPECT_FALSE(Previous->isEnabled());
+  for (int I = 0; I < 6; ++I)
+    Next->click();
+  EXPECT_EQ(Proof->Step(), kProofSteps);
+  EXPECT_FALSE(Next->isEnabled());
+  EXPECT_TRUE(Steps->isChecked());
+  EXPECT_NE(Frame(), Spheres);
+  EXPECT_TRUE(Proof->StatusText().startsWith("Step 5 of 5: The two planes meet"))
+      << Proof->StatusText().toStdString();
+  // A drag of the main figure keeps the step and follows the figure.
+  Proof->SetStep(2);
+  DragOn(PaintBox1, {200, 211}, {230, 200});
+  Settle();
+  EXPECT_TRUE(FollowsTheFigure());
+  EXPECT_EQ(Proof->Step(), 2);
+  Steps->click();
+  EXPECT_EQ(Proof->Step(), 0);
+  EXPECT_FALSE(Steps->isChecked());
+  EXPECT_FALSE(Next->isEnabled());
+  EXPECT_EQ(Proof->accessibleName().indexOf("Step "), -1);
 }
 
 TEST_F(ProofWindowTest, TheDescriptionSaysWhatItShowsAndFollowsTheFigure) {

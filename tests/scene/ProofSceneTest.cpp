@@ -213,6 +213,116 @@ TEST(ProofScene, ShowsTheProofThatHoldsAndNamesIt) {
   }
 }
 
+// Shapes in a colour, counted: the planes are see-through fills of their own colours, the red
+// line is a red fill, the apexes red dots.
+std::size_t FilledIn(const TProofScene& Scene, TSceneColor Colour) {
+  return static_cast<std::size_t>(
+      std::count_if(Scene.Shapes.begin(), Scene.Shapes.end(), [Colour](const TProofShape& S) {
+        return S.Fill == TProofFill::Solid && S.FillColor.R == Colour.R &&
+               S.FillColor.G == Colour.G && S.FillColor.B == Colour.B;
+      }));
+}
+std::size_t RedLines(const TProofScene& Scene) {
+  return static_cast<std::size_t>(
+      std::count_if(Scene.Shapes.begin(), Scene.Shapes.end(), [](const TProofShape& S) {
+        return S.Kind == TProofShapeKind::Polygon && S.Fill == TProofFill::Solid &&
+               S.FillColor == kRed;
+      }));
+}
+// The cones' wide edges.
+std::size_t ConeEdges(const TProofScene& Scene) {
+  return static_cast<std::size_t>(
+      std::count_if(Scene.Shapes.begin(), Scene.Shapes.end(), [](const TProofShape& S) {
+        return S.Kind == TProofShapeKind::Polyline && S.Pen.Width > 1 && S.Pen.Width < 2;
+      }));
+}
+
+// Step by step the proof adds one thing at a time: the spheres; one cone and its apex at S12;
+// the other cones; the two planes; the red line where they meet, which makes the whole proof.
+TEST(ProofScene, StepsBuildTheProofOneThingAtATime) {
+  const TSphereProof P = ProofOf({{100, 300, 60}, {300, 300, 30}, {200, 100, 20}});
+  const TProofScene Whole = SceneOf(P);
+  ASSERT_EQ(Whole.Shown, TProofKind::TouchingPlanes);
+  std::vector<TProofScene> Steps;
+  for (int Step = 1; Step <= kProofSteps; ++Step)
+    Steps.push_back(BuildProofScene(P, StartingProofView(), kSize, TProofKind::TouchingPlanes,
+                                    TProofWords{}, Step));
+  const TSceneColor PlaneAbove{60, 100, 210};
+  struct TExpected {
+    std::size_t Apexes;
+    bool Cones, AllCones, Planes, RedLine;
+    const char* Says;
+  };
+  const TExpected Expected[] = {
+      {0, false, false, false, false, "Step 1 of 5: Each circle is the equator of a sphere"},
+      {1, true, false, false, false,
+       "Step 2 of 5: The cone that touches spheres 1 and 2 has its apex at S12, where the "
+       "tangents of circles 1 and 2 meet"},
+      {3, true, true, false, false,
+       "Step 3 of 5: The same for the other pairs: their cones have their apexes at S13 and S23."},
+      {3, true, true, true, false, "Step 4 of 5: A plane touches all three spheres from above"},
+      {3, true, true, true, true,
+       "Step 5 of 5: The two planes meet in a straight line that lies in the surface: the red "
+       "line through ("},
+  };
+  for (int I = 0; I < kProofSteps; ++I) {
+    SCOPED_TRACE(testing::Message() << "step " << I + 1);
+    const TProofScene& S = Steps[static_cast<std::size_t>(I)];
+    const TExpected& E = Expected[I];
+    EXPECT_EQ(S.Step, I + 1);
+    EXPECT_EQ(ApexDots(S).size(), E.Apexes);
+    EXPECT_EQ(ConeEdges(S) > 0, E.Cones);
+    if (I > 0) {
+      EXPECT_GE(S.Shapes.size(), Steps[static_cast<std::size_t>(I - 1)].Shapes.size());
+    }
+    EXPECT_EQ(ConeEdges(S) == ConeEdges(Whole), E.AllCones);
+    EXPECT_EQ(FilledIn(S, PlaneAbove) > 0, E.Planes);
+    EXPECT_EQ(RedLines(S) > 0, E.RedLine);
+    EXPECT_TRUE(S.Status.starts_with(E.Says)) << S.Status;
+    // The key names only what the picture holds.
+    const bool KeysRedLine = std::any_of(S.Key.begin(), S.Key.end(), [](const TProofKeyRow& R) {
+      return R.Kind == TProofKeyKind::RedLine;
+    });
+    EXPECT_EQ(KeysRedLine, E.RedLine);
+  }
+  // The last step is the whole proof.
+  EXPECT_EQ(Steps.back().Shapes, Whole.Shapes);
+  EXPECT_EQ(Steps.back().Key, Whole.Key);
+  EXPECT_EQ(Whole.Step, 0);
+}
+
+// The plane through the tops goes the same way with its lines through two tops; where no proof
+// is shown the steps do not apply, and the line says why.
+TEST(ProofScene, StepsOfThePlaneThroughTheTops) {
+  const TSphereProof Tops = ProofOf({{334, 377, 101}, {191, 230, 42}, {218, 329, 15}});
+  const auto At = [](const TSphereProof& P, int Step) {
+    return BuildProofScene(P, StartingProofView(), kSize, TProofKind::TopsPlane, TProofWords{},
+                           Step);
+  };
+  ASSERT_EQ(At(Tops, 0).Shown, TProofKind::TopsPlane);
+  EXPECT_TRUE(At(Tops, 2).Status.starts_with(
+      "Step 2 of 5: The line through the tops of spheres 1 and 2 comes down to the surface at "
+      "S12"))
+      << At(Tops, 2).Status;
+  EXPECT_EQ(ApexDots(At(Tops, 1)).size(), 0u);
+  EXPECT_TRUE(At(Tops, 4).Status.starts_with("Step 4 of 5: The plane through the three tops"));
+  const TSceneColor TopsPlane{20, 140, 150};
+  EXPECT_EQ(FilledIn(At(Tops, 3), TopsPlane), 0u);
+  EXPECT_GT(FilledIn(At(Tops, 4), TopsPlane), 0u);
+  EXPECT_EQ(At(Tops, 5).Shapes, At(Tops, 0).Shapes);
+
+  const TSphereProof Nested = ProofOf({{200, 200, 100}, {220, 210, 20}, {400, 320, 30}});
+  const TProofScene NestedStep = At(Nested, 2);
+  EXPECT_EQ(NestedStep.Step, 0);
+  EXPECT_EQ(NestedStep.Status, At(Nested, 0).Status);
+  EXPECT_TRUE(NestedStep.Status.starts_with("No proof in space")) << NestedStep.Status;
+  // Pair 1-2 of one size has no cone: the first cone built is the next pair's.
+  const TSphereProof Equal = ProofOf({{100, 300, 40}, {300, 300, 40}, {200, 100, 20}});
+  EXPECT_EQ(FirstProofPair(Equal, TProofKind::TouchingPlanes), 2);
+  EXPECT_TRUE(ProofStepWords(Equal, TProofKind::TouchingPlanes, 2, TProofWords{}).find("at S13") !=
+              std::string::npos);
+}
+
 // The random figures without touching planes, one in seven: each shows the plane through the
 // tops, and says so; none is left without a proof.
 TEST(ProofScene, EveryRandomFigureHasAProof) {
