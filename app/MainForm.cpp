@@ -5,8 +5,10 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/FigureWords.h"
+#include "scene/ConstructionWords.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>
@@ -49,25 +51,25 @@ void SetUpButton(QPushButton* Button, const QString& Name, const QString& Captio
   Button->setAutoDefault(false);
 }
 
-// The name of a finished edit, for the undo menu.
+// The names of finished edits, for the undo menu, in the user's language.
+TStepWords StepWords() {
+  const auto Text = [](const QString& Translated) { return Translated.toStdString(); };
+  TStepWords W;
+  //: %1 the number of the circle made.
+  W.NewCircle = Text(TForm1::tr("New Circle %1"));
+  W.MoveCircle = Text(TForm1::tr("Move Circle %1"));
+  W.ResizeCircle = Text(TForm1::tr("Resize Circle %1"));
+  //: The centre and radius of circle %1 typed in (Edit → Circle…).
+  W.SetCircle = Text(TForm1::tr("Set Circle %1"));
+  W.EditFigure = Text(TForm1::tr("Edit Figure"));
+  W.Reset = Text(TForm1::tr("Reset"));
+  W.MakeRandomCircles = Text(TForm1::tr("Make Random Circles"));
+  W.Animate = Text(TForm1::tr("Animate"));
+  return W;
+}
+
 QString StepName(const TFigureEdit& Edit) {
-  switch (Edit.Kind) {
-  case TEditKind::NewCircle:
-    return TForm1::tr("New Circle");
-  case TEditKind::Move:
-    return TForm1::tr("Move Circle %1").arg(Edit.Circle);
-  case TEditKind::Resize:
-    return TForm1::tr("Resize Circle %1").arg(Edit.Circle);
-  case TEditKind::EditFigure:
-    break;
-  case TEditKind::Animate:
-    return TForm1::tr("Animate");
-  case TEditKind::RandomCircles:
-    return TForm1::tr("Make Random Circles");
-  case TEditKind::Reset:
-    return TForm1::tr("Reset");
-  }
-  return TForm1::tr("Edit Figure");
+  return QString::fromStdString(NameEdit(Edit.Kind, Edit.Circle, StepWords()));
 }
 
 // The desktop's one map of Qt's input onto the edit session's: the mouse's buttons, then the
@@ -268,6 +270,15 @@ bool TForm1::event(QEvent* Event) {
   return QWidget::event(Event);
 }
 
+void TForm1::keyPressEvent(QKeyEvent* Event) {
+  // Page Down and Page Up that no control used step the construction as on the surface, before
+  // the window's scroll area takes them: a presentation remote sends them wherever the focus is.
+  if (Event->modifiers() == Qt::NoModifier && StepConstructionByKey(Event->key()))
+    Event->accept();
+  else
+    QWidget::keyPressEvent(Event);
+}
+
 void TForm1::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() == QEvent::PaletteChange)
@@ -443,9 +454,34 @@ void TForm1::SetFigure(const TFigure& Figure) {
 }
 
 void TForm1::SetViews(const TViews& Views) {
+  if (Views == ShownViews)
+    return;
   ShownViews = Views;
   PaintBox1->update();
   Describe(Session.Figure());
+  emit ViewsChanged(ShownViews);
+}
+
+bool TForm1::StepConstruction(int Direction) {
+  TViews Stepped = ShownViews;
+  if (!::StepConstruction(Figure(), Stepped, Direction))
+    return false;
+  SetViews(Stepped);
+  return true;
+}
+
+bool TForm1::StepConstructionByKey(int Key) {
+  const int Direction = ConstructionStepKey(Figure(), ShownViews, SurfaceKey(Key), IsAnimating());
+  if (Direction == 0)
+    return false;
+  StepConstruction(Direction);
+  return true;
+}
+
+void TForm1::SetCircle(int Index, const TCircle& C) {
+  const TFinishedEdits Finished = Session.SetCircle(Index, C);
+  PaintBox1->update();
+  FollowSession(Finished);
 }
 
 void TForm1::SetPlaneView(const TPlaneView& View) {
@@ -624,7 +660,9 @@ QString TForm1::FigureDescription() const {
 
 void TForm1::Describe(const TFigure& Figure) {
   const TFigureWords W = Words();
-  const QString Name = QString::fromStdString(NameFigure(Figure, W));
+  // While the steps show, the name says the step too: a screen reader hears it as it changes.
+  const QString Name = QString::fromStdString(
+      NameSurface(Figure, ShownViews, W, ShownViews.Construction ? ViewWords() : TViewWords{}));
   const QString Description = QString::fromStdString(DescribeFigure(Figure, Spoken(ShownViews), W));
   // Each change is told to assistive technology (this Qt does not do it for these setters).
   if (Name != PaintBox1->accessibleName()) {
@@ -640,6 +678,19 @@ void TForm1::Describe(const TFigure& Figure) {
 }
 
 void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
+  // Page Down and Page Up step the construction while no circle is selected to resize.
+  if (Event->modifiers() == Qt::NoModifier && StepConstructionByKey(Event->key())) {
+    Event->accept();
+    return;
+  }
+  // Enter types the selected circle in; it is no edit of the surface's own.
+  const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+  if (Enter && !IsAnimating() && !IsDragging() && Figure().SelectedCircle() != 0) {
+    Event->accept();
+    FollowSession(Session.FinishEdit());
+    emit CircleEntryAsked(Figure().SelectedCircle());
+    return;
+  }
   const TEditKey Key = SurfaceKey(Event->key());
   // Any key on the surface stops the animation, and does nothing else.
   const bool StopsAnimation = IsAnimating();
@@ -654,6 +705,9 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
   Event->accept();
   if (StopsAnimation)
     return;
+  // The selection chooses the pair the steps build, so the step's words may change with it.
+  if (ShownViews.Construction)
+    Describe(Figure());
   KeyboardFocusShown = true;
   PaintBox1->update();
 }

@@ -38,7 +38,14 @@ public:
   void SetFigure(const TFigure& Figure);
 
   [[nodiscard]] const TViews& Views() const { return ShownViews; }
+  // Shows Views; the window's View menu follows through ViewsChanged.
   void SetViews(const TViews& Views);
+  // The construction step after (Direction > 0) or before the one shown, within the figure's
+  // steps; false where there is none that way.
+  bool StepConstruction(int Direction);
+  // Steps the construction when Key is one that steps it as things are (Page Down, Page Up; see
+  // ConstructionStepKey); true when it was.
+  bool StepConstructionByKey(int Key);
 
   [[nodiscard]] qreal Zoom() const { return ZoomFactor; }
   // Lays the form out at Zoom (clamped to kMinZoom..kMaxZoom); ends fitting to the window.
@@ -92,6 +99,9 @@ public:
   // surface fills the form at.
   [[nodiscard]] qreal SurfaceScale() const;
 
+  // Circle Index (which exists) given the centre and radius of C, as one edit ("Set Circle 2").
+  void SetCircle(int Index, const TCircle& C);
+
   // The two buttons' actions, for the menus too.
   void ResetBtnClick();
   void MakeRandBtnClick();
@@ -124,9 +134,14 @@ signals:
   void SurfacePainted();
   void PlaneViewChanged();
   void FollowingChanged(bool Following);
+  // The views shown changed, by SetViews or by stepping the construction.
+  void ViewsChanged(const TViews& Views);
+  // Enter or Return on the surface while circle Circle is selected: the user asks to type it in.
+  void CircleEntryAsked(int Circle);
 
 protected:
   bool event(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
 

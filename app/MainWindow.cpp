@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "app/ProgramSettings.h"
 #include "app/ProofWindow.h"
+#include "app/ShortcutsDialog.h"
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
@@ -80,6 +81,8 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
   resize(Form1->ZoomedSize() + QSize(0, menuBar()->sizeHint().height()));
 
   connect(Form1, &TForm1::FigureEdited, this, &TMainWindow::Record);
+  connect(Form1, &TForm1::ViewsChanged, this, &TMainWindow::FollowViews);
+  connect(Form1, &TForm1::CircleEntryAsked, this, &TMainWindow::AskCircle);
   connect(Form1, &TForm1::DraggingChanged, this, &TMainWindow::UpdateEditActions);
   connect(FigureHistory.get(), &TFigureHistory::StepsChanged, this,
           &TMainWindow::UpdateEditActions);
@@ -91,6 +94,7 @@ TMainWindow::TMainWindow(std::unique_ptr<TDialogs> Asking)
   connect(CursorTimer, &QTimer::timeout, this, [this] { Form1->setCursor(Qt::BlankCursor); });
   UpdateTitle();
   UpdateEditActions();
+  FollowViews(Form1->Views());
 }
 
 TMainWindow::~TMainWindow() {
@@ -154,6 +158,11 @@ void TMainWindow::CreateMenus() {
   connect(AddAction(Edit, tr("Copy Figure &as Shown"), QKeySequence()), &QAction::triggered, this,
           &TMainWindow::CopyFigureAsShown);
   Edit->addSeparator();
+  // Enter on the surface opens it too, for the selected circle; a double click does not, since
+  // its first click already edits by the mouse's rules.
+  CircleAction = AddAction(Edit, tr("C&ircle…"), QKeySequence());
+  CircleAction->setObjectName(QStringLiteral("CircleAction"));
+  connect(CircleAction, &QAction::triggered, this, &TMainWindow::EditCircle);
   connect(AddAction(Edit, tr("&Make Random Circles"), QKeySequence(tr("Ctrl+R"))),
           &QAction::triggered, Form1, &TForm1::MakeRandBtnClick);
   connect(AddAction(Edit, tr("R&eset"), QKeySequence()), &QAction::triggered, Form1,
@@ -243,7 +252,7 @@ void TMainWindow::CreateMenus() {
       {"MenelausAction", tr("&Menelaus"), Qt::Key_F4, &TViews::Menelaus},
       {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
-  for (const TViewItem& Item : ViewItems) {
+  const auto AddView = [&](const TViewItem& Item) {
     QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
     Action->setObjectName(QString::fromLatin1(Item.Name));
     if (Item.Field == &TViews::ThickLines)
@@ -254,12 +263,25 @@ void TMainWindow::CreateMenus() {
       Views.*Field = On;
       Form1->SetViews(Views);
     });
-  }
+    ViewActions.emplace_back(Action, Item.Field);
+  };
+  for (const TViewItem& Item : ViewItems)
+    AddView(Item);
   QAction* Animate = AddAction(View, tr("A&nimate"), QKeySequence(Qt::Key_F5));
   Animate->setObjectName(QStringLiteral("AnimateAction"));
   Animate->setCheckable(true);
   connect(Animate, &QAction::triggered, Form1, &TForm1::SetAnimating);
   connect(Form1, &TForm1::AnimatingChanged, Animate, &QAction::setChecked);
+  View->addSeparator();
+  // The construction step by step, with a pair of keys of its own beside Page Down and Page Up,
+  // which the surface keeps for resizing while a circle is selected.
+  AddView({"ConstructionAction", tr("&Construction Steps"), Qt::Key_F2, &TViews::Construction});
+  NextStepAction = AddAction(View, tr("N&ext Step"), QKeySequence(Qt::Key_F3));
+  NextStepAction->setObjectName(QStringLiteral("NextStepAction"));
+  connect(NextStepAction, &QAction::triggered, this, [this] { Form1->StepConstruction(+1); });
+  PreviousStepAction = AddAction(View, tr("P&revious Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  PreviousStepAction->setObjectName(QStringLiteral("PreviousStepAction"));
+  connect(PreviousStepAction, &QAction::triggered, this, [this] { Form1->StepConstruction(-1); });
   View->addSeparator();
   QAction* Proof = AddAction(View, tr("&Proof in Space"), QKeySequence());
   Proof->setObjectName(QStringLiteral("ProofAction"));
@@ -268,6 +290,9 @@ void TMainWindow::CreateMenus() {
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   connect(AddAction(Help, tr("The &Theorem"), QKeySequence::HelpContents), &QAction::triggered,
           this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(TForm1::FooterAddress))); });
+  QAction* Shortcuts = AddAction(Help, tr("&Keyboard Shortcuts"), QKeySequence());
+  Shortcuts->setObjectName(QStringLiteral("ShortcutsAction"));
+  connect(Shortcuts, &QAction::triggered, this, &TMainWindow::ShowKeyboardShortcuts);
   connect(AddAction(Help, tr("&About"), QKeySequence()), &QAction::triggered, this, [this] {
     QMessageBox::about(
         this, tr("About Monge's Circle Theorem"),
@@ -316,6 +341,7 @@ void TMainWindow::UpdateEditActions() {
   RedoAction->setEnabled(!Dragging && Steps.CanRedo());
   UndoAction->setText(Steps.CanUndo() ? tr("&Undo %1").arg(Steps.UndoText()) : tr("&Undo"));
   RedoAction->setText(Steps.CanRedo() ? tr("&Redo %1").arg(Steps.RedoText()) : tr("&Redo"));
+  CircleAction->setEnabled(!Dragging && Form1->Figure().CircleCount > 0);
 }
 
 void TMainWindow::Record(const TFigure& Before, const TFigure& After, const QString& Step) {
@@ -398,6 +424,9 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   Form1->SetFigure(Read.Figure);
   // A file that keeps a plane view of its own would set it here instead.
   Form1->ResetPlaneView();
+  // A file's lesson shows what it keeps; a file without one leaves the views as they are.
+  if (Read.HasLesson)
+    Form1->SetViews(Read.Lesson.Views);
   Path = QFileInfo(FileName).absoluteFilePath();
   Stamp = Opened;
   AskedAbout = {};
@@ -406,7 +435,13 @@ bool TMainWindow::OpenFile(const QString& FileName) {
   UpdateEditActions();
   UpdateTitle();
   RememberFile(Path);
+  if (!Read.LessonNote.isEmpty())
+    Dialogs->ShowNote(this, Read.LessonNote);
   return true;
+}
+
+TLesson TMainWindow::ShownLesson() const {
+  return {Form1->Views()};
 }
 
 void TMainWindow::OpenFigure() {
@@ -423,12 +458,12 @@ bool TMainWindow::SaveFile(const QString& FileName) {
   // Written, such a name would make another file than the one chosen.
   if (NamesUndecodableFile(FileName))
     Error = NotUtf8NameMessage(FileName, true);
-  if (!Error.isEmpty() || !WriteFigureFile(FileName, Form1->Figure(), Error)) {
+  if (!Error.isEmpty() || !WriteFigureFile(FileName, Form1->Figure(), Error, ShownLesson())) {
     Dialogs->ShowError(this, Error);
     return false;
   }
   Path = QFileInfo(FileName).absoluteFilePath();
-  Stamp = StampWritten(Path, FigureFileBytes(Form1->Figure()));
+  Stamp = StampWritten(Path, FigureFileBytes(Form1->Figure(), ShownLesson()));
   AskedAbout = {};
   LastFolder = QFileInfo(Path).path();
   FigureHistory->MarkSaved();
@@ -774,8 +809,8 @@ void TMainWindow::ClearRecentFiles() {
 
 void TMainWindow::CopyFigure() {
   Form1->FinishEdit();
-  QGuiApplication::clipboard()->setMimeData(
-      FigureMimeData(Form1->Figure(), FigureFileBytes(Form1->Figure()), Form1->Views()));
+  QGuiApplication::clipboard()->setMimeData(FigureMimeData(
+      Form1->Figure(), FigureFileBytes(Form1->Figure(), ShownLesson()), Form1->Views()));
 }
 
 void TMainWindow::CopyFigureAsShown() {
@@ -923,10 +958,26 @@ void TMainWindow::changeEvent(QEvent* Event) {
 
 void TMainWindow::closeEvent(QCloseEvent* Event) {
   Form1->FinishEdit();
-  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Closing))
+  if (Form1->IsDragging() || !MayDiscardFigure(TDialogs::TOccasion::Closing)) {
     Event->ignore();
-  else
-    Event->accept();
+    return;
+  }
+  Event->accept();
+  if (KeepsSession) {
+    Settings().SetLastViews(Form1->Views());
+    Settings().SetLastZoom({Form1->Zoom(), Form1->FitsToWindow()});
+  }
+}
+
+void TMainWindow::RestoreSession() {
+  KeepsSession = true;
+  if (const std::optional<TViews> Views = Settings().LastViews())
+    Form1->SetViews(*Views);
+  if (const auto Zoom = Settings().LastZoom()) {
+    SetZoom(Zoom->Zoom);
+    if (Zoom->Fit)
+      FitAction->setChecked(true);
+  }
 }
 
 QString TMainWindow::DroppedFigureFile(const QMimeData* Data, bool* NotUtf8) {
@@ -971,6 +1022,48 @@ void TMainWindow::dropEvent(QDropEvent* Event) {
     Dialogs->ShowError(this, NotUtf8NameMessage(FileName, false));
   else if (!Form1->IsDragging() && MayDiscardFigure(TDialogs::TOccasion::Opening))
     OpenFile(FileName);
+}
+
+void TMainWindow::FollowViews(const TViews& Views) {
+  for (const auto& [Action, Field] : ViewActions) {
+    const QSignalBlocker Blocker(Action);
+    Action->setChecked(Views.*Field);
+  }
+  NextStepAction->setEnabled(Views.Construction);
+  PreviousStepAction->setEnabled(Views.Construction);
+}
+
+bool TMainWindow::LeaveConstructionSteps() {
+  TViews Views = Form1->Views();
+  if (!Views.Construction)
+    return false;
+  Views.Construction = false;
+  Form1->SetViews(Views);
+  return true;
+}
+
+void TMainWindow::EditCircle() {
+  Form1->FinishEdit();
+  const TFigure& F = Form1->Figure();
+  if (F.CircleCount > 0)
+    AskCircle(F.SelectedCircle() != 0 ? F.SelectedCircle() : 1);
+}
+
+void TMainWindow::AskCircle(int Circle) {
+  if (Form1->IsDragging())
+    return;
+  if (const auto Choice = Dialogs->AskCircle(this, Form1->Figure(), Circle))
+    Form1->SetCircle(Choice->Circle, Choice->Value);
+}
+
+void TMainWindow::ShowKeyboardShortcuts() {
+  if (!ShortcutsDialog) {
+    ShortcutsDialog = new TShortcutsDialog(this, KeyboardShortcutRows(*menuBar()));
+    ShortcutsDialog->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  ShortcutsDialog->show();
+  ShortcutsDialog->raise();
+  ShortcutsDialog->activateWindow();
 }
 
 bool TMainWindow::LeaveFullScreen() {
@@ -1031,7 +1124,8 @@ bool TMainWindow::Escape() {
   // selection (the surface keeps the key while it has one to clear), the construction steps, the
   // presentation mode, Full Screen. A mode of the window takes its place in this list.
   using TStep = bool (TMainWindow::*)();
-  static constexpr TStep Steps[] = {&TMainWindow::LeavePresentation, &TMainWindow::LeaveFullScreen};
+  static constexpr TStep Steps[] = {&TMainWindow::LeaveConstructionSteps,
+                                    &TMainWindow::LeavePresentation, &TMainWindow::LeaveFullScreen};
   for (const TStep Step : Steps)
     if ((this->*Step)())
       return true;

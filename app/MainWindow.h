@@ -13,8 +13,11 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QMenuBar;
 class QMimeData;
@@ -37,9 +40,16 @@ public:
   // The figure's file, empty while it has none.
   [[nodiscard]] const QString& FilePath() const { return Path; }
 
-  // Opens the figure file at FileName in place of the current figure, starting a new history.
-  // On failure the error is shown and nothing changes. Asks nothing first.
+  // Opens the figure file at FileName in place of the current figure, starting a new history,
+  // with the views its lesson keeps (a lesson that does not read is left out with a note). On
+  // failure the error is shown and nothing changes. Asks nothing first.
   bool OpenFile(const QString& FileName);
+  // What the window shows of the figure, kept with it in its file: the views and the step.
+  [[nodiscard]] TLesson ShownLesson() const;
+  // The views and the form's zoom the window showed when it was last closed, from the user's
+  // settings, and from now on kept there when it closes. Only a window that a user starts asks
+  // for them: exports from the command line and the tests never do.
+  void RestoreSession();
   // Saves the figure to FileName; on failure the error is shown and the figure stays modified.
   // Asks nothing first.
   bool SaveFile(const QString& FileName);
@@ -73,6 +83,10 @@ public:
   // The proof's picture as a file of Kind (PNG at Scale, or SVG), asked for over the proof's
   // window and written as an export of the figure is, with the same refusals.
   void ExportProofPicture(TExportKind Kind, int Scale);
+  // Edit → Circle…: the selected circle (or circle 1) typed in, as one undo step.
+  void EditCircle();
+  // Help → Keyboard Shortcuts.
+  void ShowKeyboardShortcuts();
 
   // Sizes the window so that the form shows whole at its zoom, zoomed out where the screen's
   // available area is smaller, and centres it there.
@@ -165,7 +179,12 @@ private:
   // Escape that no control used: the first of the window's states it leaves (see Escape()).
   bool Escape();
   bool LeavePresentation();
+  bool LeaveConstructionSteps();
   bool LeaveFullScreen();
+  // The View menu's check marks and the steps' items follow the views the form shows.
+  void FollowViews(const TViews& Views);
+  // The circle dialog for circle Circle first.
+  void AskCircle(int Circle);
   // While the menu bar holds the focus, gives Key back to the control the focus came from when
   // that control claims it as its own; true when it did.
   bool HandKeyBack(const QKeyEvent* Key);
@@ -195,6 +214,12 @@ private:
   bool ThickLinesBefore = false;
   QPointer<QWidget> FocusBefore;
   QTimer* CursorTimer;
+  QAction* CircleAction = nullptr;
+  QAction* NextStepAction = nullptr;
+  QAction* PreviousStepAction = nullptr;
+  // Each view's item in the View menu, with the switch it sets.
+  std::vector<std::pair<QAction*, bool TViews::*>> ViewActions;
+  QPointer<QDialog> ShortcutsDialog;
   TProofWindow* ProofWindow = nullptr;
   QMenu* RecentMenu = nullptr;
   std::unique_ptr<TProgramSettings> ProgramSettings;
@@ -204,4 +229,6 @@ private:
   bool IconSet = false;
   // The print dialog's Plane, for this session: the designed surface until "As shown" is chosen.
   bool PrintAsShown = false;
+  // Whether closing keeps the views and the zoom for the next session.
+  bool KeepsSession = false;
 };

@@ -26,9 +26,9 @@ inline const QColor FocusColor = QColorOf(kFocusColour);
 // surface, clear of the black top and left edges.
 [[nodiscard]] std::vector<TFigureLabel> LayOutViewLabels(TCanvas& Canvas, const TFigure& Figure);
 
-// The views' words in the application's language (contexts "TFigureViews" and "TMenelausView"),
-// their numbers in the separators of the default locale and in Latin digits whatever it is: the
-// page writes the same, and an export's text takes no other digits.
+// The views' words in the application's language (contexts "TFigureViews", "TMenelausView" and
+// "TConstructionSteps"), their numbers in the separators of the default locale and in Latin
+// digits whatever it is: the page writes the same, and an export's text takes no other digits.
 [[nodiscard]] TViewWords ViewWords();
 // How Locale writes a number with Latin digits.
 [[nodiscard]] TNumberFormat NumberFormatOf(const QLocale& Locale);

@@ -300,6 +300,26 @@ TConstructionStep MakeConstructionStep(const TFigure& Figure, int Step) {
   return S;
 }
 
+int ShownStepNumber(const TFigure& Figure, const TViews& Views) {
+  return std::clamp(Views.ConstructionStep, 1, LastConstructionStep(Figure));
+}
+
+bool StepConstruction(const TFigure& Figure, TViews& Views, int Direction) {
+  const int Shown = ShownStepNumber(Figure, Views);
+  const int Next = std::clamp(Shown + (Direction > 0 ? 1 : -1), 1, LastConstructionStep(Figure));
+  // At the last step a step kept beyond it (9 while two circles show 7) stays kept.
+  if (Next == Shown)
+    return false;
+  Views.ConstructionStep = Next;
+  return true;
+}
+
+int ConstructionStepKey(const TFigure& Figure, const TViews& Views, TEditKey Key, bool Animating) {
+  if (!Views.Construction || Animating || Figure.SelectedCircle() != 0 || Figure.DragIndex != 0)
+    return 0;
+  return Key == TEditKey::ShrinkMore ? 1 : Key == TEditKey::GrowMore ? -1 : 0;
+}
+
 std::string CentreName(int Circle) {
   return "C" + std::to_string(Circle);
 }

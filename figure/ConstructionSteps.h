@@ -7,8 +7,10 @@
 // own tangents come from, and each step says which of its numbers its caption writes, so that a
 // front end only words and paints them.
 
+#include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/MissingRedLine.h"
+#include "figure/Views.h"
 
 #include <cstdint>
 #include <string>
@@ -188,6 +190,18 @@ struct TConstructionStep {
 
 // The figure at Step (brought within 1..LastConstructionStep).
 [[nodiscard]] TConstructionStep MakeConstructionStep(const TFigure& Figure, int Step);
+
+// The step Views shows of Figure: Views.ConstructionStep brought within 1..LastConstructionStep.
+[[nodiscard]] int ShownStepNumber(const TFigure& Figure, const TViews& Views);
+// Goes from the step shown to the one after it (Direction > 0) or before it, within the figure's
+// steps; false, Views unchanged, where there is none that way.
+bool StepConstruction(const TFigure& Figure, TViews& Views, int Direction);
+// Which way Key steps the construction: Page Down (ShrinkMore, what a presentation remote sends
+// for the next slide) forward, Page Up back, while the steps are shown and no circle is selected;
+// with a circle selected the two keep resizing it, and while the circles drift any key only stops
+// them. 0 for every other key and case.
+[[nodiscard]] int ConstructionStepKey(const TFigure& Figure, const TViews& Views, TEditKey Key,
+                                      bool Animating);
 
 // The names the lesson gives: "C1" for circle 1's centre, "S12" for the meeting point of the
 // external tangents of circles 1 and 2 (A < B).

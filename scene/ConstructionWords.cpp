@@ -133,3 +133,17 @@ std::string SpokenStepCaption(const TConstructionStep& Step, const TViewWords& W
                 {FormatInteger(Step.Step, Format), FormatInteger(Step.LastStep, Format),
                  StepCaptionWords(Step, W)});
 }
+
+std::string SpokenConstructionStep(const TFigure& Figure, const TViews& Views,
+                                   const TViewWords& W) {
+  if (!Views.Construction)
+    return {};
+  return SpokenStepCaption(MakeConstructionStep(Figure, Views.ConstructionStep), W);
+}
+
+std::string NameSurface(const TFigure& Figure, const TViews& Views, const TFigureWords& FigureWords,
+                        const TViewWords& W) {
+  const std::string Name = NameFigure(Figure, FigureWords);
+  const std::string Step = SpokenConstructionStep(Figure, Views, W);
+  return Step.empty() ? Name : Name + ". " + Step;
+}

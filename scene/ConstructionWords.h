@@ -6,10 +6,12 @@
 // them from the English templates.
 
 #include "figure/ConstructionSteps.h"
+#include "figure/Views.h"
 
 #include <array>
 #include <string>
 
+struct TFigureWords;
 struct TViewWords;
 
 // The templates, in the desktop's source texts until the front end gives its own; %1, %2, ...
@@ -110,3 +112,11 @@ inline constexpr std::array kConstructionWordTemplates{
 [[nodiscard]] std::string ShownStepCaption(const TConstructionStep& Step, const TViewWords& W);
 // The caption as plain text for a screen reader, with the step's number and the figure's last.
 [[nodiscard]] std::string SpokenStepCaption(const TConstructionStep& Step, const TViewWords& W);
+
+// What a screen reader hears of the step Views shows of Figure, "" while the steps are off.
+[[nodiscard]] std::string SpokenConstructionStep(const TFigure& Figure, const TViews& Views,
+                                                 const TViewWords& W);
+// The surface's name for a screen reader (NameFigure), and while the steps show, the step after
+// it: a change of either is heard as the name changes.
+[[nodiscard]] std::string NameSurface(const TFigure& Figure, const TViews& Views,
+                                      const TFigureWords& FigureWords, const TViewWords& W);

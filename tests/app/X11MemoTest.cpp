@@ -253,4 +253,43 @@ TEST_F(RealWindowKeysTest, EscapeLeavesOneThingAPress) {
   EXPECT_FALSE(Window.isFullScreen());
 }
 
+// The construction steps by their keys on the real window: F2, F3 and Shift+F3 wherever the
+// focus is (the instructions too), Page Down and Page Up on the surface while no circle is
+// selected; Escape leaves the steps after the selection and before Full Screen.
+TEST_F(RealWindowKeysTest, TheConstructionStepsByTheirKeys) {
+  Press(Qt::Key_R, Qt::ControlModifier);
+  const TFigure Random = Figure();
+  Press(Qt::Key_F2);
+  ASSERT_TRUE(Window.Form().Views().Construction);
+  Press(Qt::Key_F3);
+  Press(Qt::Key_F3);
+  EXPECT_EQ(Window.Form().Views().ConstructionStep, 3);
+  Press(Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(Window.Form().Views().ConstructionStep, 2);
+  EXPECT_EQ(Memo1->toPlainText(), Text) << "the keys typed nothing into the instructions";
+  auto* PaintBox1 = Window.findChild<TPaintBox*>("PaintBox1");
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(Window.Form().Views().ConstructionStep, 3);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(Window.Form().Views().ConstructionStep, 2);
+  Press(Qt::Key_1);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(Window.Form().Views().ConstructionStep, 2);
+  EXPECT_EQ(Figure().Circles[1].R, Random.Circles[1].R + 10) << "a selected circle grows";
+  Window.showFullScreen();
+  QTest::qWait(100);
+  ASSERT_TRUE(Window.isFullScreen());
+  PaintBox1->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Figure().SelectedCircle(), 0);
+  EXPECT_TRUE(Window.Form().Views().Construction);
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(Window.Form().Views().Construction);
+  EXPECT_TRUE(Window.isFullScreen());
+  Press(Qt::Key_Escape);
+  QTest::qWait(100);
+  EXPECT_FALSE(Window.isFullScreen());
+}
+
 } // namespace

@@ -328,3 +328,66 @@ TEST(ConstructionSteps, Names) {
   EXPECT_EQ(CentreName(2), "C2");
   EXPECT_EQ(MeetingPointName(1, 3), "S13");
 }
+
+// Next and Previous go one step within the figure's own steps; a step kept beyond the last, for
+// a figure that lost a circle, stays kept at the end and comes back with the circle.
+TEST(ConstructionSteps, SteppingStaysWithinTheFiguresSteps) {
+  const TFigure Three = WorkedFigure();
+  TViews Views{.Construction = true, .ConstructionStep = 1};
+  EXPECT_FALSE(StepConstruction(Three, Views, -1));
+  EXPECT_EQ(Views.ConstructionStep, 1);
+  for (int Step = 2; Step <= kConstructionSteps; ++Step) {
+    EXPECT_TRUE(StepConstruction(Three, Views, +1));
+    EXPECT_EQ(Views.ConstructionStep, Step);
+    EXPECT_EQ(ShownStepNumber(Three, Views), Step);
+  }
+  EXPECT_FALSE(StepConstruction(Three, Views, +1));
+  EXPECT_EQ(Views.ConstructionStep, kConstructionSteps);
+
+  const TFigure Two = MakeFigure({{234, 444, 79}, {401, 247, 35}}, TLines::Built);
+  EXPECT_EQ(ShownStepNumber(Two, Views), 7);
+  EXPECT_FALSE(StepConstruction(Two, Views, +1));
+  EXPECT_EQ(Views.ConstructionStep, kConstructionSteps) << "kept for the third circle";
+  EXPECT_TRUE(StepConstruction(Two, Views, -1));
+  EXPECT_EQ(Views.ConstructionStep, 6);
+
+  // One circle has its first step alone, and no other to go to.
+  const TFigure One = MakeFigure({{234, 444, 79}}, TLines::Built);
+  EXPECT_FALSE(StepConstruction(One, Views, +1));
+  EXPECT_FALSE(StepConstruction(One, Views, -1));
+  EXPECT_EQ(ShownStepNumber(One, Views), 1);
+  EXPECT_EQ(Views.ConstructionStep, 6);
+}
+
+// Page Down and Page Up step the construction only while it shows and no circle is selected to
+// resize, and never while the circles drift or a drag holds one.
+TEST(ConstructionSteps, PageKeysStepOnlyWhereTheyResizeNothing) {
+  TFigure Free = WorkedFigure();
+  TFigure Selected = Free;
+  ASSERT_EQ(Selected.SelectCircle(2), TKeyResult::SelectionChanged);
+  TFigure Dragged = Free;
+  Dragged.MouseDown(TMouseButton::Left, 401, 247);
+  ASSERT_NE(Dragged.DragIndex, 0);
+  const TViews On{.Construction = true, .ConstructionStep = 4};
+  const TViews Off{.ConstructionStep = 4};
+  struct TCase {
+    const char* What;
+    const TFigure& Figure;
+    TViews Views;
+    TEditKey Key;
+    bool Animating;
+    int Direction;
+  };
+  const TCase Cases[] = {
+      {"Page Down", Free, On, TEditKey::ShrinkMore, false, 1},
+      {"Page Up", Free, On, TEditKey::GrowMore, false, -1},
+      {"another key", Free, On, TEditKey::Shrink, false, 0},
+      {"Insert", Free, On, TEditKey::Insert, false, 0},
+      {"the steps off", Free, Off, TEditKey::ShrinkMore, false, 0},
+      {"a circle selected", Selected, On, TEditKey::ShrinkMore, false, 0},
+      {"while drifting", Free, On, TEditKey::ShrinkMore, true, 0},
+      {"during a drag", Dragged, On, TEditKey::GrowMore, false, 0},
+  };
+  for (const TCase& C : Cases)
+    EXPECT_EQ(ConstructionStepKey(C.Figure, C.Views, C.Key, C.Animating), C.Direction) << C.What;
+}

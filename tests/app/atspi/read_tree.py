@@ -2,8 +2,9 @@
 """Reads the running program's window through AT-SPI, as a screen reader does.
 
 Checks that the window is a frame with the program's title, that the drawing surface tells the
-figure in words, that the footer is a link with an action, and that pressing "Reset" through
-assistive technology changes what the surface says. Exits 0 when all hold, 1 otherwise.
+figure in words, that its name says the construction's step while the steps are shown, that the
+footer is a link with an action, and that pressing "Reset" through assistive technology changes
+what the surface says. Exits 0 when all hold, 1 otherwise.
 """
 import sys
 import time
@@ -80,6 +81,38 @@ if link is not None:
     action = link.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     check(any(n.lower() == "press" for n in names), "the link can be followed: " + repr(names))
+
+
+def click(item):
+    action = item.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() in ("click", "press", "toggle"):
+            action.doAction(i)
+            return True
+    return False
+
+
+def menu_item(name):
+    for node in nodes(app):
+        if "menu item" in node.getRoleName() and node.name.replace("&", "") == name:
+            return node
+    return None
+
+
+# The construction steps, switched on and stepped from the View menu: the surface's name says
+# the step, and says the next one when it changes.
+steps, following = menu_item("Construction Steps"), menu_item("Next Step")
+check(steps is not None and following is not None, "the View menu has the construction steps")
+if surface is not None and steps is not None and following is not None:
+    click(steps)
+    check(wait_for(lambda: "Step 1 of 9: Circles 1, 2 and 3" in surface.name),
+          "the surface's name says the first step: " + repr(surface.name))
+    click(following)
+    check(wait_for(lambda: "Step 2 of 9: Shrink circle" in surface.name),
+          "and the next one when it changes: " + repr(surface.name))
+    click(steps)
+    check(wait_for(lambda: surface.name == "Drawing surface, three circles and the red line"),
+          "the finished figure again: " + repr(surface.name))
 
 reset = first(app, "push button", "Reset")
 check(reset is not None, "the Reset button is there")
