@@ -1,6 +1,11 @@
 #include "app/ProgramSettings.h"
 
+#include "app/MainForm.h"
+#include "figure/ConstructionSteps.h"
+
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +77,49 @@ void TProgramSettings::SetLastExport(const TDialogs::TExportChoice& Choice) {
   Settings->setValue(QStringLiteral("Seconds"), Choice.Seconds);
   Settings->setValue(QStringLiteral("FramesPerSecond"), Choice.FramesPerSecond);
   Settings->endGroup();
+}
+
+std::optional<TViews> TProgramSettings::LastViews() const {
+  const QVariant Names = Settings->value(QStringLiteral("View/Views"));
+  if (!Names.isValid())
+    return std::nullopt;
+  TViews Views;
+  for (const QString& Name : Names.toStringList()) {
+    bool TViews::*Field = ViewNamed(Name.toStdString());
+    if (!Field)
+      return std::nullopt;
+    Views.*Field = true;
+  }
+  bool Ok = false;
+  const int Step = Settings->value(QStringLiteral("View/Step"), 1).toInt(&Ok);
+  if (!Ok || Step < 1 || Step > kConstructionSteps)
+    return std::nullopt;
+  Views.ConstructionStep = Step;
+  return Views;
+}
+
+void TProgramSettings::SetLastViews(const TViews& Views) {
+  QStringList Names;
+  for (const TViewName& View : kViewNames)
+    if (Views.*View.Field)
+      Names.append(QString::fromUtf8(View.Name.data(), static_cast<qsizetype>(View.Name.size())));
+  // Kept as a list even when it is empty: "no view" is a choice too.
+  Settings->setValue(QStringLiteral("View/Views"), QVariant(Names));
+  Settings->setValue(QStringLiteral("View/Step"),
+                     std::clamp(Views.ConstructionStep, 1, kConstructionSteps));
+}
+
+std::optional<TProgramSettings::TZoom> TProgramSettings::LastZoom() const {
+  bool Ok = false;
+  const qreal Zoom = Settings->value(QStringLiteral("View/Zoom")).toDouble(&Ok);
+  if (!Ok || !(Zoom >= TForm1::kMinZoom && Zoom <= TForm1::kMaxZoom))
+    return std::nullopt;
+  return TZoom{Zoom, Settings->value(QStringLiteral("View/FitToWindow")).toBool()};
+}
+
+void TProgramSettings::SetLastZoom(const TZoom& Zoom) {
+  Settings->setValue(QStringLiteral("View/Zoom"), Zoom.Zoom);
+  Settings->setValue(QStringLiteral("View/FitToWindow"), Zoom.Fit);
 }
 
 TSurfaceBorder TProgramSettings::PrintBorder() const {

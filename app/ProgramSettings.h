@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program keeps between sessions, in Qt's settings for the user: the figures opened or
-// saved last, and the last choices of the Export and Print dialogs. Only the window reads them;
+// saved last, the last choices of the Export and Print dialogs, and the views and the form's zoom
+// the window last showed. Only the window reads them;
 // exports from the command line and the tests never do (tests run in Qt's test mode, whose
 // settings lie apart from the user's).
 
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -35,6 +37,17 @@ public:
   // the default in place of any value that is not one the dialog offers.
   [[nodiscard]] TDialogs::TExportChoice LastExport() const;
   void SetLastExport(const TDialogs::TExportChoice& Choice);
+
+  // The views (Thick Lines and the construction step among them) and the form's zoom the window
+  // showed when it was last closed; none where nothing is kept or what is kept does not read.
+  [[nodiscard]] std::optional<TViews> LastViews() const;
+  void SetLastViews(const TViews& Views);
+  struct TZoom {
+    qreal Zoom = 1;
+    bool Fit = false;
+  };
+  [[nodiscard]] std::optional<TZoom> LastZoom() const;
+  void SetLastZoom(const TZoom& Zoom);
 
   // The Print dialog's last border.
   [[nodiscard]] TSurfaceBorder PrintBorder() const;

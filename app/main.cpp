@@ -44,6 +44,8 @@ int RunWindow(int argc, char* argv[], const TCommand& Command) {
   QApplication::setDesktopFileName(QStringLiteral("org.mongecircles.MongeCircles"));
 
   TMainWindow Window;
+  // Before a file is opened, whose lesson shows what it keeps.
+  Window.RestoreSession();
   if (Command.Random)
     Window.StartWith(RandomFigure(Command.Seed.value_or(ClockSeed())),
                      TForm1::tr("Make Random Circles"));
