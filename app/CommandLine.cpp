@@ -3,6 +3,7 @@
 #include "document/FigureFile.h"
 #include "document/FileAccess.h"
 #include "document/FileIdentity.h"
+#include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 
@@ -79,7 +80,8 @@ const TQtOption QtOptions[] = {
 
 // The program's options, each of which may be given once.
 struct TOptions {
-  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views, Border, Frame, Seconds, Fps;
+  QCommandLineOption Help, Version, Export, Scale, Random, Seed, Views, Step, Border, Frame,
+      Seconds, Fps;
 };
 
 // ShowQtOptions lists Qt's own options in the help, as --help-all does.
@@ -116,8 +118,14 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   const QCommandLineOption Views(
       QStringList{QStringLiteral("views")},
       TCommandLine::tr("Views the export shows, separated by commas: internal, axes, labels, "
-                       "straightness, menelaus, thick, or all."),
+                       "straightness, menelaus, thick, construction, or all (all but "
+                       "construction); without it, those FILE's lesson keeps."),
       TCommandLine::tr("LIST"));
+  const QCommandLineOption Step(
+      QStringList{QStringLiteral("step")},
+      TCommandLine::tr("The construction step the export shows, 1 to 9; it shows the construction "
+                       "steps."),
+      TCommandLine::tr("N"));
   const QCommandLineOption Border(
       QStringList{QStringLiteral("border")},
       TCommandLine::tr("The surface's black edge in the export: designed (top and left, the "
@@ -139,7 +147,7 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
                        "for a WebP (default 25)."),
       TCommandLine::tr("F"));
   for (const QCommandLineOption* Option :
-       {&Export, &Scale, &Random, &Seed, &Views, &Border, &Frame, &Seconds, &Fps})
+       {&Export, &Scale, &Random, &Seed, &Views, &Step, &Border, &Frame, &Seconds, &Fps})
     Parser.addOption(*Option);
   for (const TQtOption& Qt : QtOptions) {
     QCommandLineOption Option(QString::fromLatin1(Qt.Name), TCommandLine::tr(Qt.Text),
@@ -151,7 +159,7 @@ TOptions SetUpParser(QCommandLineParser& Parser, bool ShowQtOptions = false) {
   Parser.addPositionalArgument(TCommandLine::tr("FILE"),
                                TCommandLine::tr("A figure file (.monge) to open."),
                                TCommandLine::tr("[FILE]"));
-  return {Help, Version, Export, Scale, Random, Seed, Views, Border, Frame, Seconds, Fps};
+  return {Help, Version, Export, Scale, Random, Seed, Views, Step, Border, Frame, Seconds, Fps};
 }
 
 TCommand WrongUsage(const QString& Reason) {
@@ -170,27 +178,21 @@ TCommand Refused(int Status, const QString& Reason) {
 }
 
 // The views a --views list names; false for an empty list or a name that is not a view.
+// The views a --views list names, by the names a figure file's lesson gives them; "all" is every
+// one but the construction steps. False for an empty list or a name that is not a view.
 bool ParseViews(const QString& List, TViews& Views) {
   TViews Named;
   const QStringList Items = List.split(QLatin1Char(','));
   for (const QString& Item : Items) {
     const QString Name = Item.trimmed();
-    if (Name == QLatin1String("all"))
-      Named = {true, true, true, true, true, true};
-    else if (Name == QLatin1String("internal"))
-      Named.InternalTangents = true;
-    else if (Name == QLatin1String("axes"))
-      Named.Axes = true;
-    else if (Name == QLatin1String("labels"))
-      Named.Labels = true;
-    else if (Name == QLatin1String("straightness"))
-      Named.Straightness = true;
-    else if (Name == QLatin1String("menelaus"))
-      Named.Menelaus = true;
-    else if (Name == QLatin1String("thick"))
-      Named.ThickLines = true;
-    else
+    if (Name == QLatin1String("all")) {
+      for (const TViewName& View : kViewNames)
+        Named.*View.Field = Named.*View.Field || kAllViews.*View.Field;
+    } else if (bool TViews::*Field = ViewNamed(Name.toStdString())) {
+      Named.*Field = true;
+    } else {
       return false;
+    }
   }
   Views = Named;
   return true;
@@ -242,8 +244,8 @@ QString ParseFailure(const QCommandLineParser& Parser, const QStringList& Argume
   for (const QString& A : Options)
     if (A.contains(QLatin1Char('=')) && Flags.contains(BareName(A)))
       return TCommandLine::tr("%1 takes no value").arg(A.section(QLatin1Char('='), 0, 0));
-  const QStringList Valued =
-      Names({"export", "scale", "seed", "views", "border", "frame", "seconds", "fps"}, true);
+  const QStringList Valued = Names(
+      {"export", "scale", "seed", "views", "step", "border", "frame", "seconds", "fps"}, true);
   if (!Options.isEmpty() && Options.last() == Arguments.last() &&
       Valued.contains(BareName(Options.last())))
     return TCommandLine::tr("%1 needs a value").arg(Options.last());
@@ -297,7 +299,7 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
   // A second value would silently win over the first: the user meant one of them.
   const QStringList Given = Parser.optionNames();
   for (const QCommandLineOption* Option : {&O.Export, &O.Scale, &O.Random, &O.Seed, &O.Views,
-                                           &O.Border, &O.Frame, &O.Seconds, &O.Fps}) {
+                                           &O.Step, &O.Border, &O.Frame, &O.Seconds, &O.Fps}) {
     const QString& Name = Option->names().constFirst();
     if (Given.count(Name) > 1)
       return WrongUsage(TCommandLine::tr("--%1 may be given only once").arg(Name));
@@ -344,9 +346,9 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     if (C.File.isEmpty() && !C.Random)
       return WrongUsage(TCommandLine::tr("--export needs a FILE or --random to export"));
     const bool Picture = C.Kind != TExportKind::Figure;
-    if (!Picture && (Parser.isSet(O.Views) || Parser.isSet(O.Border) || Parser.isSet(O.Frame)))
-      return WrongUsage(TCommandLine::tr("--views, --border and --frame are for pictures; a "
-                                         "figure file holds only the circles"));
+    if (!Picture && (Parser.isSet(O.Border) || Parser.isSet(O.Frame)))
+      return WrongUsage(TCommandLine::tr("--border and --frame are for pictures; a figure file "
+                                         "holds the circles and their lesson"));
     // Option's whole number from Least to Most into Value; else why not, in one clause.
     const auto Whole = [&Parser](const QCommandLineOption& Option, int Least, int Most,
                                  int& Value) -> std::optional<QString> {
@@ -372,8 +374,16 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
     }
     if (Parser.isSet(O.Views) && !ParseViews(Parser.value(O.Views), C.Views))
       return WrongUsage(TCommandLine::tr("unknown view in \u201c%1\u201d: the views are internal, "
-                                         "axes, labels, straightness, menelaus and thick, or all")
+                                         "axes, labels, straightness, menelaus, thick and "
+                                         "construction, or all")
                             .arg(Parser.value(O.Views)));
+    C.ViewsGiven = Parser.isSet(O.Views);
+    if (Parser.isSet(O.Step)) {
+      int Step = 0;
+      if (const auto Why = Whole(O.Step, 1, kConstructionSteps, Step))
+        return WrongUsage(*Why);
+      C.Step = Step;
+    }
     if (Parser.isSet(O.Border) && !BorderFromName(Parser.value(O.Border), C.Border))
       return WrongUsage(
           TCommandLine::tr("--border must be designed, full or none, not \u201c%1\u201d")
@@ -400,7 +410,8 @@ TCommand ParseCommandLine(const QStringList& Arguments) {
                               .arg(Parser.value(O.Fps)));
     }
   } else {
-    for (const QCommandLineOption* Option : {&O.Scale, &O.Border, &O.Frame, &O.Seconds, &O.Fps})
+    for (const QCommandLineOption* Option :
+         {&O.Scale, &O.Border, &O.Frame, &O.Step, &O.Seconds, &O.Fps})
       if (Parser.isSet(*Option))
         return WrongUsage(TCommandLine::tr("--%1 goes with --export; the window has the Export "
                                            "dialog")
@@ -431,18 +442,35 @@ TFigure RandomFigureFrom(TSeededRandom& Random) {
   return F;
 }
 
-// The figure file OUT holds: the circles, as Save writes them. Whatever else a figure file comes
-// to carry from the command line (a lesson) joins them here.
-bool WriteFigureExport(const TCommand& Command, const TFigure& Figure, QString& Error) {
-  return WriteFigureFile(Command.Out, Figure, Error);
+// The figure file OUT holds: the circles and their lesson, as Save writes them.
+bool WriteFigureExport(const TCommand& Command, const TFigure& Figure, const TLesson& Lesson,
+                       QString& Error) {
+  return WriteFigureFile(Command.Out, Figure, Error, Lesson);
 }
 
-// The export's bytes; empty when the figure could not be drawn.
-QByteArray PictureExport(const TCommand& Command, const TFigure& Figure, TSeededRandom& Random) {
+// What the export shows: the lesson FILE keeps, with the views --views names in place of its
+// own and the step --step names, which shows the construction.
+TLesson ExportedLesson(const TCommand& Command, const TLesson& Kept) {
+  TLesson Lesson = Kept;
+  if (Command.ViewsGiven) {
+    const int32_t Step = Lesson.Views.ConstructionStep;
+    Lesson.Views = Command.Views;
+    Lesson.Views.ConstructionStep = Step;
+  }
+  if (Command.Step) {
+    Lesson.Views.Construction = true;
+    Lesson.Views.ConstructionStep = *Command.Step;
+  }
+  return Lesson;
+}
+
+// The export's bytes, showing Views; empty when the figure could not be drawn.
+QByteArray PictureExport(const TCommand& Command, const TFigure& Figure, const TViews& Views,
+                         TSeededRandom& Random) {
   // A figure file keeps no view of its own yet: --frame file shows the designed one until it does.
   const TPlaneView View = FramedView(Command.Frame, Figure);
   if (!IsAnimation(Command.Kind))
-    return FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Command.Views,
+    return FigureExport(Command.Kind, Figure, Command.Scale, DefaultFigureTitle(), Views,
                         Command.Border, View);
   TAnimationSettings Settings;
   Settings.Kind = Command.Kind;
@@ -452,7 +480,7 @@ QByteArray PictureExport(const TCommand& Command, const TFigure& Figure, TSeeded
   Settings.Border = Command.Border;
   Settings.View = View;
   Settings.Seed = DrawDriftSeed(Random);
-  return FigureAnimation(Figure, Command.Views, Settings);
+  return FigureAnimation(Figure, Views, Settings);
 }
 
 int RunExport(const TCommand& Command) {
@@ -465,6 +493,7 @@ int RunExport(const TCommand& Command) {
   // One seed makes the random figure and then the drift; a FILE's drift has a seed too.
   TSeededRandom Random(Command.Seed.value_or(Command.Random ? ClockSeed() : kDefaultDriftSeed));
   TFigure Figure;
+  TLesson Kept;
   if (Command.Random) {
     Figure = RandomFigureFrom(Random);
   } else {
@@ -474,15 +503,20 @@ int RunExport(const TCommand& Command) {
       return kExitBadFile;
     }
     Figure = Read.Figure;
+    Kept = Read.Lesson;
+    // Said, and the export made without the lesson, as the window opens such a file.
+    if (!Read.LessonNote.isEmpty())
+      SayError(Read.LessonNote);
   }
+  const TLesson Lesson = ExportedLesson(Command, Kept);
   QString Error;
   if (Command.Kind == TExportKind::Figure) {
-    if (WriteFigureExport(Command, Figure, Error))
+    if (WriteFigureExport(Command, Figure, Lesson, Error))
       return kExitDone;
     SayError(Error);
     return kExitCannotWrite;
   }
-  const QByteArray Bytes = PictureExport(Command, Figure, Random);
+  const QByteArray Bytes = PictureExport(Command, Figure, Lesson.Views, Random);
   if (Bytes.isEmpty() || !WriteFileAtomically(Command.Out, Bytes, Error)) {
     SayError(Error.isEmpty()
                  ? TCommandLine::tr("cannot write \u201c%1\u201d: the figure could not be drawn.")

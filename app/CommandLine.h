@@ -8,11 +8,12 @@
 //   monge-circles FILE --export OUT.gif|OUT.webp [--seconds S] [--fps F] [--seed N]
 //   monge-circles --help | --help-all | --version
 // OUT's extension (.png, .svg, .pdf, .tex, .gif, .webp, .monge) chooses its kind; --scale is for
-// PNG (1 to 4) and the animations (1 or 2), --seconds and --fps for the animations, --border and
-// --views for every picture. --seed seeds --random and the animation's drift. Each option is
-// given once at most. Qt's own options that work here (-platform, -reverse, -style and
-// the like; --help-all lists them) are let through to Qt when the window opens; without a window
-// they are not used.
+// PNG (1 to 4) and the animations (1 or 2), --seconds and --fps for the animations, --border for
+// every picture, --views and --step (1 to 9) for every export: a figure file keeps them as its
+// lesson. Without them an export shows the lesson FILE keeps. --seed seeds --random and the
+// animation's drift. Each option is given once at most. Qt's own options that work here (-platform,
+// -reverse, -style and the like; --help-all lists them) are let through to Qt when the window
+// opens; without a window they are not used.
 
 #include "drawing/AnimationExport.h"
 #include "drawing/FigureExport.h"
@@ -47,8 +48,12 @@ struct TCommand {
   QString Out;
   TExportKind Kind = TExportKind::None;
   int Scale = 1;
-  // The views --views asks the export to show, and the surface's edges --border asks for.
+  // The views --views asks the export to show (ViewsGiven), in place of those FILE's lesson
+  // keeps; the construction step --step asks for, which shows the construction; and the
+  // surface's edges --border asks for.
   TViews Views;
+  bool ViewsGiven = false;
+  std::optional<int> Step;
   TSurfaceBorder Border = TSurfaceBorder::Designed;
   // The plane view --frame asks the picture to show the figure at.
   TExportFrame Frame = TExportFrame::Designed;

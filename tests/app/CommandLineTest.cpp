@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -113,13 +114,25 @@ TEST(CommandLine, ViewsNameWhatTheExportShows) {
       {"labels,menelaus,thick", {false, false, true, false, true, true}},
       {"all", {true, true, true, true, true, true}},
       {"thick,all", {true, true, true, true, true, true}},
+      // All is every view but the construction steps, so that today's exports stay as they were.
+      {"construction", {.Construction = true}},
+      {"all,construction", {true, true, true, true, true, true, true}},
   };
   for (const auto& C : Cases) {
     const TCommand Command = Parse({"--random", "--export", "a.svg", "--views", C.List});
     EXPECT_EQ(Command.Action, TAction::Export) << C.List << ": " << Command.Text.toStdString();
     EXPECT_EQ(Command.Views, C.Views) << C.List;
+    EXPECT_TRUE(Command.ViewsGiven);
   }
   EXPECT_EQ(Parse({"--random", "--export", "a.svg"}).Views, TViews{}) << "the designed drawing";
+  EXPECT_FALSE(Parse({"--random", "--export", "a.svg"}).ViewsGiven);
+  // --step with every kind of export, from 1 to 9.
+  for (const char* Out : {"a.png", "a.svg", "a.pdf", "a.tex", "a.gif", "a.webp", "a.monge"})
+    for (const char* Step : {"1", "9"}) {
+      const TCommand Command = Parse({"--random", "--export", Out, "--step", Step});
+      EXPECT_EQ(Command.Action, TAction::Export) << Out << ": " << Command.Text.toStdString();
+      EXPECT_EQ(Command.Step, std::atoi(Step)) << Out;
+    }
 }
 
 // The animation's options, each at its range's ends, with their defaults where none is given;
@@ -250,7 +263,6 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"a.monge", "--export", "a.png", "--border", "Full"}, "designed, full or none"},
       {{"a.monge", "--border", "full"}, "--border goes with --export"},
       {{"--random", "--export", "a.svg", "--border", "full", "--border", "none"}, "--border"},
-      {{"a.monge", "--export", "b.monge", "--views", "all"}, "a figure file"},
       {{"a.monge", "--export", "b.monge", "--border", "full"}, "a figure file"},
       // The frame of every picture, and a file's only where there is a file.
       {{"a.monge", "--export", "a.png", "--frame", "wide"}, "designed, whole or file"},
@@ -258,6 +270,15 @@ TEST(CommandLine, WrongUsageSaysWhyInOneLine) {
       {{"--random", "--export", "a.png", "--frame", "file"}, "--frame file needs a FILE"},
       {{"a.monge", "--export", "a.svg", "--frame", "whole", "--frame", "designed"}, "--frame"},
       {{"a.monge", "--export", "b.monge", "--frame", "whole"}, "a figure file"},
+      // The construction's step, checked before any file is read.
+      {{"missing.monge", "--export", "a.png", "--step", "10"},
+       "--step must be a whole number from 1 to 9"},
+      {{"a.monge", "--export", "a.svg", "--step", "0"}, "\u201c0\u201d"},
+      {{"a.monge", "--export", "b.monge", "--step", "two"}, "\u201ctwo\u201d"},
+      {{"a.monge", "--export", "a.gif", "--step", "4", "--step", "5"}, "--step may be given"},
+      {{"a.monge", "--step", "3"}, "--step goes with --export"},
+      {{"a.monge", "--export", "a.png", "--views", "construction,grid"},
+       "and construction, or all"},
       {{"a.monge", "--export", "b.monge", "--scale", "2"}, "--scale is for PNG, GIF and WebP"},
       {{"a.monge", "--export", "b.monge", "--seconds", "2"}, "--seconds goes with"},
   };
@@ -518,6 +539,56 @@ TEST_F(ProgramTest, SpeaksTheSessionsLanguage) {
   EXPECT_TRUE(English.Err.contains("whole number from 1 to 4")) << English.Err.toStdString();
 }
 
+// A figure file keeps the lesson its export asks for, and an export of it shows that lesson
+// unless --views or --step says otherwise; a lesson that does not read is said and left out.
+TEST_F(ProgramTest, ExportsKeepAndShowTheLesson) {
+  {
+    QFile F(In("plain.monge"));
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+    F.write(FigureFileBytes(MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}})));
+    QFile Bad(In("bad-lesson.monge"));
+    ASSERT_TRUE(Bad.open(QIODevice::WriteOnly));
+    Bad.write(R"({"format": "monge-circles", "version": 1, "circles": [], "lesson": {"step": 0}})");
+  }
+  const TRun Keep = Run({In("plain.monge"), "--export", In("lesson.monge"), "--views",
+                         "labels,thick", "--step", "5"});
+  ASSERT_EQ(Keep.Status, 0) << Keep.Err.toStdString();
+  const TReadResult Kept = ReadFigureFile(In("lesson.monge"));
+  ASSERT_TRUE(Kept.Ok && Kept.HasLesson);
+  EXPECT_EQ(
+      Kept.Lesson.Views,
+      (TViews{.Labels = true, .ThickLines = true, .Construction = true, .ConstructionStep = 5}));
+  // Again from the lesson's file: it keeps its lesson, and its picture is the lesson's.
+  ASSERT_EQ(Run({In("lesson.monge"), "--export", In("again.monge")}).Status, 0);
+  EXPECT_EQ(ReadFigureFile(In("again.monge")).Lesson, Kept.Lesson);
+  ASSERT_EQ(Run({In("lesson.monge"), "--export", In("lesson.svg")}).Status, 0);
+  ASSERT_EQ(Run({In("plain.monge"), "--export", In("asked.svg"), "--views",
+                 "labels,thick,construction", "--step", "5"})
+                .Status,
+            0);
+  const auto Bytes = [this](const char* Name) {
+    QFile F(In(Name));
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+  };
+  EXPECT_FALSE(Bytes("lesson.svg").isEmpty());
+  EXPECT_EQ(Bytes("lesson.svg"), Bytes("asked.svg"));
+  // --views in place of the lesson's views, its step kept; --step shows the construction.
+  ASSERT_EQ(Run({In("lesson.monge"), "--export", In("other.monge"), "--views", "axes"}).Status, 0);
+  EXPECT_EQ(ReadFigureFile(In("other.monge")).Lesson.Views,
+            (TViews{.Axes = true, .ConstructionStep = 5}));
+  ASSERT_EQ(Run({In("plain.monge"), "--export", In("steps.monge"), "--step", "2"}).Status, 0);
+  EXPECT_EQ(ReadFigureFile(In("steps.monge")).Lesson.Views,
+            (TViews{.Construction = true, .ConstructionStep = 2}));
+  // An export of a plain figure stays the designed drawing.
+  ASSERT_EQ(Run({In("plain.monge"), "--export", In("plain.svg")}).Status, 0);
+  ASSERT_EQ(Run({In("plain.monge"), "--export", In("plain-all.svg"), "--views", "all"}).Status, 0);
+  EXPECT_NE(Bytes("plain.svg"), Bytes("lesson.svg"));
+  const TRun Bad = Run({In("bad-lesson.monge"), "--export", In("bad.png")});
+  EXPECT_EQ(Bad.Status, 0) << Bad.Err.toStdString();
+  EXPECT_TRUE(Bad.Err.contains("opened without its lesson")) << Bad.Err.toStdString();
+  EXPECT_TRUE(QFile::exists(In("bad.png")));
+}
+
 TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
   {
     QFile F(In("one.monge"));
@@ -568,6 +639,9 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
       {{In("one.monge"), "--export", In("t7.webp"), "--seconds", "90"}, 1, nullptr},
       {{In("one.monge"), "--export", In("t8.gif"), "--scale", "3"}, 1, nullptr},
       {{In("one.monge"), "--export", In("t9.png"), "--border", "thin"}, 1, nullptr},
+      // A step out of range is wrong usage, said before the file is looked for.
+      {{In("missing.monge"), "--export", In("t10.png"), "--step", "10"}, 1, nullptr},
+      {{In("one.monge"), "--export", In("s.pdf"), "--step", "4"}, 0, "s.pdf"},
   };
   for (const Case& C : Cases) {
     const TRun R = Run(C.Arguments);
@@ -584,7 +658,7 @@ TEST_F(ProgramTest, ExitStatusesWithoutADisplay) {
     }
   }
   for (const char* Name : {"m.png", "b.png", "t1.png", "t2.svg", "t3.png", "t4.png", "t5.png",
-                           "t6.gif", "t7.webp", "t8.gif", "t9.png"})
+                           "t6.gif", "t7.webp", "t8.gif", "t9.png", "t10.png"})
     EXPECT_FALSE(QFile::exists(In(Name))) << Name;
   EXPECT_EQ(QImage(In("r2.png")).size(), QSize(1138, 1138));
 
