@@ -76,6 +76,12 @@ constexpr std::pair<const char*, std::string TFigureTextWords::*> kFigureTextWor
     {"fieldNotWhole", &TFigureTextWords::FieldNotWhole},
     {"fieldOutOfRange", &TFigureTextWords::FieldOutOfRange},
     {"wrongCircleCount", &TFigureTextWords::WrongCircleCount},
+    {"lessonLeftOut", &TFigureTextWords::LessonLeftOut},
+    {"lessonNotAnObject", &TFigureTextWords::LessonNotAnObject},
+    {"lessonViewsNotAList", &TFigureTextWords::LessonViewsNotAList},
+    {"lessonUnknownView", &TFigureTextWords::LessonUnknownView},
+    {"lessonStepNotWhole", &TFigureTextWords::LessonStepNotWhole},
+    {"lessonStepOutOfRange", &TFigureTextWords::LessonStepOutOfRange},
     {"otherEncoding", &TFigureTextWords::OtherEncoding},
     {"notText", &TFigureTextWords::NotText},
     {"aText", &TFigureTextWords::AText},
@@ -110,6 +116,47 @@ void SetFileWordsOf(TPage& Page, const val& Words) {
   for (const auto& [Name, Word] : kPageFileWordFields)
     Page.SetFileWord(Word, Ask("PageFileWords", Name));
 }
+
+// The construction's templates by the names the script gives them, every one of
+// kConstructionWordTemplates.
+constexpr std::pair<const char*, std::string TConstructionWords::*> kConstructionWordFields[] = {
+    {"point", &TConstructionWords::Point},
+    {"segment", &TConstructionWords::Segment},
+    {"meeting", &TConstructionWords::Meeting},
+    {"noMeeting", &TConstructionWords::NoMeeting},
+    {"shown", &TConstructionWords::Shown},
+    {"spoken", &TConstructionWords::Spoken},
+    {"noCircles", &TConstructionWords::NoCircles},
+    {"oneCircle", &TConstructionWords::OneCircle},
+    {"twoCircles", &TConstructionWords::TwoCircles},
+    {"threeCircles", &TConstructionWords::ThreeCircles},
+    {"reduce", &TConstructionWords::Reduce},
+    {"reduceToCentre", &TConstructionWords::ReduceToCentre},
+    {"sameCircle", &TConstructionWords::SameCircle},
+    {"thales", &TConstructionWords::Thales},
+    {"thalesWhole", &TConstructionWords::ThalesWhole},
+    {"noThales", &TConstructionWords::NoThales},
+    {"crossings", &TConstructionWords::Crossings},
+    {"crossingsMissed", &TConstructionWords::CrossingsMissed},
+    {"inside", &TConstructionWords::Inside},
+    {"nothingToCross", &TConstructionWords::NothingToCross},
+    {"tooShort", &TConstructionWords::TooShort},
+    {"tangentsFromPoint", &TConstructionWords::TangentsFromPoint},
+    {"touchingPoints", &TConstructionWords::TouchingPoints},
+    {"centreSegment", &TConstructionWords::CentreSegment},
+    {"push", &TConstructionWords::Push},
+    {"pushBothWays", &TConstructionWords::PushBothWays},
+    {"join", &TConstructionWords::Join},
+    {"meet", &TConstructionWords::Meet},
+    {"parallel", &TConstructionWords::Parallel},
+    {"doNotMeet", &TConstructionWords::DoNotMeet},
+    {"noTangents", &TConstructionWords::NoTangents},
+    {"otherPairs", &TConstructionWords::OtherPairs},
+    {"redLine", &TConstructionWords::RedLine},
+    {"noRedLineUnbuilt", &TConstructionWords::NoRedLineUnbuilt},
+};
+static_assert(std::size(kConstructionWordFields) == kConstructionWordTemplates.size(),
+              "a construction template the script cannot set");
 
 template <typename T> val ArrayOf(const std::vector<T>& Items) {
   val List = val::array();
@@ -152,6 +199,14 @@ void ShowCirclesOf(TPage& Page, const val& Circles) {
   Page.ShowCircles(emscripten::vecFromJSArray<TCircle>(Circles));
 }
 
+TViews ViewsOf(const TPage& Page) {
+  return Page.ShownViews();
+}
+
+val LinkNotesOf(const TPage& Page) {
+  return ArrayOf(Page.LinkNotes());
+}
+
 val StepNamesOf(const TPage& Page) {
   return ArrayOf(Page.StepNames());
 }
@@ -188,6 +243,8 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   BindEnum<TShapeKind>("ShapeKind");
   BindEnum<TShapeWord>("ShapeWord");
   BindEnum<TPageMarks>("PageMarks");
+  BindEnum<TCircleField>("CircleField");
+  BindEnum<TLinkPartProblem>("LinkPartProblem");
 
   value_object<TTextSize>("TextSize")
       .field("width", &TTextSize::Width)
@@ -217,7 +274,13 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("labels", &TViews::Labels)
       .field("straightness", &TViews::Straightness)
       .field("thickLines", &TViews::ThickLines)
-      .field("menelaus", &TViews::Menelaus);
+      .field("menelaus", &TViews::Menelaus)
+      .field("construction", &TViews::Construction)
+      .field("constructionStep", &TViews::ConstructionStep);
+  value_object<TLinkNote>("LinkNote")
+      .field("problem", &TLinkNote::Problem)
+      .field("part", &TLinkNote::Part);
+  // The notes come apart (linkNotes), as a list of objects.
   value_object<TLinkRead>("LinkRead")
       .field("read", &TLinkRead::Read)
       .field("problem", &TLinkRead::Problem)
@@ -248,14 +311,30 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("decimal", &TNumberFormat::Decimal)
       .field("group", &TNumberFormat::Group)
       .field("minimumGrouping", &TNumberFormat::MinimumGrouping);
+  value_object<TConstructionWords> ConstructionWords("ConstructionWords");
+  for (const auto& [Name, Template] : kConstructionWordFields)
+    ConstructionWords.field(Name, Template);
   value_object<TViewWords> ViewWords("ViewWords");
   for (const auto& [Name, Template] : kViewWordFields)
     ViewWords.field(Name, Template);
+  ViewWords.field("construction", &TViewWords::Construction);
   ViewWords.field("numbers", &TViewWords::Numbers);
+  value_object<TCircleEntryWords>("CircleEntryWords")
+      .field("x", &TCircleEntryWords::X)
+      .field("y", &TCircleEntryWords::Y)
+      .field("r", &TCircleEntryWords::R)
+      .field("notWhole", &TCircleEntryWords::NotWhole)
+      .field("outOfRange", &TCircleEntryWords::OutOfRange);
+  value_object<TCircleEntered>("CircleEntered")
+      .field("set", &TCircleEntered::Set)
+      .field("change", &TCircleEntered::Change)
+      .field("field", &TCircleEntered::Field)
+      .field("problem", &TCircleEntered::Problem);
   value_object<TStepWords>("StepWords")
       .field("newCircle", &TStepWords::NewCircle)
       .field("moveCircle", &TStepWords::MoveCircle)
       .field("resizeCircle", &TStepWords::ResizeCircle)
+      .field("setCircle", &TStepWords::SetCircle)
       .field("editFigure", &TStepWords::EditFigure)
       .field("reset", &TStepWords::Reset)
       .field("makeRandomCircles", &TStepWords::MakeRandomCircles)
@@ -285,6 +364,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("finishEdit", &TPage::FinishEdit)
       .function("reset", &TPage::Reset)
       .function("makeRandomCircles", &TPage::MakeRandomCircles)
+      .function("setCircle", &TPage::SetCircle)
       .function("startAnimation", &TPage::StartAnimation)
       .function("animationFrame", &TPage::AnimationFrame)
       .function("stopAnimation", &TPage::StopAnimation)
@@ -304,13 +384,18 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("writeLink", &TPage::WriteLink)
       .function("tooLargeToRead", &TPage::TooLargeToRead)
       .function("cannotReadFile", &TPage::CannotReadFile)
+      .function("linkNotes", &LinkNotesOf)
       .function("openFigureText", &TPage::OpenFigureText)
       .function("writeFigureText", &TPage::WriteFigureText)
       .function("setViews", &TPage::SetViews)
+      .function("views", &ViewsOf)
+      .function("stepConstruction", &TPage::StepConstruction)
+      .function("spokenStep", &TPage::SpokenStep)
       .function("setFigureWords", &TPage::SetFigureWords)
       .function("setViewWords", &TPage::SetViewWords)
       .function("setStepWords", &TPage::SetStepWords)
       .function("setFileWords", &SetFileWordsOf)
+      .function("setCircleEntryWords", &TPage::SetCircleEntryWords)
       .function("setMeasure", &SetMeasureOf)
       .function("textBox", &TPage::TextBox)
       .function("scene", &SceneOf)

@@ -253,6 +253,20 @@
   return nullptr;
 }
 
+[[nodiscard]] constexpr const char* BoundName(TLinkPartProblem Value) {
+  switch (Value) {
+  case TLinkPartProblem::UnknownView:
+    return "UnknownView";
+  case TLinkPartProblem::StepNotWhole:
+    return "StepNotWhole";
+  case TLinkPartProblem::StepOutOfRange:
+    return "StepOutOfRange";
+  case TLinkPartProblem::UnknownPart:
+    return "UnknownPart";
+  }
+  return nullptr;
+}
+
 [[nodiscard]] constexpr const char* BoundName(TProofTurn Value) {
   switch (Value) {
   case TProofTurn::Left:
@@ -333,6 +347,18 @@
     return "PointCount";
   case TProofWord::Points:
     return "Points";
+  }
+  return nullptr;
+}
+
+[[nodiscard]] constexpr const char* BoundName(TCircleField Value) {
+  switch (Value) {
+  case TCircleField::X:
+    return "X";
+  case TCircleField::Y:
+    return "Y";
+  case TCircleField::R:
+    return "R";
   }
   return nullptr;
 }

@@ -1,5 +1,8 @@
 #include "web/FigureLink.h"
 
+#include "figure/ConstructionSteps.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
@@ -29,10 +32,54 @@ std::vector<std::string_view> Split(std::string_view Text, char Separator) {
   }
 }
 
+constexpr std::string_view kViewsPart = "views";
+constexpr std::string_view kStepPart = "step";
+
+// The part named Name with Value into Parts, or a note of why it is left out.
+void ReadPart(std::string_view Name, std::string_view Value, TLinkParts& Parts) {
+  const auto Note = [&](TLinkPartProblem Why) { Parts.Notes.push_back({Why, std::string(Name)}); };
+  if (Name == kViewsPart) {
+    TViews Views = Parts.Lesson.Views;
+    for (const TViewName& View : kViewNames)
+      Views.*View.Field = false;
+    for (const std::string_view Each : Split(Value, ',')) {
+      bool TViews::*Field = ViewNamed(Each);
+      if (Each.empty())
+        continue;
+      if (!Field)
+        return Note(TLinkPartProblem::UnknownView);
+      Views.*Field = true;
+    }
+    Parts.Lesson.Views = Views;
+    Parts.HasLesson = true;
+    return;
+  }
+  if (Name == kStepPart) {
+    int64_t Step = 0;
+    if (!ReadNumber(Value, Step))
+      return Note(TLinkPartProblem::StepNotWhole);
+    if (Step < 1 || Step > kConstructionSteps)
+      return Note(TLinkPartProblem::StepOutOfRange);
+    Parts.Lesson.Views.ConstructionStep = static_cast<int32_t>(Step);
+    Parts.HasLesson = true;
+    return;
+  }
+  // The plane view's part, "plane=", is read here and written by WriteFigureLink once the figure
+  // layer has the view's record; until then it is a part the page does not know.
+  Note(TLinkPartProblem::UnknownPart);
+}
+
+// Whether Name is a circle's number: digits only, as a part's name never is.
+bool NamesACircle(std::string_view Name) {
+  const std::string_view Digits = Name.starts_with('-') ? Name.substr(1) : Name;
+  return !Digits.empty() &&
+         std::all_of(Digits.begin(), Digits.end(), [](char C) { return C >= '0' && C <= '9'; });
+}
+
 } // namespace
 
-bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkProblem& Problem,
-                    int& Entry) {
+bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkParts& Parts,
+                    TLinkProblem& Problem, int& Entry) {
   if (Fragment.starts_with('#'))
     Fragment.remove_prefix(1);
   const auto Refuse = [&](TLinkProblem Why, int Where) {
@@ -41,14 +88,18 @@ bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TL
     return false;
   };
   std::vector<TCircle> Read;
+  TLinkParts Kept;
   if (!Fragment.empty()) {
-    const std::vector<std::string_view> Entries = Split(Fragment, ';');
-    if (Entries.size() > 3)
-      return Refuse(TLinkProblem::TooManyCircles, 0);
-    for (std::size_t I = 0; I < Entries.size(); ++I) {
-      const int Number = static_cast<int>(I) + 1;
-      const std::string_view E = Entries[I];
+    for (const std::string_view E : Split(Fragment, ';')) {
       const std::size_t Equals = E.find('=');
+      // A part beside the circles is named by a word, a circle by its number.
+      if (Equals != std::string_view::npos && !NamesACircle(E.substr(0, Equals))) {
+        ReadPart(E.substr(0, Equals), E.substr(Equals + 1), Kept);
+        continue;
+      }
+      const int Number = static_cast<int>(Read.size()) + 1;
+      if (Number > 3)
+        return Refuse(TLinkProblem::TooManyCircles, 0);
       if (Equals == std::string_view::npos)
         return Refuse(TLinkProblem::Malformed, Number);
       int64_t Index = 0;
@@ -73,18 +124,39 @@ bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TL
     }
   }
   Circles = std::move(Read);
+  Parts = std::move(Kept);
   Problem = TLinkProblem::Fine;
   Entry = 0;
   return true;
 }
 
-std::string WriteFigureLink(const TFigure& Figure) {
+bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkProblem& Problem,
+                    int& Entry) {
+  TLinkParts Parts;
+  return ReadFigureLink(Fragment, Circles, Parts, Problem, Entry);
+}
+
+std::string WriteFigureLink(const TFigure& Figure, const TLesson& Lesson) {
   std::string Text;
+  const auto Add = [&Text](const std::string& Entry) {
+    Text += (Text.empty() ? "#" : ";") + Entry;
+  };
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
-    Text += I == 1 ? "#" : ";";
-    Text += std::to_string(I) + "=" + std::to_string(C.X) + "," + std::to_string(C.Y) + "," +
-            std::to_string(C.R);
+    Add(std::to_string(I) + "=" + std::to_string(C.X) + "," + std::to_string(C.Y) + "," +
+        std::to_string(C.R));
   }
+  if (IsDesignedLesson(Lesson))
+    return Text;
+  std::string Names;
+  for (const TViewName& View : kViewNames)
+    if (Lesson.Views.*View.Field)
+      Names += (Names.empty() ? "" : ",") + std::string(View.Name);
+  if (!Names.empty())
+    Add(std::string(kViewsPart) + "=" + Names);
+  // A step kept beyond the steps there are is the last one, as it is shown.
+  const int32_t Step = std::clamp(Lesson.Views.ConstructionStep, 1, kConstructionSteps);
+  if (Step != TViews{}.ConstructionStep)
+    Add(std::string(kStepPart) + "=" + std::to_string(Step));
   return Text;
 }

@@ -1,8 +1,10 @@
 #include "web/Page.h"
 
+#include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/RandomFigure.h"
 #include "format/ShownText.h"
+#include "scene/ConstructionWords.h"
 #include "scene/FigureScene.h"
 #include "scene/SvgWriter.h"
 #include "scene/TikzWriter.h"
@@ -33,13 +35,16 @@ TFigure FigureOf(std::span<const TCircle> Circles) {
   return Shown;
 }
 
-// Fragment read, and the figure of its circles in Shown when it was.
-TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown) {
+// Fragment read, and the figure of its circles in Shown and what it keeps besides in Parts when
+// it was.
+TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown, TLinkParts& Parts) {
   std::vector<TCircle> Circles;
   TLinkRead Read;
-  Read.Read = ReadFigureLink(Fragment, Circles, Read.Problem, Read.Entry);
-  if (Read.Read)
+  Read.Read = ReadFigureLink(Fragment, Circles, Parts, Read.Problem, Read.Entry);
+  if (Read.Read) {
     Shown = FigureOf(Circles);
+    Read.Notes = Parts.Notes;
+  }
   return Read;
 }
 
@@ -58,25 +63,7 @@ std::vector<TCircle> TPage::Circles() const {
 }
 
 std::string TPage::StepName(const TFigureEdit& Edit) const {
-  const std::string Circle = std::to_string(Edit.Circle);
-  switch (Edit.Kind) {
-  case TEditKind::NewCircle:
-    // Named without its number, as on the desktop.
-    return StepWords.NewCircle;
-  case TEditKind::Move:
-    return FillIn(StepWords.MoveCircle, {Circle});
-  case TEditKind::Resize:
-    return FillIn(StepWords.ResizeCircle, {Circle});
-  case TEditKind::EditFigure:
-    break;
-  case TEditKind::Animate:
-    return StepWords.Animate;
-  case TEditKind::RandomCircles:
-    return StepWords.MakeRandomCircles;
-  case TEditKind::Reset:
-    return StepWords.Reset;
-  }
-  return StepWords.EditFigure;
+  return NameEdit(Edit.Kind, Edit.Circle, StepWords);
 }
 
 TPageChange TPage::Took(const TFinishedEdits& Finished) {
@@ -154,6 +141,14 @@ TPageChange TPage::ShowWholeFigure() {
 }
 
 TPageChange TPage::Key(TEditKey Key, bool Shift) {
+  if (const int Direction = ConstructionStepKey(Figure(), Views, Key, IsAnimating()))
+    return StepConstruction(Direction);
+  // Escape with no selection to clear leaves the construction steps, as the desktop's does.
+  if (Key == TEditKey::Escape && Views.Construction && SelectedCircle() == 0 && !IsAnimating() &&
+      !Session.IsDragging()) {
+    Views.Construction = false;
+    return {true, false};
+  }
   const TFigure Before = Figure();
   const bool WasAnimating = IsAnimating();
   TPageChange Change = Took(Session.Key(Key, Shift));
@@ -184,6 +179,29 @@ TPageChange TPage::MakeRandomCircles(uint32_t Seed) {
   // gives the same figure as `monge-circles --random --seed N`.
   TSeededRandom Random(Seed);
   return Drawn(Session.MakeRandomCircles(std::ref(Random), kDesignedWindowWidth));
+}
+
+TCircleEntered TPage::SetCircle(int Circle, const std::string& X, const std::string& Y,
+                                const std::string& R) {
+  TCircleEntered Entered;
+  TCircle C;
+  TCircleEntryProblem Why;
+  if (!ReadCircleEntry(X, Y, R, C, Why)) {
+    Entered.Field = Why.Field;
+    Entered.Problem = CircleEntryProblemWords(Why, EntryWords, ViewWords.Numbers);
+    return Entered;
+  }
+  Entered.Set = true;
+  Entered.Change = Drawn(Session.SetCircle(Circle, C));
+  return Entered;
+}
+
+TPageChange TPage::StepConstruction(int Direction) {
+  return {::StepConstruction(Figure(), Views, Direction), false};
+}
+
+std::string TPage::SpokenStep() const {
+  return SpokenConstructionStep(Figure(), Views, ViewWords);
 }
 
 TPageChange TPage::StartAnimation(uint32_t Seed) {
@@ -224,23 +242,31 @@ void TPage::ShowCircles(std::span<const TCircle> Circles) {
 
 TLinkRead TPage::OpenLink(const std::string& Fragment) {
   TFigure Shown;
-  const TLinkRead Read = ReadLink(Fragment, Shown);
+  TLinkParts Parts;
+  const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
   if (Read.Read)
     Session.SetFigure(Shown);
+  if (Parts.HasLesson)
+    Views = Parts.Lesson.Views;
+  Notes = Read.Notes;
   return Read;
 }
 
 TLinkRead TPage::FollowLink(const std::string& Fragment) {
   Took(Session.FinishEdit());
   TFigure Shown;
-  const TLinkRead Read = ReadLink(Fragment, Shown);
+  TLinkParts Parts;
+  const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
   if (Read.Read)
     ShowAsStep(Shown, StepWords.EditFigure);
+  if (Parts.HasLesson)
+    Views = Parts.Lesson.Views;
+  Notes = Read.Notes;
   return Read;
 }
 
 std::string TPage::WriteLink() const {
-  return WriteFigureLink(Figure());
+  return WriteFigureLink(Figure(), {Views});
 }
 
 std::string TPage::TooLargeToRead(const std::string& Name, double Size) const {
@@ -268,13 +294,17 @@ TFigureTextOpened TPage::OpenFigureText(const std::string& Name, const std::stri
     return {false, OpenRefusalWords(Name, Bytes, Read.Refusal, FileWords.Text)};
   Took(Session.FinishEdit());
   ShowAsStep(Read.Figure, StepWords.Open);
+  if (Read.HasLesson)
+    Views = Read.Lesson.Views;
+  if (Read.LessonNote)
+    return {true, LessonNoteWords(Name, *Read.LessonNote, FileWords.Text)};
   return {true, FillIn(FileWords.Opened, {ShownText(Name)})};
 }
 
 TFigureTextWritten TPage::WriteFigureText(const std::string& Name) const {
   if (const std::optional<TFigureTextRefusal> Why = FigureTextWriteFault(Figure()))
     return {false, {}, SaveRefusalWords(Name, *Why, FileWords.Text)};
-  return {true, FigureTextBytes(Figure()), {}};
+  return {true, FigureTextBytes(Figure(), {Views}), {}};
 }
 
 void TPage::SetFigureWords(const TFigureWords& Shown) {
@@ -345,7 +375,7 @@ std::string TPage::TikzPicture(const std::string& Title) const {
 }
 
 std::string TPage::FigureName() const {
-  return NameFigure(Figure(), Words);
+  return NameSurface(Figure(), Views, Words, ViewWords);
 }
 
 std::string TPage::DescribeFigure() const {

@@ -7,11 +7,13 @@
 // native replay (web/test/Replay.cpp) calls it as it is, so that both run the same code.
 
 #include "figure/Animation.h"
+#include "figure/CircleEntry.h"
 #include "figure/EditSession.h"
 #include "figure/Figure.h"
 #include "figure/FigureWords.h"
 #include "format/FigureText.h"
 #include "format/FigureTextWords.h"
+#include "scene/CircleEntryWords.h"
 #include "scene/Scene.h"
 #include "scene/Shapes.h"
 #include "scene/ViewWords.h"
@@ -36,20 +38,6 @@ struct TPageChange {
   friend bool operator==(const TPageChange&, const TPageChange&) = default;
 };
 
-// The names of the history's steps, in the page's language: the desktop's, with %1 for the
-// circle, until the page gives its own. Open names a figure file opened, EditFigure also a
-// figure the address was changed to.
-struct TStepWords {
-  std::string NewCircle = "New Circle";
-  std::string MoveCircle = "Move Circle %1";
-  std::string ResizeCircle = "Resize Circle %1";
-  std::string EditFigure = "Edit Figure";
-  std::string Reset = "Reset";
-  std::string MakeRandomCircles = "Make Random Circles";
-  std::string Animate = "Animate";
-  std::string Open = "Open";
-};
-
 // The marks of the surface that belong to the page, never to an export: while the surface has
 // the focus, the selected circle's ring, and the keyboard's focus frame when the focus came by
 // the keyboard.
@@ -60,6 +48,8 @@ struct TLinkRead {
   // Why not, and which circle's entry (1 to 3, or 0; see ReadFigureLink).
   TLinkProblem Problem = TLinkProblem::Fine;
   int Entry = 0;
+  // The parts beside the circles left out, each with why.
+  std::vector<TLinkNote> Notes;
 };
 
 // The page's words about figure files, in its language: the refusals' templates, which are the
@@ -70,6 +60,15 @@ struct TPageFileWords {
   TFileReadWords File;
   std::string Opened = "Opened \u201c%1\u201d.";
   std::string Mebibytes = "%1 MiB";
+};
+
+// A circle typed into the page's form: set as a step, or refused with why in the page's words and
+// the field at fault.
+struct TCircleEntered {
+  bool Set = false;
+  TPageChange Change;
+  TCircleField Field = TCircleField::X;
+  std::string Problem;
 };
 
 struct TFigureTextOpened {
@@ -131,6 +130,8 @@ public:
   TPageChange ShowDesignedPlane();
   TPageChange ShowWholeFigure();
 
+  // A surface key; Page Down and Page Up step the construction while it is shown and no circle
+  // is selected (ConstructionStepKey), and Escape with no circle selected leaves the steps.
   TPageChange Key(TEditKey Key, bool Shift);
   // The run of keys on one circle ends (the surface lost the focus).
   TPageChange EndKeyRun();
@@ -139,6 +140,10 @@ public:
 
   TPageChange Reset();
   TPageChange MakeRandomCircles(uint32_t Seed);
+  // Circle Circle given the centre and radius typed as X, Y and R (see ReadCircleEntry), as one
+  // step "Set Circle N"; refused with the field at fault, the figure as it was.
+  TCircleEntered SetCircle(int Circle, const std::string& X, const std::string& Y,
+                           const std::string& R);
 
   // The circles drift along paths from Seed until it stops, as one step. It does not start when
   // there is nothing to move or a drag holds a circle (see IsAnimating).
@@ -168,12 +173,15 @@ public:
   // The figure of Circles (at most three) in place of the one shown: not a step.
   void ShowCircles(std::span<const TCircle> Circles);
 
-  // A fragment ("#1=234,444,79;2=..."): the figure the page opens on, which is no step, or the
-  // one the address was changed to, a step when it shows another figure. A fragment that does
-  // not read leaves the figure as it was.
+  // A fragment ("#1=234,444,79;2=...;views=labels;step=4"): the figure the page opens on, which
+  // is no step, or the one the address was changed to, a step when it shows another figure, with
+  // the views its lesson keeps. A fragment that does not read leaves the figure as it was.
   TLinkRead OpenLink(const std::string& Fragment);
   TLinkRead FollowLink(const std::string& Fragment);
-  // The fragment of the figure shown, "" for no circles.
+  // The parts the last link opened or followed left out, each with why.
+  [[nodiscard]] const std::vector<TLinkNote>& LinkNotes() const { return Notes; }
+  // The fragment of the figure shown and the views it is shown in, "" for no circles shown as
+  // designed.
   [[nodiscard]] std::string WriteLink() const;
 
   // A figure file the page is given, by its name and size in bytes, before it is read: why it is
@@ -181,13 +189,20 @@ public:
   [[nodiscard]] std::string TooLargeToRead(const std::string& Name, double Size) const;
   // Why the file named Name was not read, in the browser's words Detail.
   [[nodiscard]] std::string CannotReadFile(const std::string& Name, std::string Detail) const;
-  // The bytes of the figure file named Name: shown as a step when they are one, otherwise refused
-  // with the figure kept.
+  // The bytes of the figure file named Name: shown as a step when they are one, with the views
+  // its lesson keeps (a lesson that does not read is left out, and the note says so), otherwise
+  // refused with the figure kept.
   TFigureTextOpened OpenFigureText(const std::string& Name, const std::string& Bytes);
-  // The text of the figure, to be saved as Name.
+  // The text of the figure and the views shown, to be saved as Name.
   [[nodiscard]] TFigureTextWritten WriteFigureText(const std::string& Name) const;
 
   void SetViews(const TViews& Shown) { Views = Shown; }
+  [[nodiscard]] const TViews& ShownViews() const { return Views; }
+  // The construction step after (Direction > 0) or before the one shown: a redraw when there is
+  // one that way.
+  TPageChange StepConstruction(int Direction);
+  // What a screen reader hears of the step shown, "" while the steps are off.
+  [[nodiscard]] std::string SpokenStep() const;
   // The page's words; the description and the scene use those set last.
   void SetFigureWords(const TFigureWords& Shown);
   void SetViewWords(const TViewWords& Shown) { ViewWords = Shown; }
@@ -203,6 +218,7 @@ public:
   void SetFileWord(std::string TPageFileWords::*Own, std::string Word) {
     FileWords.*Own = std::move(Word);
   }
+  void SetCircleEntryWords(const TCircleEntryWords& Shown) { EntryWords = Shown; }
   // How the page's font sets a text, in the font it draws texts in; estimated until it is set.
   void SetMeasure(TMeasureText Measure);
   [[nodiscard]] const TMeasureText& TextMeasure() const { return Measure; }
@@ -222,7 +238,8 @@ public:
   [[nodiscard]] std::string Svg(const std::string& Title, const std::string& Description) const;
   [[nodiscard]] std::string TikzPicture(const std::string& Title) const;
 
-  // The surface's short name, and the figure in sentences with the views shown.
+  // The surface's short name (with the step shown, while the steps are), and the figure in
+  // sentences with the views shown.
   [[nodiscard]] std::string FigureName() const;
   [[nodiscard]] std::string DescribeFigure() const;
 
@@ -258,6 +275,7 @@ private:
   const std::vector<TPaintFloat>& ShapesOf(const TScene& Scene, TPaintFloat Scale);
 
   TPageFileWords FileWords;
+  TCircleEntryWords EntryWords;
   TMeasureText Measure;
   std::vector<int32_t> SceneWords;
   std::vector<TShape> ShapeList;
@@ -266,4 +284,5 @@ private:
   std::optional<TAnimationLoop> Recording;
   TViews RecordingViews;
   TPlaneView RecordingPlane;
+  std::vector<TLinkNote> Notes;
 };

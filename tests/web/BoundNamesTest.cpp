@@ -29,6 +29,7 @@ TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
   ExpectNamedThrough(TEditKey::Other);
   ExpectNamedThrough(TCursorRequest::TKind::MoveTo);
   ExpectNamedThrough(TLinkProblem::RadiusOutOfRange);
+  ExpectNamedThrough(TLinkPartProblem::UnknownPart);
   ExpectNamedThrough(TPrimitiveKind::Text);
   ExpectNamedThrough(TSceneDash::Dot);
   ExpectNamedThrough(TSceneWord::Points);
@@ -38,6 +39,7 @@ TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
   ExpectNamedThrough(TProofShapeKind::Dot);
   ExpectNamedThrough(TProofFill::Shaded);
   ExpectNamedThrough(TProofWord::Points);
+  ExpectNamedThrough(TCircleField::R);
 }
 
 TEST(BoundNames, NamesAreTheValuesOwn) {

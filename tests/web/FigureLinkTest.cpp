@@ -60,7 +60,7 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
       {"#1=--1,2,30", Malformed, 1},
       {"#1=-,2,30", Malformed, 1},
       {"#1=1,2,30;2=1,2", Malformed, 2},
-      {"#x=1,2,30", Malformed, 1},
+      {"#1=1,2,30;x2=1,2,3;-2=1,2,3", Numbering, 2},
       {"#1:1,2,30", Malformed, 1},
       {"#1=1%2C2,30", Malformed, 1},
       {"#1=99999999999999999999,2,30", Malformed, 1},
@@ -83,6 +83,93 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
     EXPECT_EQ(Problem, C.Problem) << C.Fragment;
     EXPECT_EQ(Entry, C.Entry) << C.Fragment;
     EXPECT_EQ(Circles, Before) << C.Fragment;
+  }
+}
+
+// Beside the circles a link keeps the lesson: the views by their names and the step. A part that
+// does not read is left out with a note; the circles and the other parts open all the same.
+TEST(FigureLink, KeepsTheLessonBesideTheCircles) {
+  using enum TLinkPartProblem;
+  struct TCase {
+    const char* Fragment;
+    std::size_t Circles;
+    bool HasLesson;
+    TViews Views;
+    std::vector<TLinkNote> Notes;
+  };
+  const TCase Cases[] = {
+      {"#1=234,444,79;views=labels,construction;step=4",
+       1,
+       true,
+       {.Labels = true, .Construction = true, .ConstructionStep = 4},
+       {}},
+      {"#step=9;views=thick", 0, true, {.ThickLines = true, .ConstructionStep = 9}, {}},
+      {"#1=1,2,30;views=", 1, true, {}, {}},
+      {"#1=1,2,30;views=labels,grid;step=3",
+       1,
+       true,
+       {.ConstructionStep = 3},
+       {{UnknownView, "views"}}},
+      {"#1=1,2,30;step=10;views=axes", 1, true, {.Axes = true}, {{StepOutOfRange, "step"}}},
+      {"#1=1,2,30;step=0", 1, false, {}, {{StepOutOfRange, "step"}}},
+      {"#1=1,2,30;step=two;plane=1,2,3",
+       1,
+       false,
+       {},
+       {{StepNotWhole, "step"}, {UnknownPart, "plane"}}},
+      {"#x=1,2,30", 0, false, {}, {{UnknownPart, "x"}}},
+      // The last of a part given twice counts.
+      {"#views=axes;views=labels;step=2;step=5",
+       0,
+       true,
+       {.Labels = true, .ConstructionStep = 5},
+       {}},
+  };
+  for (const TCase& C : Cases) {
+    std::vector<TCircle> Circles;
+    TLinkParts Parts;
+    TLinkProblem Problem = TLinkProblem::Malformed;
+    int Entry = -1;
+    ASSERT_TRUE(ReadFigureLink(C.Fragment, Circles, Parts, Problem, Entry)) << C.Fragment;
+    EXPECT_EQ(Circles.size(), C.Circles) << C.Fragment;
+    EXPECT_EQ(Parts.HasLesson, C.HasLesson) << C.Fragment;
+    EXPECT_EQ(Parts.Lesson.Views, C.Views) << C.Fragment;
+    EXPECT_EQ(Parts.Notes, C.Notes) << C.Fragment;
+  }
+  // A circle that does not read refuses the whole link, parts and all.
+  std::vector<TCircle> Circles{{9, 9, 9}};
+  TLinkParts Parts;
+  Parts.HasLesson = true;
+  TLinkProblem Problem = TLinkProblem::Fine;
+  int Entry = 0;
+  EXPECT_FALSE(ReadFigureLink("#views=labels;1=1,2,3", Circles, Parts, Problem, Entry));
+  EXPECT_EQ(Problem, TLinkProblem::RadiusOutOfRange);
+  EXPECT_EQ(Entry, 1);
+  EXPECT_TRUE(Parts.HasLesson) << "left as it was";
+  EXPECT_EQ(Circles.size(), 1u);
+}
+
+// Every lesson comes back from the link written for it, after the circles; the designed one
+// writes no part.
+TEST(FigureLink, EveryLessonComesBackFromItsLink) {
+  const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}});
+  TLesson Lesson;
+  EXPECT_EQ(WriteFigureLink(F, Lesson), "#1=234,444,79;2=401,247,35");
+  Lesson.Views = {.Labels = true, .ThickLines = true, .Construction = true, .ConstructionStep = 6};
+  EXPECT_EQ(WriteFigureLink(F, Lesson),
+            "#1=234,444,79;2=401,247,35;views=labels,thick,construction;step=6");
+  EXPECT_EQ(WriteFigureLink(TFigure{}, {{.ConstructionStep = 3}}), "#step=3");
+  std::mt19937 Random(5);
+  for (int N = 0; N < 300; ++N) {
+    const TLesson Each = RandomLesson(Random);
+    std::vector<TCircle> Circles;
+    TLinkParts Parts;
+    TLinkProblem Problem;
+    int Entry;
+    ASSERT_TRUE(ReadFigureLink(WriteFigureLink(F, Each), Circles, Parts, Problem, Entry));
+    EXPECT_EQ(Parts.Lesson, Each) << WriteFigureLink(F, Each);
+    EXPECT_EQ(Parts.HasLesson, !IsDesignedLesson(Each));
+    EXPECT_TRUE(Parts.Notes.empty());
   }
 }
 

@@ -28,7 +28,7 @@ TEST(Page, AGestureIsOneStepWhenItChangedTheFigure) {
   for (int X = 101; X <= 140; ++X)
     Page.Move(X, 100);
   EXPECT_EQ(Page.Release(), kStep);
-  EXPECT_EQ(Page.UndoName(), "New Circle");
+  EXPECT_EQ(Page.UndoName(), "New Circle 1");
   EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{100, 100, 40}}));
 
   // A press by the centre and a release where it was moves nothing: no step.
@@ -42,7 +42,7 @@ TEST(Page, AGestureIsOneStepWhenItChangedTheFigure) {
   Page.Press(TMouseButton::Left, 101, 100);
   Page.Move(120, 130);
   EXPECT_EQ(Page.Release(), kStep);
-  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle", "Move Circle 1"}));
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle 1", "Move Circle 1"}));
 }
 
 TEST(Page, ARunOfKeysOnOneCircleIsOneStep) {
@@ -75,13 +75,13 @@ TEST(Page, ARunOfKeysOnOneCircleIsOneStep) {
 TEST(Page, InsertAndTheButtonsAreStepsOfTheirOwn) {
   TPage Page;
   EXPECT_EQ(Page.Key(TEditKey::Insert, false), kStep);
-  EXPECT_EQ(Page.UndoName(), "New Circle");
+  EXPECT_EQ(Page.UndoName(), "New Circle 1");
   EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{284, 284, 40}}));
   EXPECT_EQ(Page.SelectedCircle(), 1);
   // A run of keys on the new circle is ended by the button, and both are steps.
   Page.Key(TEditKey::Left, false);
   EXPECT_EQ(Page.Reset(), kStep);
-  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle", "Move Circle 1", "Reset"}));
+  EXPECT_EQ(Page.StepNames(), (std::vector<std::string>{"New Circle 1", "Move Circle 1", "Reset"}));
   EXPECT_EQ(Page.Reset(), kRedraw);
 }
 
@@ -345,6 +345,101 @@ TEST(PageFiles, AFileIsRefusedUnreadAsTheDesktopRefusesIt) {
             "impossible d\u2019ouvrir \u00ab\u00a0big\\u202E.monge\u00a0\u00bb\u00a0: le fichier "
             "est trop grand pour \u00eatre ouvert (5000000\u00a0octets\u00a0; 1 Mio au plus).");
   EXPECT_EQ(Page.Figure().CircleCount, 0);
+}
+
+// The construction's steps on the page: Page Down and Page Up step while the steps show and no
+// circle is selected, the step is heard, and a selected circle still resizes.
+TEST(PageSteps, PageKeysStepTheConstructionAsOnTheDesktop) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  EXPECT_EQ(Page.SpokenStep(), "");
+  Page.SetViews({.Construction = true});
+  EXPECT_EQ(Page.Key(TEditKey::ShrinkMore, false), kRedraw);
+  EXPECT_EQ(Page.ShownViews().ConstructionStep, 2);
+  EXPECT_EQ(Page.SpokenStep(), "Step 2 of 9: Shrink circle 1 by the radius of circle 2: centre "
+                               "(234,\u00a0444), radius 44.");
+  EXPECT_NE(Page.FigureName().find(Page.SpokenStep()), std::string::npos);
+  EXPECT_EQ(Page.StepConstruction(-1), kRedraw);
+  EXPECT_EQ(Page.StepConstruction(-1), kNothing) << "no step before the first";
+  EXPECT_EQ(Page.ShownViews().ConstructionStep, 1);
+  Page.Key(TEditKey::Circle2, false);
+  Page.Key(TEditKey::ShrinkMore, false);
+  EXPECT_EQ(Page.ShownViews().ConstructionStep, 1);
+  EXPECT_EQ(Page.Circles()[1].R, 25);
+  EXPECT_FALSE(Page.CanUndo()) << "the run of keys is under way";
+  EXPECT_EQ(Page.StepNames().size(), 0u);
+  // Escape clears the selection first, then leaves the steps, the step kept.
+  EXPECT_EQ(Page.Key(TEditKey::Escape, false), kStep);
+  EXPECT_TRUE(Page.ShownViews().Construction);
+  EXPECT_EQ(Page.Key(TEditKey::Escape, false), kRedraw);
+  EXPECT_FALSE(Page.ShownViews().Construction);
+  EXPECT_EQ(Page.ShownViews().ConstructionStep, 1);
+  EXPECT_EQ(Page.Key(TEditKey::Escape, false), kNothing);
+}
+
+// A circle typed in is one step, "Set Circle N"; what does not read is refused with why, in the
+// words set last, and the field at fault.
+TEST(PageSteps, ACircleTypedInIsOneStepAndARefusalSaysWhy) {
+  TPage Page;
+  Page.ShowCircles(kThree);
+  const TCircleEntered Set = Page.SetCircle(2, "401", "247", " 79");
+  EXPECT_TRUE(Set.Set);
+  EXPECT_EQ(Set.Change, kStep);
+  EXPECT_EQ(Page.Circles()[1], (TCircle{401, 247, 79}));
+  EXPECT_EQ(Page.UndoName(), "Set Circle 2");
+  const TCircleEntered Refused = Page.SetCircle(1, "1", "2", "3");
+  EXPECT_FALSE(Refused.Set);
+  EXPECT_EQ(Refused.Field, TCircleField::R);
+  EXPECT_EQ(Refused.Problem, "The radius must lie from 4 to 2,828,427.");
+  EXPECT_EQ(Page.Circles()[0], kThree[0]);
+  TCircleEntryWords German;
+  German.X = "Das x des Mittelpunkts";
+  German.NotWhole = "%1 muss eine ganze Zahl von %2 bis %3 sein.";
+  Page.SetCircleEntryWords(German);
+  TViewWords Numbers;
+  Numbers.Numbers = {",", ".", 1};
+  Page.SetViewWords(Numbers);
+  EXPECT_EQ(Page.SetCircle(1, "1,5", "2", "30").Problem,
+            "Das x des Mittelpunkts muss eine ganze Zahl von \u22121.000.000 bis 1.000.000 sein.");
+  EXPECT_EQ(Page.StepNames().size(), 1u);
+}
+
+// A link and a figure file keep the views and the step shown, and give them back; a bad part
+// of the link is left out with a note.
+TEST(PageLinks, TheLessonRoundTripsThroughTheLinkAndTheFile) {
+  TPage Page;
+  ASSERT_TRUE(Page.OpenLink("#1=234,444,79;2=401,247,35;3=446,347,21;views=labels,construction;"
+                            "step=5")
+                  .Read);
+  const TViews Lesson{.Labels = true, .Construction = true, .ConstructionStep = 5};
+  EXPECT_EQ(Page.ShownViews(), Lesson);
+  EXPECT_TRUE(Page.LinkNotes().empty());
+  EXPECT_EQ(Page.WriteLink(),
+            "#1=234,444,79;2=401,247,35;3=446,347,21;views=labels,construction;step=5");
+  const TFigureTextWritten Written = Page.WriteFigureText("lesson.monge");
+  ASSERT_TRUE(Written.Written);
+  EXPECT_NE(Written.Text.find(R"("lesson": {"views": ["labels", "construction"], "step": 5})"),
+            std::string::npos)
+      << Written.Text;
+
+  TPage Other;
+  const TFigureTextOpened Opened = Other.OpenFigureText("lesson.monge", Written.Text);
+  ASSERT_TRUE(Opened.Opened);
+  EXPECT_EQ(Opened.Note, "Opened \u201clesson.monge\u201d.");
+  EXPECT_EQ(Other.ShownViews(), Lesson);
+  EXPECT_EQ(Other.WriteLink(), Page.WriteLink());
+
+  const TLinkRead Dropped = Other.FollowLink("#1=234,444,79;views=axes,grid;step=3");
+  ASSERT_TRUE(Dropped.Read);
+  EXPECT_EQ(Other.LinkNotes(), (std::vector<TLinkNote>{{TLinkPartProblem::UnknownView, "views"}}));
+  EXPECT_EQ(Other.ShownViews(), (TViews{.ConstructionStep = 3}))
+      << "the link's lesson without its views";
+  const TFigureTextOpened Bad = Other.OpenFigureText(
+      "bad.monge",
+      R"({"format": "monge-circles", "version": 1, "circles": [], "lesson": {"views": 4}})");
+  EXPECT_TRUE(Bad.Opened);
+  EXPECT_EQ(Bad.Note, "\u201cbad.monge\u201d opened without its lesson: \"views\" must be a list "
+                      "of the views' names, not 4.");
 }
 
 TEST(PageState, TellsWhatTheFigureShowsAndNothingStale) {

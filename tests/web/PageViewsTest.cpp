@@ -88,7 +88,7 @@ TEST(PageViews, TextsAreMeasuredByThePagesMeasure) {
                  });
   EXPECT_EQ(Page.Scene(TPageMarks::None), FlattenScene(Expected));
   EXPECT_FALSE(Measured.empty());
-  EXPECT_NE(std::find(Measured.begin(), Measured.end(), "1: (234, 444) r 79"), Measured.end());
+  EXPECT_NE(std::find(Measured.begin(), Measured.end(), "C1 (234, 444) r 79"), Measured.end());
   // A box holds the advance and the height rounded up, with the margins.
   EXPECT_EQ(Page.TextBox("x", 12), (TTextSize{113 + 2 * kTextMarginX, 18 + 2 * kTextMarginY}));
 }

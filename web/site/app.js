@@ -32,32 +32,58 @@ controls.Fit();
 // What the page shows of the module's figure, for the controls and the files to act on.
 function Screen(core, page) {
   const surface = Surface($("surface"), core, page);
+  let heardStep = "";
+  let shownViews = JSON.stringify(page.views());
   const screen = {
     core, page, words, surface,
     Note(text) {
       $("note").textContent = text;
     },
-    // The figure in words, for the surface's accessible name and the announcement after a step.
+    // The figure in words, for the surface's accessible name and the announcement after a step;
+    // a construction step is heard whenever its words change.
     Describe(announce) {
       const told = page.describeFigure();
+      const step = page.spokenStep();
+      const stepChanged = step !== heardStep;
+      heardStep = step;
       $("surface").setAttribute("aria-label", page.figureName() + ". " + told);
       if (announce)
-        $("announce").textContent = told;
+        $("announce").textContent = stepChanged && step ? told + " " + step : told;
+      else if (stepChanged && step)
+        $("announce").textContent = step;
     },
-    // After a step recorded, undone or redone.
+    // After a step recorded, undone or redone, or a file or a link opened, whose lesson may
+    // show other views.
     FigureChanged() {
       files.WriteLink();
+      controls.FollowViews();
       screen.Describe(true);
       controls.UpdateHistory();
       surface.RequestDraw();
     },
-    // What a call into the module changed.
+    // After the views or the construction's step changed: the address keeps them too.
+    ViewsChanged() {
+      files.WriteLink();
+      controls.FollowViews();
+      screen.Describe(false);
+      surface.RequestDraw();
+    },
+    // What a call into the module changed; Page Down and Page Up may have stepped the
+    // construction.
     Follow(change) {
       if (change.edited)
         screen.FigureChanged();
       if (change.redraw)
         surface.RequestDraw();
       controls.FollowAnimation();
+      const views = JSON.stringify(page.views());
+      if (views !== shownViews) {
+        shownViews = views;
+        screen.ViewsChanged();
+      } else if (!change.edited) {
+        // A key that chose another circle may change the step's words.
+        screen.Describe(false);
+      }
     },
     LanguageChanged() {
       words.SetModuleWords(page);
@@ -82,12 +108,14 @@ function Log(what, ...numbers) {
 
 loading.then(({ core, page }) => {
   const { screen, files, proof } = Screen(core, page);
-  words.SetModuleWords(page, false);
   files.OpenLink();
+  // A link's lesson may show views whose words the first drawing needs.
+  words.SetModuleWords(page, Object.values(page.views()).some((on) => on === true));
   files.WriteLink();
   screen.Describe(false);
   controls.Wire(screen, files, Log);
   controls.UpdateHistory();
+  controls.FollowViews();
   controls.Fit();
   screen.surface.Draw();
   handle.firstDraw = performance.now();

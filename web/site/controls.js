@@ -18,6 +18,13 @@ const kViews = [
   { id: "view-straightness", field: "straightness", entry: "Straightness", key: "F9" },
   { id: "view-menelaus", field: "menelaus", entry: "Menelaus", key: "F4" },
   { id: "view-thick", field: "thickLines", entry: "ThickLines", key: "F12" },
+  { id: "view-construction", field: "construction", entry: "ConstructionSteps", key: "F2" },
+];
+// The construction's steps, with the desktop's keys of their own; Page Down and Page Up on the
+// surface step too, while no circle is selected (the module decides).
+const kSteps = [
+  { id: "step-next", entry: "NextStep", key: "F3", shift: false, shortcut: "F3", direction: 1 },
+  { id: "step-previous", entry: "PreviousStep", key: "F3", shift: true, shortcut: "Shift+F3", direction: -1 },
 ];
 
 // The page's one map of its input onto the edit session's: the surface's keys as the desktop
@@ -51,8 +58,9 @@ function ShrinkToFit(element, fits) {
 
 function Controls(words) {
   const { tr, Plain } = words;
-  const views = Object.fromEntries(kViews.map((view) => [view.field, false]));
   let screen = null;
+  // Thick Lines as the user left it, while presenting shows thick lines.
+  let thickKept = false;
   // The presentation mode shows the surface alone in full screen, in thick lines.
   let presenting = false;
 
@@ -96,6 +104,18 @@ function Controls(words) {
       $(id).setAttribute("aria-keyshortcuts", key);
     }
     $("proof-open").textContent = Plain(tr("ProofInSpace"));
+    for (const step of kSteps) {
+      $(step.id).textContent = Plain(tr(step.entry));
+      $(step.id).title = step.shortcut;
+      $(step.id).setAttribute("aria-keyshortcuts", step.shortcut);
+    }
+    $("circle").textContent = Plain(tr("CircleItem"));
+    $("circle-title").textContent = tr("CircleTitle");
+    for (const [id, entry] of [["circle-which-label", "CircleChooser"], ["circle-x-label", "CircleX"],
+      ["circle-y-label", "CircleY"], ["circle-r-label", "CircleR"]])
+      $(id).textContent = Plain(tr(entry));
+    $("circle-set").textContent = tr("CircleSet");
+    $("circle-cancel").textContent = tr("CircleCancel");
     $("language-label").textContent = tr("Language");
     ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
     for (const id of ["makerand", "reset"])
@@ -117,14 +137,23 @@ function Controls(words) {
       screen.surface.Draw();
   }
   function SetPresenting(on) {
+    const views = screen.page.views();
+    if (on !== presenting) {
+      if (on)
+        thickKept = views.thickLines;
+      views.thickLines = on || thickKept;
+    }
     presenting = on;
-    ShowViews();
+    screen.page.setViews(views);
+    screen.Follow({ redraw: true, edited: false });
+    FollowViews();
     Fit();
     screen.surface.RequestDraw();
   }
 
   function UpdateHistory() {
     const { page } = screen;
+    $("circle").disabled = page.circles().length === 0;
     const undo = $("undo"), redo = $("redo");
     undo.disabled = !page.canUndo();
     redo.disabled = !page.canRedo();
@@ -173,16 +202,78 @@ function Controls(words) {
     return crypto.getRandomValues(new Uint32Array(1))[0];
   }
 
-  // Thick lines while presenting, never kept in the views.
-  function ShowViews() {
-    screen.page.setViews(presenting ? { ...views, thickLines: true } : views);
+  // The views the page keeps: while presenting, the module shows thick lines, which are not
+  // among them.
+  function KeptViews() {
+    const views = screen.page.views();
+    if (presenting)
+      views.thickLines = thickKept;
+    return views;
+  }
+  // The bar shows the kept views: each view's button pressed while it is on, the steps'
+  // buttons while the construction is shown.
+  function FollowViews() {
+    const views = KeptViews();
+    for (const view of kViews)
+      $(view.id).setAttribute("aria-pressed", views[view.field] ? "true" : "false");
+    for (const step of kSteps)
+      $(step.id).disabled = !views.construction;
   }
   function ToggleView(view) {
+    const views = screen.page.views();
     views[view.field] = !views[view.field];
-    $(view.id).setAttribute("aria-pressed", views[view.field] ? "true" : "false");
-    ShowViews();
-    screen.Describe(false);
-    screen.surface.RequestDraw();
+    if (presenting && view.field === "thickLines") {
+      thickKept = !thickKept;
+      views.thickLines = true;
+    }
+    screen.page.setViews(views);
+    screen.Follow({ redraw: true, edited: false });
+    FollowViews();
+  }
+  function Step(direction) {
+    screen.Follow(screen.page.stepConstruction(direction));
+  }
+
+  // The form that types a circle in: the circle Circle of the figure first; a refusal keeps it
+  // open with the words of why on the field at fault.
+  function OpenCircleForm(circle) {
+    const circles = screen.page.circles();
+    if (circles.length === 0)
+      return;
+    screen.Follow(screen.page.finishEdit());
+    const which = $("circle-which");
+    which.replaceChildren(...circles.map((_, i) => new Option(tr("CircleNumbered", i + 1), String(i + 1))));
+    which.value = String(Math.min(Math.max(circle, 1), circles.length));
+    FillCircleForm();
+    $("circle-form").hidden = false;
+    $("circle-x").focus();
+    $("circle-x").select();
+  }
+  function FillCircleForm() {
+    const c = screen.page.circles()[Number($("circle-which").value) - 1];
+    if (!c)
+      return;
+    $("circle-x").value = String(c.x);
+    $("circle-y").value = String(c.y);
+    $("circle-r").value = String(c.r);
+    $("circle-problem").textContent = "";
+  }
+  function CloseCircleForm() {
+    $("circle-form").hidden = true;
+    screen.surface.canvas.focus({ preventScroll: true });
+  }
+  function SetCircle() {
+    const entered = screen.page.setCircle(Number($("circle-which").value), $("circle-x").value, $("circle-y").value, $("circle-r").value);
+    if (!entered.set) {
+      const F = screen.core.CircleField;
+      const field = new Map([[F.X, "circle-x"], [F.Y, "circle-y"], [F.R, "circle-r"]]).get(entered.field);
+      $("circle-problem").textContent = entered.problem;
+      $(field).focus();
+      $(field).select();
+      return;
+    }
+    CloseCircleForm();
+    screen.Follow(entered.change);
   }
 
   // Pointer input: every coalesced position reaches the figure, so that a drag makes the same
@@ -249,6 +340,12 @@ function Controls(words) {
     canvas.addEventListener("keydown", (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey)
         return;
+      // Enter types the selected circle in, as on the desktop.
+      if (event.key === "Enter" && page.selectedCircle() !== 0 && !page.isAnimating()) {
+        event.preventDefault();
+        OpenCircleForm(page.selectedCircle());
+        return;
+      }
       const key = input.key(event.key);
       if (key === undefined)
         return;
@@ -273,6 +370,15 @@ function Controls(words) {
         return;
       event.preventDefault();
       ToggleView(view);
+    });
+    document.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.metaKey || event.altKey)
+        return;
+      const step = kSteps.find((s) => s.key === event.key && s.shift === event.shiftKey);
+      if (!step)
+        return;
+      event.preventDefault();
+      Step(step.direction);
     });
     document.addEventListener("keydown", (event) => {
       if (!(event.ctrlKey || event.metaKey) || event.altKey || event.key.toLowerCase() !== "z")
@@ -319,6 +425,22 @@ function Controls(words) {
     $("animate").addEventListener("click", ToggleAnimation);
     for (const view of kViews)
       $(view.id).addEventListener("click", () => ToggleView(view));
+    for (const step of kSteps)
+      $(step.id).addEventListener("click", () => Step(step.direction));
+    $("circle").addEventListener("click", () => OpenCircleForm(page.selectedCircle() || 1));
+    $("circle-which").addEventListener("change", FillCircleForm);
+    $("circle-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      SetCircle();
+    });
+    $("circle-cancel").addEventListener("click", CloseCircleForm);
+    $("circle-form").addEventListener("keydown", (event) => {
+      if (event.key === "Escape") {
+        event.preventDefault();
+        event.stopPropagation();
+        CloseCircleForm();
+      }
+    });
     $("png1").addEventListener("click", () => files.ExportPng(1));
     $("png2").addEventListener("click", () => files.ExportPng(2));
     $("svg").addEventListener("click", files.ExportSvg);
@@ -342,7 +464,7 @@ function Controls(words) {
   });
   window.addEventListener("resize", Fit);
 
-  return { ApplyLanguage, Fit, Wire, UpdateHistory, FollowAnimation, views: () => ({ ...views }) };
+  return { ApplyLanguage, Fit, Wire, UpdateHistory, FollowAnimation, FollowViews, views: KeptViews };
 }
 
 module.exports = { Controls };

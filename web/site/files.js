@@ -83,10 +83,18 @@ function Files(screen) {
       window.history.replaceState(null, "", address);
     } catch { /* some hosts refuse it; the figure stays on the page */ }
   }
-  // A link that does not read leaves a note saying why; the figure stays as it was.
+  // A link that does not read leaves a note saying why; the figure stays as it was. One that
+  // reads says which of its parts beside the circles it left out.
   function NoteLink(read) {
-    if (read.read)
+    if (read.read) {
+      const P = core.LinkPartProblem;
+      const why = new Map([[P.UnknownView, "LinkUnknownView"], [P.StepNotWhole, "LinkStepNotWhole"],
+                           [P.StepOutOfRange, "LinkStepOutOfRange"], [P.UnknownPart, "LinkUnknownPart"]]);
+      const notes = page.linkNotes().map((note) => tr("LinkPartLeftOut", note.part, tr(why.get(note.problem))));
+      if (notes.length)
+        screen.Note(notes.join(" "));
       return;
+    }
     const P = core.LinkProblem;
     const why = new Map([[P.Malformed, "LinkMalformed"], [P.Numbering, "LinkNumbering"], [P.TooManyCircles, "LinkTooMany"],
                          [P.CoordinateOutOfRange, "LinkCoordinate"], [P.RadiusOutOfRange, "LinkRadius"]]);

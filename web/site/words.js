@@ -73,6 +73,10 @@ function Words() {
       internalCentre: Translated("InternalCentre"),
     };
   }
+  // The construction's captions, each under the name the module binds it by.
+  function ConstructionWords() {
+    return Object.fromEntries(Object.entries(Strings.ConstructionWords).map(([name, entry]) => [name, Translated(entry)]));
+  }
   function ViewWords() {
     return {
       pixels: Translated("ViewPixels"),
@@ -87,6 +91,7 @@ function Words() {
       inside: Translated("Inside"),
       tangentsDoNotMeet: Translated("NoMeeting"),
       pointsFarther: Translated("PointsFarther"),
+      construction: ConstructionWords(),
       numbers: NumberFormat(),
     };
   }
@@ -97,11 +102,21 @@ function Words() {
       throw new Error(`strings.js has no ${group}.${name}`);
     return Translated(entry);
   }
+  function CircleEntryWords() {
+    return {
+      x: Translated("EntryX"),
+      y: Translated("EntryY"),
+      r: Translated("EntryR"),
+      notWhole: Translated("EntryNotWhole"),
+      outOfRange: Translated("EntryOutOfRange"),
+    };
+  }
   function StepWords() {
     return {
       newCircle: Translated("StepNewCircle"),
       moveCircle: Translated("StepMoveCircle"),
       resizeCircle: Translated("StepResizeCircle"),
+      setCircle: Translated("StepSetCircle"),
       editFigure: Translated("StepEditFigure"),
       reset: Translated("StepReset"),
       makeRandomCircles: Translated("StepMakeRandomCircles"),
@@ -130,6 +145,7 @@ function Words() {
     page.setFigureWords(FigureWords());
     page.setStepWords(StepWords());
     page.setFileWords(FileWord);
+    page.setCircleEntryWords(CircleEntryWords());
     if (views)
       page.setViewWords(ViewWords());
   }

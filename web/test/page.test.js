@@ -172,7 +172,7 @@ check("with the page's font, only the texts' boxes of the SVG differ from the fo
       const { core, page } = window.MongePage;
       if (seed > 1)
         page.makeRandomCircles(seed);
-      const all = { internalTangents: true, axes: true, labels: true, straightness: true, thickLines: false, menelaus: true };
+      const all = { internalTangents: true, axes: true, labels: true, straightness: true, thickLines: false, menelaus: true, construction: false, constructionStep: 1 };
       page.setViews(all);
       const other = new core.Page();
       other.showCircles(page.circles());
@@ -279,7 +279,7 @@ check("a run of keys that Insert ends and the new circle are two undo steps", as
     await page.keyboard.press(key);
   const circles = () => Circles(page);
   assert.equal((await circles()).length, 3);
-  assert.deepEqual(await StepNames(page), ["Move Circle 1", "New Circle"]);
+  assert.deepEqual(await StepNames(page), ["Move Circle 1", "New Circle 3"]);
   await page.keyboard.press("Control+z");
   assert.deepEqual(await circles(), [[236, 444, 79], [401, 247, 35]]);
   await page.keyboard.press("Control+z");
@@ -495,8 +495,13 @@ check("Open refuses every bad file in the desktop's words, in English, German an
   }
   console.log(`refused files ${desktop ? "in the desktop's words" : "(the desktop not built)"}: ${compared.join(", ")}`);
   await page.selectOption("#language", "en");
-  for (const { file, circles } of JSON.parse(fs.readFileSync(path.join(folder, "good-files.json"), "utf8"))) {
-    assert.equal(await open({ name: file, buffer: fs.readFileSync(path.join(folder, "good-files", file)) }), `Opened “${file}”.`);
+  for (const { file, circles, lesson_note: note } of JSON.parse(fs.readFileSync(path.join(folder, "good-files.json"), "utf8"))) {
+    const said = await open({ name: file, buffer: fs.readFileSync(path.join(folder, "good-files", file)) });
+    // A lesson that does not read is left out with a note, in the desktop's words.
+    if (note)
+      assert.ok(said.startsWith(`“${file}” opened without its lesson: `) && !/%\d|undefined/.test(said), `${file}: ${said}`);
+    else
+      assert.equal(said, `Opened “${file}”.`);
     assert.deepEqual(await shown(), circles, file);
   }
   await Close(page);
@@ -555,10 +560,11 @@ function CanvasHash(page) {
 const kViewChecks = [
   ["view-internal", "F6", (s) => s.kind === "Line" && s.stroke.color === "rgb(204,112,0)" && s.stroke.dashed],
   ["view-axes", "F7", (s) => s.kind === "Polygon" && s.points.length === 4 && s.stroke.color === "rgb(204,112,0)"],
-  ["view-labels", "F8", (s) => s.kind === "Text" && s.text === "1: (234, 444) r 79"],
+  ["view-labels", "F8", (s) => s.kind === "Text" && s.text === "C1 (234, 444) r 79"],
   ["view-straightness", "F9", (s) => s.kind === "Text" && s.text.startsWith("Off the line: ")],
   ["view-menelaus", "F4", (s) => s.kind === "Line" && s.stroke.color === "rgb(150,150,150)"],
   ["view-thick", "F12", (s) => s.kind === "Ellipse" && s.stroke.width === 3],
+  ["view-construction", "F2", (s) => s.kind === "Text" && s.text.startsWith("1. Circles 1, 2 and 3 and their centres")],
 ];
 
 check("each view's button and key switch it on over the designed drawing and off again", async () => {
@@ -616,11 +622,11 @@ check("the views' texts are in the page's language and measured in its font", as
   const run = words.filter((w) => !straightness.test(w)).join(" ");
   assert.ok(new RegExp(product.source.slice(1, -1)).test(run), run);
   // Beside each meeting point its factor as built, and the exact one from the radii.
-  const factor = (pair, exact, from, to) => pattern(de("TMenelausView", "S%1: %2 (exact %3 = \u2212r%4 : r%5)"),
+  const factor = (pair, exact, from, to) => pattern(de("TMenelausView", "%1: %2 (exact %3 = \u2212r%4 : r%5)"),
                                                       pair, number, exact, from, to);
-  for (const [pair, exact, from, to] of [["12", "\u221279/35", "1", "2"], ["23", "\u22125/3", "2", "3"], ["13", "\u221221/79", "3", "1"]])
+  for (const [pair, exact, from, to] of [["S12", "\u221279/35", "1", "2"], ["S23", "\u22125/3", "2", "3"], ["S13", "\u221221/79", "3", "1"]])
     assert.equal(words.filter((w) => factor(pair, exact, from, to).test(w)).length, 1, words.join(" | "));
-  assert.ok(words.includes("1: (234, 444) r 79"), words.join(" | "));
+  assert.ok(words.includes("C1 (234, 444) r 79"), words.join(" | "));
   // Each text stands in the box the module made of the page's own measure of its words: the
   // canvas's, which differs from the module's estimate without a font.
   const boxes = await page.evaluate((list) => {
@@ -860,7 +866,7 @@ check("the canvas matches the desktop's PNG export within antialiasing, views in
   const kRuns = [
     { views: null, ids: [], seeds: 10 },
     { views: "internal,axes,thick", ids: ["view-internal", "view-axes", "view-thick"], seeds: 3 },
-    { views: "all", ids: kViewChecks.map(([id]) => id), seeds: 3 },
+    { views: "all", ids: kViewChecks.map(([id]) => id).filter((id) => id !== "view-construction"), seeds: 3 },
   ];
   const results = [];
   for (const run of kRuns) {
@@ -919,6 +925,100 @@ check("the canvas matches the desktop's PNG export within antialiasing, views in
                                  (r.texts ? `, ${r.texts} px of text` : "")).join("\n  "));
   for (const r of results)
     assert.ok(r.far <= 0.001 * 569 * 569 && r.mean < 1, `${r.run}, seed ${r.seed}: ${JSON.stringify(r)}`);
+  await Close(page);
+});
+
+check("the construction steps by the bar and the keys, heard as they change, and kept in the link", async () => {
+  const page = await OpenPage({}, url + kWorked);
+  const shown = () => page.evaluate(() => window.MongePage.page.views());
+  const caption = async () => (await ShownScene(page)).filter((p) => p.kind === "Text").map((p) => p.text).join(" ");
+  assert.equal(await page.getAttribute("#step-next", "disabled"), "");
+  await page.click("#view-construction");
+  assert.equal((await shown()).construction, true);
+  assert.equal(await page.getAttribute("#step-next", "disabled"), null);
+  assert.match(await page.textContent("#announce"), /^Step 1 of 9: Circles 1, 2 and 3/);
+  await page.click("#step-next");
+  assert.match(await caption(), /2\. Shrink circle 1 by the radius of circle 2: centre \(234,\u00a0444\), radius 44\./);
+  assert.equal(await page.textContent("#announce"),
+               "Step 2 of 9: Shrink circle 1 by the radius of circle 2: centre (234,\u00a0444), radius 44.");
+  assert.match(await page.getAttribute("#surface", "aria-label"), /^Drawing surface, three circles and the red line\. Step 2 of 9: /);
+  // The desktop's keys wherever the focus is, and Page Down and Page Up on the surface while no
+  // circle is selected.
+  await page.keyboard.press("F3");
+  await page.keyboard.press("F3");
+  await page.keyboard.press("Shift+F3");
+  assert.equal((await shown()).constructionStep, 3);
+  await page.focus("#surface");
+  await page.keyboard.press("PageDown");
+  assert.equal((await shown()).constructionStep, 4);
+  assert.match(await page.textContent("#announce"), /^Step 4 of 9: The Thales circle meets the reduced circle at K1/);
+  assert.match(await page.evaluate(() => location.hash), /;views=construction;step=4$/);
+  await page.keyboard.press("2");
+  await page.keyboard.press("PageUp");
+  assert.equal((await shown()).constructionStep, 4);
+  assert.deepEqual((await Circles(page))[1], [401, 247, 45]);
+  // A drag updates the step as it goes.
+  await page.keyboard.press("Escape");
+  const before = await caption();
+  const box = await page.locator("#surface").boundingBox();
+  await page.mouse.move(box.x + 234.5, box.y + 444.5);
+  await page.mouse.down();
+  await page.mouse.move(box.x + 240.5, box.y + 440.5);
+  await page.evaluate(() => window.MongePage.draw());
+  assert.notEqual(await caption(), before);
+  await page.mouse.up();
+  // German captions.
+  await page.selectOption("#language", "de");
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  assert.match(await caption(), /4\. Der Thaleskreis schneidet den verkleinerten Kreis in K1 \(/);
+  await Close(page);
+
+  // The link's lesson opens with the page, a bad part left out with a note.
+  const linked = await OpenPage({}, url + kWorked + ";views=labels,construction;step=6");
+  assert.deepEqual(await linked.evaluate(() => window.MongePage.page.views()), {
+    internalTangents: false, axes: false, labels: true, straightness: false, thickLines: false, menelaus: false,
+    construction: true, constructionStep: 6,
+  });
+  assert.equal(await linked.getAttribute("#view-construction", "aria-pressed"), "true");
+  const texts = (await ShownScene(linked)).filter((p) => p.kind === "Text").map((p) => p.text);
+  assert.ok(texts.some((t) => t.startsWith("6. Push each outward by 35")), texts.join(" | "));
+  assert.ok(texts.includes("C1 (234, 444) r 79"), texts.join(" | "));
+  await Close(linked);
+  const dropped = await OpenPage({}, url + kWorked + ";views=grid;step=12");
+  assert.deepEqual(await Circles(dropped), [[234, 444, 79], [401, 247, 35], [446, 347, 21]]);
+  assert.equal(await dropped.textContent("#note"),
+               "The link's “views” part was left out: it names a view the page does not have. " +
+               "The link's “step” part was left out: the steps go from 1 to 9.");
+  await Close(dropped);
+});
+
+check("a circle typed into the form is one step; what does not read is refused", async () => {
+  const page = await OpenPage({}, url + kWorked);
+  await page.focus("#surface");
+  await page.keyboard.press("3");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.isVisible("#circle-form"), true);
+  assert.equal(await page.inputValue("#circle-which"), "3");
+  assert.equal(await page.inputValue("#circle-x"), "446");
+  await page.fill("#circle-r", "3");
+  await page.click("#circle-set");
+  assert.equal(await page.textContent("#circle-problem"), "The radius must lie from 4 to 2,828,427.");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "circle-r");
+  await page.fill("#circle-r", "35");
+  await page.click("#circle-set");
+  assert.equal(await page.isVisible("#circle-form"), false);
+  assert.deepEqual((await Circles(page))[2], [446, 347, 35]);
+  assert.deepEqual(await StepNames(page), ["Set Circle 3"]);
+  // From the bar, for the circle still selected; Escape closes the form and sets nothing.
+  await page.click("#circle");
+  assert.equal(await page.inputValue("#circle-which"), "3");
+  await page.fill("#circle-x", "1.5");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.textContent("#circle-problem"),
+               "The centre's x must be a whole number from \u22121,000,000 to 1,000,000.");
+  await page.keyboard.press("Escape");
+  assert.equal(await page.isVisible("#circle-form"), false);
+  assert.deepEqual(await StepNames(page), ["Set Circle 3"]);
   await Close(page);
 });
 

@@ -177,7 +177,8 @@ function RunInPage(lines) {
   const svgOf = () => new TextEncoder().encode(page.svg("Monge's Circle Theorem", "The three points lie on one line."));
   const nameOf = (Enumeration, value) => Object.keys(Enumeration).find((name) => Enumeration[name] === value);
   const changed = (change) => (change.redraw && change.edited ? "redraw+edited" : change.redraw ? "redraw" : change.edited ? "edited" : "-");
-  const noViews = { internalTangents: false, axes: false, labels: false, straightness: false, thickLines: false, menelaus: false };
+  const noViews = { internalTangents: false, axes: false, labels: false, straightness: false, thickLines: false, menelaus: false,
+                    construction: false, constructionStep: 1 };
   const withoutTexts = { ...noViews, internalTangents: true, axes: true, thickLines: true };
   for (const line of lines) {
     const [command, ...rest] = line.split(" ");
