@@ -10,7 +10,8 @@
 # (german.png), two circles of equal radius with their parallel tangents (equal-radii.png, from
 # docs/equal-radii.monge), and the proof in space opened beside the window on a 1920 by 1080
 # screen: the two touching planes (proof-in-space.png) and, for docs/tops-plane.monge, whose red
-# line cuts its circles, the plane through the spheres' tops (proof-tops.png). With --every-view it also takes each view alone and all of them
+# line cuts its circles, the plane through the spheres' tops (proof-tops.png); step 4 of the
+# construction (construction.png) and step 2 of the proof in space (proof-step.png). With --every-view it also takes each view alone and all of them
 # together, at 100 % and at 200 %, into OUTDIR/views/.
 #
 #   scripts/screenshots.sh [--every-view] [OUTDIR]     (OUTDIR defaults to docs/)
@@ -72,12 +73,13 @@ shoot() {
   echo "$file"
 }
 
-# shoot_proof FILE FIGURE: starts the program on a 1920 x 1080 display with FIGURE, opens View →
-# Proof in Space from the menu, and saves the part of the screen that holds both windows to FILE.
+# shoot_proof FILE FIGURE [KEYS]: starts the program on a 1920 x 1080 display with FIGURE, opens
+# View → Proof in Space from the menu, presses KEYS in it, and saves the part of the screen that
+# holds both windows to FILE.
 shoot_proof() {
-  file=$1 figure=$2
+  file=$1 shown=$2 keys=${3:-}
   start_display 1920x1080
-  LANG=C.UTF-8 in_session "$program" "$figure" >"$private/app.log" 2>&1 &
+  LANG=C.UTF-8 in_session "$program" "$shown" >"$private/app.log" 2>&1 &
   app=$!
   window=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name . | head -n 1)
   DISPLAY=":$display" xdotool windowfocus --sync "$window" mousemove 0 0
@@ -87,6 +89,10 @@ shoot_proof() {
   DISPLAY=":$display" xdotool key --window "$window" p
   proof=$(DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$app" --name "Proof in Space")
   sleep 1
+  for key in $keys; do
+    DISPLAY=":$display" xdotool key --window "$proof" "$key"
+    sleep 0.3
+  done
   # Each window as the screen shows it, laid on a plain desktop the size of the two together.
   left=1920 top=1080 right=0 bottom=0 layers=""
   for id in $window $proof; do
@@ -119,6 +125,8 @@ shoot "$out/german.png" 1280x800 window "" LANGUAGE=de LANG=de_DE.UTF-8 "$progra
 shoot "$out/equal-radii.png" 1280x800 window "" "$program" "$root/docs/equal-radii.monge"
 shoot_proof "$out/proof-in-space.png" "$figure"
 shoot_proof "$out/proof-tops.png" "$root/docs/tops-plane.monge"
+shoot "$out/construction.png" 1280x800 window "F2 F3 F3 F3" "$program" "$figure"
+shoot_proof "$out/proof-step.png" "$figure" "F2 F3"
 
 if [ "$every_view" = yes ]; then
   mkdir -p "$out/views"
