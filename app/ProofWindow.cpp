@@ -553,7 +553,7 @@ void TProofWindow::SetStep(int Step) {
 bool TProofWindow::StepProof(int Direction) {
   if (ShownStep() == 0)
     return false;
-  const int Next = std::clamp(ProofStep + (Direction > 0 ? 1 : -1), 1, kProofSteps);
+  const int Next = ::StepProof(ProofStep, Direction);
   if (Next == ProofStep)
     return false;
   SetStep(Next);

@@ -139,6 +139,15 @@ struct TProofWords;
 // meet the surface, the red line. Step 0 is the whole proof at once, as the window opens.
 inline constexpr int kProofSteps = 5;
 
+// The step after Step (Direction > 0) or before it, within 1..kProofSteps; the whole proof (0)
+// has none, and stays.
+[[nodiscard]] constexpr int StepProof(int Step, int Direction) {
+  if (Step < 1 || Step > kProofSteps)
+    return Step;
+  const int Next = Step + (Direction > 0 ? 1 : -1);
+  return Next < 1 ? 1 : Next > kProofSteps ? kProofSteps : Next;
+}
+
 // The pair a proof builds first: the first of 1-2, 1-3, 2-3 whose cone (for the plane through
 // the tops, whose meeting point) exists; 1 where none does.
 [[nodiscard]] int FirstProofPair(const TSphereProof& Proof, TProofKind Shown);

@@ -94,10 +94,31 @@ void TPageProof::SetView(const TProofView& View) {
   ViewState = ClampedProofView(View);
 }
 
+void TPageProof::SetStepByStep(bool On) {
+  ProofStep = On ? 1 : 0;
+}
+
+bool TPageProof::StepBy(int32_t Direction) {
+  if (ShownProof(Proof, Preferred) == TProofKind::None)
+    return false;
+  const int32_t Next = StepProof(ProofStep, Direction);
+  const bool Moved = Next != ProofStep;
+  ProofStep = Next;
+  return Moved;
+}
+
 TPageProofState TPageProof::State() const {
   const TProofKind Kind = ShownProof(Proof, Preferred);
-  return {Kind, ProofChoices(Proof), OffersProofChoice(Kind), Words.Name,
-          ProofDescriptionWords(Proof, Kind, Words)};
+  const int32_t Shown = Kind == TProofKind::None ? 0 : ProofStep;
+  return {Kind,
+          ProofChoices(Proof),
+          OffersProofChoice(Kind),
+          ProofStep,
+          ProofStep != 0,
+          ProofStep > 1,
+          ProofStep != 0 && ProofStep < kProofSteps,
+          Words.Name,
+          ProofDescriptionWords(Proof, Kind, Words, Shown)};
 }
 
 TPageProofFacts TPageProof::Facts() {
@@ -113,7 +134,8 @@ TPageProofFacts TPageProof::Facts() {
 }
 
 const std::vector<double>& TPageProof::Frame(const TMeasureText& Measure, double Ratio) {
-  const TProofScene Scene = BuildProofScene(Proof, ViewState, PictureSize, Preferred, Words);
+  const TProofScene Scene =
+      BuildProofScene(Proof, ViewState, PictureSize, Preferred, Words, ProofStep);
   const TProofOverlay Overlay = LayOutProofWords(Scene, Measure, ChoiceHeight);
   std::vector<TProofShape> Labels;
   for (const TProofWordBox& Box : Overlay.Boxes)

@@ -68,8 +68,15 @@ void FlattenProofShapes(const std::vector<TProofShape>& Scene,
 struct TPageProofState {
   TProofKind Shown = TProofKind::None;
   TProofChoices Choices;
-  // Whether the page shows its choice of proof over the picture (at kProofChoiceAt).
+  // Whether the page shows its choice of proof over the picture (at kProofChoiceAt), with the
+  // steps' buttons beside it.
   bool ChoiceShown = false;
+  // The step asked for, 0 for the whole proof (see kProofSteps; a step shows where a proof is
+  // shown), and whether Previous and Next go anywhere from it.
+  int32_t Step = 0;
+  bool StepByStep = false;
+  bool CanStepBack = false;
+  bool CanStepOn = false;
   // The picture's name, and what a screen reader hears of it.
   std::string Name;
   std::string Description;
@@ -115,6 +122,11 @@ public:
   void SetPreferred(TProofKind Kind) { Preferred = Kind; }
   [[nodiscard]] TProofKind PreferredProof() const { return Preferred; }
 
+  // The proof step by step from step 1 (On), or whole; the step after (Direction > 0) or before
+  // the one shown, as the desktop's proof window goes: true when it moved.
+  void SetStepByStep(bool On);
+  bool StepBy(int32_t Direction);
+
   [[nodiscard]] TPageProofState State() const;
   [[nodiscard]] static TPageProofFacts Facts();
 
@@ -134,6 +146,7 @@ private:
   TProofKind Preferred = TProofKind::TouchingPlanes;
   TProofSize PictureSize = kProofPictureSize;
   int32_t ChoiceHeight = 0;
+  int32_t ProofStep = 0;
   std::vector<double> ShapeWords;
   TScene TextScene;
   std::vector<TShape> TextShapeList;

@@ -59,6 +59,18 @@ constexpr std::pair<const char*, std::string TProofWords::*> kProofWordFields[] 
     {"conesAndBuilt", &TProofWords::ConesAndBuilt},
     {"topsLines", &TProofWords::TopsLines},
     {"controls", &TProofWords::Controls},
+    {"step", &TProofWords::Step},
+    {"stepSpheres", &TProofWords::StepSpheres},
+    {"stepFirstCone", &TProofWords::StepFirstCone},
+    {"stepFirstTopsLine", &TProofWords::StepFirstTopsLine},
+    {"stepOtherCones", &TProofWords::StepOtherCones},
+    {"stepOtherTopsLines", &TProofWords::StepOtherTopsLines},
+    {"stepTouchingPlanes", &TProofWords::StepTouchingPlanes},
+    {"stepUprightPlane", &TProofWords::StepUprightPlane},
+    {"stepTopsPlane", &TProofWords::StepTopsPlane},
+    {"stepRedLinePlanes", &TProofWords::StepRedLinePlanes},
+    {"stepRedLineUpright", &TProofWords::StepRedLineUpright},
+    {"stepRedLineTops", &TProofWords::StepRedLineTops},
     {"choice", &TProofWords::Choice},
     {"choiceTouchingPlanes", &TProofWords::ChoiceTouchingPlanes},
     {"choiceTopsPlane", &TProofWords::ChoiceTopsPlane},
@@ -119,6 +131,10 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .field("shown", &TPageProofState::Shown)
       .field("choices", &TPageProofState::Choices)
       .field("choiceShown", &TPageProofState::ChoiceShown)
+      .field("step", &TPageProofState::Step)
+      .field("stepByStep", &TPageProofState::StepByStep)
+      .field("canStepBack", &TPageProofState::CanStepBack)
+      .field("canStepOn", &TPageProofState::CanStepOn)
       .field("name", &TPageProofState::Name)
       .field("description", &TPageProofState::Description);
   value_array<std::array<double, kShadeStops.size()>>("ProofShadeStops")
@@ -154,6 +170,8 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .function("setView", &TPageProof::SetView)
       .function("setPreferred", &TPageProof::SetPreferred)
       .function("preferred", &TPageProof::PreferredProof)
+      .function("setStepByStep", &TPageProof::SetStepByStep)
+      .function("stepBy", &TPageProof::StepBy)
       .function("state", &TPageProof::State)
       .function("frame", &FrameOf)
       .function("textShapes", &TextShapesOf)

@@ -164,6 +164,51 @@ TEST(PageProof, FollowsTheFigureAndTellsWhatItShows) {
   EXPECT_EQ(Proof.Frame(Measure, 1), Before);
 }
 
+// Step by step, each frame is the scene's at that step and the line says the step, for both
+// proofs; Previous and Next stay within the steps, and the whole proof has neither.
+TEST(PageProof, GoesStepByStepAsTheDesktopsWindow) {
+  TPageProof Proof;
+  Proof.SetSize(480, 400);
+  const TFigure Figure = FigureOf(kThree);
+  ASSERT_TRUE(Proof.Follow(Figure));
+  const TSphereProof Sphere = MakeSphereProof(Figure);
+  EXPECT_FALSE(Proof.StepBy(+1)) << "the whole proof has no next step";
+  EXPECT_EQ(Proof.State().Step, 0);
+  for (const TProofKind Kind : {TProofKind::TouchingPlanes, TProofKind::TopsPlane}) {
+    Proof.SetPreferred(Kind);
+    Proof.SetStepByStep(true);
+    EXPECT_FALSE(Proof.StepBy(-1)) << "no step before the first";
+    for (int Step = 1; Step <= kProofSteps; ++Step) {
+      const TPageProofState State = Proof.State();
+      EXPECT_EQ(State.Step, Step);
+      EXPECT_TRUE(State.StepByStep);
+      EXPECT_EQ(State.CanStepBack, Step > 1);
+      EXPECT_EQ(State.CanStepOn, Step < kProofSteps);
+      EXPECT_EQ(State.Description, ProofDescriptionWords(Sphere, Kind, TProofWords{}, Step));
+      EXPECT_TRUE(State.Description.starts_with("Step " + std::to_string(Step) + " of 5: "))
+          << State.Description;
+      const TProofScene Scene =
+          BuildProofScene(Sphere, Proof.View(), {480, 400}, Kind, TProofWords{}, Step);
+      const std::vector<TReadShape> Shapes = ReadShapes(Proof.Frame(Measure, 1));
+      ASSERT_GE(Shapes.size(), Scene.Shapes.size());
+      for (std::size_t I = 0; I < Scene.Shapes.size(); ++I)
+        EXPECT_EQ(Shapes[I], AsRead(Scene.Shapes[I], 1)) << "step " << Step << ", shape " << I;
+      EXPECT_EQ(Proof.StepBy(+1), Step < kProofSteps);
+    }
+    EXPECT_EQ(Proof.State().Step, kProofSteps);
+    EXPECT_TRUE(Proof.StepBy(-1));
+    EXPECT_EQ(Proof.State().Step, kProofSteps - 1);
+    Proof.SetStepByStep(false);
+    EXPECT_FALSE(Proof.State().StepByStep);
+    EXPECT_EQ(Proof.State().Description, ProofDescriptionWords(Sphere, Kind, TProofWords{}));
+  }
+  // Without a proof to show, a step asked for waits: the line says why there is none.
+  Proof.SetStepByStep(true);
+  ASSERT_TRUE(Proof.Follow(FigureOf({})));
+  EXPECT_TRUE(Proof.State().Description.starts_with("No circles yet"));
+  EXPECT_FALSE(Proof.StepBy(+1));
+}
+
 // Drags, keys and the wheel turn and zoom the view as the desktop's do; Home goes back.
 TEST(PageProof, TurnsAndZoomsAsTheDesktopsWindow) {
   TPageProof Proof;

@@ -130,6 +130,7 @@ function ProofPanel(screen) {
   const { tr } = words;
   const panel = $("proof"), canvas = $("proof-canvas"), button = $("proof-open");
   const choice = $("proof-choice"), kind = $("proof-kind");
+  const steps = $("proof-steps"), previous = $("proof-previous"), next = $("proof-next");
   const context = canvas.getContext("2d", { alpha: false });
   const layout = Layout(core);
   // The module's proof and its facts, once it is first opened.
@@ -178,6 +179,9 @@ function ProofPanel(screen) {
     canvas.width = Math.round(w * ratio);
     canvas.height = Math.round(h * ratio);
     picture = { width: w, height: h, ratio };
+    // The steps' buttons go under the choice where the picture is too narrow for one row, as on
+    // the desktop.
+    choice.style.maxWidth = `${w - 2 * facts.choiceAt.x}px`;
     proof.setSize(w, h);
     proof.setChoiceHeight(ChoiceHeight());
   }
@@ -188,6 +192,9 @@ function ProofPanel(screen) {
     kind.options[1].disabled = !state.choices.topsPlane;
     if (state.choiceShown)
       kind.value = NameOf(core.ProofKind, state.shown);
+    steps.setAttribute("aria-pressed", String(state.stepByStep));
+    previous.disabled = !state.canStepBack;
+    next.disabled = !state.canStepOn;
     const label = `${state.name}. ${state.description}`;
     if (label !== shownLabel) {
       canvas.setAttribute("aria-label", label);
@@ -230,6 +237,11 @@ function ProofPanel(screen) {
     $("proof-choice-label").textContent = tr("Proof.choice");
     kind.options[0].textContent = tr("Proof.choiceTouchingPlanes");
     kind.options[1].textContent = tr("Proof.choiceTopsPlane");
+    steps.textContent = tr("ProofStepByStep");
+    previous.title = `${tr("ProofPreviousStep")} (Shift+F3)`;
+    next.title = `${tr("ProofNextStep")} (F3)`;
+    previous.setAttribute("aria-label", tr("ProofPreviousStep"));
+    next.setAttribute("aria-label", tr("ProofNextStep"));
     if (!proof)
       return;
     proof.setWords(words.ProofWords(), words.Decimal());
@@ -271,6 +283,24 @@ function ProofPanel(screen) {
     turning.x = to.x;
     turning.y = to.y;
   }
+
+  // The proof step by step as the desktop's proof window goes through it; the arrows turn the
+  // view again after a button.
+  function StepByStep(on) {
+    proof.setStepByStep(on);
+    RequestDraw();
+  }
+  function StepBy(direction) {
+    if (proof.stepBy(direction))
+      RequestDraw();
+  }
+  const Pressed = (act) => () => {
+    act();
+    canvas.focus();
+  };
+  steps.addEventListener("click", Pressed(() => StepByStep(!proof.state().stepByStep)));
+  previous.addEventListener("click", Pressed(() => StepBy(-1)));
+  next.addEventListener("click", Pressed(() => StepBy(1)));
 
   button.addEventListener("click", () => (IsOpen() ? Close() : Open()));
   kind.addEventListener("change", () => {
@@ -320,12 +350,24 @@ function ProofPanel(screen) {
   }, { passive: false });
 
   // The desktop's keys of the proof: the arrows turn it (by more with Shift), + and - zoom,
-  // Home brings back the view from in front.
+  // Home brings back the view from in front; F2 takes it step by step or whole, F3 and Shift+F3
+  // (and Page Down and Page Up while it goes step by step) step it. The page's own F2 and F3,
+  // the construction's, are not heard here.
   canvas.addEventListener("keydown", (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey)
       return;
     const { Left, Right, Up, Down } = core.ProofTurn;
     const turn = new Map([["ArrowLeft", Left], ["ArrowRight", Right], ["ArrowUp", Up], ["ArrowDown", Down]]).get(event.key);
+    const paging = proof.state().stepByStep && (event.key === "PageDown" || event.key === "PageUp");
+    if (event.key === "F2" || event.key === "F3" || paging) {
+      event.preventDefault();
+      event.stopPropagation();
+      if (event.key === "F2")
+        StepByStep(!proof.state().stepByStep);
+      else
+        StepBy(event.key === "PageUp" || (event.key === "F3" && event.shiftKey) ? -1 : 1);
+      return;
+    }
     if (turn)
       proof.turn(turn, event.shiftKey);
     else if (event.key === "Home")

@@ -1122,6 +1122,43 @@ check("the proof in space opens by the desktop's words beside the surface or bel
   }
 });
 
+check("the proof goes step by step by its buttons and the desktop's keys, and leaves the construction alone", async () => {
+  const page = await OpenPage({ viewport: { width: 1600, height: 800 } }, url + kWorked);
+  await page.click("#proof-open");
+  const whole = await ProofSeen(page);
+  const views = () => page.evaluate(() => window.MongePage.page.views());
+  const before = await views();
+  assert.equal(await page.getAttribute("#proof-steps", "aria-pressed"), "false");
+  assert.equal(await page.getAttribute("#proof-next", "disabled"), "");
+  await page.click("#proof-steps");
+  const first = await ProofSeen(page);
+  assert.equal(await page.getAttribute("#proof-steps", "aria-pressed"), "true");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "proof-canvas", "the arrows turn it again");
+  assert.match(first.label, /\. Step 1 of 5: Each circle is the equator of a sphere that stands on the surface\. Drag/);
+  assert.notEqual(first.hash, whole.hash);
+  assert.equal(await page.getAttribute("#proof-previous", "disabled"), "");
+  await page.click("#proof-next");
+  assert.match((await ProofSeen(page)).label, /Step 2 of 5: The cone that touches spheres 1 and 2 has its apex at S12, /);
+  const steps = [["F3", 3], ["PageDown", 4], ["Shift+F3", 3], ["PageUp", 2], ["F3", 3], ["F3", 4], ["F3", 5], ["F3", 5]];
+  for (const [key, step] of steps) {
+    await page.keyboard.press(key);
+    assert.equal((await page.evaluate(() => window.MongePage.proof.proof().state())).step, step, key);
+  }
+  assert.match((await ProofSeen(page)).label, /Step 5 of 5: The two planes meet in a straight line that lies in the surface: the red line through \(533\.8/);
+  assert.equal(await page.getAttribute("#proof-next", "disabled"), "");
+  assert.deepEqual(await views(), before, "the proof's keys stepped the construction");
+  await page.keyboard.press("F2");
+  assert.deepEqual(await ProofSeen(page), whole);
+  // In German.
+  await page.selectOption("#language", "de");
+  await page.focus("#proof-canvas");
+  await page.keyboard.press("F2");
+  assert.match((await ProofSeen(page)).label, /Schritt 1 von 5: Jeder Kreis ist der Äquator einer Kugel/);
+  assert.equal(await page.textContent("#proof-steps"), "Schrittweise");
+  assert.equal(await page.getAttribute("#proof-next", "aria-label"), "Nächster Schritt");
+  await Close(page);
+});
+
 check("drags, a finger and the arrow keys turn the proof while it has the focus; elsewhere the arrows edit", async () => {
   const page = await OpenPage({ viewport: { width: 1600, height: 800 }, hasTouch: true }, url + kWorked);
   await page.click("#proof-open");
