@@ -13,10 +13,20 @@ const kProofEntry = "Proof.";
 function Words() {
   let language = "en";
 
+  // Each language's texts by context and source, paired with strings.js's entries in the order
+  // the build lists them (web/tools/translations.js, PageStrings), once the language is asked for.
+  const tables = new Map();
+  function Table() {
+    if (!tables.has(language)) {
+      const texts = Translations[language] || [];
+      const pairs = Object.values(Strings).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
+      tables.set(language, new Map(pairs.map(([context, source], i) => [context + "\u0004" + source, texts[i]])));
+    }
+    return tables.get(language);
+  }
   function Translated(entry) {
     const [context, source] = Array.isArray(entry) ? entry : Strings[entry];
-    const table = Translations[language];
-    return (table && table[context + "\u0004" + source]) || source;
+    return Table().get(context + "\u0004" + source) || source;
   }
   // The entry's words with %1, %2, ... replaced by the arguments, as Qt's arg() does.
   function tr(entry, ...args) {

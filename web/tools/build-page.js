@@ -10,7 +10,7 @@ const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const espree = require("espree");
-const { PageTranslations } = require("./translations.js");
+const { PageTranslationColumns } = require("./translations.js");
 
 function Arguments(argv) {
   const result = {};
@@ -107,7 +107,7 @@ function Facts(tool) {
 
 function Build(options) {
   const html = fs.readFileSync(path.join(options.site, "index.html"), "utf8");
-  const tables = PageTranslations(path.join(options.site, "strings.js"), options.translations);
+  const tables = PageTranslationColumns(path.join(options.site, "strings.js"), options.translations);
   const facts = Facts(options.facts);
   const generated = {
     "monge-core.js": fs.readFileSync(options.module, "utf8"),

@@ -70,4 +70,15 @@ function PageTranslations(stringsFile, translationsDir) {
   return tables;
 }
 
-module.exports = { PageTranslations, PageStrings, Key };
+// The same tables as the page carries them: for each language, its texts alone, in the order of
+// PageStrings, which the page walks strings.js in to pair them with their keys again. The keys,
+// the English sources, are in strings.js already: carried once more for each language they made
+// a third of the page's translations gzipped.
+function PageTranslationColumns(stringsFile, translationsDir) {
+  const tables = PageTranslations(stringsFile, translationsDir);
+  const wanted = PageStrings(stringsFile);
+  return Object.fromEntries(Object.entries(tables).map(([language, table]) =>
+    [language, wanted.map(([context, source]) => table[Key(context, source)])]));
+}
+
+module.exports = { PageTranslations, PageTranslationColumns, PageStrings, Key };
