@@ -5,6 +5,7 @@
 #include "drawing/Canvas.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/FigureViews.h"
+#include "figure/CircleEntry.h"
 #include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/FigureWords.h"
@@ -685,10 +686,10 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
   }
   // Enter types the selected circle in; it is no edit of the surface's own.
   const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-  if (Enter && !IsAnimating() && !IsDragging() && Figure().SelectedCircle() != 0) {
+  if (const int Circle = Enter ? CircleEnterTypesIn(Figure(), IsAnimating()) : 0) {
     Event->accept();
     FollowSession(Session.FinishEdit());
-    emit CircleEntryAsked(Figure().SelectedCircle());
+    emit CircleEntryAsked(Circle);
     return;
   }
   const TEditKey Key = SurfaceKey(Event->key());

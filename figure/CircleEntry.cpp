@@ -77,3 +77,7 @@ bool ReadCircleEntry(std::string_view X, std::string_view Y, std::string_view R,
   Circle = MakeCircle(Values[0], Values[1], Values[2]);
   return true;
 }
+
+int CircleEnterTypesIn(const TFigure& Figure, bool Animating) {
+  return Animating || Figure.DragIndex != 0 ? 0 : Figure.SelectedCircle();
+}

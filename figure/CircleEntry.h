@@ -4,6 +4,7 @@
 // and the radius, each a whole number in the range a figure file holds (format/FigureText.h),
 // so that what is typed in can be saved and opened again.
 
+#include "figure/Figure.h"
 #include "geometry/UGeometry.h"
 
 #include <cstdint>
@@ -43,3 +44,7 @@ struct TCircleFieldRange {
 // and why.
 [[nodiscard]] bool ReadCircleEntry(std::string_view X, std::string_view Y, std::string_view R,
                                    TCircle& Circle, TCircleEntryProblem& Problem);
+
+// The circle Enter on the surface types in: the selected one, while the circles stand still and
+// none is held by a drag; 0 where Enter types nothing in.
+[[nodiscard]] int CircleEnterTypesIn(const TFigure& Figure, bool Animating);

@@ -345,6 +345,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .constructor<>()
       .function("circles", &CirclesOf)
       .function("selectedCircle", &TPage::SelectedCircle)
+      .function("circleEnterTypesIn", &TPage::CircleEnterTypesIn)
       .function("press", &TPage::Press)
       .function("cursorRequest", &TPage::CursorRequest)
       .function("move", &TPage::Move)

@@ -1,5 +1,6 @@
 #include "web/Page.h"
 
+#include "figure/CircleEntry.h"
 #include "figure/ConstructionSteps.h"
 #include "figure/Designed.h"
 #include "figure/RandomFigure.h"
@@ -157,6 +158,10 @@ TPageChange TPage::Key(TEditKey Key, bool Shift) {
                   Before.SelectedCircle() != After.SelectedCircle() ||
                   WasAnimating != IsAnimating();
   return Change;
+}
+
+int TPage::CircleEnterTypesIn() const {
+  return ::CircleEnterTypesIn(Figure(), IsAnimating());
 }
 
 TPageChange TPage::EndKeyRun() {

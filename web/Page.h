@@ -102,6 +102,8 @@ public:
   [[nodiscard]] const TFigure& Figure() const { return Session.Figure(); }
   [[nodiscard]] std::vector<TCircle> Circles() const;
   [[nodiscard]] int SelectedCircle() const { return Figure().SelectedCircle(); }
+  // The circle Enter on the surface types in, 0 for none (CircleEnterTypesIn).
+  [[nodiscard]] int CircleEnterTypesIn() const;
 
   // Surface pixels, as far outside the surface as the pointer goes. A page cannot move the
   // cursor, so the radius follows the pointer from its first move instead, as on a desktop that

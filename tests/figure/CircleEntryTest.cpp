@@ -3,6 +3,8 @@
 #include "figure/CircleEntry.h"
 
 #include "figure/Designed.h"
+#include "figure/EditSession.h"
+#include "tests/support/FigureFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,22 @@ TEST(CircleEntry, ReadsWholeNumbersInTheFilesRanges) {
   EXPECT_EQ(CircleFieldRange(TCircleField::R).Low, kSmallestRadius);
   EXPECT_EQ(CircleFieldRange(TCircleField::R).High, kLargestRadius);
   EXPECT_EQ(CircleFieldRange(TCircleField::X).High, kCoordinateLimit);
+}
+
+// Enter types in the selected circle, and nothing while the circles drift or one is dragged:
+// then the key belongs to what goes on.
+TEST(CircleEntry, EnterTypesInTheSelectedCircleWhileTheCirclesStandStill) {
+  TEditSession Session;
+  Session.SetFigure(MakeFigure({{234, 444, 79}, {401, 247, 35}, {446, 347, 21}}, TLines::Built));
+  EXPECT_EQ(CircleEnterTypesIn(Session.Figure(), false), 0) << "nothing selected";
+  (void)Session.Key(TEditKey::Circle2, false);
+  EXPECT_EQ(CircleEnterTypesIn(Session.Figure(), false), 2);
+  EXPECT_EQ(CircleEnterTypesIn(Session.Figure(), true), 0) << "drifting";
+  TCursorRequest Cursor;
+  (void)Session.Press(TMouseButton::Left, 446, 347, Cursor);
+  EXPECT_EQ(CircleEnterTypesIn(Session.Figure(), false), 0) << "circle 3 held by a drag";
+  (void)Session.Release();
+  EXPECT_EQ(CircleEnterTypesIn(Session.Figure(), false), Session.Figure().SelectedCircle());
 }
 
 } // namespace

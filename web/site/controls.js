@@ -341,9 +341,10 @@ function Controls(words) {
       if (event.ctrlKey || event.altKey || event.metaKey)
         return;
       // Enter types the selected circle in, as on the desktop.
-      if (event.key === "Enter" && page.selectedCircle() !== 0 && !page.isAnimating()) {
+      const typed = event.key === "Enter" ? page.circleEnterTypesIn() : 0;
+      if (typed) {
         event.preventDefault();
-        OpenCircleForm(page.selectedCircle());
+        OpenCircleForm(typed);
         return;
       }
       const key = input.key(event.key);
