@@ -118,7 +118,8 @@ TPageProofState TPageProof::State() const {
           ProofStep > 1,
           ProofStep != 0 && ProofStep < kProofSteps,
           Words.Name,
-          ProofDescriptionWords(Proof, Kind, Words, Shown)};
+          ProofDescriptionWords(Proof, Kind, Words, Shown),
+          Shown == 0 ? std::string() : ProofStepWords(Proof, Kind, Shown, Words)};
 }
 
 TPageProofFacts TPageProof::Facts() {

@@ -77,9 +77,11 @@ struct TPageProofState {
   bool StepByStep = false;
   bool CanStepBack = false;
   bool CanStepOn = false;
-  // The picture's name, and what a screen reader hears of it.
+  // The picture's name, and what a screen reader hears of it; at a step, the step's line alone,
+  // which the page's live region says as it changes ("" for the whole proof).
   std::string Name;
   std::string Description;
+  std::string StepLine;
 };
 
 // What the page lays the picture out and paints it by: its size where there is room and its

@@ -136,7 +136,8 @@ EMSCRIPTEN_BINDINGS(monge_proof) {
       .field("canStepBack", &TPageProofState::CanStepBack)
       .field("canStepOn", &TPageProofState::CanStepOn)
       .field("name", &TPageProofState::Name)
-      .field("description", &TPageProofState::Description);
+      .field("description", &TPageProofState::Description)
+      .field("stepLine", &TPageProofState::StepLine);
   value_array<std::array<double, kShadeStops.size()>>("ProofShadeStops")
       .element(emscripten::index<0>())
       .element(emscripten::index<1>())

@@ -187,6 +187,8 @@ TEST(PageProof, GoesStepByStepAsTheDesktopsWindow) {
       EXPECT_EQ(State.Description, ProofDescriptionWords(Sphere, Kind, TProofWords{}, Step));
       EXPECT_TRUE(State.Description.starts_with("Step " + std::to_string(Step) + " of 5: "))
           << State.Description;
+      EXPECT_EQ(State.StepLine, ProofStepWords(Sphere, Kind, Step, TProofWords{}));
+      EXPECT_TRUE(State.Description.starts_with(State.StepLine));
       const TProofScene Scene =
           BuildProofScene(Sphere, Proof.View(), {480, 400}, Kind, TProofWords{}, Step);
       const std::vector<TReadShape> Shapes = ReadShapes(Proof.Frame(Measure, 1));
@@ -200,6 +202,7 @@ TEST(PageProof, GoesStepByStepAsTheDesktopsWindow) {
     EXPECT_EQ(Proof.State().Step, kProofSteps - 1);
     Proof.SetStepByStep(false);
     EXPECT_FALSE(Proof.State().StepByStep);
+    EXPECT_EQ(Proof.State().StepLine, "");
     EXPECT_EQ(Proof.State().Description, ProofDescriptionWords(Sphere, Kind, TProofWords{}));
   }
   // Without a proof to show, a step asked for waits: the line says why there is none.

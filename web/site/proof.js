@@ -138,6 +138,7 @@ function ProofPanel(screen) {
   let facts = null;
   let drawPending = false;
   let shownLabel = "";
+  let heardStep = "";
   // The picture's size in pixels of the page, and the device pixels to one of them.
   let picture = { width: 0, height: 0, ratio: 1 };
   // The words of the frame drawn last, as text primitives.
@@ -195,6 +196,12 @@ function ProofPanel(screen) {
     steps.setAttribute("aria-pressed", String(state.stepByStep));
     previous.disabled = !state.canStepBack;
     next.disabled = !state.canStepOn;
+    // A step is heard as it changes, as the construction's are.
+    if (state.stepLine !== heardStep) {
+      heardStep = state.stepLine;
+      if (heardStep)
+        $("announce").textContent = heardStep;
+    }
     const label = `${state.name}. ${state.description}`;
     if (label !== shownLabel) {
       canvas.setAttribute("aria-label", label);

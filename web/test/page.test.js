@@ -1139,6 +1139,7 @@ check("the proof goes step by step by its buttons and the desktop's keys, and le
   assert.equal(await page.getAttribute("#proof-previous", "disabled"), "");
   await page.click("#proof-next");
   assert.match((await ProofSeen(page)).label, /Step 2 of 5: The cone that touches spheres 1 and 2 has its apex at S12, /);
+  assert.match(await page.textContent("#announce"), /^Step 2 of 5: The cone that touches spheres 1 and 2 .* scaled\.$/);
   const steps = [["F3", 3], ["PageDown", 4], ["Shift+F3", 3], ["PageUp", 2], ["F3", 3], ["F3", 4], ["F3", 5], ["F3", 5]];
   for (const [key, step] of steps) {
     await page.keyboard.press(key);
