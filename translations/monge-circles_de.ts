@@ -13,6 +13,55 @@
     </message>
 </context>
 <context>
+    <name>TCircleDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Circle %1</source>
+        <translation>Kreis %1</translation>
+    </message>
+    <message>
+        <source>&amp;Circle:</source>
+        <translation>&amp;Kreis:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;x:</source>
+        <translation>Mittelpunkt &amp;x:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;y:</source>
+        <translation>Mittelpunkt &amp;y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radius:</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s x</source>
+        <translation>Das x des Mittelpunkts</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s y</source>
+        <translation>Das y des Mittelpunkts</translation>
+    </message>
+    <message>
+        <source>The radius</source>
+        <translation>Der Radius</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein.</translation>
+    </message>
+    <message>
+        <source>%1 must lie from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>OUT</source>
@@ -101,14 +150,6 @@
     <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views gehört zu --export; im Fenster gibt es das Menü Ansicht</translation>
-    </message>
-    <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
-        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, menelaus, thick oder all.</translation>
-    </message>
-    <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
-        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness, menelaus und thick, oder all</translation>
     </message>
     <message>
         <source>NAME[:OPTIONS]</source>
@@ -303,16 +344,196 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <translation>AUSSCHNITT</translation>
     </message>
     <message>
-        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
-        <translation>--views, --border und --frame gelten für Bilder; eine Figurdatei enthält nur die Kreise</translation>
-    </message>
-    <message>
         <source>--frame must be designed, whole or file, not “%1”</source>
         <translation>--frame muss designed, whole oder file sein, nicht „%1“</translation>
     </message>
     <message>
         <source>--frame file needs a FILE; --random has no file</source>
         <translation>--frame file braucht eine DATEI; --random hat keine Datei</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, construction, or all (all but construction); without it, those FILE&apos;s lesson keeps.</source>
+        <translation>Ansichten, die der Export zeigt, durch Kommas getrennt: internal, axes, labels, straightness, menelaus, thick, construction oder all (alle außer construction); ohne die Option die, die die Lektion von FILE festhält.</translation>
+    </message>
+    <message>
+        <source>The construction step the export shows, 1 to 9; it shows the construction steps.</source>
+        <translation>Der Konstruktionsschritt, den der Export zeigt, 1 bis 9; er zeigt die Konstruktionsschritte.</translation>
+    </message>
+    <message>
+        <source>--border and --frame are for pictures; a figure file holds the circles and their lesson</source>
+        <translation>--border und --frame gelten für Bilder; eine Figurdatei enthält die Kreise und ihre Lektion</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus, thick and construction, or all</source>
+        <translation>unbekannte Ansicht in „%1“: die Ansichten heißen internal, axes, labels, straightness, menelaus, thick und construction, oder all</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructionSteps</name>
+    <message>
+        <source>(%1,&#xa0;%2)</source>
+        <extracomment>A point of the construction: %1 its x, %2 its y (a no-break space keeps it on one line).</extracomment>
+        <translation>(%1&#xa0;|&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A segment: %1 and %2 its ends, as points.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A meeting point: %1 its name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <extracomment>A meeting point that does not exist: %1 its name.</extracomment>
+        <translation>kein %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The caption on the surface: %1 the step&apos;s number, %2 what it does.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>What a screen reader hears: %1 the step&apos;s number, %2 the last step, %3 what it does.</extracomment>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>No circles yet: draw one to begin the construction.</source>
+        <translation>Noch keine Kreise: Zeichnen Sie einen, um die Konstruktion zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Circle 1 and its centre C1: a second circle starts the construction.</source>
+        <translation>Kreis 1 und sein Mittelpunkt C1: Ein zweiter Kreis beginnt die Konstruktion.</translation>
+    </message>
+    <message>
+        <source>Circles 1 and 2 and their centres C1 and C2: the steps build their external tangents.</source>
+        <translation>Die Kreise 1 und 2 und ihre Mittelpunkte C1 und C2: Die Schritte konstruieren ihre äußeren Tangenten.</translation>
+    </message>
+    <message>
+        <source>Circles 1, 2 and 3 and their centres C1, C2 and C3: the steps build the tangents of circles %1 and %2 first.</source>
+        <extracomment>%1 and %2 the circles whose tangents are built step by step.</extracomment>
+        <translation>Die Kreise 1, 2 und 3 und ihre Mittelpunkte C1, C2 und C3: Die Schritte konstruieren zuerst die Tangenten der Kreise %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: centre %3, radius %4.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre, %4 the radius of the reduced circle.</extracomment>
+        <translation>Verkleinern Sie Kreis %1 um den Radius von Kreis %2: Mittelpunkt %3, Radius %4.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: of equal radii only its centre %3 is left.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre left.</extracomment>
+        <translation>Verkleinern Sie Kreis %1 um den Radius von Kreis %2: Bei gleichen Radien bleibt nur sein Mittelpunkt %3.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 are one and the same circle: they have no external tangents.</source>
+        <extracomment>%1 and %2 the two circles.</extracomment>
+        <translation>Die Kreise %1 und %2 sind ein und derselbe Kreis: Sie haben keine äußeren Tangenten.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3 from %4, radius %5, half of %6.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre in whole pixels, %4 the exact midpoint, %5 its radius, %6 the rounded distance between the centres.</extracomment>
+        <translation>Der Thaleskreis über der Strecke von %1 nach %2: Mittelpunkt %3 aus %4, Radius %5, die Hälfte von %6.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3, radius %4, half of %5.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre, %4 its radius, %5 the rounded distance between the centres.</extracomment>
+        <translation>Der Thaleskreis über der Strecke von %1 nach %2: Mittelpunkt %3, Radius %4, die Hälfte von %5.</translation>
+    </message>
+    <message>
+        <source>Equal radii need no Thales circle: the tangents run parallel to the segment from %1 to %2.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Gleiche Radien brauchen keinen Thaleskreis: Die Tangenten verlaufen parallel zur Strecke von %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>The Thales circle meets the reduced circle at K1 %1 and K2 %2, where the lines to %3 and %4 stand at right angles.</source>
+        <extracomment>%1 and %2 the points K1 and K2; %3 the smaller centre, %4 the larger (C1, C2, …).</extracomment>
+        <translation>Der Thaleskreis schneidet den verkleinerten Kreis in K1 %1 und K2 %2, wo die Geraden nach %3 und %4 rechtwinklig aufeinander stehen.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1: the exact touching points stand in.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>In ganzen Pixeln verfehlt der Thaleskreis den verkleinerten Kreis mit Radius %1: Die exakten Berührpunkte treten an ihre Stelle.</translation>
+    </message>
+    <message>
+        <source>The Thales circle does not meet the reduced circle: %1 lies within it, as circle %2 lies within circle %3.</source>
+        <extracomment>%1 the smaller centre (C1, C2, …); %2 the smaller circle, %3 the larger.</extracomment>
+        <translation>Der Thaleskreis schneidet den verkleinerten Kreis nicht: %1 liegt in ihm, wie Kreis %2 in Kreis %3 liegt.</translation>
+    </message>
+    <message>
+        <source>Nothing to cross: the segment from %1 to %2 gives the tangents their direction.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Nichts zu schneiden: Die Strecke von %1 nach %2 gibt den Tangenten ihre Richtung.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1, and the exact tangents are too short to draw.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>In ganzen Pixeln verfehlt der Thaleskreis den verkleinerten Kreis mit Radius %1, und die exakten Tangenten sind zu kurz zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>The lines from %1 %2 through K1 and K2 touch the reduced circle there.</source>
+        <extracomment>%1 the smaller centre&apos;s name (C1, C2, …), %2 where it lies.</extracomment>
+        <translation>Die Geraden von %1 %2 durch K1 und K2 berühren dort den verkleinerten Kreis.</translation>
+    </message>
+    <message>
+        <source>The exact touching points: %1 and %2 on circle %3, %4 and %5 on circle %6.</source>
+        <extracomment>%1 and %2 the touching points on circle %3, %4 and %5 those on circle %6.</extracomment>
+        <translation>Die exakten Berührpunkte: %1 und %2 auf Kreis %3, %4 und %5 auf Kreis %6.</translation>
+    </message>
+    <message>
+        <source>The segment from %1 %2 to %3 %4 stands for both tangents.</source>
+        <extracomment>%1 and %3 the centres&apos; names (C1, C2, …), %2 and %4 where they lie.</extracomment>
+        <translation>Die Strecke von %1 %2 nach %3 %4 steht für beide Tangenten.</translation>
+    </message>
+    <message>
+        <source>Push each outward by %1, the radius of circle %2: the perpendicular radii end at %3 and %4, and the external tangents are E1 %5 and E2 %6.</source>
+        <extracomment>%1 the smaller radius, %2 its circle; %3 and %4 the ends of the perpendicular radii; %5 and %6 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Verschieben Sie jede um %1, den Radius von Kreis %2, nach außen: Die senkrechten Radien enden in %3 und %4, und die äußeren Tangenten sind E1 %5 und E2 %6.</translation>
+    </message>
+    <message>
+        <source>Push it outward both ways by %1, the radius of both: the perpendicular radii end at %2 and %3, and the external tangents are E1 %4 and E2 %5.</source>
+        <extracomment>%1 the common radius; %2 and %3 the ends of the perpendicular radii; %4 and %5 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Verschieben Sie sie nach beiden Seiten um %1, den Radius beider, nach außen: Die senkrechten Radien enden in %2 und %3, und die äußeren Tangenten sind E1 %4 und E2 %5.</translation>
+    </message>
+    <message>
+        <source>Join them: the external tangents are E1 %1 and E2 %2.</source>
+        <extracomment>%1 and %2 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Verbinden Sie sie: Die äußeren Tangenten sind E1 %1 und E2 %2.</translation>
+    </message>
+    <message>
+        <source>Carried on, E1 and E2 meet at %1 %2.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>Verlängert schneiden sich E1 und E2 in %1 %2.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 are parallel: they never meet, and there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 und E2 sind parallel: Sie schneiden sich nie, und es gibt kein %1.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 do not meet in whole pixels: there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 und E2 schneiden sich nicht in ganzen Pixeln: Es gibt kein %1.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 have no external tangents, and so no %3.</source>
+        <extracomment>%1 and %2 the circles, %3 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>Die Kreise %1 und %2 haben keine äußeren Tangenten und daher kein %3.</translation>
+    </message>
+    <message>
+        <source>The same for the other two pairs: %1 and %2.</source>
+        <extracomment>%1 and %2 the other two meeting points, each with its name and place (or &quot;no S13&quot;).</extracomment>
+        <translation>Dasselbe für die beiden anderen Paare: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Join S12, S13 and S23 with the red line, and the three points lie on one line: Monge&apos;s theorem.</source>
+        <translation>Verbinden Sie S12, S13 und S23 mit der roten Linie, und die drei Punkte liegen auf einer Geraden: der Satz von Monge.</translation>
+    </message>
+    <message>
+        <source>No red line has been drawn through the three points yet.</source>
+        <translation>Durch die drei Punkte ist noch keine rote Linie gezeichnet.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +871,32 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>it is not text</source>
         <translation>sie ist keine Textdatei</translation>
     </message>
+    <message>
+        <source>“%1” opened without its lesson: %2.</source>
+        <extracomment>The figure opens; only what the file&apos;s lesson shows is left out. %1 the file, %2 why.</extracomment>
+        <translation>„%1“ wurde ohne seine Lektion geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;lesson&quot; must be an object, not %1</source>
+        <translation>„lesson“ muss ein Objekt sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>&quot;views&quot; must be a list of the views&apos; names, not %1</source>
+        <translation>„views“ muss eine Liste der Namen der Ansichten sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;views&quot; is %2, which names no view</source>
+        <extracomment>%1 which entry of the list, from 1; %2 what it holds.</extracomment>
+        <translation>Eintrag %1 von „views“ ist %2, was keine Ansicht benennt</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, not a whole number</source>
+        <translation>„step“ ist %1, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, outside the range %2</source>
+        <translation>„step“ ist %1, außerhalb des Bereichs %2</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -815,10 +1062,6 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
 <context>
     <name>TForm1</name>
     <message>
-        <source>New Circle</source>
-        <translation>Neuer Kreis</translation>
-    </message>
-    <message>
         <source>Move Circle %1</source>
         <translation>Kreis %1 verschieben</translation>
     </message>
@@ -960,6 +1203,16 @@ Zur Veranschaulichung gibt es zwei Wege, die Kreise zu erzeugen:
 Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kreise festgelegt, werden die Tangentenpaare verlängert und ihre Schnittpunkte verbunden (die rote Linie).
 
 Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
+    </message>
+    <message>
+        <source>New Circle %1</source>
+        <extracomment>%1 the number of the circle made.</extracomment>
+        <translation>Neuer Kreis %1</translation>
+    </message>
+    <message>
+        <source>Set Circle %1</source>
+        <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
+        <translation>Kreis %1 festlegen</translation>
     </message>
 </context>
 <context>
@@ -1236,13 +1489,33 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>The picture of the proof could not be made.</source>
         <translation>Das Bild des Beweises konnte nicht erstellt werden.</translation>
     </message>
+    <message>
+        <source>&amp;Construction Steps</source>
+        <translation>Konstruktions&amp;schritte</translation>
+    </message>
+    <message>
+        <source>N&amp;ext Step</source>
+        <translation>Nächs&amp;ter Schritt</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Step</source>
+        <translation>Vorh&amp;eriger Schritt</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle…</source>
+        <translation>Krei&amp;s…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>Kons&amp;truktion</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
-    <message>
-        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
-        <translation>S%1: %2 (exakt %3 = −r%4 : r%5)</translation>
-    </message>
     <message>
         <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
         <translation>Menelaos: %1 = %2 gezeichnet (aus den Punkten in ganzen Pixeln); exakt %3 nach dem Satz des Menelaos</translation>
@@ -1258,6 +1531,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
         <translation>Menelaos: Die Mittelpunkte liegen auf einer Geraden, daher gibt es kein Dreieck.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>%1: %2 (exakt %3 = −r%4 : r%5)</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1737,182 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>Export Picture</source>
         <translation>Bild exportieren</translation>
     </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>The proof step by step: %1 the step, %2 the last step, %3 what the step shows.</extracomment>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>Each circle is the equator of a sphere that stands on the surface.</source>
+        <translation>Jeder Kreis ist der Äquator einer Kugel, die auf der Zeichenfläche steht.</translation>
+    </message>
+    <message>
+        <source>The cone that touches spheres %1 and %2 has its apex at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>Der Kegel, der die Kugeln %1 und %2 berührt, hat seine Spitze in %3, wo sich die Tangenten der Kreise %1 und %2 schneiden: Von dort gesehen ist die eine Kugel ein maßstäbliches Abbild der anderen.</translation>
+    </message>
+    <message>
+        <source>The line through the tops of spheres %1 and %2 comes down to the surface at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>Die Gerade durch die Scheitel der Kugeln %1 und %2 trifft die Zeichenfläche in %3, wo sich die Tangenten der Kreise %1 und %2 schneiden: Von dort gesehen ist die eine Kugel ein maßstäbliches Abbild der anderen.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: their cones have their apexes at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>Dasselbe für die anderen Paare: Ihre Kegel haben ihre Spitzen in %1.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: the lines through their tops come down at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>Dasselbe für die anderen Paare: Die Geraden durch ihre Scheitel treffen die Fläche in %1.</translation>
+    </message>
+    <message>
+        <source>A plane touches all three spheres from above, and its mirror image from below: each touches the three cones as well, so it holds their apexes.</source>
+        <translation>Eine Ebene berührt alle drei Kugeln von oben, ihr Spiegelbild von unten: Jede berührt auch die drei Kegel und enthält daher ihre Spitzen.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it touches the three cones as well, so it holds their apexes.</source>
+        <translation>Eine senkrechte Ebene berührt alle drei Kugeln: Sie berührt auch die drei Kegel und enthält daher ihre Spitzen.</translation>
+    </message>
+    <message>
+        <source>The plane through the three tops holds the three lines through two tops, and so the points where they come down.</source>
+        <translation>Die Ebene durch die drei Scheitel enthält die drei Geraden durch je zwei Scheitel und damit die Punkte, in denen sie die Fläche treffen.</translation>
+    </message>
+    <message>
+        <source>The two planes meet in a straight line that lies in the surface: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Die beiden Ebenen schneiden sich in einer Geraden, die in der Zeichenfläche liegt: die rote Linie durch %1.</translation>
+    </message>
+    <message>
+        <source>The upright plane stands on the surface along a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Die senkrechte Ebene steht entlang einer Geraden auf der Zeichenfläche: die rote Linie durch %1.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops meets the surface in a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Die Ebene durch die Scheitel schneidet die Zeichenfläche in einer Geraden: die rote Linie durch %1.</translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation>Schrittweise</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorheriger Schritt</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutsDialog</name>
+    <message>
+        <source>Menus</source>
+        <translation>Menüs</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A menu item: %1 the menu, %2 the item.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Drawing surface (click it or Tab to it)</source>
+        <translation>Zeichenfläche (anklicken oder mit Tab hingehen)</translation>
+    </message>
+    <message>
+        <source>Construction steps</source>
+        <translation>Konstruktionsschritte</translation>
+    </message>
+    <message>
+        <source>Proof in space</source>
+        <translation>Beweis im Raum</translation>
+    </message>
+    <message>
+        <source>Select that circle</source>
+        <translation>Diesen Kreis auswählen</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 1 pixel</source>
+        <translation>Den Mittelpunkt des ausgewählten Kreises um 1 Pixel verschieben</translation>
+    </message>
+    <message>
+        <source>Shift+arrow keys</source>
+        <translation>Umschalt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 10 pixels</source>
+        <translation>Den Mittelpunkt des ausgewählten Kreises um 10 Pixel verschieben</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 1 pixel</source>
+        <translation>Den ausgewählten Kreis um 1 Pixel vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 10 pixels</source>
+        <translation>Den ausgewählten Kreis um 10 Pixel vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Add the next circle</source>
+        <translation>Den nächsten Kreis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Type in the selected circle&apos;s centre and radius</source>
+        <translation>Mittelpunkt und Radius des ausgewählten Kreises eingeben</translation>
+    </message>
+    <message>
+        <source>Clear the selection; with none, leave the construction steps, then Full Screen</source>
+        <translation>Die Auswahl aufheben; ohne Auswahl die Konstruktionsschritte verlassen, dann das Vollbild</translation>
+    </message>
+    <message>
+        <source>The next or the previous step, while no circle is selected</source>
+        <translation>Der nächste oder der vorherige Schritt, solange kein Kreis ausgewählt ist</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Shift+arrow keys</source>
+        <translation>Pfeiltasten, Umschalt+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Turn the view a little, or more</source>
+        <translation>Die Ansicht ein wenig oder stärker drehen</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>The view from in front again</source>
+        <translation>Wieder die Ansicht von vorn</translation>
+    </message>
+    <message>
+        <source>The proof step by step, or whole</source>
+        <translation>Der Beweis schrittweise oder als Ganzes</translation>
+    </message>
+    <message>
+        <source>The next step</source>
+        <translation>Der nächste Schritt</translation>
+    </message>
+    <message>
+        <source>The previous step</source>
+        <translation>Der vorherige Schritt</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Was sie tun</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>
@@ -1561,6 +2014,34 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The link&apos;s “%1” part was left out: %2.</source>
+        <translation>Der Teil „%1“ des Links wurde weggelassen: %2.</translation>
+    </message>
+    <message>
+        <source>it names a view the page does not have</source>
+        <translation>er nennt eine Ansicht, die die Seite nicht hat</translation>
+    </message>
+    <message>
+        <source>it is not a whole number</source>
+        <translation>er ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the steps go from 1 to 9</source>
+        <translation>die Schritte gehen von 1 bis 9</translation>
+    </message>
+    <message>
+        <source>the page does not know it</source>
+        <translation>die Seite kennt ihn nicht</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,55 @@
     </message>
 </context>
 <context>
+    <name>TCircleDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Circle %1</source>
+        <translation>Círculo %1</translation>
+    </message>
+    <message>
+        <source>&amp;Circle:</source>
+        <translation>&amp;Círculo:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;x:</source>
+        <translation>Centro &amp;x:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;y:</source>
+        <translation>Centro &amp;y:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Radio:</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s x</source>
+        <translation>La x del centro</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s y</source>
+        <translation>La y del centro</translation>
+    </message>
+    <message>
+        <source>The radius</source>
+        <translation>El radio</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 debe ser un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must lie from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>OUT</source>
@@ -101,14 +150,6 @@
     <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views va con --export; la ventana tiene el menú Ver</translation>
-    </message>
-    <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
-        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, menelaus, thick, o all.</translation>
-    </message>
-    <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
-        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness, menelaus y thick, o all</translation>
     </message>
     <message>
         <source>NAME[:OPTIONS]</source>
@@ -303,16 +344,196 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <translation>ENCUADRE</translation>
     </message>
     <message>
-        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
-        <translation>--views, --border y --frame son para imágenes; un archivo de figura solo contiene los círculos</translation>
-    </message>
-    <message>
         <source>--frame must be designed, whole or file, not “%1”</source>
         <translation>--frame debe ser designed, whole o file, no «%1»</translation>
     </message>
     <message>
         <source>--frame file needs a FILE; --random has no file</source>
         <translation>--frame file necesita un ARCHIVO; --random no tiene archivo</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, construction, or all (all but construction); without it, those FILE&apos;s lesson keeps.</source>
+        <translation>Vistas que muestra la exportación, separadas por comas: internal, axes, labels, straightness, menelaus, thick, construction, o all (todas menos construction); sin ella, las que guarda la lección de FILE.</translation>
+    </message>
+    <message>
+        <source>The construction step the export shows, 1 to 9; it shows the construction steps.</source>
+        <translation>El paso de la construcción que muestra la exportación, de 1 a 9; muestra los pasos de la construcción.</translation>
+    </message>
+    <message>
+        <source>--border and --frame are for pictures; a figure file holds the circles and their lesson</source>
+        <translation>--border y --frame son para imágenes; un archivo de figura contiene los círculos y su lección</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus, thick and construction, or all</source>
+        <translation>vista desconocida en «%1»: las vistas son internal, axes, labels, straightness, menelaus, thick y construction, o all</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructionSteps</name>
+    <message>
+        <source>(%1,&#xa0;%2)</source>
+        <extracomment>A point of the construction: %1 its x, %2 its y (a no-break space keeps it on one line).</extracomment>
+        <translation>(%1;&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A segment: %1 and %2 its ends, as points.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A meeting point: %1 its name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <extracomment>A meeting point that does not exist: %1 its name.</extracomment>
+        <translation>no hay %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The caption on the surface: %1 the step&apos;s number, %2 what it does.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>What a screen reader hears: %1 the step&apos;s number, %2 the last step, %3 what it does.</extracomment>
+        <translation>Paso %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>No circles yet: draw one to begin the construction.</source>
+        <translation>Aún no hay círculos: dibuje uno para empezar la construcción.</translation>
+    </message>
+    <message>
+        <source>Circle 1 and its centre C1: a second circle starts the construction.</source>
+        <translation>El círculo 1 y su centro C1: un segundo círculo empieza la construcción.</translation>
+    </message>
+    <message>
+        <source>Circles 1 and 2 and their centres C1 and C2: the steps build their external tangents.</source>
+        <translation>Los círculos 1 y 2 y sus centros C1 y C2: los pasos construyen sus tangentes exteriores.</translation>
+    </message>
+    <message>
+        <source>Circles 1, 2 and 3 and their centres C1, C2 and C3: the steps build the tangents of circles %1 and %2 first.</source>
+        <extracomment>%1 and %2 the circles whose tangents are built step by step.</extracomment>
+        <translation>Los círculos 1, 2 y 3 y sus centros C1, C2 y C3: los pasos construyen primero las tangentes de los círculos %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: centre %3, radius %4.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre, %4 the radius of the reduced circle.</extracomment>
+        <translation>Reduzca el círculo %1 en el radio del círculo %2: centro %3, radio %4.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: of equal radii only its centre %3 is left.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre left.</extracomment>
+        <translation>Reduzca el círculo %1 en el radio del círculo %2: con radios iguales solo queda su centro %3.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 are one and the same circle: they have no external tangents.</source>
+        <extracomment>%1 and %2 the two circles.</extracomment>
+        <translation>Los círculos %1 y %2 son el mismo círculo: no tienen tangentes exteriores.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3 from %4, radius %5, half of %6.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre in whole pixels, %4 the exact midpoint, %5 its radius, %6 the rounded distance between the centres.</extracomment>
+        <translation>El círculo de Tales sobre el segmento de %1 a %2: centro %3 a partir de %4, radio %5, la mitad de %6.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3, radius %4, half of %5.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre, %4 its radius, %5 the rounded distance between the centres.</extracomment>
+        <translation>El círculo de Tales sobre el segmento de %1 a %2: centro %3, radio %4, la mitad de %5.</translation>
+    </message>
+    <message>
+        <source>Equal radii need no Thales circle: the tangents run parallel to the segment from %1 to %2.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Con radios iguales no hace falta el círculo de Tales: las tangentes son paralelas al segmento de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The Thales circle meets the reduced circle at K1 %1 and K2 %2, where the lines to %3 and %4 stand at right angles.</source>
+        <extracomment>%1 and %2 the points K1 and K2; %3 the smaller centre, %4 the larger (C1, C2, …).</extracomment>
+        <translation>El círculo de Tales corta al círculo reducido en K1 %1 y K2 %2, donde las rectas hacia %3 y %4 forman un ángulo recto.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1: the exact touching points stand in.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>En píxeles enteros el círculo de Tales no alcanza el círculo reducido de radio %1: los puntos de tangencia exactos ocupan su lugar.</translation>
+    </message>
+    <message>
+        <source>The Thales circle does not meet the reduced circle: %1 lies within it, as circle %2 lies within circle %3.</source>
+        <extracomment>%1 the smaller centre (C1, C2, …); %2 the smaller circle, %3 the larger.</extracomment>
+        <translation>El círculo de Tales no corta al círculo reducido: %1 está dentro de él, como el círculo %2 está dentro del círculo %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to cross: the segment from %1 to %2 gives the tangents their direction.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Nada que cortar: el segmento de %1 a %2 da la dirección a las tangentes.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1, and the exact tangents are too short to draw.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>En píxeles enteros el círculo de Tales no alcanza el círculo reducido de radio %1, y las tangentes exactas son demasiado cortas para dibujarlas.</translation>
+    </message>
+    <message>
+        <source>The lines from %1 %2 through K1 and K2 touch the reduced circle there.</source>
+        <extracomment>%1 the smaller centre&apos;s name (C1, C2, …), %2 where it lies.</extracomment>
+        <translation>Las rectas desde %1 %2 por K1 y K2 tocan allí el círculo reducido.</translation>
+    </message>
+    <message>
+        <source>The exact touching points: %1 and %2 on circle %3, %4 and %5 on circle %6.</source>
+        <extracomment>%1 and %2 the touching points on circle %3, %4 and %5 those on circle %6.</extracomment>
+        <translation>Los puntos de tangencia exactos: %1 y %2 en el círculo %3, %4 y %5 en el círculo %6.</translation>
+    </message>
+    <message>
+        <source>The segment from %1 %2 to %3 %4 stands for both tangents.</source>
+        <extracomment>%1 and %3 the centres&apos; names (C1, C2, …), %2 and %4 where they lie.</extracomment>
+        <translation>El segmento de %1 %2 a %3 %4 hace las veces de ambas tangentes.</translation>
+    </message>
+    <message>
+        <source>Push each outward by %1, the radius of circle %2: the perpendicular radii end at %3 and %4, and the external tangents are E1 %5 and E2 %6.</source>
+        <extracomment>%1 the smaller radius, %2 its circle; %3 and %4 the ends of the perpendicular radii; %5 and %6 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Desplace cada una hacia fuera en %1, el radio del círculo %2: los radios perpendiculares terminan en %3 y %4, y las tangentes exteriores son E1 %5 y E2 %6.</translation>
+    </message>
+    <message>
+        <source>Push it outward both ways by %1, the radius of both: the perpendicular radii end at %2 and %3, and the external tangents are E1 %4 and E2 %5.</source>
+        <extracomment>%1 the common radius; %2 and %3 the ends of the perpendicular radii; %4 and %5 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Desplácelo hacia fuera a ambos lados en %1, el radio de ambos: los radios perpendiculares terminan en %2 y %3, y las tangentes exteriores son E1 %4 y E2 %5.</translation>
+    </message>
+    <message>
+        <source>Join them: the external tangents are E1 %1 and E2 %2.</source>
+        <extracomment>%1 and %2 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Únalos: las tangentes exteriores son E1 %1 y E2 %2.</translation>
+    </message>
+    <message>
+        <source>Carried on, E1 and E2 meet at %1 %2.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>Prolongadas, E1 y E2 se cortan en %1 %2.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 are parallel: they never meet, and there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 y E2 son paralelas: nunca se cortan y no hay %1.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 do not meet in whole pixels: there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 y E2 no se cortan en píxeles enteros: no hay %1.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 have no external tangents, and so no %3.</source>
+        <extracomment>%1 and %2 the circles, %3 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>Los círculos %1 y %2 no tienen tangentes exteriores, y por tanto no hay %3.</translation>
+    </message>
+    <message>
+        <source>The same for the other two pairs: %1 and %2.</source>
+        <extracomment>%1 and %2 the other two meeting points, each with its name and place (or &quot;no S13&quot;).</extracomment>
+        <translation>Lo mismo para los otros dos pares: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Join S12, S13 and S23 with the red line, and the three points lie on one line: Monge&apos;s theorem.</source>
+        <translation>Una S12, S13 y S23 con la línea roja, y los tres puntos están en una recta: el teorema de Monge.</translation>
+    </message>
+    <message>
+        <source>No red line has been drawn through the three points yet.</source>
+        <translation>Aún no se ha dibujado ninguna línea roja por los tres puntos.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +871,32 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>it is not text</source>
         <translation>no es texto</translation>
     </message>
+    <message>
+        <source>“%1” opened without its lesson: %2.</source>
+        <extracomment>The figure opens; only what the file&apos;s lesson shows is left out. %1 the file, %2 why.</extracomment>
+        <translation>«%1» se abrió sin su lección: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;lesson&quot; must be an object, not %1</source>
+        <translation>«lesson» debe ser un objeto, no %1</translation>
+    </message>
+    <message>
+        <source>&quot;views&quot; must be a list of the views&apos; names, not %1</source>
+        <translation>«views» debe ser una lista de nombres de vistas, no %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;views&quot; is %2, which names no view</source>
+        <extracomment>%1 which entry of the list, from 1; %2 what it holds.</extracomment>
+        <translation>la entrada %1 de «views» es %2, que no nombra ninguna vista</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, not a whole number</source>
+        <translation>«step» es %1, no un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, outside the range %2</source>
+        <translation>«step» es %1, fuera del intervalo %2</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -815,10 +1062,6 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
 <context>
     <name>TForm1</name>
     <message>
-        <source>New Circle</source>
-        <translation>Nuevo círculo</translation>
-    </message>
-    <message>
         <source>Move Circle %1</source>
         <translation>Mover círculo %1</translation>
     </message>
@@ -976,6 +1219,16 @@ Haga clic en el centro de un círculo y
 arrastre para moverlo. Haga clic en la
 circunferencia y arrastre para cambiar
 su tamaño.</translation>
+    </message>
+    <message>
+        <source>New Circle %1</source>
+        <extracomment>%1 the number of the circle made.</extracomment>
+        <translation>Nuevo círculo %1</translation>
+    </message>
+    <message>
+        <source>Set Circle %1</source>
+        <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
+        <translation>Fijar círculo %1</translation>
     </message>
 </context>
 <context>
@@ -1252,13 +1505,33 @@ su tamaño.</translation>
         <source>The picture of the proof could not be made.</source>
         <translation>No se pudo crear la imagen de la demostración.</translation>
     </message>
+    <message>
+        <source>&amp;Construction Steps</source>
+        <translation>Pasos de la c&amp;onstrucción</translation>
+    </message>
+    <message>
+        <source>N&amp;ext Step</source>
+        <translation>Paso sig&amp;uiente</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Step</source>
+        <translation>Pa&amp;so anterior</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle…</source>
+        <translation>Círcu&amp;lo…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>Atajos de tec&amp;lado</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>Construcci&amp;ón</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
-    <message>
-        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
-        <translation>S%1: %2 (exacto %3 = −r%4 : r%5)</translation>
-    </message>
     <message>
         <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
         <translation>Menelao: %1 = %2 en el dibujo (a partir de los puntos dibujados en píxeles enteros); exacto %3 por el teorema de Menelao</translation>
@@ -1274,6 +1547,10 @@ su tamaño.</translation>
     <message>
         <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
         <translation>Menelao: los centros están en una recta, así que no hay triángulo.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>%1: %2 (exacto %3 = −r%4 : r%5)</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1753,182 @@ su tamaño.</translation>
         <source>Export Picture</source>
         <translation>Exportar imagen</translation>
     </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>The proof step by step: %1 the step, %2 the last step, %3 what the step shows.</extracomment>
+        <translation>Paso %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Each circle is the equator of a sphere that stands on the surface.</source>
+        <translation>Cada círculo es el ecuador de una esfera apoyada en la superficie.</translation>
+    </message>
+    <message>
+        <source>The cone that touches spheres %1 and %2 has its apex at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>El cono tangente a las esferas %1 y %2 tiene su vértice en %3, donde se cortan las tangentes de los círculos %1 y %2: vista desde allí, una esfera es la otra a escala.</translation>
+    </message>
+    <message>
+        <source>The line through the tops of spheres %1 and %2 comes down to the surface at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>La recta que pasa por las cimas de las esferas %1 y %2 llega a la superficie en %3, donde se cortan las tangentes de los círculos %1 y %2: vista desde allí, una esfera es la otra a escala.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: their cones have their apexes at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>Lo mismo para los otros pares: sus conos tienen sus vértices en %1.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: the lines through their tops come down at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>Lo mismo para los otros pares: las rectas que pasan por sus cimas llegan a la superficie en %1.</translation>
+    </message>
+    <message>
+        <source>A plane touches all three spheres from above, and its mirror image from below: each touches the three cones as well, so it holds their apexes.</source>
+        <translation>Un plano es tangente a las tres esferas por arriba, y su imagen especular por abajo: cada uno es tangente también a los tres conos, así que contiene sus vértices.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it touches the three cones as well, so it holds their apexes.</source>
+        <translation>Un plano vertical es tangente a las tres esferas: es tangente también a los tres conos, así que contiene sus vértices.</translation>
+    </message>
+    <message>
+        <source>The plane through the three tops holds the three lines through two tops, and so the points where they come down.</source>
+        <translation>El plano que pasa por las tres cimas contiene las tres rectas que pasan por dos cimas, y por tanto los puntos donde llegan a la superficie.</translation>
+    </message>
+    <message>
+        <source>The two planes meet in a straight line that lies in the surface: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Los dos planos se cortan en una recta contenida en la superficie: la línea roja que pasa por %1.</translation>
+    </message>
+    <message>
+        <source>The upright plane stands on the surface along a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>El plano vertical se apoya en la superficie a lo largo de una recta: la línea roja que pasa por %1.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops meets the surface in a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>El plano que pasa por las cimas corta la superficie en una recta: la línea roja que pasa por %1.</translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation>Paso a paso</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutsDialog</name>
+    <message>
+        <source>Menus</source>
+        <translation>Menús</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A menu item: %1 the menu, %2 the item.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Drawing surface (click it or Tab to it)</source>
+        <translation>Superficie de dibujo (haga clic en ella o llegue con Tab)</translation>
+    </message>
+    <message>
+        <source>Construction steps</source>
+        <translation>Pasos de la construcción</translation>
+    </message>
+    <message>
+        <source>Proof in space</source>
+        <translation>Demostración en el espacio</translation>
+    </message>
+    <message>
+        <source>Select that circle</source>
+        <translation>Seleccionar ese círculo</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 1 pixel</source>
+        <translation>Mover el centro del círculo seleccionado 1 píxel</translation>
+    </message>
+    <message>
+        <source>Shift+arrow keys</source>
+        <translation>Mayús+flechas</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 10 pixels</source>
+        <translation>Mover el centro del círculo seleccionado 10 píxeles</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 1 pixel</source>
+        <translation>Agrandar o reducir el círculo seleccionado 1 píxel</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 10 pixels</source>
+        <translation>Agrandar o reducir el círculo seleccionado 10 píxeles</translation>
+    </message>
+    <message>
+        <source>Add the next circle</source>
+        <translation>Añadir el círculo siguiente</translation>
+    </message>
+    <message>
+        <source>Type in the selected circle&apos;s centre and radius</source>
+        <translation>Escribir el centro y el radio del círculo seleccionado</translation>
+    </message>
+    <message>
+        <source>Clear the selection; with none, leave the construction steps, then Full Screen</source>
+        <translation>Quitar la selección; sin ella, salir de los pasos de la construcción y luego de la pantalla completa</translation>
+    </message>
+    <message>
+        <source>The next or the previous step, while no circle is selected</source>
+        <translation>El paso siguiente o el anterior, mientras no haya ningún círculo seleccionado</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Shift+arrow keys</source>
+        <translation>Flechas, Mayús+flechas</translation>
+    </message>
+    <message>
+        <source>Turn the view a little, or more</source>
+        <translation>Girar la vista un poco, o más</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Acercar o alejar</translation>
+    </message>
+    <message>
+        <source>The view from in front again</source>
+        <translation>De nuevo la vista de frente</translation>
+    </message>
+    <message>
+        <source>The proof step by step, or whole</source>
+        <translation>La demostración paso a paso, o entera</translation>
+    </message>
+    <message>
+        <source>The next step</source>
+        <translation>El paso siguiente</translation>
+    </message>
+    <message>
+        <source>The previous step</source>
+        <translation>El paso anterior</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Qué hacen</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>
@@ -1577,6 +2030,34 @@ su tamaño.</translation>
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The link&apos;s “%1” part was left out: %2.</source>
+        <translation>Se omitió la parte «%1» del enlace: %2.</translation>
+    </message>
+    <message>
+        <source>it names a view the page does not have</source>
+        <translation>nombra una vista que la página no tiene</translation>
+    </message>
+    <message>
+        <source>it is not a whole number</source>
+        <translation>no es un número entero</translation>
+    </message>
+    <message>
+        <source>the steps go from 1 to 9</source>
+        <translation>los pasos van de 1 a 9</translation>
+    </message>
+    <message>
+        <source>the page does not know it</source>
+        <translation>la página no la conoce</translation>
     </message>
 </context>
 </TS>

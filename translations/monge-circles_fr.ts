@@ -13,6 +13,55 @@
     </message>
 </context>
 <context>
+    <name>TCircleDialog</name>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Circle %1</source>
+        <translation>Cercle %1</translation>
+    </message>
+    <message>
+        <source>&amp;Circle:</source>
+        <translation>&amp;Cercle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;x:</source>
+        <translation>Centre &amp;x&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Centre &amp;y:</source>
+        <translation>Centre &amp;y&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Radius:</source>
+        <translation>&amp;Rayon&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s x</source>
+        <translation>L’abscisse x du centre</translation>
+    </message>
+    <message>
+        <source>The centre&apos;s y</source>
+        <translation>L’ordonnée y du centre</translation>
+    </message>
+    <message>
+        <source>The radius</source>
+        <translation>Le rayon</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 doit être un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 must lie from %2 to %3.</source>
+        <extracomment>%1 the field (&quot;The radius&quot;), %2 and %3 the ends of its range.</extracomment>
+        <translation>%1 doit être compris entre %2 et %3.</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <source>OUT</source>
@@ -101,14 +150,6 @@
     <message>
         <source>--views goes with --export; the window has the View menu</source>
         <translation>--views va avec --export&#xa0;; la fenêtre a le menu Affichage</translation>
-    </message>
-    <message>
-        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, or all.</source>
-        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, menelaus, thick, ou all.</translation>
-    </message>
-    <message>
-        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus and thick, or all</source>
-        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness, menelaus et thick, ou all</translation>
     </message>
     <message>
         <source>NAME[:OPTIONS]</source>
@@ -303,16 +344,196 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <translation>CADRE</translation>
     </message>
     <message>
-        <source>--views, --border and --frame are for pictures; a figure file holds only the circles</source>
-        <translation>--views, --border et --frame sont pour les images&#xa0;; un fichier de figure ne contient que les cercles</translation>
-    </message>
-    <message>
         <source>--frame must be designed, whole or file, not “%1”</source>
         <translation>--frame doit être designed, whole ou file, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--frame file needs a FILE; --random has no file</source>
         <translation>--frame file demande un FICHIER&#xa0;; --random n’a pas de fichier</translation>
+    </message>
+    <message>
+        <source>Views the export shows, separated by commas: internal, axes, labels, straightness, menelaus, thick, construction, or all (all but construction); without it, those FILE&apos;s lesson keeps.</source>
+        <translation>Vues que montre l’export, séparées par des virgules&#xa0;: internal, axes, labels, straightness, menelaus, thick, construction, ou all (toutes sauf construction)&#xa0;; sans elle, celles que garde la leçon de FILE.</translation>
+    </message>
+    <message>
+        <source>The construction step the export shows, 1 to 9; it shows the construction steps.</source>
+        <translation>L’étape de construction que montre l’export, de 1 à 9&#xa0;; il montre les étapes de construction.</translation>
+    </message>
+    <message>
+        <source>--border and --frame are for pictures; a figure file holds the circles and their lesson</source>
+        <translation>--border et --frame sont pour les images&#xa0;; un fichier de figure contient les cercles et leur leçon</translation>
+    </message>
+    <message>
+        <source>unknown view in “%1”: the views are internal, axes, labels, straightness, menelaus, thick and construction, or all</source>
+        <translation>vue inconnue dans «&#xa0;%1&#xa0;»&#xa0;: les vues sont internal, axes, labels, straightness, menelaus, thick et construction, ou all</translation>
+    </message>
+</context>
+<context>
+    <name>TConstructionSteps</name>
+    <message>
+        <source>(%1,&#xa0;%2)</source>
+        <extracomment>A point of the construction: %1 its x, %2 its y (a no-break space keeps it on one line).</extracomment>
+        <translation>(%1&#xa0;;&#xa0;%2)</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <extracomment>A segment: %1 and %2 its ends, as points.</extracomment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A meeting point: %1 its name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <extracomment>A meeting point that does not exist: %1 its name.</extracomment>
+        <translation>pas de %1</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>The caption on the surface: %1 the step&apos;s number, %2 what it does.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>What a screen reader hears: %1 the step&apos;s number, %2 the last step, %3 what it does.</extracomment>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>No circles yet: draw one to begin the construction.</source>
+        <translation>Pas encore de cercle&#xa0;: tracez-en un pour commencer la construction.</translation>
+    </message>
+    <message>
+        <source>Circle 1 and its centre C1: a second circle starts the construction.</source>
+        <translation>Le cercle 1 et son centre C1&#xa0;: un deuxième cercle commence la construction.</translation>
+    </message>
+    <message>
+        <source>Circles 1 and 2 and their centres C1 and C2: the steps build their external tangents.</source>
+        <translation>Les cercles 1 et 2 et leurs centres C1 et C2&#xa0;: les étapes construisent leurs tangentes extérieures.</translation>
+    </message>
+    <message>
+        <source>Circles 1, 2 and 3 and their centres C1, C2 and C3: the steps build the tangents of circles %1 and %2 first.</source>
+        <extracomment>%1 and %2 the circles whose tangents are built step by step.</extracomment>
+        <translation>Les cercles 1, 2 et 3 et leurs centres C1, C2 et C3&#xa0;: les étapes construisent d’abord les tangentes des cercles %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: centre %3, radius %4.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre, %4 the radius of the reduced circle.</extracomment>
+        <translation>Réduisez le cercle %1 du rayon du cercle %2&#xa0;: centre %3, rayon %4.</translation>
+    </message>
+    <message>
+        <source>Shrink circle %1 by the radius of circle %2: of equal radii only its centre %3 is left.</source>
+        <extracomment>%1 the larger circle, %2 the smaller; %3 the centre left.</extracomment>
+        <translation>Réduisez le cercle %1 du rayon du cercle %2&#xa0;: à rayons égaux, il ne reste que son centre %3.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 are one and the same circle: they have no external tangents.</source>
+        <extracomment>%1 and %2 the two circles.</extracomment>
+        <translation>Les cercles %1 et %2 sont un seul et même cercle&#xa0;: ils n’ont pas de tangentes extérieures.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3 from %4, radius %5, half of %6.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre in whole pixels, %4 the exact midpoint, %5 its radius, %6 the rounded distance between the centres.</extracomment>
+        <translation>Le cercle de Thalès sur le segment de %1 à %2&#xa0;: centre %3 à partir de %4, rayon %5, la moitié de %6.</translation>
+    </message>
+    <message>
+        <source>The Thales circle on the segment from %1 to %2: centre %3, radius %4, half of %5.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …); %3 the Thales circle&apos;s centre, %4 its radius, %5 the rounded distance between the centres.</extracomment>
+        <translation>Le cercle de Thalès sur le segment de %1 à %2&#xa0;: centre %3, rayon %4, la moitié de %5.</translation>
+    </message>
+    <message>
+        <source>Equal radii need no Thales circle: the tangents run parallel to the segment from %1 to %2.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Des rayons égaux n’ont pas besoin de cercle de Thalès&#xa0;: les tangentes sont parallèles au segment de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The Thales circle meets the reduced circle at K1 %1 and K2 %2, where the lines to %3 and %4 stand at right angles.</source>
+        <extracomment>%1 and %2 the points K1 and K2; %3 the smaller centre, %4 the larger (C1, C2, …).</extracomment>
+        <translation>Le cercle de Thalès coupe le cercle réduit en K1 %1 et K2 %2, où les droites vers %3 et %4 sont perpendiculaires.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1: the exact touching points stand in.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>En pixels entiers, le cercle de Thalès manque le cercle réduit de rayon %1&#xa0;: les points de contact exacts les remplacent.</translation>
+    </message>
+    <message>
+        <source>The Thales circle does not meet the reduced circle: %1 lies within it, as circle %2 lies within circle %3.</source>
+        <extracomment>%1 the smaller centre (C1, C2, …); %2 the smaller circle, %3 the larger.</extracomment>
+        <translation>Le cercle de Thalès ne coupe pas le cercle réduit&#xa0;: %1 est à l’intérieur, comme le cercle %2 est à l’intérieur du cercle %3.</translation>
+    </message>
+    <message>
+        <source>Nothing to cross: the segment from %1 to %2 gives the tangents their direction.</source>
+        <extracomment>%1 and %2 the centres (C1, C2, …).</extracomment>
+        <translation>Rien à couper&#xa0;: le segment de %1 à %2 donne leur direction aux tangentes.</translation>
+    </message>
+    <message>
+        <source>In whole pixels the Thales circle misses the reduced circle of radius %1, and the exact tangents are too short to draw.</source>
+        <extracomment>%1 the radius of the reduced circle.</extracomment>
+        <translation>En pixels entiers, le cercle de Thalès manque le cercle réduit de rayon %1, et les tangentes exactes sont trop courtes pour être tracées.</translation>
+    </message>
+    <message>
+        <source>The lines from %1 %2 through K1 and K2 touch the reduced circle there.</source>
+        <extracomment>%1 the smaller centre&apos;s name (C1, C2, …), %2 where it lies.</extracomment>
+        <translation>Les droites issues de %1 %2 passant par K1 et K2 y touchent le cercle réduit.</translation>
+    </message>
+    <message>
+        <source>The exact touching points: %1 and %2 on circle %3, %4 and %5 on circle %6.</source>
+        <extracomment>%1 and %2 the touching points on circle %3, %4 and %5 those on circle %6.</extracomment>
+        <translation>Les points de contact exacts&#xa0;: %1 et %2 sur le cercle %3, %4 et %5 sur le cercle %6.</translation>
+    </message>
+    <message>
+        <source>The segment from %1 %2 to %3 %4 stands for both tangents.</source>
+        <extracomment>%1 and %3 the centres&apos; names (C1, C2, …), %2 and %4 where they lie.</extracomment>
+        <translation>Le segment de %1 %2 à %3 %4 tient lieu des deux tangentes.</translation>
+    </message>
+    <message>
+        <source>Push each outward by %1, the radius of circle %2: the perpendicular radii end at %3 and %4, and the external tangents are E1 %5 and E2 %6.</source>
+        <extracomment>%1 the smaller radius, %2 its circle; %3 and %4 the ends of the perpendicular radii; %5 and %6 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Décalez chacune vers l’extérieur de %1, le rayon du cercle %2&#xa0;: les rayons perpendiculaires aboutissent en %3 et %4, et les tangentes extérieures sont E1 %5 et E2 %6.</translation>
+    </message>
+    <message>
+        <source>Push it outward both ways by %1, the radius of both: the perpendicular radii end at %2 and %3, and the external tangents are E1 %4 and E2 %5.</source>
+        <extracomment>%1 the common radius; %2 and %3 the ends of the perpendicular radii; %4 and %5 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Décalez-le vers l’extérieur des deux côtés de %1, le rayon des deux&#xa0;: les rayons perpendiculaires aboutissent en %2 et %3, et les tangentes extérieures sont E1 %4 et E2 %5.</translation>
+    </message>
+    <message>
+        <source>Join them: the external tangents are E1 %1 and E2 %2.</source>
+        <extracomment>%1 and %2 the tangents E1 and E2, as segments.</extracomment>
+        <translation>Reliez-les&#xa0;: les tangentes extérieures sont E1 %1 et E2 %2.</translation>
+    </message>
+    <message>
+        <source>Carried on, E1 and E2 meet at %1 %2.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23), %2 where it lies.</extracomment>
+        <translation>Prolongées, E1 et E2 se coupent en %1 %2.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 are parallel: they never meet, and there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 et E2 sont parallèles&#xa0;: elles ne se coupent jamais, et il n’y a pas de %1.</translation>
+    </message>
+    <message>
+        <source>E1 and E2 do not meet in whole pixels: there is no %1.</source>
+        <extracomment>%1 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>E1 et E2 ne se coupent pas en pixels entiers&#xa0;: il n’y a pas de %1.</translation>
+    </message>
+    <message>
+        <source>Circles %1 and %2 have no external tangents, and so no %3.</source>
+        <extracomment>%1 and %2 the circles, %3 the meeting point&apos;s name (S12, S13, S23).</extracomment>
+        <translation>Les cercles %1 et %2 n’ont pas de tangentes extérieures, donc pas de %3.</translation>
+    </message>
+    <message>
+        <source>The same for the other two pairs: %1 and %2.</source>
+        <extracomment>%1 and %2 the other two meeting points, each with its name and place (or &quot;no S13&quot;).</extracomment>
+        <translation>De même pour les deux autres paires&#xa0;: %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Join S12, S13 and S23 with the red line, and the three points lie on one line: Monge&apos;s theorem.</source>
+        <translation>Reliez S12, S13 et S23 par la droite rouge, et les trois points sont alignés&#xa0;: le théorème de Monge.</translation>
+    </message>
+    <message>
+        <source>No red line has been drawn through the three points yet.</source>
+        <translation>Aucune droite rouge n’a encore été tracée par les trois points.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +871,32 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>it is not text</source>
         <translation>ce n’est pas du texte</translation>
     </message>
+    <message>
+        <source>“%1” opened without its lesson: %2.</source>
+        <extracomment>The figure opens; only what the file&apos;s lesson shows is left out. %1 the file, %2 why.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» a été ouvert sans sa leçon&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;lesson&quot; must be an object, not %1</source>
+        <translation>«&#xa0;lesson&#xa0;» doit être un objet, et non %1</translation>
+    </message>
+    <message>
+        <source>&quot;views&quot; must be a list of the views&apos; names, not %1</source>
+        <translation>«&#xa0;views&#xa0;» doit être une liste de noms de vues, et non %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;views&quot; is %2, which names no view</source>
+        <extracomment>%1 which entry of the list, from 1; %2 what it holds.</extracomment>
+        <translation>l’entrée %1 de «&#xa0;views&#xa0;» est %2, qui ne nomme aucune vue</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, not a whole number</source>
+        <translation>«&#xa0;step&#xa0;» vaut %1, qui n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>&quot;step&quot; is %1, outside the range %2</source>
+        <translation>«&#xa0;step&#xa0;» vaut %1, hors de l’intervalle %2</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -815,10 +1062,6 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
 <context>
     <name>TForm1</name>
     <message>
-        <source>New Circle</source>
-        <translation>Nouveau cercle</translation>
-    </message>
-    <message>
         <source>Move Circle %1</source>
         <translation>Déplacement du cercle %1</translation>
     </message>
@@ -960,6 +1203,16 @@ Pour l’illustrer, il y a deux façons de créer les cercles&#xa0;:
 Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois les trois cercles définis, les paires de tangentes sont prolongées et leurs points d’intersection reliés (la droite rouge).
 
 Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
+    </message>
+    <message>
+        <source>New Circle %1</source>
+        <extracomment>%1 the number of the circle made.</extracomment>
+        <translation>Nouveau cercle %1</translation>
+    </message>
+    <message>
+        <source>Set Circle %1</source>
+        <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
+        <translation>Saisie du cercle %1</translation>
     </message>
 </context>
 <context>
@@ -1236,13 +1489,33 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>The picture of the proof could not be made.</source>
         <translation>L’image de la démonstration n’a pas pu être créée.</translation>
     </message>
+    <message>
+        <source>&amp;Construction Steps</source>
+        <translation>Étapes de &amp;construction</translation>
+    </message>
+    <message>
+        <source>N&amp;ext Step</source>
+        <translation>Étape &amp;suivante</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Step</source>
+        <translation>Étap&amp;e précédente</translation>
+    </message>
+    <message>
+        <source>C&amp;ircle…</source>
+        <translation>Cerc&amp;le…</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Construction</source>
+        <translation>Constr&amp;uction</translation>
+    </message>
 </context>
 <context>
     <name>TMenelausView</name>
-    <message>
-        <source>S%1: %2 (exact %3 = −r%4 : r%5)</source>
-        <translation>S%1&#xa0;: %2 (exact %3 = −r%4 : r%5)</translation>
-    </message>
     <message>
         <source>Menelaus: %1 = %2 as built (from the drawn whole-pixel points); exact %3 by Menelaus&apos; theorem</source>
         <translation>Ménélaüs&#xa0;: %1 = %2 au tracé (d’après les points tracés en pixels entiers)&#xa0;; exact %3 par le théorème de Ménélaüs</translation>
@@ -1258,6 +1531,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>Menelaus: the centres lie on one line, so there is no triangle.</source>
         <translation>Ménélaüs&#xa0;: les centres sont alignés, il n’y a donc pas de triangle.</translation>
+    </message>
+    <message>
+        <source>%1: %2 (exact %3 = −r%4 : r%5)</source>
+        <translation>%1&#xa0;: %2 (exact %3 = −r%4 : r%5)</translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1737,182 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>Export Picture</source>
         <translation>Exporter l’image</translation>
     </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <extracomment>The proof step by step: %1 the step, %2 the last step, %3 what the step shows.</extracomment>
+        <translation>Étape %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Each circle is the equator of a sphere that stands on the surface.</source>
+        <translation>Chaque cercle est l’équateur d’une sphère posée sur la surface.</translation>
+    </message>
+    <message>
+        <source>The cone that touches spheres %1 and %2 has its apex at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>Le cône tangent aux sphères %1 et %2 a son sommet en %3, où se coupent les tangentes des cercles %1 et %2&#xa0;: vue de là, l’une des sphères est l’image de l’autre par homothétie.</translation>
+    </message>
+    <message>
+        <source>The line through the tops of spheres %1 and %2 comes down to the surface at %3, where the tangents of circles %1 and %2 meet: seen from there, one sphere is the other scaled.</source>
+        <extracomment>%1 and %2 the circles, %3 their meeting point&apos;s name (S12).</extracomment>
+        <translation>La droite passant par les points les plus hauts des sphères %1 et %2 rencontre la surface en %3, où se coupent les tangentes des cercles %1 et %2&#xa0;: vue de là, l’une des sphères est l’image de l’autre par homothétie.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: their cones have their apexes at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>De même pour les autres paires&#xa0;: leurs cônes ont leurs sommets en %1.</translation>
+    </message>
+    <message>
+        <source>The same for the other pairs: the lines through their tops come down at %1.</source>
+        <extracomment>%1 the other meeting points&apos; names (&quot;S13 and S23&quot;).</extracomment>
+        <translation>De même pour les autres paires&#xa0;: les droites passant par leurs points les plus hauts rencontrent la surface en %1.</translation>
+    </message>
+    <message>
+        <source>A plane touches all three spheres from above, and its mirror image from below: each touches the three cones as well, so it holds their apexes.</source>
+        <translation>Un plan est tangent aux trois sphères par-dessus, et son image miroir par-dessous&#xa0;: chacun est aussi tangent aux trois cônes, donc il contient leurs sommets.</translation>
+    </message>
+    <message>
+        <source>One upright plane touches all three spheres: it touches the three cones as well, so it holds their apexes.</source>
+        <translation>Un plan vertical est tangent aux trois sphères&#xa0;: il est aussi tangent aux trois cônes, donc il contient leurs sommets.</translation>
+    </message>
+    <message>
+        <source>The plane through the three tops holds the three lines through two tops, and so the points where they come down.</source>
+        <translation>Le plan passant par les trois points les plus hauts contient les trois droites passant par deux d’entre eux, et donc les points où elles rencontrent la surface.</translation>
+    </message>
+    <message>
+        <source>The two planes meet in a straight line that lies in the surface: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Les deux plans se coupent selon une droite contenue dans la surface&#xa0;: la droite rouge passant par %1.</translation>
+    </message>
+    <message>
+        <source>The upright plane stands on the surface along a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Le plan vertical s’appuie sur la surface le long d’une droite&#xa0;: la droite rouge passant par %1.</translation>
+    </message>
+    <message>
+        <source>The plane through the tops meets the surface in a straight line: the red line through %1.</source>
+        <extracomment>%1 the exact meeting points, as &quot;(x, y), (x, y) and (x, y)&quot;.</extracomment>
+        <translation>Le plan passant par les points les plus hauts coupe la surface selon une droite&#xa0;: la droite rouge passant par %1.</translation>
+    </message>
+    <message>
+        <source>Step by Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Étape suivante</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutsDialog</name>
+    <message>
+        <source>Menus</source>
+        <translation>Menus</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <extracomment>A menu item: %1 the menu, %2 the item.</extracomment>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>Drawing surface (click it or Tab to it)</source>
+        <translation>Surface de dessin (cliquez dessus ou atteignez-la avec Tab)</translation>
+    </message>
+    <message>
+        <source>Construction steps</source>
+        <translation>Étapes de construction</translation>
+    </message>
+    <message>
+        <source>Proof in space</source>
+        <translation>Démonstration dans l’espace</translation>
+    </message>
+    <message>
+        <source>Select that circle</source>
+        <translation>Sélectionner ce cercle</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 1 pixel</source>
+        <translation>Déplacer le centre du cercle sélectionné de 1 pixel</translation>
+    </message>
+    <message>
+        <source>Shift+arrow keys</source>
+        <translation>Maj+flèches</translation>
+    </message>
+    <message>
+        <source>Move the selected circle&apos;s centre by 10 pixels</source>
+        <translation>Déplacer le centre du cercle sélectionné de 10 pixels</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 1 pixel</source>
+        <translation>Agrandir ou réduire le cercle sélectionné de 1 pixel</translation>
+    </message>
+    <message>
+        <source>Grow or shrink the selected circle by 10 pixels</source>
+        <translation>Agrandir ou réduire le cercle sélectionné de 10 pixels</translation>
+    </message>
+    <message>
+        <source>Add the next circle</source>
+        <translation>Ajouter le cercle suivant</translation>
+    </message>
+    <message>
+        <source>Type in the selected circle&apos;s centre and radius</source>
+        <translation>Saisir le centre et le rayon du cercle sélectionné</translation>
+    </message>
+    <message>
+        <source>Clear the selection; with none, leave the construction steps, then Full Screen</source>
+        <translation>Désélectionner&#xa0;; sans sélection, quitter les étapes de construction, puis le plein écran</translation>
+    </message>
+    <message>
+        <source>The next or the previous step, while no circle is selected</source>
+        <translation>L’étape suivante ou précédente, tant qu’aucun cercle n’est sélectionné</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Shift+arrow keys</source>
+        <translation>Flèches, Maj+flèches</translation>
+    </message>
+    <message>
+        <source>Turn the view a little, or more</source>
+        <translation>Faire pivoter la vue un peu, ou davantage</translation>
+    </message>
+    <message>
+        <source>Zoom in or out</source>
+        <translation>Zoom avant ou arrière</translation>
+    </message>
+    <message>
+        <source>The view from in front again</source>
+        <translation>De nouveau la vue de face</translation>
+    </message>
+    <message>
+        <source>The proof step by step, or whole</source>
+        <translation>La démonstration pas à pas, ou entière</translation>
+    </message>
+    <message>
+        <source>The next step</source>
+        <translation>L’étape suivante</translation>
+    </message>
+    <message>
+        <source>The previous step</source>
+        <translation>L’étape précédente</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What they do</source>
+        <translation>Ce qu’elles font</translation>
+    </message>
 </context>
 <context>
     <name>TStartupMessages</name>
@@ -1561,6 +2014,34 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The link&apos;s “%1” part was left out: %2.</source>
+        <translation>La partie «&#xa0;%1&#xa0;» du lien a été ignorée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>it names a view the page does not have</source>
+        <translation>elle nomme une vue que la page n’a pas</translation>
+    </message>
+    <message>
+        <source>it is not a whole number</source>
+        <translation>ce n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the steps go from 1 to 9</source>
+        <translation>les étapes vont de 1 à 9</translation>
+    </message>
+    <message>
+        <source>the page does not know it</source>
+        <translation>la page ne la connaît pas</translation>
     </message>
 </context>
 </TS>

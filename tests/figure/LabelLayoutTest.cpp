@@ -286,7 +286,7 @@ TEST(LabelLayout, MeetingPointsAreNamedByTheirPairs) {
     F.RebuildFigure();
     ASSERT_TRUE(F.HasRedLine());
     std::vector<std::string> Texts;
-    for (const TFigureLabel& L : LayOutFigureLabels(F, MeasureFixed, Surface))
+    for (const TFigureLabel& L : LayOutFigureLabels(F, MeasureFixed, Surface, kRadii))
       Texts.push_back(L.Text);
     EXPECT_EQ(Texts, C.Texts);
   }
@@ -296,7 +296,7 @@ TEST(LabelLayout, MeetingPointsAreNamedByTheirPairs) {
   const TCircle Circles[] = {{234, 444, 79}, {401, 247, 35}};
   Two.PlaceCircles(Circles);
   Two.RebuildFigure();
-  EXPECT_EQ(LayOutFigureLabels(Two, MeasureFixed, Surface).size(), 2u);
+  EXPECT_EQ(LayOutFigureLabels(Two, MeasureFixed, Surface, kRadii).size(), 2u);
   EXPECT_EQ(MeetingLabelText(Two, {1, 2}), "(1, 2)");
 }
 
