@@ -9,7 +9,7 @@
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const espree = require("espree");
+const terser = require("terser");
 const { PageTranslationColumns } = require("./translations.js");
 
 function Arguments(argv) {
@@ -30,24 +30,15 @@ function ScriptText(text) {
   return text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
 }
 
-// A page's script as it is inlined: its tokens as written, with no comment and no indentation
-// between them, a line break wherever there was one (so that no statement ends elsewhere).
-// Checked by reading it again: the same tokens, in the same order.
-function Compact(text, name) {
-  const options = { ecmaVersion: 2022, range: true };
-  const Values = (code) => espree.tokenize(code, options).map((t) => t.value);
-  let out = "";
-  let at = 0;
-  for (const token of espree.tokenize(text, options)) {
-    const gap = text.slice(at, token.range[0]);
-    out += gap === "" ? "" : /[\n\r\u2028\u2029]/.test(gap) ? "\n" : " ";
-    out += text.slice(token.range[0], token.range[1]);
-    at = token.range[1];
-  }
-  out += "\n";
-  if (Values(out).join("\u0000") !== Values(text).join("\u0000"))
-    throw new Error(`build-page.js: ${name} reads otherwise without its comments`);
-  return out;
+// A page's script as it is inlined: minified by terser, each name local to it shortened and
+// what never runs left out. The page's own modules are each wrapped in a function of their own
+// (Bundle), so their top-level names are theirs to shorten too; the module's script is left its
+// top-level names.
+async function Minified(text, name, own) {
+  const result = await terser.minify(text, { ecma: 2020, compress: { passes: 2 }, mangle: { toplevel: own }, toplevel: own });
+  if (result.code === undefined)
+    throw new Error(`build-page.js: ${name} could not be minified`);
+  return result.code + "\n";
 }
 
 // The scripts Entry requires, and those they require, as one script: each a CommonJS module
@@ -105,12 +96,15 @@ function Facts(tool) {
   return JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], { encoding: "utf8" }));
 }
 
-function Build(options) {
+async function Build(options) {
   const html = fs.readFileSync(path.join(options.site, "index.html"), "utf8");
+  const scripts = new Map();
+  for (const name of fs.readdirSync(options.site).filter((n) => n.endsWith(".js")))
+    scripts.set(name, await Minified(fs.readFileSync(path.join(options.site, name), "utf8"), name, true));
   const tables = PageTranslationColumns(path.join(options.site, "strings.js"), options.translations);
   const facts = Facts(options.facts);
   const generated = {
-    "monge-core.js": fs.readFileSync(options.module, "utf8"),
+    "monge-core.js": await Minified(fs.readFileSync(options.module, "utf8"), "monge-core.js", false),
     "monge-core-wasm.js": WasmText(fs.readFileSync(options.wasm)),
     "translations.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(tables) + ";\n",
     "facts.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(facts) + ";\n",
@@ -121,8 +115,7 @@ function Build(options) {
   const source = (name) => {
     if (generated[name] !== undefined)
       return generated[name];
-    const text = fs.readFileSync(path.join(options.site, name), "utf8");
-    return name.endsWith(".js") ? Compact(text, name) : text;
+    return scripts.has(name) ? scripts.get(name) : fs.readFileSync(path.join(options.site, name), "utf8");
   };
   let inlined = 0;
   const page = html
@@ -141,9 +134,7 @@ function Build(options) {
   return inlined;
 }
 
-try {
-  Build(Arguments(process.argv.slice(2)));
-} catch (error) {
+Build(Arguments(process.argv.slice(2))).catch((error) => {
   console.error(error.message);
   process.exit(1);
-}
+});
