@@ -252,8 +252,8 @@ void TMainWindow::CreateMenus() {
       {"MenelausAction", tr("&Menelaus"), Qt::Key_F4, &TViews::Menelaus},
       {"ThickLinesAction", tr("&Thick Lines"), Qt::Key_F12, &TViews::ThickLines},
   };
-  const auto AddView = [&](const TViewItem& Item) {
-    QAction* Action = AddAction(View, Item.Text, QKeySequence(Item.Key));
+  const auto AddView = [&](const TViewItem& Item, QMenu* Into) {
+    QAction* Action = AddAction(Into, Item.Text, QKeySequence(Item.Key));
     Action->setObjectName(QString::fromLatin1(Item.Name));
     if (Item.Field == &TViews::ThickLines)
       ThickLinesAction = Action;
@@ -266,7 +266,7 @@ void TMainWindow::CreateMenus() {
     ViewActions.emplace_back(Action, Item.Field);
   };
   for (const TViewItem& Item : ViewItems)
-    AddView(Item);
+    AddView(Item, View);
   QAction* Animate = AddAction(View, tr("A&nimate"), QKeySequence(Qt::Key_F5));
   Animate->setObjectName(QStringLiteral("AnimateAction"));
   Animate->setCheckable(true);
@@ -274,12 +274,16 @@ void TMainWindow::CreateMenus() {
   connect(Form1, &TForm1::AnimatingChanged, Animate, &QAction::setChecked);
   View->addSeparator();
   // The construction step by step, with a pair of keys of its own beside Page Down and Page Up,
-  // which the surface keeps for resizing while a circle is selected.
-  AddView({"ConstructionAction", tr("&Construction Steps"), Qt::Key_F2, &TViews::Construction});
-  NextStepAction = AddAction(View, tr("N&ext Step"), QKeySequence(Qt::Key_F3));
+  // which the surface keeps for resizing while a circle is selected; a menu of its own, where its
+  // items have access keys the View menu has no room left for.
+  QMenu* Construction = View->addMenu(tr("&Construction"));
+  AddView({"ConstructionAction", tr("&Construction Steps"), Qt::Key_F2, &TViews::Construction},
+          Construction);
+  NextStepAction = AddAction(Construction, tr("N&ext Step"), QKeySequence(Qt::Key_F3));
   NextStepAction->setObjectName(QStringLiteral("NextStepAction"));
   connect(NextStepAction, &QAction::triggered, this, [this] { Form1->StepConstruction(+1); });
-  PreviousStepAction = AddAction(View, tr("P&revious Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  PreviousStepAction =
+      AddAction(Construction, tr("P&revious Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
   PreviousStepAction->setObjectName(QStringLiteral("PreviousStepAction"));
   connect(PreviousStepAction, &QAction::triggered, this, [this] { Form1->StepConstruction(-1); });
   View->addSeparator();

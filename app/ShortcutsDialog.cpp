@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 // A menu's or an item's words without the mark of their access key.
@@ -30,17 +32,21 @@ QString KeysOf(const QAction& Action) {
 QList<TShortcutRow> KeyboardShortcutRows(const QMenuBar& Menus) {
   QList<TShortcutRow> Rows;
   const QString MenusSection = TShortcutsDialog::tr("Menus");
-  for (const QAction* Title : Menus.actions()) {
-    const QMenu* Menu = Title->menu();
-    if (!Menu)
-      continue;
-    for (const QAction* Item : Menu->actions())
-      if (!Item->isSeparator() && !Item->shortcuts().isEmpty())
-        //: A menu item: %1 the menu, %2 the item.
-        Rows.append(
-            {MenusSection, KeysOf(*Item),
-             TShortcutsDialog::tr("%1 → %2").arg(Plain(Menu->title()), Plain(Item->text()))});
-  }
+  // Every item with a key, in the menus and the menus within them: "View → Pan the Plane → Left".
+  const std::function<void(const QMenu&, const QString&)> AddMenu = [&](const QMenu& Menu,
+                                                                        const QString& Path) {
+    for (const QAction* Item : Menu.actions()) {
+      //: A menu item: %1 the menu, %2 the item.
+      const QString Named = TShortcutsDialog::tr("%1 → %2").arg(Path, Plain(Item->text()));
+      if (Item->menu())
+        AddMenu(*Item->menu(), Named);
+      else if (!Item->isSeparator() && !Item->shortcuts().isEmpty())
+        Rows.append({MenusSection, KeysOf(*Item), Named});
+    }
+  };
+  for (const QAction* Title : Menus.actions())
+    if (const QMenu* Menu = Title->menu())
+      AddMenu(*Menu, Plain(Menu->title()));
   const QString Surface = TShortcutsDialog::tr("Drawing surface (click it or Tab to it)");
   const QString Steps = TShortcutsDialog::tr("Construction steps");
   const QString Proof = TShortcutsDialog::tr("Proof in space");

@@ -306,8 +306,8 @@ TEST_F(LessonTest, TheShortcutsListEveryKey) {
         for (const QKeySequence& Each : Item->shortcuts())
           EXPECT_TRUE(Listed(Each.toString(QKeySequence::NativeText), Text)) << Text.toStdString();
       }
-  EXPECT_TRUE(Listed("F2", "View → Construction Steps"));
-  EXPECT_TRUE(Listed("Shift+F3", "View → Previous Step"));
+  EXPECT_TRUE(Listed("F2", "View → Construction → Construction Steps"));
+  EXPECT_TRUE(Listed("Shift+F3", "View → Construction → Previous Step"));
   EXPECT_TRUE(Listed("PgDown, PgUp", "The next or the previous step"));
   EXPECT_TRUE(Listed("Ins", "Add the next circle"));
   EXPECT_TRUE(Listed("Home", "The view from in front again"));
@@ -323,7 +323,7 @@ TEST_F(LessonTest, TheShortcutsListEveryKey) {
   bool Surface = false, Steps = false;
   for (const TShortcutRow& Row : Deutsch) {
     Surface = Surface || Row.Section.startsWith("Zeichenfläche");
-    Steps = Steps || Row.Does == "Ansicht → Konstruktionsschritte";
+    Steps = Steps || Row.Does == "Ansicht → Konstruktion → Konstruktionsschritte";
   }
   EXPECT_TRUE(Surface && Steps);
   InstallTranslators(*QCoreApplication::instance(), QLocale::c());

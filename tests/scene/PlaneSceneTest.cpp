@@ -102,7 +102,7 @@ TEST_P(PlaneScene, WordsStayTheFiguresAndMarksFollowTheView) {
       },
       {1, 1, kPaintBoxSide, kPaintBoxSide}, kPointRadii, View);
   ASSERT_GE(Laid.size(), 3u);
-  EXPECT_EQ(Laid[0].Text.rfind("1: (150, 150) r 60", 0), 0u) << Laid[0].Text;
+  EXPECT_EQ(Laid[0].Text.rfind("C1 (150, 150) r 60", 0), 0u) << Laid[0].Text;
   std::vector<std::string> Said;
   for (const TFigureLabel& L : LayOutFigureLabels(
            F,
