@@ -6,6 +6,7 @@
 
 #include "web/BindEnum.h"
 #include "web/Page.h"
+#include "web/WordFields.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
@@ -52,51 +53,6 @@ constexpr std::pair<const char*, std::string TViewWords::*> kViewWordFields[] = 
 static_assert(std::size(kViewWordFields) == kViewWordTemplates.size(),
               "a view's template the script cannot set");
 
-// The words about files by the names the script gives them (web/site/strings.js, a group for
-// each record), every one of kFigureTextWordTemplates and kFileReadWordTemplates.
-constexpr std::pair<const char*, std::string TFigureTextWords::*> kFigureTextWordFields[] = {
-    {"cannotOpen", &TFigureTextWords::CannotOpen},
-    {"cannotSave", &TFigureTextWords::CannotSave},
-    {"tooLarge", &TFigureTextWords::TooLarge},
-    {"empty", &TFigureTextWords::Empty},
-    {"syntax", &TFigureTextWords::Syntax},
-    {"tooDeep", &TFigureTextWords::TooDeep},
-    {"notAnObject", &TFigureTextWords::NotAnObject},
-    {"noFormat", &TFigureTextWords::NoFormat},
-    {"otherFormat", &TFigureTextWords::OtherFormat},
-    {"noVersion", &TFigureTextWords::NoVersion},
-    {"versionNotWhole", &TFigureTextWords::VersionNotWhole},
-    {"versionBelowOne", &TFigureTextWords::VersionBelowOne},
-    {"newerVersion", &TFigureTextWords::NewerVersion},
-    {"noCircles", &TFigureTextWords::NoCircles},
-    {"circlesNotAList", &TFigureTextWords::CirclesNotAList},
-    {"tooManyCircles", &TFigureTextWords::TooManyCircles},
-    {"circleNotAnObject", &TFigureTextWords::CircleNotAnObject},
-    {"noField", &TFigureTextWords::NoField},
-    {"fieldNotWhole", &TFigureTextWords::FieldNotWhole},
-    {"fieldOutOfRange", &TFigureTextWords::FieldOutOfRange},
-    {"wrongCircleCount", &TFigureTextWords::WrongCircleCount},
-    {"lessonLeftOut", &TFigureTextWords::LessonLeftOut},
-    {"lessonNotAnObject", &TFigureTextWords::LessonNotAnObject},
-    {"lessonViewsNotAList", &TFigureTextWords::LessonViewsNotAList},
-    {"lessonUnknownView", &TFigureTextWords::LessonUnknownView},
-    {"lessonStepNotWhole", &TFigureTextWords::LessonStepNotWhole},
-    {"lessonStepOutOfRange", &TFigureTextWords::LessonStepOutOfRange},
-    {"otherEncoding", &TFigureTextWords::OtherEncoding},
-    {"notText", &TFigureTextWords::NotText},
-    {"aText", &TFigureTextWords::AText},
-    {"aList", &TFigureTextWords::AList},
-    {"anObject", &TFigureTextWords::AnObject},
-};
-static_assert(std::size(kFigureTextWordFields) == kFigureTextWordTemplates.size(),
-              "a refusal's template the script cannot set");
-constexpr std::pair<const char*, std::string TFileReadWords::*> kFileReadWordFields[] = {
-    {"cannotOpen", &TFileReadWords::CannotOpen},
-    {"tooLarge", &TFileReadWords::TooLarge},
-    {"cannotBeRead", &TFileReadWords::CannotBeRead},
-};
-static_assert(std::size(kFileReadWordFields) == kFileReadWordTemplates.size(),
-              "a file's refusal the script cannot set");
 constexpr std::pair<const char*, std::string TPageFileWords::*> kPageFileWordFields[] = {
     {"opened", &TPageFileWords::Opened},
     {"mebibytes", &TPageFileWords::Mebibytes},
@@ -117,46 +73,16 @@ void SetFileWordsOf(TPage& Page, const val& Words) {
     Page.SetFileWord(Word, Ask("PageFileWords", Name));
 }
 
-// The construction's templates by the names the script gives them, every one of
-// kConstructionWordTemplates.
-constexpr std::pair<const char*, std::string TConstructionWords::*> kConstructionWordFields[] = {
-    {"point", &TConstructionWords::Point},
-    {"segment", &TConstructionWords::Segment},
-    {"meeting", &TConstructionWords::Meeting},
-    {"noMeeting", &TConstructionWords::NoMeeting},
-    {"shown", &TConstructionWords::Shown},
-    {"spoken", &TConstructionWords::Spoken},
-    {"noCircles", &TConstructionWords::NoCircles},
-    {"oneCircle", &TConstructionWords::OneCircle},
-    {"twoCircles", &TConstructionWords::TwoCircles},
-    {"threeCircles", &TConstructionWords::ThreeCircles},
-    {"reduce", &TConstructionWords::Reduce},
-    {"reduceToCentre", &TConstructionWords::ReduceToCentre},
-    {"sameCircle", &TConstructionWords::SameCircle},
-    {"thales", &TConstructionWords::Thales},
-    {"thalesWhole", &TConstructionWords::ThalesWhole},
-    {"noThales", &TConstructionWords::NoThales},
-    {"crossings", &TConstructionWords::Crossings},
-    {"crossingsMissed", &TConstructionWords::CrossingsMissed},
-    {"inside", &TConstructionWords::Inside},
-    {"nothingToCross", &TConstructionWords::NothingToCross},
-    {"tooShort", &TConstructionWords::TooShort},
-    {"tangentsFromPoint", &TConstructionWords::TangentsFromPoint},
-    {"touchingPoints", &TConstructionWords::TouchingPoints},
-    {"centreSegment", &TConstructionWords::CentreSegment},
-    {"push", &TConstructionWords::Push},
-    {"pushBothWays", &TConstructionWords::PushBothWays},
-    {"join", &TConstructionWords::Join},
-    {"meet", &TConstructionWords::Meet},
-    {"parallel", &TConstructionWords::Parallel},
-    {"doNotMeet", &TConstructionWords::DoNotMeet},
-    {"noTangents", &TConstructionWords::NoTangents},
-    {"otherPairs", &TConstructionWords::OtherPairs},
-    {"redLine", &TConstructionWords::RedLine},
-    {"noRedLineUnbuilt", &TConstructionWords::NoRedLineUnbuilt},
-};
-static_assert(std::size(kConstructionWordFields) == kConstructionWordTemplates.size(),
-              "a construction template the script cannot set");
+// The module's own English of a group of its templates (web/WordFields.h), by name: the page
+// shows it in English and pairs it with its translations.
+val EnglishWordsOf(const std::string& Wanted) {
+  val Words = val::object();
+  ForEachEnglishWord([&](const char* Group, const char* Name, const std::string& English) {
+    if (Wanted == Group)
+      Words.set(Name, English);
+  });
+  return Words;
+}
 
 template <typename T> val ArrayOf(const std::vector<T>& Items) {
   val List = val::array();
@@ -340,6 +266,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("makeRandomCircles", &TStepWords::MakeRandomCircles)
       .field("animate", &TStepWords::Animate)
       .field("open", &TStepWords::Open);
+  emscripten::function("englishWords", &EnglishWordsOf);
 
   emscripten::class_<TPage>("Page")
       .constructor<>()

@@ -6,6 +6,7 @@
 #include "web/BindEnum.h"
 #include "web/Page.h"
 #include "web/PageProof.h"
+#include "web/WordFields.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -17,68 +18,6 @@
 namespace {
 
 using emscripten::val;
-
-// The proof's templates by the names the script gives them.
-constexpr std::pair<const char*, std::string TProofWords::*> kProofWordFields[] = {
-    {"name", &TProofWords::Name},
-    {"noCircles", &TProofWords::NoCircles},
-    {"oneSphere", &TProofWords::OneSphere},
-    {"twoSpheresAndCone", &TProofWords::TwoSpheresAndCone},
-    {"twoSpheres", &TProofWords::TwoSpheres},
-    {"inside", &TProofWords::Inside},
-    {"collinearCentres", &TProofWords::CollinearCentres},
-    {"sameSize", &TProofWords::SameSize},
-    {"twoPlanes", &TProofWords::TwoPlanes},
-    {"twoPlanesEqualPair", &TProofWords::TwoPlanesEqualPair},
-    {"uprightPlane", &TProofWords::UprightPlane},
-    {"noTouchingPlane", &TProofWords::NoTouchingPlane},
-    {"topsPlane", &TProofWords::TopsPlane},
-    {"topsPlaneEqualPair", &TProofWords::TopsPlaneEqualPair},
-    {"point", &TProofWords::Point},
-    {"twoItems", &TProofWords::TwoItems},
-    {"threeItems", &TProofWords::ThreeItems},
-    {"keyPlaneAbove", &TProofWords::KeyPlaneAbove},
-    {"keyPlaneBelow", &TProofWords::KeyPlaneBelow},
-    {"keyUprightPlane", &TProofWords::KeyUprightPlane},
-    {"keyTopsPlane", &TProofWords::KeyTopsPlane},
-    {"keyPlaneTouch", &TProofWords::KeyPlaneTouch},
-    {"keyConeTouch", &TProofWords::KeyConeTouch},
-    {"keySphereTop", &TProofWords::KeySphereTop},
-    {"keyTopsLine", &TProofWords::KeyTopsLine},
-    {"keyApex", &TProofWords::KeyApex},
-    {"keyApexAndBuilt", &TProofWords::KeyApexAndBuilt},
-    {"keyMeetingPoint", &TProofWords::KeyMeetingPoint},
-    {"keyMeetingPointAndBuilt", &TProofWords::KeyMeetingPointAndBuilt},
-    {"keyRedLinePlanes", &TProofWords::KeyRedLinePlanes},
-    {"keyRedLinePlanesAndBuilt", &TProofWords::KeyRedLinePlanesAndBuilt},
-    {"keyRedLineTops", &TProofWords::KeyRedLineTops},
-    {"keyRedLineTopsAndBuilt", &TProofWords::KeyRedLineTopsAndBuilt},
-    {"keyRedLineExact", &TProofWords::KeyRedLineExact},
-    {"keyRedLineExactAndBuilt", &TProofWords::KeyRedLineExactAndBuilt},
-    {"cones", &TProofWords::Cones},
-    {"conesAndBuilt", &TProofWords::ConesAndBuilt},
-    {"topsLines", &TProofWords::TopsLines},
-    {"controls", &TProofWords::Controls},
-    {"step", &TProofWords::Step},
-    {"stepSpheres", &TProofWords::StepSpheres},
-    {"stepFirstCone", &TProofWords::StepFirstCone},
-    {"stepFirstTopsLine", &TProofWords::StepFirstTopsLine},
-    {"stepOtherCones", &TProofWords::StepOtherCones},
-    {"stepOtherTopsLines", &TProofWords::StepOtherTopsLines},
-    {"stepTouchingPlanes", &TProofWords::StepTouchingPlanes},
-    {"stepUprightPlane", &TProofWords::StepUprightPlane},
-    {"stepTopsPlane", &TProofWords::StepTopsPlane},
-    {"stepRedLinePlanes", &TProofWords::StepRedLinePlanes},
-    {"stepRedLineUpright", &TProofWords::StepRedLineUpright},
-    {"stepRedLineTops", &TProofWords::StepRedLineTops},
-    {"choice", &TProofWords::Choice},
-    {"choiceTouchingPlanes", &TProofWords::ChoiceTouchingPlanes},
-    {"choiceTopsPlane", &TProofWords::ChoiceTopsPlane},
-};
-// Every template is here: the record holds nothing else but how its numbers are written.
-static_assert(sizeof(TProofWords) ==
-                  std::size(kProofWordFields) * sizeof(std::string) + sizeof(TNumberFormat),
-              "a template of the proof's words the script cannot set");
 
 bool FollowPage(TPageProof& Proof, const TPage& Page) {
   return Proof.Follow(Page.Figure());

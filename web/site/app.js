@@ -107,6 +107,7 @@ function Log(what, ...numbers) {
 }
 
 loading.then(({ core, page }) => {
+  words.SetCore(core);
   const { screen, files, proof } = Screen(core, page);
   files.OpenLink();
   // A link's lesson may show views whose words the first drawing needs.

@@ -241,9 +241,9 @@ function ProofPanel(screen) {
   }
 
   function LanguageChanged() {
-    $("proof-choice-label").textContent = tr("Proof.choice");
-    kind.options[0].textContent = tr("Proof.choiceTouchingPlanes");
-    kind.options[1].textContent = tr("Proof.choiceTopsPlane");
+    $("proof-choice-label").textContent = tr("ProofWords.choice");
+    kind.options[0].textContent = tr("ProofWords.choiceTouchingPlanes");
+    kind.options[1].textContent = tr("ProofWords.choiceTopsPlane");
     steps.textContent = tr("ProofStepByStep");
     previous.title = `${tr("ProofPreviousStep")} (Shift+F3)`;
     next.title = `${tr("ProofNextStep")} (F3)`;

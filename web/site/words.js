@@ -8,23 +8,41 @@ const Translations = require("./translations.js");
 // The browser's first of the four, else English; the bar changes it and the page remembers it.
 const kLanguages = ["en", "de", "fr", "es"];
 const kStoredLanguage = "monge-circles.language";
-const kProofEntry = "Proof.";
 
 function Words() {
   let language = "en";
 
+  // The English of the module's groups of templates (MODULE_WORDS in strings.js) by group and
+  // name, as the module gives it once it is loaded (SetCore).
+  const english = new Map();
+  const own = Object.values(Strings).filter((entry) => !entry.moduleWords)
+    .flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
+  const groups = Object.entries(Strings).filter(([, entry]) => entry.moduleWords);
+
   // Each language's texts by context and source, paired with strings.js's entries in the order
-  // the build lists them (web/tools/translations.js, PageStrings), once the language is asked for.
+  // the build lists them (web/tools/translations.js, PageStrings): the page's own first, which
+  // the bar shows before the module is loaded, then the module's groups.
   const tables = new Map();
   function Table() {
     if (!tables.has(language)) {
       const texts = Translations[language] || [];
-      const pairs = Object.values(Strings).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
+      const pairs = own.concat(groups.flatMap(([group, entry]) =>
+        Object.values(english.get(group) || {}).map((source) => [entry.moduleWords, source])));
       tables.set(language, new Map(pairs.map(([context, source], i) => [context + "\u0004" + source, texts[i]])));
     }
     return tables.get(language);
   }
+  function SetCore(core) {
+    for (const [group] of groups)
+      english.set(group, core.englishWords(group));
+    tables.clear();
+  }
+  // An entry of strings.js, or of a module's group as "Group.name".
   function Translated(entry) {
+    if (typeof entry === "string" && entry.includes(".")) {
+      const [group, name] = entry.split(".");
+      entry = [Strings[group].moduleWords, english.get(group)[name]];
+    }
     const [context, source] = Array.isArray(entry) ? entry : Strings[entry];
     return Table().get(context + "\u0004" + source) || source;
   }
@@ -83,9 +101,9 @@ function Words() {
       internalCentre: Translated("InternalCentre"),
     };
   }
-  // The construction's captions, each under the name the module binds it by.
-  function ConstructionWords() {
-    return Object.fromEntries(Object.entries(Strings.ConstructionWords).map(([name, entry]) => [name, Translated(entry)]));
+  // A module's group of templates in the language, each under the name the module binds it by.
+  function GroupWords(group) {
+    return Object.fromEntries(Object.keys(english.get(group)).map((name) => [name, Translated(group + "." + name)]));
   }
   function ViewWords() {
     return {
@@ -101,12 +119,15 @@ function Words() {
       inside: Translated("Inside"),
       tangentsDoNotMeet: Translated("NoMeeting"),
       pointsFarther: Translated("PointsFarther"),
-      construction: ConstructionWords(),
+      construction: GroupWords("ConstructionWords"),
       numbers: NumberFormat(),
     };
   }
-  // The module asks for each of its words about files by its group and name in strings.js.
+  // The module asks for each of its words about files by its group and name, in strings.js or
+  // among its own groups.
   function FileWord(group, name) {
+    if (Strings[group] && Strings[group].moduleWords)
+      return Translated(group + "." + name);
     const entry = (Strings[group] || {})[name];
     if (!entry)
       throw new Error(`strings.js has no ${group}.${name}`);
@@ -134,15 +155,10 @@ function Words() {
       open: Plain(Translated("Open")).replace(/…$/, ""),
     };
   }
-  // The proof in space's templates, each under the field of the module's ProofWords that its
-  // entry names ("Proof.noCircles" fills noCircles), and the language's decimal sign for its
-  // numbers.
+  // The proof in space's templates, each under the field of the module's ProofWords it fills,
+  // the page's own where it has no main window.
   function ProofWords() {
-    const fields = {};
-    for (const entry of Object.keys(Strings))
-      if (entry.startsWith(kProofEntry))
-        fields[entry.slice(kProofEntry.length)] = Translated(entry);
-    return fields;
+    return { ...GroupWords("ProofWords"), noCircles: Translated("ProofNoCircles") };
   }
   function Decimal() {
     return NumberFormat().decimal;
@@ -163,7 +179,7 @@ function Words() {
     language = code;
   }
 
-  return { tr, Plain, Chosen, Remember, SetModuleWords, SetLanguage, ProofWords, Decimal, strings: Strings };
+  return { tr, Plain, Chosen, Remember, SetCore, SetModuleWords, SetLanguage, ProofWords, Decimal, strings: Strings };
 }
 
 module.exports = { Words };

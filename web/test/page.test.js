@@ -14,7 +14,7 @@ const util = require("util");
 const { execFile, execFileSync } = require("child_process");
 const { chromium } = require("playwright-core");
 const support = require("./support.js");
-const { PageTranslations, Key } = require("../tools/translations.js");
+const { PageTranslations, ModuleWords, Key } = require("../tools/translations.js");
 
 let passed = 0;
 let failed = 0;
@@ -508,7 +508,8 @@ check("Open refuses every bad file in the desktop's words, in English, German an
 });
 
 check("German by the browser's language, every language from the bar, and the translations' characters as such", async () => {
-  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"),
+                                  ModuleWords(path.join(support.buildDir, "page_facts.js")));
   // The .ts files' references to characters (French writes its no-break spaces as &#xa0;) reach
   // the page as the characters.
   for (const [language, table] of Object.entries(tables))
@@ -600,7 +601,8 @@ check("each view's button and key switch it on over the designed drawing and off
 });
 
 check("the views' texts are in the page's language and measured in its font", async () => {
-  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"),
+                                  ModuleWords(path.join(support.buildDir, "page_facts.js")));
   const page = await OpenPage({ locale: "de-DE" }, url + kWorked);
   for (const id of ["view-labels", "view-straightness", "view-menelaus"])
     await page.click("#" + id);
@@ -1082,7 +1084,8 @@ function Near(a, b) {
 }
 
 check("the proof in space opens by the desktop's words beside the surface or below it, and closes", async () => {
-  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"),
+                                  ModuleWords(path.join(support.buildDir, "page_facts.js")));
   const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
   for (const { options, beside, locale, size } of [{ options: { viewport: { width: 1600, height: 800 } }, beside: true, size: [600, 540] },
                                                    { options: { viewport: { width: 1000, height: 760 } }, size: [600, 540] },

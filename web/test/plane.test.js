@@ -10,7 +10,7 @@ const fs = require("fs");
 const path = require("path");
 const { chromium } = require("playwright-core");
 const support = require("./support.js");
-const { PageTranslations, Key } = require("../tools/translations.js");
+const { PageTranslations, ModuleWords, Key } = require("../tools/translations.js");
 
 let browser, server, url;
 
@@ -91,7 +91,8 @@ test("the plane's buttons zoom about the centre, show the whole figure and the d
   assert.deepEqual(await StepNames(page), [], "no view is a step");
 
   // The words are the desktop's menu items' in each language.
-  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"));
+  const tables = PageTranslations(path.join(support.root, "web/site/strings.js"), path.join(support.root, "translations"),
+                                  ModuleWords(path.join(support.buildDir, "page_facts.js")));
   const strings = require("../site/strings.js");
   for (const language of ["de", "fr", "es"]) {
     await page.selectOption("#language", language);

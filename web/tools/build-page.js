@@ -91,7 +91,8 @@ function WasmText(bytes) {
 }
 
 // The designed numbers (web/PageFacts.cpp) as the tool built from the program's headers prints
-// them: {surfaceSide, formWidth, formHeight, coordinateLimit}.
+// them: {surfaceSide, formWidth, formHeight, coordinateLimit, words}, words the English of the
+// module's templates by group and name.
 function Facts(tool) {
   return JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], { encoding: "utf8" }));
 }
@@ -101,8 +102,9 @@ async function Build(options) {
   const scripts = new Map();
   for (const name of fs.readdirSync(options.site).filter((n) => n.endsWith(".js")))
     scripts.set(name, await Minified(fs.readFileSync(path.join(options.site, name), "utf8"), name, true));
-  const tables = PageTranslationColumns(path.join(options.site, "strings.js"), options.translations);
-  const facts = Facts(options.facts);
+  // The module's English is the module's to carry: the page takes only its translations.
+  const { words, ...facts } = Facts(options.facts);
+  const tables = PageTranslationColumns(path.join(options.site, "strings.js"), options.translations, words);
   const generated = {
     "monge-core.js": await Minified(fs.readFileSync(options.module, "utf8"), "monge-core.js", false),
     "monge-core-wasm.js": WasmText(fs.readFileSync(options.wasm)),
