@@ -2,19 +2,32 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace {
 
-// A plain decimal integer, '-' allowed in front; no '+', no spaces, no leading zeros but "0".
+constexpr std::string_view kEmbed = "embed";
+
+// Whether a number's digits may be read: far more than any range needs are refused by length.
+constexpr std::size_t kLongestNumber = 40;
+
+// A plain decimal integer, '-' allowed in front; no '+', no leading zeros but "0". Digits beyond
+// 64 bits read as the largest value of their sign, which every range refuses.
 bool ReadNumber(std::string_view Text, int64_t& Value) {
-  const std::string_view Digits = Text.starts_with('-') ? Text.substr(1) : Text;
-  if (Digits.empty() || Digits.size() > 9 || (Digits.size() > 1 && Digits[0] == '0') ||
-      Digits[0] < '0' || Digits[0] > '9')
+  const bool Negative = Text.starts_with('-');
+  const std::string_view Digits = Negative ? Text.substr(1) : Text;
+  if (Digits.empty() || Digits.size() > kLongestNumber || (Digits.size() > 1 && Digits[0] == '0'))
     return false;
-  const char* End = Text.data() + Text.size();
-  const auto [Last, Error] = std::from_chars(Text.data(), End, Value);
-  return Error == std::errc() && Last == End;
+  for (const char C : Digits)
+    if (C < '0' || C > '9')
+      return false;
+  const auto [Last, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Error == std::errc::result_out_of_range) {
+    Value = Negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return true;
+  }
+  return Error == std::errc() && Last == Text.data() + Text.size();
 }
 
 // Splits Text at each Separator; an empty Text gives one empty piece.
@@ -29,10 +42,39 @@ std::vector<std::string_view> Split(std::string_view Text, char Separator) {
   }
 }
 
+int HexDigit(char C) {
+  if (C >= '0' && C <= '9')
+    return C - '0';
+  if (C >= 'a' && C <= 'f')
+    return C - 'a' + 10;
+  if (C >= 'A' && C <= 'F')
+    return C - 'A' + 10;
+  return -1;
+}
+
+// The fragment as it was written before a chat or mail program had it: percent-encoding undone,
+// white space dropped, and cut at the first '&' or '?'.
+std::string Unmangled(std::string_view Fragment) {
+  std::string Text;
+  for (std::size_t I = 0; I < Fragment.size(); ++I) {
+    char C = Fragment[I];
+    if (C == '%' && I + 2 < Fragment.size() && HexDigit(Fragment[I + 1]) >= 0 &&
+        HexDigit(Fragment[I + 2]) >= 0) {
+      C = static_cast<char>(HexDigit(Fragment[I + 1]) * 16 + HexDigit(Fragment[I + 2]));
+      I += 2;
+    }
+    if (C == '&' || C == '?')
+      break;
+    if (C != ' ' && C != '\t' && C != '\n' && C != '\r')
+      Text += C;
+  }
+  return Text;
+}
+
 } // namespace
 
-bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkProblem& Problem,
-                    int& Entry) {
+bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkParts& Parts,
+                    TLinkProblem& Problem, int& Entry) {
   if (Fragment.starts_with('#'))
     Fragment.remove_prefix(1);
   const auto Refuse = [&](TLinkProblem Why, int Where) {
@@ -40,45 +82,56 @@ bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TL
     Entry = Where;
     return false;
   };
+  const std::string Text = Unmangled(Fragment);
   std::vector<TCircle> Read;
-  if (!Fragment.empty()) {
-    const std::vector<std::string_view> Entries = Split(Fragment, ';');
-    if (Entries.size() > 3)
-      return Refuse(TLinkProblem::TooManyCircles, 0);
-    for (std::size_t I = 0; I < Entries.size(); ++I) {
-      const int Number = static_cast<int>(I) + 1;
-      const std::string_view E = Entries[I];
-      const std::size_t Equals = E.find('=');
-      if (Equals == std::string_view::npos)
-        return Refuse(TLinkProblem::Malformed, Number);
-      int64_t Index = 0;
-      if (!ReadNumber(E.substr(0, Equals), Index))
-        return Refuse(TLinkProblem::Malformed, Number);
-      if (Index != Number)
-        return Refuse(TLinkProblem::Numbering, Number);
-      const std::vector<std::string_view> Fields = Split(E.substr(Equals + 1), ',');
-      int64_t V[3] = {};
-      if (Fields.size() != 3)
-        return Refuse(TLinkProblem::Malformed, Number);
-      for (std::size_t F = 0; F < 3; ++F)
-        if (!ReadNumber(Fields[F], V[F]))
-          return Refuse(TLinkProblem::Malformed, Number);
-      if (V[0] < -kCoordinateLimit || V[0] > kCoordinateLimit || V[1] < -kCoordinateLimit ||
-          V[1] > kCoordinateLimit)
-        return Refuse(TLinkProblem::CoordinateOutOfRange, Number);
-      if (V[2] < kSmallestRadius || V[2] > kLargestRadius)
-        return Refuse(TLinkProblem::RadiusOutOfRange, Number);
-      Read.push_back(MakeCircle(static_cast<int32_t>(V[0]), static_cast<int32_t>(V[1]),
-                                static_cast<int32_t>(V[2])));
+  TLinkParts Asked;
+  for (const std::string_view E : Split(Text, ';')) {
+    if (E.empty())
+      continue;
+    if (E == kEmbed) {
+      Asked.Embed = true;
+      continue;
     }
+    const int Number = static_cast<int>(Read.size()) + 1;
+    if (Number > 3)
+      return Refuse(TLinkProblem::TooManyCircles, 0);
+    const std::size_t Equals = E.find('=');
+    if (Equals == std::string_view::npos)
+      return Refuse(TLinkProblem::Malformed, Number);
+    int64_t Index = 0;
+    if (!ReadNumber(E.substr(0, Equals), Index))
+      return Refuse(TLinkProblem::Malformed, Number);
+    if (Index != Number)
+      return Refuse(TLinkProblem::Numbering, Number);
+    const std::vector<std::string_view> Fields = Split(E.substr(Equals + 1), ',');
+    int64_t V[3] = {};
+    if (Fields.size() != 3)
+      return Refuse(TLinkProblem::Malformed, Number);
+    for (std::size_t F = 0; F < 3; ++F)
+      if (!ReadNumber(Fields[F], V[F]))
+        return Refuse(TLinkProblem::Malformed, Number);
+    if (V[0] < -kCoordinateLimit || V[0] > kCoordinateLimit || V[1] < -kCoordinateLimit ||
+        V[1] > kCoordinateLimit)
+      return Refuse(TLinkProblem::CoordinateOutOfRange, Number);
+    if (V[2] < kSmallestRadius || V[2] > kLargestRadius)
+      return Refuse(TLinkProblem::RadiusOutOfRange, Number);
+    Read.push_back(MakeCircle(static_cast<int32_t>(V[0]), static_cast<int32_t>(V[1]),
+                              static_cast<int32_t>(V[2])));
   }
   Circles = std::move(Read);
+  Parts = Asked;
   Problem = TLinkProblem::Fine;
   Entry = 0;
   return true;
 }
 
-std::string WriteFigureLink(const TFigure& Figure) {
+bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles, TLinkProblem& Problem,
+                    int& Entry) {
+  TLinkParts Parts;
+  return ReadFigureLink(Fragment, Circles, Parts, Problem, Entry);
+}
+
+std::string WriteFigureLink(const TFigure& Figure, const TLinkParts& Parts) {
   std::string Text;
   for (int I = 1; I <= Figure.CircleCount; ++I) {
     const TCircle& C = Figure.Circles[I];
@@ -86,5 +139,7 @@ std::string WriteFigureLink(const TFigure& Figure) {
     Text += std::to_string(I) + "=" + std::to_string(C.X) + "," + std::to_string(C.Y) + "," +
             std::to_string(C.R);
   }
+  if (Parts.Embed)
+    Text += (Text.empty() ? "#" : ";") + std::string(kEmbed);
   return Text;
 }

@@ -23,11 +23,25 @@ enum class TLinkProblem {
   RadiusOutOfRange,
 };
 
+// What a fragment asks of the page besides its figure: the entry "embed" shows the surface alone,
+// for a course page's frame.
+struct TLinkParts {
+  bool Embed = false;
+  friend bool operator==(const TLinkParts&, const TLinkParts&) = default;
+};
+
 // Reads Fragment, with or without its leading '#'; an empty fragment is a figure of no circles.
-// Circles is written only when the fragment is read; otherwise Problem says why and Entry which
-// circle's entry (1 to 3, or 0 when it lies beyond them or the whole is wrong).
+// What chat and mail programs do to a link is forgiven: percent-encoding, spaces around the
+// numbers, an empty entry (a ';' at the end), and whatever follows a '&' or a '?' (the
+// parameters they append). A number of any length reads, so that one beyond the ranges gets
+// their message. Circles and Parts are written only when the fragment is read; otherwise
+// Problem says why and Entry which circle's entry (1 to 3, or 0 when it lies beyond them or the
+// whole is wrong).
+[[nodiscard]] bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles,
+                                  TLinkParts& Parts, TLinkProblem& Problem, int& Entry);
 [[nodiscard]] bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles,
                                   TLinkProblem& Problem, int& Entry);
 
-// The fragment of Figure's circles with its '#'; "" for a figure of no circles.
-[[nodiscard]] std::string WriteFigureLink(const TFigure& Figure);
+// The fragment of Figure's circles with its '#', and Parts' entries after them; "" for a figure
+// of no circles and no parts.
+[[nodiscard]] std::string WriteFigureLink(const TFigure& Figure, const TLinkParts& Parts = {});

@@ -26,6 +26,15 @@ TEST(FigureLink, ReadsTheCirclesInTheirOrder) {
       {"1=234,444,79", {{234, 444, 79}}},
       {"#1=-1000000,1000000,4", {{-1000000, 1000000, 4}}},
       {"#1=0,-0,2828427;2=5,6,7", {{0, 0, 2828427}, {5, 6, 7}}},
+      // As chat and mail programs pass a link on.
+      {"#1=1,2,30;", {{1, 2, 30}}},
+      {"#;1=1,2,30;;", {{1, 2, 30}}},
+      {"#1=1, 2, 30; 2=5,6,7", {{1, 2, 30}, {5, 6, 7}}},
+      {"#1=1%2C2%2c30%3B2%3D5,6,7", {{1, 2, 30}, {5, 6, 7}}},
+      {"#1=1%20,2,30", {{1, 2, 30}}},
+      {"#1=1,2,30&utm_source=chat&utm_medium=mail", {{1, 2, 30}}},
+      {"#1=1,2,30?fbclid=IwAR0", {{1, 2, 30}}},
+      {"#1=1,2,30;embed", {{1, 2, 30}}},
   };
   for (const TGoodLink& C : Cases) {
     std::vector<TCircle> Circles{{9, 9, 9}};
@@ -49,9 +58,6 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
   const TBadLink Cases[] = {
       {"#1=1,2", Malformed, 1},
       {"#1=1,2,3,4", Malformed, 1},
-      {"#1=1,2,30;", Malformed, 2},
-      {"#;1=1,2,30", Malformed, 1},
-      {"#1=1, 2,30", Malformed, 1},
       {"#1=+1,2,30", Malformed, 1},
       {"#1=1.5,2,30", Malformed, 1},
       {"#1=1e3,2,30", Malformed, 1},
@@ -62,14 +68,19 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
       {"#1=1,2,30;2=1,2", Malformed, 2},
       {"#x=1,2,30", Malformed, 1},
       {"#1:1,2,30", Malformed, 1},
-      {"#1=1%2C2,30", Malformed, 1},
-      {"#1=99999999999999999999,2,30", Malformed, 1},
+      {"#1=1,2,30%", Malformed, 1},
+      {"#1=1,2,30;embed=yes", Malformed, 2},
+      {"#1=%2B1,2,30", Malformed, 1},
       {"#2=1,2,30", Numbering, 1},
       {"#1=1,2,30;3=1,2,30", Numbering, 2},
       {"#1=1,2,30;1=1,2,30", Numbering, 2},
       {"#1=1,2,30;2=1,2,30;3=1,2,30;4=1,2,30", TooManyCircles, 0},
       {"#1=1000001,2,30", CoordinateOutOfRange, 1},
       {"#1=1,-1000001,30", CoordinateOutOfRange, 1},
+      // A number too long for any type still gets the range's message.
+      {"#1=99999999999999999999,2,30", CoordinateOutOfRange, 1},
+      {"#1=1,-99999999999999999999,30", CoordinateOutOfRange, 1},
+      {"#1=1,2,99999999999999999999", RadiusOutOfRange, 1},
       {"#1=1,2,30;2=1,2,3", RadiusOutOfRange, 2},
       {"#1=1,2,2828428", RadiusOutOfRange, 1},
       {"#1=1,2,-5", RadiusOutOfRange, 1},
@@ -84,6 +95,21 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
     EXPECT_EQ(Entry, C.Entry) << C.Fragment;
     EXPECT_EQ(Circles, Before) << C.Fragment;
   }
+}
+
+TEST(FigureLink, EmbedIsAPartOfTheLinkWithOrWithoutAFigure) {
+  for (const char* Fragment :
+       {"#embed", "#1=1,2,30;embed", "#embed;1=1,2,30", "#1=1,2,30;embed;"}) {
+    std::vector<TCircle> Circles;
+    TLinkParts Parts;
+    TLinkProblem Problem;
+    int Entry;
+    ASSERT_TRUE(ReadFigureLink(Fragment, Circles, Parts, Problem, Entry)) << Fragment;
+    EXPECT_TRUE(Parts.Embed) << Fragment;
+  }
+  TFigure F = MakeFigure({{1, 2, 30}});
+  EXPECT_EQ(WriteFigureLink(F, {.Embed = true}), "#1=1,2,30;embed");
+  EXPECT_EQ(WriteFigureLink(TFigure{}, {.Embed = true}), "#embed");
 }
 
 TEST(FigureLink, EveryFigureComesBackFromItsLink) {
