@@ -650,6 +650,42 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>it is not text</source>
         <translation>sie ist keine Textdatei</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>der Text endet, bevor die Figur zu Ende ist</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>ein NUL-Byte, das eine Textdatei nicht enthält</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>ein Byte, das kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>das Steuerzeichen %1 zwischen Anführungszeichen, wo es als Escape-Sequenz stehen muss</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>die Escape-Sequenz „%1“, die es in JSON nicht gibt</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>„%1“, wo ein Wert stehen muss: eine Zahl, ein Text in Anführungszeichen, true, false, null, eine Liste oder ein Objekt</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>„%1“, wo ein Doppelpunkt, ein Komma oder eine schließende Klammer stehen muss</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>„%1“ nach dem Ende der Figur</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>die Zahl %1, die zu groß ist</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>

@@ -650,6 +650,42 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>it is not text</source>
         <translation>no es texto</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>el texto termina antes que la figura</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>un byte NUL, que un archivo de texto no contiene</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>un byte que no es UTF-8</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>el carácter de control %1 entre comillas, donde debe escribirse como secuencia de escape</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>la secuencia de escape «%1», que JSON no tiene</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>«%1» donde corresponde un valor: un número, un texto entre comillas, true, false, null, una lista o un objeto</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>«%1» donde corresponden dos puntos, una coma o un corchete de cierre</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>«%1» después del final de la figura</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>el número %1, que es demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>

@@ -650,6 +650,42 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>it is not text</source>
         <translation>ce n’est pas du texte</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>le texte s’arrête avant la fin de la figure</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>un octet NUL, qu’un fichier texte ne contient pas</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>un octet qui n’est pas de l’UTF-8</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>le caractère de contrôle %1 entre guillemets, où il doit s’écrire comme séquence d’échappement</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>la séquence d’échappement «&#xa0;%1&#xa0;», qui n’existe pas en JSON</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>«&#xa0;%1&#xa0;» là où doit figurer une valeur&#xa0;: un nombre, un texte entre guillemets, true, false, null, une liste ou un objet</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>«&#xa0;%1&#xa0;» là où doit figurer un deux-points, une virgule ou un crochet fermant</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>«&#xa0;%1&#xa0;» après la fin de la figure</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>le nombre %1, qui est trop grand</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
