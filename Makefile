@@ -87,7 +87,7 @@ lint-web: web-deps
 # found, and any failing fails.
 test-web: web
 	@status=0; (cd $(WEB_DIR) && ctest -j8 --output-on-failure) || status=1; \
-	  node --test --test-reporter=spec web/test/lint.test.js web/test/page.test.js web/test/plane.test.js || status=1; exit $$status
+	  node --test --test-reporter=spec web/test/lint.test.js web/test/page.test.js web/test/student.test.js web/test/plane.test.js || status=1; exit $$status
 
 # The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
 bench-web: web

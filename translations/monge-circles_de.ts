@@ -997,6 +997,10 @@ Die Tangenten jedes Kreispaares werden automatisch gezeichnet. Sind alle drei Kr
 
 Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umfang, um seine Größe zu ändern.</translation>
     </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>Kreis %1 ist ausgewählt.</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -1597,6 +1601,18 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>Der Link zu dieser Figur ist kopiert, öffnet sich aber nur auf diesem Computer: Die Seite wurde aus einer Datei geöffnet. Legen Sie die Seite auf einen Webserver, damit der Link auch anderswo funktioniert.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Noch gibt es nichts zu animieren: Erzeugen Sie zuerst Kreise.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>Die Figur in diesem Link ließ sich nicht lesen, daher bleibt die Figur, wie sie war: %1.</translation>
     </message>
 </context>
 </TS>

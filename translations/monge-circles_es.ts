@@ -1013,6 +1013,10 @@ arrastre para moverlo. Haga clic en la
 circunferencia y arrastre para cambiar
 su tamaño.</translation>
     </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>El círculo %1 está seleccionado.</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -1613,6 +1617,18 @@ su tamaño.</translation>
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>El enlace a esta figura está copiado, pero solo se abre en este ordenador: la página se abrió desde un archivo. Ponga la página en un servidor web para tener un enlace que funcione en otros sitios.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Todavía no hay nada que animar: primero cree círculos.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>No se pudo leer la figura de este enlace, así que la figura queda como estaba: %1.</translation>
     </message>
 </context>
 </TS>

@@ -997,6 +997,10 @@ Les tangentes de chaque paire de cercles sont tracées automatiquement. Une fois
 
 Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circonférence pour changer sa taille.</translation>
     </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>Le cercle %1 est sélectionné.</translation>
+    </message>
 </context>
 <context>
     <name>TMainWindow</name>
@@ -1597,6 +1601,18 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>TikZ</source>
         <translation>TikZ</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>Le lien vers cette figure est copié, mais il ne s’ouvre que sur cet ordinateur&#xa0;: la page a été ouverte depuis un fichier. Placez la page sur un serveur web pour un lien qui fonctionne ailleurs.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Il n’y a encore rien à animer&#xa0;: créez d’abord des cercles.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>La figure de ce lien n’a pas pu être lue, la figure reste donc telle qu’elle était&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

@@ -33,19 +33,21 @@ TFigure FigureOf(std::span<const TCircle> Circles) {
   return Shown;
 }
 
-// Fragment read, and the figure of its circles in Shown when it was.
-TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown) {
+// Fragment read, and the figure of its circles in Shown and its other parts in Parts when it was.
+TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown, TLinkParts& Parts) {
   std::vector<TCircle> Circles;
   TLinkRead Read;
-  Read.Read = ReadFigureLink(Fragment, Circles, Read.Problem, Read.Entry);
+  Read.Read = ReadFigureLink(Fragment, Circles, Parts, Read.Problem, Read.Entry);
   if (Read.Read)
     Shown = FigureOf(Circles);
+  Read.Embed = Parts.Embed;
   return Read;
 }
 
 } // namespace
 
 TPage::TPage() : Measure(EstimateTextMetrics) {
+  Session.SetCursorMovable(false);
   SetFigureWords(Words);
 }
 
@@ -101,6 +103,16 @@ bool TPage::ShowAsStep(const TFigure& Shown, std::string Name) {
 
 TPageChange TPage::Press(TMouseButton Button, int32_t X, int32_t Y) {
   return Drawn(Session.Press(Button, X, Y, Cursor));
+}
+
+TPageChange TPage::PointerPress(const TPress& Press) {
+  return Drawn(Session.Press(Press, Cursor));
+}
+
+TPageChange TPage::CancelGesture() {
+  const bool Under = Session.IsDragging();
+  Session.CancelGesture();
+  return {Under, false};
 }
 
 void TPage::Move(int32_t X, int32_t Y) {
@@ -224,7 +236,7 @@ void TPage::ShowCircles(std::span<const TCircle> Circles) {
 
 TLinkRead TPage::OpenLink(const std::string& Fragment) {
   TFigure Shown;
-  const TLinkRead Read = ReadLink(Fragment, Shown);
+  const TLinkRead Read = ReadLink(Fragment, Shown, LinkParts);
   if (Read.Read)
     Session.SetFigure(Shown);
   return Read;
@@ -233,14 +245,15 @@ TLinkRead TPage::OpenLink(const std::string& Fragment) {
 TLinkRead TPage::FollowLink(const std::string& Fragment) {
   Took(Session.FinishEdit());
   TFigure Shown;
-  const TLinkRead Read = ReadLink(Fragment, Shown);
+  TLinkParts Parts;
+  const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
   if (Read.Read)
     ShowAsStep(Shown, StepWords.EditFigure);
   return Read;
 }
 
 std::string TPage::WriteLink() const {
-  return WriteFigureLink(Figure());
+  return WriteFigureLink(Figure(), LinkParts);
 }
 
 std::string TPage::TooLargeToRead(const std::string& Name, double Size) const {
@@ -345,7 +358,14 @@ std::string TPage::TikzPicture(const std::string& Title) const {
 }
 
 std::string TPage::FigureName() const {
-  return NameFigure(Figure(), Words);
+  const std::string Name = NameFigure(Figure(), Words);
+  if (const int Selected = SelectedCircle(); Selected != 0 && !Words.Selected.empty())
+    return Name + ". " + FillIn(Words.Selected, {std::to_string(Selected)});
+  return Name;
+}
+
+std::string TPage::DescribeSelected() const {
+  return ::DescribeSelected(Figure(), Words);
 }
 
 std::string TPage::DescribeFigure() const {

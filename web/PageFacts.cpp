@@ -3,13 +3,15 @@
 // header that names it.
 
 #include "figure/Designed.h"
+#include "format/FigureText.h"
 #include "geometry/UGeometry.h"
 
 #include <cstdio>
 
 int main() {
   std::printf("{\"surfaceSide\": %d, \"formWidth\": %d, \"formHeight\": %d, "
-              "\"coordinateLimit\": %d}\n",
-              kPaintBoxSide, kDesignedClientWidth, kDesignedClientHeight, kCoordinateLimit);
+              "\"coordinateLimit\": %d, \"figureFileLimit\": %zu}\n",
+              kPaintBoxSide, kDesignedClientWidth, kDesignedClientHeight, kCoordinateLimit,
+              kFigureTextMaxSize);
   return 0;
 }

@@ -25,10 +25,12 @@ TEST(Page, AGestureIsOneStepWhenItChangedTheFigure) {
   TPage Page;
   EXPECT_EQ(Page.Press(TMouseButton::Left, 100, 100), kRedraw);
   EXPECT_EQ(Page.CursorRequest().Kind, TCursorRequest::TKind::ShiftBy);
-  for (int X = 101; X <= 140; ++X)
+  for (int X = 101; X <= 136; ++X)
     Page.Move(X, 100);
   EXPECT_EQ(Page.Release(), kStep);
   EXPECT_EQ(Page.UndoName(), "New Circle");
+  // The page cannot move the cursor onto the new circle's rim, 4 pixels right of the press: the
+  // moves count from there all the same.
   EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{100, 100, 40}}));
 
   // A press by the centre and a release where it was moves nothing: no step.

@@ -23,6 +23,11 @@ handle.ready = new Promise((resolve) => { handle.resolveReady = resolve; });
 // eslint-disable-next-line no-restricted-syntax -- the tests' and the benchmark's way in
 window.MongePage = handle;
 
+// Served over https (or from the loopback), the page keeps itself for offline use through its
+// service worker; opened from disk it stays alone, as it always was.
+if (location.protocol !== "file:" && navigator.serviceWorker)
+  navigator.serviceWorker.register("monge-circles-sw.js").catch(() => { /* the page works without it */ });
+
 const loading = LoadCore();
 const words = Words();
 const controls = Controls(words);
@@ -32,29 +37,44 @@ controls.Fit();
 // What the page shows of the module's figure, for the controls and the files to act on.
 function Screen(core, page) {
   const surface = Surface($("surface"), core, page);
+  // The note under the bar, kept as the words that make it, so that it follows the language;
+  // it says its thing until the figure next changes.
+  let note = null;
+  // What the words last told: how often the figure had settled, and which circle was selected.
+  let settled = -1, selected = -1;
   const screen = {
     core, page, words, surface,
-    Note(text) {
-      $("note").textContent = text;
+    // Words() gives the note's text in the language of the moment; null clears it.
+    Note(Words) {
+      note = Words;
+      $("note").textContent = note ? note() : "";
     },
-    // The figure in words, for the surface's accessible name and the announcement after a step.
-    Describe(announce) {
+    // The figure in words: the surface's accessible name (with the selected circle) and its
+    // description, and, when told, the announcement: What, or else the whole description.
+    Describe(announce, what = "") {
       const told = page.describeFigure();
-      $("surface").setAttribute("aria-label", page.figureName() + ". " + told);
+      $("surface").setAttribute("aria-label", page.figureName());
+      $("surface-description").textContent = told;
+      settled = page.settledCount();
+      selected = page.selectedCircle();
       if (announce)
-        $("announce").textContent = told;
+        $("announce").textContent = what || told;
     },
     // After a step recorded, undone or redone.
     FigureChanged() {
+      screen.Note(null);
       files.WriteLink();
       screen.Describe(true);
       controls.UpdateHistory();
       surface.RequestDraw();
     },
-    // What a call into the module changed.
+    // What a call into the module changed. A key that changed the figure or the selection is
+    // told at once, by the selected circle's words, as the desktop tells each such key.
     Follow(change) {
       if (change.edited)
         screen.FigureChanged();
+      else if (page.settledCount() !== settled || page.selectedCircle() !== selected)
+        screen.Describe(true, page.describeSelected());
       if (change.redraw)
         surface.RequestDraw();
       controls.FollowAnimation();
@@ -63,6 +83,8 @@ function Screen(core, page) {
       words.SetModuleWords(page);
       screen.Describe(false);
       controls.UpdateHistory();
+      if (note)
+        $("note").textContent = note();
       // The views' texts are in the language too, and so are the proof's.
       surface.RequestDraw();
       proof.LanguageChanged();
@@ -83,7 +105,8 @@ function Log(what, ...numbers) {
 loading.then(({ core, page }) => {
   const { screen, files, proof } = Screen(core, page);
   words.SetModuleWords(page, false);
-  files.OpenLink();
+  if (files.OpenLink().embed)
+    controls.Embed();
   files.WriteLink();
   screen.Describe(false);
   controls.Wire(screen, files, Log);

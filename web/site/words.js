@@ -71,6 +71,7 @@ function Words() {
       inside: Translated("Inside"),
       tangentsDoNotMeet: Translated("NoMeeting"),
       internalCentre: Translated("InternalCentre"),
+      selected: Translated("SelectedWords"),
     };
   }
   function ViewWords() {

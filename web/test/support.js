@@ -41,7 +41,9 @@ function NativeReplay() {
 
 // A static server for the build folder on 127.0.0.1, on a port the system picks.
 function StartServer() {
-  const types = { ".html": "text/html; charset=utf-8", ".png": "image/png", ".monge": "application/json" };
+  const types = { ".html": "text/html; charset=utf-8", ".png": "image/png", ".monge": "application/json",
+                  ".js": "text/javascript", ".webmanifest": "application/manifest+json",
+                  ".svg": "image/svg+xml" };
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
     const file = path.join(buildDir, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));

@@ -1,25 +1,28 @@
 // Writes the page as one HTML file: web/site/index.html with each stylesheet it names put
 // inline, and each script it names put inline with every script that one requires, the module,
 // its wasm, the translation tables and the designed numbers among them. Classic scripts only:
-// the file must work opened from disk, where modules do not load.
+// the file must work opened from disk, where modules do not load. Beside it, for hosting, what
+// installs the page on a home screen: a web app manifest, its icon and a service worker that
+// keeps the three for offline use; the file opened from disk needs none of them.
 //
 //   node build-page.js --site DIR --module monge-core.js --wasm monge-core.wasm \
-//                      --facts page_facts.js --translations DIR --out PAGE.html
+//                      --facts page_facts.js --translations DIR --icon ICON.svg --out PAGE.html
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const crypto = require("crypto");
 const { execFileSync } = require("child_process");
 const espree = require("espree");
-const { PageTranslations } = require("./translations.js");
+const { PageTranslations, PageStringTable } = require("./translations.js");
 
 function Arguments(argv) {
   const result = {};
   for (let i = 0; i < argv.length; i += 2) {
     if (!argv[i].startsWith("--") || i + 1 >= argv.length)
-      throw new Error(`usage: build-page.js --site DIR --module FILE --wasm FILE --facts FILE --translations DIR --out FILE`);
+      throw new Error(`usage: build-page.js --site DIR --module FILE --wasm FILE --facts FILE --translations DIR --icon FILE --out FILE`);
     result[argv[i].slice(2)] = argv[i + 1];
   }
-  for (const name of ["site", "module", "wasm", "facts", "translations", "out"])
+  for (const name of ["site", "module", "wasm", "facts", "translations", "icon", "out"])
     if (!result[name])
       throw new Error(`build-page.js: --${name} is missing`);
   return result;
@@ -100,7 +103,7 @@ function WasmText(bytes) {
 }
 
 // The designed numbers (web/PageFacts.cpp) as the tool built from the program's headers prints
-// them: {surfaceSide, formWidth, formHeight, coordinateLimit}.
+// them: {surfaceSide, formWidth, formHeight, coordinateLimit, figureFileLimit}.
 function Facts(tool) {
   return JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], { encoding: "utf8" }));
 }
@@ -134,11 +137,41 @@ function Build(options) {
       ++inlined;
       return "<script>\n" + ScriptText(Bundle(name, source)) + "</script>";
     });
-  if (/<(script|link)[^>]+(src|href)="(?!https:)/i.test(page))
+  if (/<(script|link)(?![^>]*rel="manifest")[^>]+(src|href)="(?!https:)/i.test(page))
     throw new Error("build-page.js: index.html names a file that was not inlined");
-  fs.writeFileSync(options.out + ".part", page);
-  fs.renameSync(options.out + ".part", options.out);
+  WriteFile(options.out, page);
+  WriteInstall(options, page);
   return inlined;
+}
+
+function WriteFile(file, data) {
+  fs.writeFileSync(file + ".part", data);
+  fs.renameSync(file + ".part", file);
+}
+
+// The manifest, the icon and the service worker beside the page, under the names the page and
+// the worker give them (index.html, sw.js).
+function WriteInstall(options, page) {
+  const dir = path.dirname(options.out);
+  // The program's own scalable icon, which the desktop installs too.
+  const icon = fs.readFileSync(options.icon);
+  const manifest = {
+    name: PageStringTable(path.join(options.site, "strings.js")).Title[1],
+    short_name: "Monge",
+    description: "Three circles, the external tangents of each pair, and the line through the three points where they meet.",
+    id: "./monge-circles.html",
+    start_url: "./monge-circles.html",
+    scope: "./",
+    display: "standalone",
+    background_color: "#efefef",
+    theme_color: "#efefef",
+    icons: [{ src: "monge-circles-icon.svg", sizes: "any", type: "image/svg+xml", purpose: "any" }],
+  };
+  const digest = crypto.createHash("sha256").update(page).update(icon).digest("hex").slice(0, 16);
+  WriteFile(path.join(dir, "monge-circles.webmanifest"), JSON.stringify(manifest, null, 2) + "\n");
+  WriteFile(path.join(dir, "monge-circles-icon.svg"), icon);
+  WriteFile(path.join(dir, "monge-circles-sw.js"),
+            fs.readFileSync(path.join(options.site, "sw.js"), "utf8").replace("@DIGEST@", digest));
 }
 
 try {

@@ -8,11 +8,16 @@ const path = require("path");
 const vm = require("vm");
 const { XMLParser } = require("fast-xml-parser");
 
-// The [context, source] pairs of the page's strings table, those of its groups among them.
-function PageStrings(stringsFile) {
+// The page's strings table: each word's name with its [context, source] pair, or a group's.
+function PageStringTable(stringsFile) {
   const sandbox = { module: { exports: {} } };
   vm.runInNewContext(fs.readFileSync(stringsFile, "utf8"), sandbox);
-  return Object.values(sandbox.module.exports).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
+  return sandbox.module.exports;
+}
+
+// The [context, source] pairs of the page's strings table, those of its groups among them.
+function PageStrings(stringsFile) {
+  return Object.values(PageStringTable(stringsFile)).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)));
 }
 
 function Key(context, source) {
@@ -70,4 +75,4 @@ function PageTranslations(stringsFile, translationsDir) {
   return tables;
 }
 
-module.exports = { PageTranslations, PageStrings, Key };
+module.exports = { PageTranslations, PageStrings, PageStringTable, Key };
