@@ -11,6 +11,16 @@ const { Surface } = require("./surface.js");
 const { Words } = require("./words.js");
 
 const $ = (id) => document.getElementById(id);
+// The document is written only where it changes: each write makes the browser redo the style,
+// the layout and the accessibility tree of what it touched.
+function Write(element, name, value) {
+  if (name === "textContent" ? element.textContent !== value : element.getAttribute(name) !== value) {
+    if (name === "textContent")
+      element.textContent = value;
+    else
+      element.setAttribute(name, value);
+  }
+}
 
 // For the page's tests and benchmark, the one name the page gives the window: the module and
 // its figure once ready, the drawing and the exports, the views shown, the words.
@@ -28,11 +38,9 @@ window.MongePage = handle;
 if (location.protocol !== "file:" && navigator.serviceWorker)
   navigator.serviceWorker.register("monge-circles-sw.js").catch(() => { /* the page works without it */ });
 
+// The module compiles while the rest of the document is read; the page starts once it is.
 const loading = LoadCore();
-const words = Words();
-const controls = Controls(words);
-controls.ApplyLanguage(words.Chosen());
-controls.Fit();
+let words = null, controls = null;
 
 // What the page shows of the module's figure, for the controls and the files to act on.
 function Screen(core, page) {
@@ -53,8 +61,8 @@ function Screen(core, page) {
     // description, and, when told, the announcement: What, or else the whole description.
     Describe(announce, what = "") {
       const told = page.describeFigure();
-      $("surface").setAttribute("aria-label", page.figureName());
-      $("surface-description").textContent = told;
+      Write($("surface"), "aria-label", page.figureName());
+      Write($("surface-description"), "textContent", told);
       settled = page.settledCount();
       selected = page.selectedCircle();
       if (announce)
@@ -102,18 +110,27 @@ function Log(what, ...numbers) {
     handle.inputLog.push([what, ...numbers]);
 }
 
-loading.then(({ core, page }) => {
+// The figure is drawn as soon as the module can; the words, the address and the controls follow.
+function Start() {
+  words = Words();
+  controls = Controls(words);
+  controls.ApplyLanguage(words.Chosen());
+  controls.Fit();
+  loading.then(Ready);
+}
+
+function Ready({ core, page }) {
   const { screen, files, proof } = Screen(core, page);
-  words.SetModuleWords(page, false);
   if (files.OpenLink().embed)
     controls.Embed();
+  screen.surface.Draw();
+  handle.firstDraw = performance.now();
+  controls.WordsMayFit();
+  words.SetModuleWords(page, false);
   files.WriteLink();
   screen.Describe(false);
   controls.Wire(screen, files, Log);
   controls.UpdateHistory();
-  controls.Fit();
-  screen.surface.Draw();
-  handle.firstDraw = performance.now();
   Object.assign(handle, {
     core, page, draw: screen.surface.Draw, shapes: screen.surface.Shapes,
     measureText: screen.surface.MeasureText, exportCanvas: files.ExportCanvas, views: controls.views,
@@ -124,4 +141,9 @@ loading.then(({ core, page }) => {
     screen.LanguageChanged();
     handle.resolveReady();
   });
-});
+}
+
+if (document.readyState === "loading")
+  document.addEventListener("DOMContentLoaded", Start);
+else
+  Start();

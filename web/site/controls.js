@@ -125,9 +125,11 @@ function Controls(words) {
   }
   function Fit() {
     const root = document.documentElement;
-    const width = root.clientWidth || window.innerWidth;
+    // The window's size needs no layout of the page, which would come before the figure; a
+    // phone's layout takes the width inside any scroll bar.
     const height = window.innerHeight || root.clientHeight;
-    const layout = Layout(width, height);
+    const layout = Layout(window.innerWidth || root.clientWidth, height);
+    const width = layout === "designed" ? window.innerWidth : root.clientWidth || window.innerWidth;
     for (const name of ["phone", "landscape", "embed"])
       root.classList.toggle(name, layout === name);
     const side = Side(layout, width, height);
@@ -147,9 +149,20 @@ function Controls(words) {
   }
   // In the designed form the words shrink until they fit its boxes, as the desktop's controls do
   // for a longer language; laid out for a phone, the instructions take the room their words need.
+  // Each try lays the page out again, so it is done once for each language, layout and width,
+  // and not before the figure is drawn (see WordsMayFit).
+  let fitted = "";
+  let fitting = false;
   function FitWords() {
+    if (!fitting)
+      return;
     const memo = $("memo");
-    if (Layout(document.documentElement.clientWidth, window.innerHeight) === "designed") {
+    const layout = Layout(window.innerWidth, window.innerHeight);
+    const fit = [layout, document.documentElement.lang, window.innerWidth].join(" ");
+    if (fit === fitted)
+      return;
+    fitted = fit;
+    if (layout === "designed") {
       memo.style.height = "";
       ShrinkToFit(memo, (e) => e.scrollHeight <= e.clientHeight);
       for (const id of ["makerand", "reset"])
@@ -160,6 +173,12 @@ function Controls(words) {
       e.style.fontSize = e.style.lineHeight = "";
     memo.style.height = "auto";
     memo.style.height = `${memo.scrollHeight + 2}px`;
+  }
+  // From the first draw on, the words are fitted to the layout: the first layout of the page
+  // would otherwise come before the figure.
+  function WordsMayFit() {
+    fitting = true;
+    FitWords();
   }
   // The page shows the surface alone (a link's embed part).
   function Embed() {
@@ -174,8 +193,11 @@ function Controls(words) {
     const animating = page.isAnimating();
     undo.disabled = !animating && !page.canUndo();
     redo.disabled = animating || !page.canRedo();
-    undo.title = undo.disabled ? "" : Plain(tr("UndoStep", animating ? tr("StepAnimate") : page.undoName()));
-    redo.title = redo.disabled ? "" : Plain(tr("RedoStep", page.redoName()));
+    const titles = [[undo, undo.disabled ? "" : Plain(tr("UndoStep", animating ? tr("StepAnimate") : page.undoName()))],
+                    [redo, redo.disabled ? "" : Plain(tr("RedoStep", page.redoName()))]];
+    for (const [button, title] of titles)
+      if (button.title !== title)
+        button.title = title;
   }
 
   // The animation: each display frame drags every centre along its path; the whole run is one
@@ -405,7 +427,7 @@ function Controls(words) {
   });
   window.addEventListener("resize", Fit);
 
-  return { ApplyLanguage, Fit, Embed, Wire, UpdateHistory, FollowAnimation, views: () => ({ ...views }) };
+  return { ApplyLanguage, Fit, WordsMayFit, Embed, Wire, UpdateHistory, FollowAnimation, views: () => ({ ...views }) };
 }
 
 module.exports = { Controls };

@@ -16,25 +16,8 @@ const { chromium } = require("playwright-core");
 const support = require("./support.js");
 const { PageTranslations, Key } = require("../tools/translations.js");
 
-let passed = 0;
-let failed = 0;
 // Each check counts itself, for the plain closing line.
-function check(name, options, body) {
-  if (typeof options === "function") {
-    body = options;
-    options = {};
-  }
-  test(name, options, async (t) => {
-    try {
-      await body(t);
-      ++passed;
-    } catch (error) {
-      ++failed;
-      throw error;
-    }
-  });
-}
-process.on("exit", () => console.log(`${passed} passed, ${failed} failed`));
+const check = support.Checks(test);
 
 const shots = path.join(support.buildDir, "screenshots");
 // The desktop program, whose exports and words the page is compared with where it is built.

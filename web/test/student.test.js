@@ -13,20 +13,8 @@ const { chromium } = require("playwright-core");
 const support = require("./support.js");
 const { PageTranslations } = require("../tools/translations.js");
 
-let passed = 0;
-let failed = 0;
-function check(name, body) {
-  test(name, async (t) => {
-    try {
-      await body(t);
-      ++passed;
-    } catch (error) {
-      ++failed;
-      throw error;
-    }
-  });
-}
-process.on("exit", () => console.log(`${passed} passed, ${failed} failed`));
+// Each check counts itself, for the plain closing line.
+const check = support.Checks(test);
 
 const shots = path.join(support.buildDir, "screenshots");
 const kWorked = "#1=234,444,79;2=401,247,35;3=446,347,21";

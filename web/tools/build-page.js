@@ -28,6 +28,14 @@ function Arguments(argv) {
   return result;
 }
 
+// The page's style without its comments and blank lines, which the source keeps for its readers.
+function StyleWithoutComments(text) {
+  return WithoutBlankLines(text.replace(/\/\*[\s\S]*?\*\//g, ""));
+}
+function WithoutBlankLines(text) {
+  return text.split("\n").map((line) => line.trimEnd()).filter((line) => line !== "").join("\n") + "\n";
+}
+
 // A script's text as it may stand inside <script>: nothing in it may close the element.
 function ScriptText(text) {
   return text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
@@ -102,6 +110,15 @@ function WasmText(bytes) {
   return "\"use strict\";\nmodule.exports = \"" + text + "\";\n";
 }
 
+// The tables ({de: {key: text, ...}, ...}) as a module that makes them, each key written once.
+function TranslationsModule(tables) {
+  const keys = Object.keys(Object.values(tables)[0] || {});
+  const texts = Object.fromEntries(Object.entries(tables).map(([language, table]) => [language, keys.map((key) => table[key])]));
+  return `"use strict";\nconst keys = ${JSON.stringify(keys)};\nconst texts = ${JSON.stringify(texts)};\n` +
+         "module.exports = Object.fromEntries(Object.entries(texts).map(([language, list]) =>\n" +
+         "  [language, Object.fromEntries(keys.map((key, i) => [key, list[i]]))]));\n";
+}
+
 // The designed numbers (web/PageFacts.cpp) as the tool built from the program's headers prints
 // them: {surfaceSide, formWidth, formHeight, coordinateLimit, figureFileLimit}.
 function Facts(tool) {
@@ -115,7 +132,7 @@ function Build(options) {
   const generated = {
     "monge-core.js": fs.readFileSync(options.module, "utf8"),
     "monge-core-wasm.js": WasmText(fs.readFileSync(options.wasm)),
-    "translations.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(tables) + ";\n",
+    "translations.js": TranslationsModule(tables),
     "facts.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(facts) + ";\n",
   };
   // The same numbers for the style, in pixels.
@@ -127,11 +144,12 @@ function Build(options) {
     const text = fs.readFileSync(path.join(options.site, name), "utf8");
     return name.endsWith(".js") ? Compact(text, name) : text;
   };
+  const style = (name) => StyleWithoutComments(fs.readFileSync(path.join(options.site, name), "utf8"));
   let inlined = 0;
   const page = html
     .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, name) => {
       ++inlined;
-      return "<style>\n" + (sizes + source(name)).replace(/<\/(style)/gi, "<\\/$1") + "</style>";
+      return "<style>\n" + (sizes + style(name)).replace(/<\/(style)/gi, "<\\/$1") + "</style>";
     })
     .replace(/<script src="([^"]+)"><\/script>/g, (_, name) => {
       ++inlined;
