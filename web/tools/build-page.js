@@ -11,9 +11,10 @@
 const fs = require("fs");
 const path = require("path");
 const crypto = require("crypto");
+const zlib = require("zlib");
 const { execFileSync } = require("child_process");
 const espree = require("espree");
-const { PageTranslations, PageStringTable } = require("./translations.js");
+const { PageTranslations, PageStrings, PageStringTable, Key } = require("./translations.js");
 
 function Arguments(argv) {
   const result = {};
@@ -94,27 +95,26 @@ require(${JSON.stringify("./" + entry)});
 `;
 }
 
-// The wasm's bytes as a script's string, one character a byte: gzip finds the repeats of the
-// bytes themselves there, which base64's six bits a character hide, and the page is a fifth
-// smaller gzipped. Only what a string or the HTML parser would change is escaped: the quote
-// and the backslash, NUL (which the parser replaces) and the line breaks (which it normalises).
+// The wasm deflated and written in base64, which the page inflates with the browser's own
+// DecompressionStream: gzip cannot find the repeats of the bytes in base64 (six bits a character)
+// nor in a string of one character a byte, whose upper half UTF-8 writes as two, but deflated
+// first the bytes are already as short as gzip would make them. The page is 3 KB smaller gzipped
+// than with the string (9 KB before the module was linked as one program), and ASCII throughout.
 function WasmText(bytes) {
-  const escaped = { 0: "\\x00", 10: "\\n", 13: "\\r", 34: "\\\"", 92: "\\\\" };
-  let text = "";
-  for (let i = 0; i < bytes.length; i += 8192) {
-    let part = "";
-    for (const byte of bytes.subarray(i, i + 8192))
-      part += escaped[byte] || String.fromCharCode(byte);
-    text += part;
-  }
-  return "\"use strict\";\nmodule.exports = \"" + text + "\";\n";
+  const deflated = zlib.deflateRawSync(bytes, { level: 9, memLevel: 9 });
+  return "\"use strict\";\nmodule.exports = \"" + deflated.toString("base64") + "\";\n";
 }
 
-// The tables ({de: {key: text, ...}, ...}) as a module that makes them, each key written once.
-function TranslationsModule(tables) {
-  const keys = Object.keys(Object.values(tables)[0] || {});
-  const texts = Object.fromEntries(Object.entries(tables).map(([language, table]) => [language, keys.map((key) => table[key])]));
-  return `"use strict";\nconst keys = ${JSON.stringify(keys)};\nconst texts = ${JSON.stringify(texts)};\n` +
+// The tables ({de: {key: text, ...}, ...}) as a module that makes them again from each
+// language's texts in the order of the page's strings table (PageStrings' order), so that no key
+// is written: the table itself, which the page carries anyway, gives them.
+function TranslationsModule(tables, stringsFile) {
+  const pairs = PageStrings(stringsFile);
+  const texts = Object.fromEntries(Object.entries(tables).map(([language, table]) =>
+    [language, pairs.map(([context, source]) => table[Key(context, source)])]));
+  return `"use strict";\nconst Strings = require("./strings.js");\nconst texts = ${JSON.stringify(texts)};\n` +
+         "const keys = Object.values(Strings).flatMap((entry) => (Array.isArray(entry) ? [entry] : Object.values(entry)))\n" +
+         `  .map(([context, source]) => context + ${JSON.stringify(Key("", ""))} + source);\n` +
          "module.exports = Object.fromEntries(Object.entries(texts).map(([language, list]) =>\n" +
          "  [language, Object.fromEntries(keys.map((key, i) => [key, list[i]]))]));\n";
 }
@@ -132,7 +132,7 @@ function Build(options) {
   const generated = {
     "monge-core.js": fs.readFileSync(options.module, "utf8"),
     "monge-core-wasm.js": WasmText(fs.readFileSync(options.wasm)),
-    "translations.js": TranslationsModule(tables),
+    "translations.js": TranslationsModule(tables, path.join(options.site, "strings.js")),
     "facts.js": "\"use strict\";\nmodule.exports = " + JSON.stringify(facts) + ";\n",
   };
   // The same numbers for the style, in pixels.
