@@ -44,12 +44,7 @@ before(async () => {
   await Close(page);
 });
 
-after(async () => {
-  if (browser)
-    await browser.close();
-  if (server)
-    await new Promise((resolve) => server.close(resolve));
-});
+after(() => support.StopBrowsing(browser, server));
 
 // A page opened on the served file (or on disk), ready, with no request leaving 127.0.0.1.
 function OpenPage(options = {}, address = url) {

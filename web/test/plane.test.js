@@ -22,12 +22,7 @@ before(async () => {
   browser = await chromium.launch({ executablePath, args: support.kChromiumFlags });
 });
 
-after(async () => {
-  if (browser)
-    await browser.close();
-  if (server)
-    await new Promise((resolve) => server.close(resolve));
-});
+after(() => support.StopBrowsing(browser, server));
 
 const kIssueFigure = "#1=150,150,60;2=450,170,45;3=300,430,30";
 

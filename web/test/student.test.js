@@ -34,27 +34,13 @@ before(async () => {
   fs.mkdirSync(shots, { recursive: true });
 });
 
-after(async () => {
-  if (browser)
-    await browser.close();
-  if (server)
-    await new Promise((resolve) => server.close(resolve));
-});
+after(() => support.StopBrowsing(browser, server));
 
-async function OpenPage(options = {}, address = url) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 760 }, serviceWorkers: "block", ...options });
-  const page = await context.newPage();
-  page.errors = [];
-  page.on("pageerror", (error) => page.errors.push(error.message));
-  await page.goto(address);
-  await page.evaluate(() => window.MongePage.ready);
-  return page;
+// A page opened ready, as page.test.js opens it, with no service worker unless asked for.
+function OpenPage(options = {}, address = url) {
+  return support.OpenPage(browser, address, { viewport: { width: 1000, height: 760 }, serviceWorkers: "block", ...options });
 }
-
-async function Close(page) {
-  assert.deepEqual(page.errors, [], "the page threw");
-  await page.context().close();
-}
+const Close = support.ClosePage;
 
 function Circles(page) {
   return page.evaluate(() => window.MongePage.page.circles().map((c) => [c.x, c.y, c.r]));

@@ -313,10 +313,19 @@ async function ClosePage(page) {
   await page.context().close();
 }
 
+// The browser and the server a test file started, once its checks are done.
+async function StopBrowsing(browser, server) {
+  if (browser)
+    await browser.close();
+  if (server)
+    await new Promise((resolve) => server.close(resolve));
+}
+
 // A circle of the module's, from [x, y, r].
 function Circle([x, y, r]) {
   return { x, y, r };
 }
 
 module.exports = { root, buildDir, pageFile, NativeReplay, StartServer, Checks, ChromiumPath, kChromiumFlags, Random,
-                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle, OpenPage, ClosePage };
+                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle, OpenPage, ClosePage,
+                   StopBrowsing };
