@@ -87,11 +87,14 @@ lint-web: web-deps
 # found, and any failing fails.
 test-web: web
 	@status=0; (cd $(WEB_DIR) && ctest -j8 --output-on-failure) || status=1; \
-	  node --test --test-reporter=spec web/test/lint.test.js web/test/page.test.js web/test/plane.test.js || status=1; exit $$status
+	  node --test --test-reporter=spec web/test/lint.test.js web/test/page.test.js web/test/student.test.js web/test/plane.test.js || status=1; exit $$status
 
-# The page's speed in headless Chromium: first draw, a drag step, an animation frame; a table.
+# The page's speed in headless Chromium against a JSXGraph peer in the same run (web/bench/): a
+# drag step, an animation frame and the first draw as ratios to the peer, at full speed and
+# slowed four-fold, and where a drag step goes; it fails when a ratio is over its budget, unless
+# BENCH_WEB_ARGS=--report-only.
 bench-web: web
-	@node web/bench/bench-web.js $(WEB_DIR)/monge-circles.html
+	@node web/bench/bench-web.js $(WEB_DIR)/monge-circles.html $(BENCH_WEB_ARGS)
 
 clean:
 	rm -rf build

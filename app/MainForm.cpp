@@ -213,6 +213,9 @@ TForm1::TForm1(QWidget* Parent)
   setAutoFillBackground(true);
 
   PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+  // Wayland does not let a program move the pointer; the session then counts each move of a
+  // drag from where the press would have sent it.
+  Session.SetCursorMovable(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
 
   Memo1->setObjectName(QStringLiteral("Memo1"));
   // A narrow margin, as a native edit box has, so that each instruction line fits its width.
@@ -726,10 +729,7 @@ void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
 }
 
 void TForm1::MoveCursor(const TCursorRequest& Request) {
-  // Wayland does not let a program move the pointer; the radius then follows the pointer from
-  // the first move of the drag.
-  if (Request.Kind == TCursorRequest::TKind::None ||
-      QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+  if (Request.Kind == TCursorRequest::TKind::None || !Session.IsCursorMovable())
     return;
   // Surface pixels become widget pixels at the zoom.
   const qreal Scale = SurfaceScale();

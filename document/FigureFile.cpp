@@ -38,6 +38,18 @@ TFigureTextWords FigureFileWords() {
       Utf8(TFigureFile::tr("it is too large to be a figure file (%1 bytes; at most 1 MiB)"));
   W.Empty = Utf8(TFigureFile::tr("it is empty"));
   W.Syntax = Utf8(TFigureFile::tr("line %1, column %2: %3"));
+  W.EndsEarly = Utf8(TFigureFile::tr("the text ends before the figure does"));
+  W.NulByte = Utf8(TFigureFile::tr("a NUL byte, which a text file does not hold"));
+  W.NotUtf8 = Utf8(TFigureFile::tr("a byte that is not UTF-8"));
+  W.ControlCharacter = Utf8(TFigureFile::tr(
+      "the control character %1 inside quotation marks, where it must be written as an escape"));
+  W.BadEscape = Utf8(TFigureFile::tr("the escape \u201c%1\u201d, which JSON does not have"));
+  W.NotAValue = Utf8(TFigureFile::tr("\u201c%1\u201d where a value belongs: a number, a text in "
+                                     "quotation marks, true, false, null, a list or an object"));
+  W.Misplaced =
+      Utf8(TFigureFile::tr("\u201c%1\u201d where a colon, a comma or a closing bracket belongs"));
+  W.AfterTheEnd = Utf8(TFigureFile::tr("\u201c%1\u201d after the end of the figure"));
+  W.NumberTooLarge = Utf8(TFigureFile::tr("the number %1, which is too large"));
   W.TooDeep =
       Utf8(TFigureFile::tr("line %1, column %2: lists and objects are nested more than %3 deep"));
   W.NotAnObject = Utf8(

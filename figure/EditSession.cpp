@@ -1,12 +1,21 @@
 #include "figure/EditSession.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 // Arrow keys move by one pixel, by ten with Shift; Page Up and Page Down resize by ten.
 constexpr int32_t kSmallStep = 1;
 constexpr int32_t kLargeStep = 10;
+
+// kFingerReach in surface pixels; a screen pixel's size that no screen has (none, NaN, a
+// thousand surface pixels) counts as the nearest one that a screen may have.
+int32_t FingerReach(TFloat ScreenPixel) {
+  const TFloat Size = ScreenPixel > 0 ? std::min<TFloat>(ScreenPixel, 64) : 1;
+  return std::max(1, Round(kFingerReach * Size));
+}
 
 } // namespace
 
@@ -40,6 +49,7 @@ void TEditSession::FinishGesture(const TFigure& Before, TFinishedEdits& Finished
 void TEditSession::SetFigure(const TFigure& Figure) {
   Model = Figure;
   GestureStart.reset();
+  PointerShift = {};
   KeyRunStart.reset();
   Drift.reset();
   Panning = false;
@@ -49,17 +59,30 @@ void TEditSession::SetFigure(const TFigure& Figure) {
 
 TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
                                    TCursorRequest& Cursor) {
+  return Press(TPress{.Button = Button, .X = X, .Y = Y}, Cursor);
+}
+
+TFinishedEdits TEditSession::Press(const TPress& P, TCursorRequest& Cursor) {
   TFinishedEdits Finished = FinishEdit();
   if (!GestureStart)
     GestureStart = Model;
   Panning = false;
   const bool WasDragging = IsDragging();
-  Cursor = Model.MouseDown(Button, TPoint{X, Y}, View);
+  const bool Finger = P.Pointer != TPointer::Mouse && P.Button == TMouseButton::Left;
+  Cursor = Finger ? Model.FingerDown(TPoint{P.X, P.Y}, View, FingerReach(P.ScreenPixel))
+                  : Model.MouseDown(P.Button, TPoint{P.X, P.Y}, View);
   if (IsDragging() && !WasDragging)
     DragView = View;
+  PointerShift = {};
   // The other buttons drag the plane, wherever they are pressed, and never edit.
-  if (Button != TMouseButton::Left)
-    BeginPan(X, Y);
+  if (P.Button != TMouseButton::Left) {
+    BeginPan(P.X, P.Y);
+  } else if (Finger || !CursorMovable) {
+    if (Cursor.Kind == TCursorRequest::TKind::ShiftBy)
+      PointerShift = Cursor.Point;
+    else if (Cursor.Kind == TCursorRequest::TKind::MoveTo)
+      PointerShift = {Cursor.Point.X - P.X, Cursor.Point.Y - P.Y};
+  }
   Follow();
   return Finished;
 }
@@ -67,7 +90,12 @@ TFinishedEdits TEditSession::Press(TMouseButton Button, int32_t X, int32_t Y,
 void TEditSession::Move(int32_t X, int32_t Y) {
   if (Panning)
     View = PanPlaneView(PanStartView, int64_t{X} - PanStart.X, int64_t{Y} - PanStart.Y);
-  const TPoint At = FigurePixelAt(IsDragging() ? DragView : View, TPoint{X, Y});
+  // Widened, then kept within 32 bits; the figure clamps what it is given anyway.
+  const auto Shifted = [](int32_t V, int32_t By) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{V} + By, INT32_MIN, INT32_MAX));
+  };
+  const TPoint At = FigurePixelAt(IsDragging() ? DragView : View,
+                                  TPoint{Shifted(X, PointerShift.X), Shifted(Y, PointerShift.Y)});
   Model.MouseMove(At.X, At.Y);
   if (IsDragging())
     Follow();
@@ -76,6 +104,7 @@ void TEditSession::Move(int32_t X, int32_t Y) {
 TFinishedEdits TEditSession::Release() {
   Model.MouseUp();
   Panning = false;
+  PointerShift = {};
   TFinishedEdits Finished;
   if (GestureStart) {
     FinishGesture(*GestureStart, Finished);
@@ -91,6 +120,9 @@ bool TEditSession::CancelGesture() {
   Model = *GestureStart;
   GestureStart.reset();
   Panning = false;
+  PointerShift = {};
+  // The figure is settled again, as the press found it: its words follow.
+  Settle();
   Follow();
   return true;
 }

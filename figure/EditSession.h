@@ -61,6 +61,25 @@ enum class TEditKey {
   Other
 };
 
+// What presses: the mouse, whose cursor the front end may be able to move, or a pen or a finger,
+// which stay where they touch.
+enum class TPointer { Mouse, Pen, Touch };
+
+// A finger's reach on the screen, in the screen's pixels (CSS pixels on a page, about 5 mm): what
+// a press by touch or a pen takes hold of (see TFigure::FingerDown).
+inline constexpr int32_t kFingerReach = 20;
+
+// A press as the front end saw it. The mouse keeps the designed rules; a pen and a finger reach
+// kFingerReach screen pixels, which are ScreenPixel surface pixels each.
+struct TPress {
+  TMouseButton Button = TMouseButton::Left;
+  int32_t X = 0;
+  int32_t Y = 0;
+  TPointer Pointer = TPointer::Mouse;
+  TFloat ScreenPixel = 1;
+  friend bool operator==(const TPress&, const TPress&) = default;
+};
+
 class TEditSession {
 public:
   [[nodiscard]] const TFigure& Figure() const { return Model; }
@@ -87,6 +106,7 @@ public:
   // never drags the circle on by itself.
   [[nodiscard]] TFinishedEdits Press(TMouseButton Button, int32_t X, int32_t Y,
                                      TCursorRequest& Cursor);
+  [[nodiscard]] TFinishedEdits Press(const TPress& Press, TCursorRequest& Cursor);
   void Move(int32_t X, int32_t Y);
   [[nodiscard]] TFinishedEdits Release();
   // The gesture under way ends without a step, the figure as the press found it: a second finger
@@ -133,6 +153,13 @@ public:
   // touchpad's pinch.
   void ScalePlane(TFloat Factor, TFloat AtX, TFloat AtY);
 
+  // Whether the front end moves the mouse's cursor where a press asks. Where it cannot (a page,
+  // a Wayland session), and for a pen or a finger, which no program moves, every move of the
+  // gesture counts from where the cursor was asked to go, as if it had gone there: the radius
+  // follows the pointer's movement from the press, with no jump on the first move.
+  void SetCursorMovable(bool Movable) { CursorMovable = Movable; }
+  [[nodiscard]] bool IsCursorMovable() const { return CursorMovable; }
+
   // While the animation runs a key, any key, only stops it. Otherwise keys that change the
   // selected circle make one run with the keys before them on the same circle; the run ends with
   // a key that selects another circle, Escape, Insert (itself a step), the focus going, and any
@@ -177,8 +204,12 @@ private:
   void ShowByHand(const TPlaneView& Shown);
 
   TFigure Model;
+  bool CursorMovable = true;
   // The figure as the press found it, until the release.
   std::optional<TFigure> GestureStart;
+  // Where the press asked the cursor to go less where it was, while the cursor stays put: added
+  // to every move of the gesture.
+  TPoint PointerShift;
   // The figure before the first key of the run, and the circle the run is on.
   std::optional<TFigure> KeyRunStart;
   int KeyRunCircle = 0;

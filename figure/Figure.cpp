@@ -85,9 +85,28 @@ bool TFigure::MakeRedLine() {
   return true;
 }
 
+namespace {
+
+// The zero segments of a new figure and the unset lines of a reset one both stand for lines not
+// computed: neither draws, and MakeRedLine builds on neither.
+bool ShowSameLine(const TLine& A, const TLine& B) {
+  const auto NotComputed = [](const TLine& L) { return L == UnsetLine || L == TLine{}; };
+  return A == B || (NotComputed(A) && NotComputed(B));
+}
+
+} // namespace
+
 bool ShowsSameFigure(const TFigure& A, const TFigure& B) {
-  if (A.CircleCount != B.CircleCount || A.TangentLines != B.TangentLines ||
-      A.RedLine1 != B.RedLine1 || A.RedLine2 != B.RedLine2)
+  if (A.CircleCount != B.CircleCount)
+    return false;
+  for (int I = 1; I <= 6; ++I)
+    if (!ShowSameLine(A.TangentLines[I], B.TangentLines[I]))
+      return false;
+  // With three circles the red line's markers show where its ends are, computed or not.
+  const auto SameRedLine = [&A](const TLine& L1, const TLine& L2) {
+    return A.CircleCount == 3 ? L1 == L2 : ShowSameLine(L1, L2);
+  };
+  if (!SameRedLine(A.RedLine1, B.RedLine1) || !SameRedLine(A.RedLine2, B.RedLine2))
     return false;
   for (int I = 1; I <= A.CircleCount; ++I)
     if (A.Circles[I] != B.Circles[I])

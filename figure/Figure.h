@@ -99,6 +99,14 @@ public:
   // the press, and the cursor request is in surface pixels at View. The moves that follow take
   // figure pixels (FigurePixelAt of the pointer).
   TCursorRequest MouseDown(TMouseButton Button, TPoint P, const TPlaneView& View);
+  // A press of a finger or a pen at View, which covers more than the mouse's pixel and has no
+  // cursor to move: the nearest centre less than Reach surface pixels away at View takes hold of
+  // its circle, whose centre then follows the finger from where it is; otherwise the nearest rim
+  // less than Reach away, from inside or outside, or else the disc pressed, starts a resize;
+  // otherwise a new circle, as with the mouse. So a second tap on the circle a tap has just made
+  // holds that circle instead of making another. The request says where the mouse's cursor would
+  // go, which the moves that follow are taken relative to (see TEditSession).
+  TCursorRequest FingerDown(TPoint P, const TPlaneView& View, int32_t Reach);
 
   // The figure a drag of circle Index leaves once released, without the mouse: the centre moved
   // to (X, Y) or the radius set to R, each clamped to the range a drag reaches, then the pairs of
@@ -139,6 +147,10 @@ public:
   }
 
 private:
+  // The ends of a press: a new circle of radius 4 sized from its rim, or circle DragIndex sized
+  // with the cursor sent onto its rim along the ray from the centre through (X, Y).
+  TCursorRequest StartNewCircle(TPoint P, const TPlaneView& View);
+  TCursorRequest StartResize(TPoint P, const TPlaneView& View);
   // The pairs that contain circle Index, in the order a drag of it recomputes them.
   void RecomputePairsOf(int Index);
   // RecomputePairsOf, then the red line with three circles: what a move and release leave.
@@ -153,5 +165,7 @@ private:
 };
 
 // Whether two figures show the same: the circles that exist, every line and the red line. The
-// drag and the selection, and stale entries beyond CircleCount, do not count.
+// drag and the selection, and stale entries beyond CircleCount, do not count; nor does a line
+// not computed being a new figure's zero segment or a reset one's unset line, except for the red
+// line's ends, which three circles mark wherever they are.
 [[nodiscard]] bool ShowsSameFigure(const TFigure& A, const TFigure& B);

@@ -40,37 +40,78 @@ TCursorRequest TFigure::MouseDown(TMouseButton Button, TPoint P, const TPlaneVie
   if (Button != TMouseButton::Left)
     return {};
   P = TPoint{ClampCoordinate(P.X), ClampCoordinate(P.Y)};
-  const TPoint At = FigurePixelAt(View, P);
   DragIndex = FindCircleAt(P, View);
-  if (DragIndex == 0) {
-    if (CircleCount >= 3)
-      return {};
-    // A new circle starts in sizing mode with the cursor on its rim, so that the drag which
-    // follows sets its radius.
-    MovingCenter = false;
-    ++CircleCount;
-    DragIndex = CircleCount;
-    Circles[DragIndex] = MakeCircle(At.X, At.Y, 4);
-    const TPoint Rim = SurfacePixelOf(View, TPoint{At.X + 4, At.Y});
-    if (Rim == P)
-      return {};
-    return {TCursorRequest::TKind::ShiftBy, TPoint{Rim.X - P.X, Rim.Y - P.Y}};
-  }
-
+  if (DragIndex == 0)
+    return StartNewCircle(P, View);
   TCircle& C = Circles[DragIndex];
   const TPoint Centre = SurfacePixelOf(View, TPoint{C.X, C.Y});
   if (HitDistance(Centre.X, Centre.Y, P.X, P.Y) < 5) {
+    const TPoint At = FigurePixelAt(View, P);
     MovingCenter = true;
     C.X = At.X;
     C.Y = At.Y;
     return {};
   }
+  return StartResize(P, View);
+}
+
+TCursorRequest TFigure::StartNewCircle(TPoint P, const TPlaneView& View) {
+  DragIndex = 0;
+  if (CircleCount >= 3)
+    return {};
+  // A new circle starts in sizing mode with the cursor on its rim, so that the drag which
+  // follows sets its radius.
+  const TPoint At = FigurePixelAt(View, P);
+  MovingCenter = false;
+  ++CircleCount;
+  DragIndex = CircleCount;
+  Circles[DragIndex] = MakeCircle(At.X, At.Y, 4);
+  const TPoint Rim = SurfacePixelOf(View, TPoint{At.X + 4, At.Y});
+  if (Rim == P)
+    return {};
+  return {TCursorRequest::TKind::ShiftBy, TPoint{Rim.X - P.X, Rim.Y - P.Y}};
+}
+
+TCursorRequest TFigure::StartResize(TPoint P, const TPlaneView& View) {
   // Sizing: the radius stays for now; the cursor goes onto the rim along the ray from the
   // centre, so that the first move does not make the circle jump.
   MovingCenter = false;
+  const TCircle& C = Circles[DragIndex];
+  const TPoint Centre = SurfacePixelOf(View, TPoint{C.X, C.Y});
   TLine L = MakeLine(Centre, P);
   ExtendLine(L, SurfaceLength(View, C.R) - PointDistance(Centre, P));
   return {TCursorRequest::TKind::MoveTo, L.P2};
+}
+
+TCursorRequest TFigure::FingerDown(TPoint P, const TPlaneView& View, int32_t Reach) {
+  P = TPoint{ClampCoordinate(P.X), ClampCoordinate(P.Y)};
+  const TFloat Within = std::max(Reach, 1);
+  // The nearest of the circles whose Distance (in surface pixels) is below Within; the lower
+  // number among equals.
+  const auto Nearest = [&](auto Distance) {
+    int Best = 0;
+    TFloat Least = Within;
+    for (int I = 1; I <= CircleCount; ++I)
+      if (const TFloat D = Distance(Circles[I]); D < Least) {
+        Best = I;
+        Least = D;
+      }
+    return Best;
+  };
+  const auto ToCentre = [&](const TCircle& C) {
+    return PointDistance(SurfacePixelOf(View, TPoint{C.X, C.Y}), P);
+  };
+  DragIndex = Nearest(ToCentre);
+  if (DragIndex > 0) {
+    MovingCenter = true;
+    const TCircle& C = Circles[DragIndex];
+    return {TCursorRequest::TKind::MoveTo, SurfacePixelOf(View, TPoint{C.X, C.Y})};
+  }
+  DragIndex =
+      Nearest([&](const TCircle& C) { return std::abs(ToCentre(C) - SurfaceLength(View, C.R)); });
+  if (DragIndex == 0)
+    DragIndex = FindCircleAt(P, View);
+  return DragIndex > 0 ? StartResize(P, View) : StartNewCircle(P, View);
 }
 
 void TFigure::MouseMove(int32_t X, int32_t Y) {

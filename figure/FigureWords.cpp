@@ -73,25 +73,33 @@ std::string NameFigure(const TFigure& Figure, const TFigureWords& Words) {
   return Figure.HasRedLine() ? Words.NameWithRedLine : Words.NameWithoutRedLine;
 }
 
+namespace {
+
+std::string CircleSentence(const TFigure& Figure, int I, const TFigureWords& Words) {
+  const TCircle& C = Figure.Circles[I];
+  return FillIn(Words.Circle, {std::to_string(I), Words.Colours[static_cast<std::size_t>(I - 1)],
+                               std::to_string(C.X), std::to_string(C.Y), std::to_string(C.R)});
+}
+
+// The red line through its points, or why three circles have none; nothing to say otherwise.
+std::string RedLineSentence(const TFigure& Figure, const TFigureWords& Words) {
+  if (Figure.CircleCount == 3 && Figure.HasRedLine())
+    return FillIn(Words.RedLine,
+                  {PointLabelText(Figure.RedLine1.P1), PointLabelText(Figure.RedLine1.P2),
+                   PointLabelText(Figure.RedLine2.P2)});
+  return NoRedLineText(Figure, Words.SameSize, Words.Inside, Words.TangentsDoNotMeet);
+}
+
+} // namespace
+
 std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
                            const TFigureWords& Words) {
   const int Count = Figure.CircleCount;
   std::vector<std::string> Sentences{Words.Count[static_cast<std::size_t>(Count)]};
-  for (int I = 1; I <= Count; ++I) {
-    const TCircle& C = Figure.Circles[I];
-    Sentences.push_back(
-        FillIn(Words.Circle, {std::to_string(I), Words.Colours[static_cast<std::size_t>(I - 1)],
-                              std::to_string(C.X), std::to_string(C.Y), std::to_string(C.R)}));
-  }
-  if (Count == 3 && Figure.HasRedLine()) {
-    Sentences.push_back(FillIn(Words.RedLine, {PointLabelText(Figure.RedLine1.P1),
-                                               PointLabelText(Figure.RedLine1.P2),
-                                               PointLabelText(Figure.RedLine2.P2)}));
-  } else if (std::string Why =
-                 NoRedLineText(Figure, Words.SameSize, Words.Inside, Words.TangentsDoNotMeet);
-             !Why.empty()) {
-    Sentences.push_back(std::move(Why));
-  }
+  for (int I = 1; I <= Count; ++I)
+    Sentences.push_back(CircleSentence(Figure, I, Words));
+  if (std::string Line = RedLineSentence(Figure, Words); !Line.empty())
+    Sentences.push_back(std::move(Line));
   if (Views.InternalCentres && Count >= 2) {
     const TSimilitude S = MakeSimilitude(Figure);
     for (int K = 1; K <= 3; ++K) {
@@ -128,4 +136,15 @@ std::string NameEdit(TEditKind Kind, int Circle, const TStepWords& Words) {
     return Words.Reset;
   }
   return Words.EditFigure;
+}
+
+std::string DescribeSelected(const TFigure& Figure, const TFigureWords& Words) {
+  const int Selected = Figure.SelectedCircle();
+  if (Selected == 0)
+    return {};
+  std::vector<std::string> Sentences{FillIn(Words.Selected, {std::to_string(Selected)}),
+                                     CircleSentence(Figure, Selected, Words)};
+  if (std::string Line = RedLineSentence(Figure, Words); !Line.empty())
+    Sentences.push_back(std::move(Line));
+  return Join(Sentences);
 }

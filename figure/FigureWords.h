@@ -38,6 +38,8 @@ struct TFigureWords {
   std::string TangentsDoNotMeet;
   // %1 and %2 the pair's circles, %3 their internal centre.
   std::string InternalCentre;
+  // %1 the selected circle's number.
+  std::string Selected;
   // The sentence of the Straightness view's line, which is the caller's own: numbers written in
   // its locale, as the surface shows them.
   std::function<std::string(const TStraightness&)> Straightness;
@@ -73,6 +75,11 @@ struct TSpokenViews {
 // 110. Circle 2, ...".
 [[nodiscard]] std::string DescribeFigure(const TFigure& Figure, const TSpokenViews& Views,
                                          const TFigureWords& Words);
+
+// What a key on the selected circle changes, told after each such key: that the circle is
+// selected, its sentence, and with three circles the red line's or why there is none. Empty
+// without a selection.
+[[nodiscard]] std::string DescribeSelected(const TFigure& Figure, const TFigureWords& Words);
 
 // Why three circles show no red line (WhyNoRedLine), in the template of its reason with %1 and %2
 // the circles it names; empty while the red line is there, with fewer circles, and where nothing

@@ -62,11 +62,6 @@ void LineAndColumn(std::string_view Bytes, std::size_t Offset, int64_t& Line, in
   }
 }
 
-void Replace(std::string& Text, std::string_view Old, std::string_view New) {
-  if (const std::size_t At = Text.find(Old); At != std::string::npos)
-    Text.replace(At, Old.size(), New);
-}
-
 // The JSON reader takes a NUL byte outside a text for the end of the input, as a C string ends.
 // In a file it is a byte JSON does not allow, and what follows it must not pass unread.
 bool StoppedAtNul(std::string_view Bytes, std::size_t Offset) {
@@ -82,20 +77,56 @@ std::string Shortened(std::string_view Text) {
   return std::string(Text);
 }
 
-// The reader's own words for a syntax error, less the position (given apart, in characters), and
-// with its quote of the text shortened: an unclosed text would quote the rest of the file.
-std::string Explanation(std::string_view What, const std::string& Token) {
-  if (What.starts_with('[')) {
-    if (const std::size_t End = What.find("] "); End != std::string_view::npos)
-      What.remove_prefix(End + 2);
+// What the reader last read, as a quote: after its last white space (which it writes <U+000A>
+// and so on), colon, comma or opening bracket, since its token runs on from the last value it
+// took; without the separator it read last; shortened.
+std::string Quoted(std::string_view Token) {
+  if (const std::size_t Escaped = Token.rfind("<U+");
+      Escaped != std::string_view::npos && Escaped + 8 < Token.size() && Token[Escaped + 7] == '>')
+    Token.remove_prefix(Escaped + 8);
+  const std::size_t From = Token.find_last_of(" \t\r\n:,[{");
+  if (From != std::string_view::npos && From + 1 < Token.size())
+    Token.remove_prefix(From + 1);
+  if (Token.size() > 1 && (Token.ends_with(',') || Token.ends_with(']') || Token.ends_with('}')))
+    Token.remove_suffix(1);
+  return Shortened(Token);
+}
+
+// The reader's words for a syntax error, put into the program's terms; the reader's messages
+// are its own English, so each is known by what it says.
+TFigureTextSyntax SyntaxOf(std::string_view What, std::string_view Token, std::string& Quote) {
+  const auto Says = [What](std::string_view Part) {
+    return What.find(Part) != std::string_view::npos;
+  };
+  using enum TFigureTextSyntax;
+  if (Says("number overflow")) {
+    const std::size_t Open = What.find('\'');
+    const std::size_t Close = What.rfind('\'');
+    Quote = Open < Close ? Shortened(What.substr(Open + 1, Close - Open - 1)) : std::string();
+    return NumberTooLarge;
   }
-  if (What.starts_with("parse error")) {
-    if (const std::size_t End = What.find(": "); End != std::string_view::npos)
-      What.remove_prefix(End + 2);
+  if (Says("ill-formed UTF-8") || Says("invalid BOM"))
+    return NotUtf8;
+  if (Says("control character")) {
+    const std::size_t At = What.find("U+");
+    Quote = At != std::string_view::npos ? std::string(What.substr(At, 6)) : std::string();
+    return ControlCharacter;
   }
-  std::string Words(What);
-  Replace(Words, "'" + Token + "'", "'" + Shortened(Token) + "'");
-  return Words;
+  if (Says("surrogate") || Says("'\\u'") || Says("after backslash")) {
+    const std::size_t At = Token.rfind('\\');
+    Quote = At != std::string_view::npos ? Shortened(Token.substr(At, 6)) : std::string();
+    return BadEscape;
+  }
+  if (Says("; expected end of input")) {
+    Quote = Quoted(Token);
+    return AfterTheEnd;
+  }
+  if (Says("end of input") || Says("missing closing quote"))
+    return EndsEarly;
+  Quote = Quoted(Token);
+  if (Says("invalid literal") || Says("invalid number") || Says("or a literal"))
+    return NotAValue;
+  return Misplaced;
 }
 
 // A number as the text writes it. The JSON reader gives a whole number that fits 64 bits as an
@@ -246,9 +277,11 @@ public:
   bool parse_error(std::size_t Position, const std::string& Token,
                    const nlohmann::detail::exception& Error) {
     Refuse(TFigureTextFault::Syntax, Position);
-    Stop->Explanation = Explanation(Error.what(), Token);
-    if (StoppedAtNul(Bytes, Position))
-      Replace(Stop->Explanation, "unexpected end of input", "unexpected NUL byte");
+    std::string Quote;
+    Stop->Syntax = StoppedAtNul(Bytes, Position) ? TFigureTextSyntax::NulByte
+                                                 : SyntaxOf(Error.what(), Token, Quote);
+    if (!Quote.empty())
+      Stop->Value = {TFigureTextValueKind::Text, std::move(Quote)};
     return false;
   }
 
@@ -552,7 +585,7 @@ TFigureTextRead ReadFigureText(std::string_view Bytes) {
   if (!Parsed || StoppedAtNul(Bytes, Stop)) {
     TFigureTextRefusal Refusal;
     Refusal.Fault = TFigureTextFault::Syntax;
-    Refusal.Explanation = "syntax error - unexpected NUL byte; expected end of input";
+    Refusal.Syntax = TFigureTextSyntax::NulByte;
     LineAndColumn(Bytes, Stop, Refusal.Line, Refusal.Column);
     return Refused(std::move(Refusal));
   }

@@ -53,7 +53,7 @@ inline constexpr int kFigureTextDeepest = 1024;
 enum class TFigureTextFault {
   TooLarge,          // Count: the size in bytes
   Empty,             // nothing but white space
-  Syntax,            // not JSON: Line, Column, Explanation
+  Syntax,            // not JSON: Line, Column, Syntax, Value
   TooDeep,           // nested deeper than kFigureTextDeepest: Line, Column
   NotAnObject,       // Value: what the text holds instead
   NoFormat,          // Key
@@ -80,6 +80,20 @@ enum class TFigureTextFault {
 
 enum class TFigureTextValueKind { Number, Text, True, False, Null, List, Object };
 
+// Why a text is not JSON, in the program's terms rather than the JSON reader's, with what Value
+// quotes of the text where the reader stopped, if anything.
+enum class TFigureTextSyntax {
+  EndsEarly,        // the text ends inside a value, a list or an object
+  NulByte,          // a NUL byte
+  NotUtf8,          // a byte that is not UTF-8, or a byte-order mark cut short
+  ControlCharacter, // Value: the character in a text, "U+0009", which must be an escape
+  BadEscape,        // Value: the escape, which JSON does not have or which is half a character
+  NotAValue,        // Value: what stands where a value must (a word, a broken number, a bracket)
+  Misplaced,        // Value: what stands where a colon, a comma or a closing bracket must
+  AfterTheEnd,      // Value: what follows the outermost value
+  NumberTooLarge,   // Value: the number, too large for the reader's number types
+};
+
 // A JSON value as the text writes it: a number's characters (the number itself may not fit any
 // C++ type), a text's characters decoded from its escapes (UTF-8), true, false or null; a list
 // or an object by its kind alone.
@@ -95,8 +109,8 @@ struct TFigureTextRefusal {
   // byte-order mark not counted.
   int64_t Line = 0;
   int64_t Column = 0;
-  // For a syntax error, the JSON reader's own words (English), its quote of the text shortened.
-  std::string Explanation;
+  // For a syntax error, what is wrong; Value quotes the text there, shortened.
+  TFigureTextSyntax Syntax = TFigureTextSyntax::EndsEarly;
   // "format", "version" or "circles"; or "x", "y" or "r" of Circle.
   std::string Key;
   TFigureTextValue Value;

@@ -50,6 +50,32 @@ std::string Number(int64_t Value) {
   return std::to_string(Value);
 }
 
+// Why a text is not JSON, in the program's words, with what stands there.
+std::string SyntaxWords(const TFigureTextRefusal& R, const TFigureTextWords& W) {
+  const std::string Quote = ShownText(R.Value.Written);
+  switch (R.Syntax) {
+  case TFigureTextSyntax::EndsEarly:
+    return W.EndsEarly;
+  case TFigureTextSyntax::NulByte:
+    return W.NulByte;
+  case TFigureTextSyntax::NotUtf8:
+    return W.NotUtf8;
+  case TFigureTextSyntax::ControlCharacter:
+    return FillIn(W.ControlCharacter, {Quote});
+  case TFigureTextSyntax::BadEscape:
+    return FillIn(W.BadEscape, {Quote});
+  case TFigureTextSyntax::NotAValue:
+    return FillIn(W.NotAValue, {Quote});
+  case TFigureTextSyntax::Misplaced:
+    return FillIn(W.Misplaced, {Quote});
+  case TFigureTextSyntax::AfterTheEnd:
+    return FillIn(W.AfterTheEnd, {Quote});
+  case TFigureTextSyntax::NumberTooLarge:
+    return FillIn(W.NumberTooLarge, {Quote});
+  }
+  return {};
+}
+
 } // namespace
 
 TTextEncoding GuessTextEncoding(std::string_view Bytes) {
@@ -81,7 +107,7 @@ std::string FigureTextFaultWords(const TFigureTextRefusal& R, const TFigureTextW
   case TFigureTextFault::Empty:
     return W.Empty;
   case TFigureTextFault::Syntax:
-    return FillIn(W.Syntax, {Number(R.Line), Number(R.Column), ShownText(R.Explanation)});
+    return FillIn(W.Syntax, {Number(R.Line), Number(R.Column), SyntaxWords(R, W)});
   case TFigureTextFault::TooDeep:
     return FillIn(W.TooDeep, {Number(R.Line), Number(R.Column), Number(kFigureTextDeepest)});
   case TFigureTextFault::NotAnObject:

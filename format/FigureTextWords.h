@@ -23,7 +23,19 @@ struct TFigureTextWords {
   // One for each TFigureTextFault, with the refusal's details it names.
   std::string TooLarge = "it is too large to be a figure file (%1 bytes; at most 1 MiB)"; // Count
   std::string Empty = "it is empty";
-  std::string Syntax = "line %1, column %2: %3"; // Line, Column, Explanation
+  std::string Syntax = "line %1, column %2: %3"; // Line, Column, what is wrong (one of these:)
+  // One for each TFigureTextSyntax; %1 the quote of the text there, for those that show one.
+  std::string EndsEarly = "the text ends before the figure does";
+  std::string NulByte = "a NUL byte, which a text file does not hold";
+  std::string NotUtf8 = "a byte that is not UTF-8";
+  std::string ControlCharacter =
+      "the control character %1 inside quotation marks, where it must be written as an escape";
+  std::string BadEscape = "the escape \u201c%1\u201d, which JSON does not have";
+  std::string NotAValue = "\u201c%1\u201d where a value belongs: a number, a text in quotation "
+                          "marks, true, false, null, a list or an object";
+  std::string Misplaced = "\u201c%1\u201d where a colon, a comma or a closing bracket belongs";
+  std::string AfterTheEnd = "\u201c%1\u201d after the end of the figure";
+  std::string NumberTooLarge = "the number %1, which is too large";
   // Line, Column, kFigureTextDeepest
   std::string TooDeep = "line %1, column %2: lists and objects are nested more than %3 deep";
   std::string NotAnObject =
@@ -74,6 +86,15 @@ inline constexpr std::array kFigureTextWordTemplates{&TFigureTextWords::CannotOp
                                                      &TFigureTextWords::TooLarge,
                                                      &TFigureTextWords::Empty,
                                                      &TFigureTextWords::Syntax,
+                                                     &TFigureTextWords::EndsEarly,
+                                                     &TFigureTextWords::NulByte,
+                                                     &TFigureTextWords::NotUtf8,
+                                                     &TFigureTextWords::ControlCharacter,
+                                                     &TFigureTextWords::BadEscape,
+                                                     &TFigureTextWords::NotAValue,
+                                                     &TFigureTextWords::Misplaced,
+                                                     &TFigureTextWords::AfterTheEnd,
+                                                     &TFigureTextWords::NumberTooLarge,
                                                      &TFigureTextWords::TooDeep,
                                                      &TFigureTextWords::NotAnObject,
                                                      &TFigureTextWords::NoFormat,

@@ -897,6 +897,42 @@ Exit-Status: 0 erledigt; 1 falscher Aufruf (eine unbekannte oder doppelte Option
         <source>&quot;step&quot; is %1, outside the range %2</source>
         <translation>„step“ ist %1, außerhalb des Bereichs %2</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>der Text endet, bevor die Figur zu Ende ist</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>ein NUL-Byte, das eine Textdatei nicht enthält</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>ein Byte, das kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>das Steuerzeichen %1 zwischen Anführungszeichen, wo es als Escape-Sequenz stehen muss</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>die Escape-Sequenz „%1“, die es in JSON nicht gibt</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>„%1“, wo ein Wert stehen muss: eine Zahl, ein Text in Anführungszeichen, true, false, null, eine Liste oder ein Objekt</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>„%1“, wo ein Doppelpunkt, ein Komma oder eine schließende Klammer stehen muss</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>„%1“ nach dem Ende der Figur</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>die Zahl %1, die zu groß ist</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -1213,6 +1249,10 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
         <source>Set Circle %1</source>
         <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
         <translation>Kreis %1 festlegen</translation>
+    </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>Kreis %1 ist ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2082,18 @@ Ziehen Sie den Mittelpunkt eines Kreises, um ihn zu verschieben, oder seinen Umf
     <message>
         <source>the page does not know it</source>
         <translation>die Seite kennt ihn nicht</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>Der Link zu dieser Figur ist kopiert, öffnet sich aber nur auf diesem Computer: Die Seite wurde aus einer Datei geöffnet. Legen Sie die Seite auf einen Webserver, damit der Link auch anderswo funktioniert.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Noch gibt es nichts zu animieren: Erzeugen Sie zuerst Kreise.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>Die Figur in diesem Link ließ sich nicht lesen, daher bleibt die Figur, wie sie war: %1.</translation>
     </message>
 </context>
 </TS>

@@ -897,6 +897,42 @@ Códigos de salida: 0, correcto; 1, uso incorrecto (una opción desconocida o re
         <source>&quot;step&quot; is %1, outside the range %2</source>
         <translation>«step» es %1, fuera del intervalo %2</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>el texto termina antes que la figura</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>un byte NUL, que un archivo de texto no contiene</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>un byte que no es UTF-8</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>el carácter de control %1 entre comillas, donde debe escribirse como secuencia de escape</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>la secuencia de escape «%1», que JSON no tiene</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>«%1» donde corresponde un valor: un número, un texto entre comillas, true, false, null, una lista o un objeto</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>«%1» donde corresponden dos puntos, una coma o un corchete de cierre</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>«%1» después del final de la figura</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>el número %1, que es demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -1229,6 +1265,10 @@ su tamaño.</translation>
         <source>Set Circle %1</source>
         <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
         <translation>Fijar círculo %1</translation>
+    </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>El círculo %1 está seleccionado.</translation>
     </message>
 </context>
 <context>
@@ -2058,6 +2098,18 @@ su tamaño.</translation>
     <message>
         <source>the page does not know it</source>
         <translation>la página no la conoce</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>El enlace a esta figura está copiado, pero solo se abre en este ordenador: la página se abrió desde un archivo. Ponga la página en un servidor web para tener un enlace que funcione en otros sitios.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Todavía no hay nada que animar: primero cree círculos.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>No se pudo leer la figura de este enlace, así que la figura queda como estaba: %1.</translation>
     </message>
 </context>
 </TS>

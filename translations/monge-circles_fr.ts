@@ -897,6 +897,42 @@ Code de retour&#xa0;: 0 terminé&#xa0;; 1 utilisation incorrecte (option inconnu
         <source>&quot;step&quot; is %1, outside the range %2</source>
         <translation>«&#xa0;step&#xa0;» vaut %1, hors de l’intervalle %2</translation>
     </message>
+    <message>
+        <source>the text ends before the figure does</source>
+        <translation>le texte s’arrête avant la fin de la figure</translation>
+    </message>
+    <message>
+        <source>a NUL byte, which a text file does not hold</source>
+        <translation>un octet NUL, qu’un fichier texte ne contient pas</translation>
+    </message>
+    <message>
+        <source>a byte that is not UTF-8</source>
+        <translation>un octet qui n’est pas de l’UTF-8</translation>
+    </message>
+    <message>
+        <source>the control character %1 inside quotation marks, where it must be written as an escape</source>
+        <translation>le caractère de contrôle %1 entre guillemets, où il doit s’écrire comme séquence d’échappement</translation>
+    </message>
+    <message>
+        <source>the escape “%1”, which JSON does not have</source>
+        <translation>la séquence d’échappement «&#xa0;%1&#xa0;», qui n’existe pas en JSON</translation>
+    </message>
+    <message>
+        <source>“%1” where a value belongs: a number, a text in quotation marks, true, false, null, a list or an object</source>
+        <translation>«&#xa0;%1&#xa0;» là où doit figurer une valeur&#xa0;: un nombre, un texte entre guillemets, true, false, null, une liste ou un objet</translation>
+    </message>
+    <message>
+        <source>“%1” where a colon, a comma or a closing bracket belongs</source>
+        <translation>«&#xa0;%1&#xa0;» là où doit figurer un deux-points, une virgule ou un crochet fermant</translation>
+    </message>
+    <message>
+        <source>“%1” after the end of the figure</source>
+        <translation>«&#xa0;%1&#xa0;» après la fin de la figure</translation>
+    </message>
+    <message>
+        <source>the number %1, which is too large</source>
+        <translation>le nombre %1, qui est trop grand</translation>
+    </message>
 </context>
 <context>
     <name>TFigurePrinting</name>
@@ -1213,6 +1249,10 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
         <source>Set Circle %1</source>
         <extracomment>The centre and radius of circle %1 typed in (Edit → Circle…).</extracomment>
         <translation>Saisie du cercle %1</translation>
+    </message>
+    <message>
+        <source>Circle %1 is selected.</source>
+        <translation>Le cercle %1 est sélectionné.</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2082,18 @@ Cliquez et faites glisser le centre d’un cercle pour le déplacer, ou sa circo
     <message>
         <source>the page does not know it</source>
         <translation>la page ne la connaît pas</translation>
+    </message>
+    <message>
+        <source>The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere.</source>
+        <translation>Le lien vers cette figure est copié, mais il ne s’ouvre que sur cet ordinateur&#xa0;: la page a été ouverte depuis un fichier. Placez la page sur un serveur web pour un lien qui fonctionne ailleurs.</translation>
+    </message>
+    <message>
+        <source>There is nothing to animate yet: make circles first.</source>
+        <translation>Il n’y a encore rien à animer&#xa0;: créez d’abord des cercles.</translation>
+    </message>
+    <message>
+        <source>The figure in this link could not be read, so the figure stays as it was: %1.</source>
+        <translation>La figure de ce lien n’a pas pu être lue, la figure reste donc telle qu’elle était&#xa0;: %1.</translation>
     </message>
 </context>
 </TS>

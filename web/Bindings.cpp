@@ -160,6 +160,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   using emscripten::value_object;
 
   BindEnum<TMouseButton>("MouseButton");
+  BindEnum<TPointer>("Pointer");
   BindEnum<TEditKey>("EditKey");
   BindEnum<TCursorRequest::TKind>("CursorRequestKind");
   BindEnum<TLinkProblem>("LinkProblem");
@@ -180,6 +181,12 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("x", &TCircle::X)
       .field("y", &TCircle::Y)
       .field("r", &TCircle::R);
+  value_object<TPress>("Press")
+      .field("button", &TPress::Button)
+      .field("x", &TPress::X)
+      .field("y", &TPress::Y)
+      .field("pointer", &TPress::Pointer)
+      .field("screenPixel", &TPress::ScreenPixel);
   value_object<TCursorRequest>("CursorRequest")
       .field("kind", &TCursorRequest::Kind)
       .field("point", &TCursorRequest::Point);
@@ -209,6 +216,7 @@ EMSCRIPTEN_BINDINGS(monge_page) {
   // The notes come apart (linkNotes), as a list of objects.
   value_object<TLinkRead>("LinkRead")
       .field("read", &TLinkRead::Read)
+      .field("embed", &TLinkRead::Embed)
       .field("problem", &TLinkRead::Problem)
       .field("entry", &TLinkRead::Entry);
   value_object<TFigureTextOpened>("FigureTextOpened")
@@ -232,7 +240,8 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .field("sameSize", &TFigureWords::SameSize)
       .field("inside", &TFigureWords::Inside)
       .field("tangentsDoNotMeet", &TFigureWords::TangentsDoNotMeet)
-      .field("internalCentre", &TFigureWords::InternalCentre);
+      .field("internalCentre", &TFigureWords::InternalCentre)
+      .field("selected", &TFigureWords::Selected);
   value_object<TNumberFormat>("NumberFormat")
       .field("decimal", &TNumberFormat::Decimal)
       .field("group", &TNumberFormat::Group)
@@ -274,6 +283,8 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("selectedCircle", &TPage::SelectedCircle)
       .function("circleEnterTypesIn", &TPage::CircleEnterTypesIn)
       .function("press", &TPage::Press)
+      .function("pointerPress", &TPage::PointerPress)
+      .function("cancelGesture", &TPage::CancelGesture)
       .function("cursorRequest", &TPage::CursorRequest)
       .function("move", &TPage::Move)
       .function("release", &TPage::Release)
@@ -333,6 +344,8 @@ EMSCRIPTEN_BINDINGS(monge_page) {
       .function("tikzPicture", &TPage::TikzPicture)
       .function("figureName", &TPage::FigureName)
       .function("describeFigure", &TPage::DescribeFigure)
+      .function("describeSelected", &TPage::DescribeSelected)
+      .function("settledCount", &TPage::SettledCount)
       .function("figureState", &TPage::FigureState)
       .class_function("floatDigits", &TPage::FloatDigits);
 }

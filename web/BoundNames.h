@@ -31,6 +31,18 @@
   return nullptr;
 }
 
+[[nodiscard]] constexpr const char* BoundName(TPointer Value) {
+  switch (Value) {
+  case TPointer::Mouse:
+    return "Mouse";
+  case TPointer::Pen:
+    return "Pen";
+  case TPointer::Touch:
+    return "Touch";
+  }
+  return nullptr;
+}
+
 [[nodiscard]] constexpr const char* BoundName(TEditKey Value) {
   switch (Value) {
   case TEditKey::Circle1:

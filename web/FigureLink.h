@@ -46,19 +46,24 @@ struct TLinkParts {
   TLesson Lesson;
   // Each part left out, in the fragment's order: the circles and the other parts still open.
   std::vector<TLinkNote> Notes;
+  // The entry "embed": the surface alone, for a course page's frame.
+  bool Embed = false;
   friend bool operator==(const TLinkParts&, const TLinkParts&) = default;
 };
 
 // Reads Fragment, with or without its leading '#'; an empty fragment is a figure of no circles.
-// Circles and Parts are written only when the fragment is read; otherwise Problem says why and
-// Entry which circle's entry (1 to 3, or 0 when it lies beyond them or the whole is wrong). A
-// circle that does not read refuses the whole fragment, since leaving it out would renumber
-// the others; a part beside them that does not read is left out with a note.
+// What chat and mail programs do to a link is forgiven: percent-encoding, spaces around the
+// numbers, an empty entry (a ';' at the end), and whatever follows a '&' or a '?' (the
+// parameters they append). A number of any length reads, so that one beyond the ranges gets
+// their message. Circles and Parts are written only when the fragment is read; otherwise
+// Problem says why and Entry which circle's entry (1 to 3, or 0 when it lies beyond them or the
+// whole is wrong). A circle that does not read refuses the whole fragment, since leaving it out
+// would renumber the others; a part beside them that does not read is left out with a note.
 [[nodiscard]] bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles,
                                   TLinkParts& Parts, TLinkProblem& Problem, int& Entry);
 [[nodiscard]] bool ReadFigureLink(std::string_view Fragment, std::vector<TCircle>& Circles,
                                   TLinkProblem& Problem, int& Entry);
 
-// The fragment of Figure's circles with its '#', then Lesson's parts unless it is the designed
-// one; "" for a figure of no circles and the designed lesson.
-[[nodiscard]] std::string WriteFigureLink(const TFigure& Figure, const TLesson& Lesson = {});
+// The fragment of Figure's circles with its '#', then the lesson's parts unless it is the
+// designed one, then "embed" if asked; "" for a figure of no circles and no parts.
+[[nodiscard]] std::string WriteFigureLink(const TFigure& Figure, const TLinkParts& Parts = {});

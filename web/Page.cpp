@@ -36,8 +36,7 @@ TFigure FigureOf(std::span<const TCircle> Circles) {
   return Shown;
 }
 
-// Fragment read, and the figure of its circles in Shown and what it keeps besides in Parts when
-// it was.
+// Fragment read, and the figure of its circles in Shown and its other parts in Parts when it was.
 TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown, TLinkParts& Parts) {
   std::vector<TCircle> Circles;
   TLinkRead Read;
@@ -46,12 +45,14 @@ TLinkRead ReadLink(const std::string& Fragment, TFigure& Shown, TLinkParts& Part
     Shown = FigureOf(Circles);
     Read.Notes = Parts.Notes;
   }
+  Read.Embed = Parts.Embed;
   return Read;
 }
 
 } // namespace
 
 TPage::TPage() : Measure(EstimateTextMetrics) {
+  Session.SetCursorMovable(false);
   SetFigureWords(Words);
 }
 
@@ -89,6 +90,16 @@ bool TPage::ShowAsStep(const TFigure& Shown, std::string Name) {
 
 TPageChange TPage::Press(TMouseButton Button, int32_t X, int32_t Y) {
   return Drawn(Session.Press(Button, X, Y, Cursor));
+}
+
+TPageChange TPage::PointerPress(const TPress& Press) {
+  return Drawn(Session.Press(Press, Cursor));
+}
+
+TPageChange TPage::CancelGesture() {
+  const bool Under = Session.IsDragging();
+  Session.CancelGesture();
+  return {Under, false};
 }
 
 void TPage::Move(int32_t X, int32_t Y) {
@@ -249,6 +260,7 @@ TLinkRead TPage::OpenLink(const std::string& Fragment) {
   TFigure Shown;
   TLinkParts Parts;
   const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
+  LinkParts.Embed = Parts.Embed;
   if (Read.Read)
     Session.SetFigure(Shown);
   if (Parts.HasLesson)
@@ -271,7 +283,10 @@ TLinkRead TPage::FollowLink(const std::string& Fragment) {
 }
 
 std::string TPage::WriteLink() const {
-  return WriteFigureLink(Figure(), {Views});
+  TLinkParts Parts;
+  Parts.Lesson.Views = Views;
+  Parts.Embed = LinkParts.Embed;
+  return WriteFigureLink(Figure(), Parts);
 }
 
 std::string TPage::TooLargeToRead(const std::string& Name, double Size) const {
@@ -380,7 +395,14 @@ std::string TPage::TikzPicture(const std::string& Title) const {
 }
 
 std::string TPage::FigureName() const {
-  return NameSurface(Figure(), Views, Words, ViewWords);
+  std::string Name = NameSurface(Figure(), Views, Words, ViewWords);
+  if (const int Selected = SelectedCircle(); Selected != 0 && !Words.Selected.empty())
+    Name += ". " + FillIn(Words.Selected, {std::to_string(Selected)});
+  return Name;
+}
+
+std::string TPage::DescribeSelected() const {
+  return ::DescribeSelected(Figure(), Words);
 }
 
 std::string TPage::DescribeFigure() const {

@@ -45,6 +45,8 @@ enum class TPageMarks { None, Selection, SelectionAndFocusFrame };
 
 struct TLinkRead {
   bool Read = false;
+  // The link asks for the surface alone (see TLinkParts).
+  bool Embed = false;
   // Why not, and which circle's entry (1 to 3, or 0; see ReadFigureLink).
   TLinkProblem Problem = TLinkProblem::Fine;
   int Entry = 0;
@@ -106,12 +108,18 @@ public:
   [[nodiscard]] int CircleEnterTypesIn() const;
 
   // Surface pixels, as far outside the surface as the pointer goes. A page cannot move the
-  // cursor, so the radius follows the pointer from its first move instead, as on a desktop that
-  // does not let programs move it; CursorRequest is where the last press wanted it.
+  // cursor, so every move counts from where the press asked it to go, as on a desktop that does
+  // not let programs move it (see TEditSession::SetCursorMovable); CursorRequest is that place.
+  // Press is the mouse's; PointerPress also a pen's or a finger's, with the size of a CSS pixel
+  // in surface pixels for the finger's reach.
   TPageChange Press(TMouseButton Button, int32_t X, int32_t Y);
+  TPageChange PointerPress(const TPress& Press);
   [[nodiscard]] TCursorRequest CursorRequest() const { return Cursor; }
   void Move(int32_t X, int32_t Y);
   TPageChange Release();
+  // The gesture given up, with no step: a second finger came down, or the browser took the
+  // pointer over.
+  TPageChange CancelGesture();
 
   // The plane view the surface shows, and the page's ways to change it, none of them a step (see
   // TEditSession): zoom steps and a touchpad's pinch by Factor about the surface position
@@ -177,7 +185,8 @@ public:
 
   // A fragment ("#1=234,444,79;2=...;views=labels;step=4"): the figure the page opens on, which
   // is no step, or the one the address was changed to, a step when it shows another figure, with
-  // the views its lesson keeps. A fragment that does not read leaves the figure as it was.
+  // the views its lesson keeps. A fragment that does not read leaves the figure as it was. The
+  // "embed" part is the one the page opened on, and its link keeps it.
   TLinkRead OpenLink(const std::string& Fragment);
   TLinkRead FollowLink(const std::string& Fragment);
   // The parts the last link opened or followed left out, each with why.
@@ -240,10 +249,15 @@ public:
   [[nodiscard]] std::string Svg(const std::string& Title, const std::string& Description) const;
   [[nodiscard]] std::string TikzPicture(const std::string& Title) const;
 
-  // The surface's short name (with the step shown, while the steps are), and the figure in
-  // sentences with the views shown.
+  // The surface's short name with the selected circle (and the step shown, while the steps
+  // are), the figure in sentences with the views shown, and what a key on the selected circle
+  // changed (see DescribeSelected). SettledCount grows whenever the figure to tell was renewed:
+  // at the end of each edit and at each key that changed the figure (see
+  // TEditSession::SettledCount).
   [[nodiscard]] std::string FigureName() const;
   [[nodiscard]] std::string DescribeFigure() const;
+  [[nodiscard]] std::string DescribeSelected() const;
+  [[nodiscard]] unsigned SettledCount() const { return Session.SettledCount(); }
 
   // All that the figure shows, as text, for two builds to compare: the circles, the tangents,
   // the red line, the drag and the selection.
@@ -267,6 +281,7 @@ private:
   TEditSession Session;
   TPageHistory History;
   TCursorRequest Cursor;
+  TLinkParts LinkParts;
   TViews Views;
   TFigureWords Words;
   TViewWords ViewWords;

@@ -5,6 +5,7 @@
 // English from the module.
 
 #include "figure/Designed.h"
+#include "format/FigureText.h"
 #include "geometry/UGeometry.h"
 #include "web/WordFields.h"
 
@@ -35,8 +36,9 @@ std::string Quoted(const std::string& Text) {
 
 int main() {
   std::printf("{\"surfaceSide\": %d, \"formWidth\": %d, \"formHeight\": %d, "
-              "\"coordinateLimit\": %d, \"words\": {",
-              kPaintBoxSide, kDesignedClientWidth, kDesignedClientHeight, kCoordinateLimit);
+              "\"coordinateLimit\": %d, \"figureFileLimit\": %zu, \"words\": {",
+              kPaintBoxSide, kDesignedClientWidth, kDesignedClientHeight, kCoordinateLimit,
+              kFigureTextMaxSize);
   std::string Open;
   std::string Words;
   ForEachEnglishWord([&](const char* Group, const char* Name, const std::string& English) {

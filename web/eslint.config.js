@@ -34,6 +34,10 @@ module.exports = [
     },
   },
   {
+    files: ["site/sw.js"],
+    languageOptions: { globals: globals.serviceworker },
+  },
+  {
     // Node's, and the functions the tests and the benchmark run inside the page.
     files: ["tools/**/*.js", "test/**/*.js", "bench/**/*.js", "eslint-rules/**/*.js", "eslint.config.js"],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },

@@ -47,9 +47,8 @@ void CheckRefusal(std::string_view Bytes, const TFigureTextRefusal& R) {
   } else {
     Check(R.Line == 0 && R.Column == 0, "only a syntax error has a place", Fault);
   }
-  Check(R.Explanation.empty() != (R.Fault == TFigureTextFault::Syntax),
-        "a syntax error, and only one, has the reader's words", Fault);
-  Check(R.Explanation.size() < 400, "the reader's words quote little of the text", R.Explanation);
+  Check(R.Fault != TFigureTextFault::Syntax || R.Value.Written.size() < 400,
+        "a syntax error quotes little of the text", R.Value.Written);
   switch (R.Fault) {
   case TFigureTextFault::TooLarge:
     Check(R.Count == static_cast<int64_t>(Bytes.size()) && Bytes.size() > kFigureTextMaxSize,

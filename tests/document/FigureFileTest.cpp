@@ -56,8 +56,7 @@ void Write(const QString& Path, const QByteArray& Bytes) {
 }
 
 // The words this program gives a fault beyond the details every case is checked for, by the
-// name of the shared file. What a syntax error says past its line and column is the JSON
-// reader's.
+// name of the shared file; a syntax error's are the program's too, never the JSON reader's.
 struct TWords {
   const char* Case;
   std::vector<const char*> Mentions;
@@ -104,6 +103,16 @@ const TWords kWords[] = {
     {"BeyondSixtyFourBits", {"99999999999999999999, outside the range"}},
     {"LaterCircleBroken", {"circle 3: \"r\" is 2, outside"}},
     {"LargerThanOneMebibyte", {"too large", "1048577 bytes", "at most 1 MiB"}},
+    {"PlainText", {"line 1, column 3: \u201cth\u201d where a value belongs"}},
+    {"CutShort", {"the text ends before the figure does"}},
+    {"NulByte", {"a NUL byte"}},
+    {"InvalidUtf8", {"a byte that is not UTF-8"}},
+    {"PartOfAByteOrderMark", {"a byte that is not UTF-8"}},
+    {"ControlCharacterInAText", {"the control character U+0009", "written as an escape"}},
+    {"LoneSurrogate", {"the escape \u201c\\ud800\u201d, which JSON does not have"}},
+    {"SyntaxErrorOnLineThree", {"\u201c1\u201d where a colon, a comma or a closing bracket"}},
+    {"GarbageAfterTheObject", {"\u201cx\u201d after the end of the figure"}},
+    {"HugeExponent", {"the number 1e400, which is too large"}},
 };
 
 class BadFigureFile : public testing::TestWithParam<TBadFigureFile> {
@@ -136,6 +145,8 @@ protected:
     if (Words != std::end(kWords))
       for (const char* Mention : Words->Mentions)
         ExpectMention(QString::fromUtf8(Mention));
+    for (const char* Reader : {"last read", "syntax error", "parse", "unexpected"})
+      EXPECT_FALSE(Message.contains(QLatin1String(Reader))) << Message.toStdString();
   }
 };
 

@@ -281,6 +281,12 @@ const TScript Scripts[] = {
      {Of(TType::Animate), Frame(900), Of(TType::Random)},
      {{2, E::Animate, 0}, {2, E::RandomCircles, 0}}},
     {"finishing with nothing under way finishes nothing", TwoCircles, {Of(TType::Finish)}, {}},
+    // A new figure's lines are zero segments and a reset one's are unset: neither shows.
+    {"reset of a new figure is no step", [] { return TFigure{}; }, {Of(TType::Reset)}, {}},
+    {"reset of a new figure with a circle is a step",
+     [] { return TFigure{}; },
+     {Press(200, 200), Release(), Of(TType::Reset), Of(TType::Reset)},
+     {{1, E::NewCircle, 1}, {2, E::Reset, 0}}},
 
     // A figure put in place (a file opened, undo, redo) drops what goes on, as no step.
     {"a figure put in place drops the run",
@@ -419,6 +425,185 @@ TEST(EditSession, ACircleTypedInIsOneStep) {
   ASSERT_TRUE(Session.IsDragging());
   EXPECT_TRUE(Session.SetCircle(1, MakeCircle(1, 1, 10)).empty());
   EXPECT_TRUE(Session.IsDragging());
+}
+
+TEST(EditSession, ANewSessionsResetIsNoStep) {
+  TEditSession Session;
+  EXPECT_TRUE(Session.Reset().empty());
+  EXPECT_EQ(Session.Figure().CircleCount, 0);
+}
+
+// Where the cursor cannot be moved, and for a pen or a finger, every move counts from where the
+// press asked the cursor to go: the radius follows the pointer's movement, with no jump.
+struct TPointerCase {
+  const char* Name;
+  TFigure (*Start)();
+  TPress Press;
+  bool CursorMovable;
+  std::vector<TPoint> Moves;
+  // The circle the gesture left, and how many there are.
+  int Circle;
+  TCircle Left;
+  int Count;
+};
+
+TFigure OneCircle() {
+  return MakeFigure({{200, 200, 20}});
+}
+TFigure TwoClose() {
+  return MakeFigure({{100, 100, 40}, {120, 100, 40}}, TLines::Built);
+}
+TFigure LargeCircle() {
+  return MakeFigure({{200, 200, 80}});
+}
+
+// A phone's surface 390 CSS pixels wide: 569 / 390 surface pixels to each, a reach of 29.
+constexpr TFloat kPhonePixel = 569.0 / 390.0;
+constexpr TPress Mouse(int32_t X, int32_t Y) {
+  return {TMouseButton::Left, X, Y, TPointer::Mouse, 1};
+}
+constexpr TPress Finger(int32_t X, int32_t Y, TFloat ScreenPixel = kPhonePixel) {
+  return {TMouseButton::Left, X, Y, TPointer::Touch, ScreenPixel};
+}
+
+const TPointerCase PointerCases[] = {
+    {"a moved cursor: the designed rule from the pointer itself",
+     OneCircle,
+     Mouse(210, 200),
+     true,
+     {{211, 200}},
+     1,
+     {200, 200, 11},
+     1},
+    {"a cursor that stays: the radius follows from the rim",
+     OneCircle,
+     Mouse(210, 200),
+     false,
+     {{211, 200}},
+     1,
+     {200, 200, 21},
+     1},
+    {"a cursor that stays: a new circle grows from its rim",
+     OneCircle,
+     Mouse(400, 400),
+     false,
+     {{400, 400}, {410, 400}},
+     2,
+     {400, 400, 14},
+     2},
+    {"a cursor that stays: the centre still jumps to a press beside it",
+     OneCircle,
+     Mouse(203, 200),
+     false,
+     {{213, 205}},
+     1,
+     {213, 205, 20},
+     1},
+    {"a finger beside a centre moves it without a jump",
+     LargeCircle,
+     Finger(203, 200),
+     true,
+     {{213, 205}},
+     1,
+     {210, 205, 80},
+     1},
+    {"a finger by a phone's reach from the centre moves it",
+     LargeCircle,
+     Finger(225, 200),
+     true,
+     {{226, 200}},
+     1,
+     {201, 200, 80},
+     1},
+    {"a finger by the same pixels on a wide screen resizes",
+     LargeCircle,
+     Finger(225, 200, 1),
+     true,
+     {{226, 200}},
+     1,
+     {200, 200, 81},
+     1},
+    {"a finger outside the rim resizes from the rim",
+     LargeCircle,
+     Finger(283, 200),
+     true,
+     {{284, 200}},
+     1,
+     {200, 200, 81},
+     1},
+    {"the mouse outside the rim makes a new circle",
+     LargeCircle,
+     Mouse(283, 200),
+     true,
+     {{290, 200}},
+     2,
+     {283, 200, 7},
+     2},
+    {"a finger takes the nearest centre",
+     TwoClose,
+     Finger(115, 100),
+     true,
+     {{115, 110}},
+     2,
+     {120, 110, 40},
+     2},
+    {"a finger on empty ground makes a circle",
+     OneCircle,
+     Finger(400, 400),
+     true,
+     {{410, 400}},
+     2,
+     {400, 400, 14},
+     2},
+};
+
+TEST(EditSession, AMoveCountsFromWhereThePressSentTheCursor) {
+  for (const TPointerCase& C : PointerCases) {
+    TEditSession Session;
+    Session.SetCursorMovable(C.CursorMovable);
+    Session.SetFigure(C.Start());
+    TCursorRequest Cursor;
+    ASSERT_TRUE(Session.Press(C.Press, Cursor).empty()) << C.Name;
+    for (const TPoint& P : C.Moves)
+      Session.Move(P.X, P.Y);
+    (void)Session.Release();
+    const TFigure& F = Session.Figure();
+    EXPECT_EQ(F.CircleCount, C.Count) << C.Name;
+    EXPECT_EQ(F.Circles[C.Circle], C.Left) << C.Name;
+  }
+}
+
+TEST(EditSession, ASecondTapOnTheCircleATapMadeMakesNothing) {
+  TEditSession Session;
+  TCursorRequest Cursor;
+  std::vector<TEditKind> Steps;
+  for (const TPoint& Tap : {TPoint{300, 300}, TPoint{301, 300}, TPoint{300, 300}}) {
+    ASSERT_TRUE(Session.Press(Finger(Tap.X, Tap.Y), Cursor).empty());
+    for (const TFigureEdit& Edit : Session.Release())
+      Steps.push_back(Edit.Kind);
+  }
+  EXPECT_EQ(Steps, std::vector<TEditKind>{TEditKind::NewCircle});
+  EXPECT_EQ(Session.Figure().CircleCount, 1);
+  EXPECT_EQ(Session.Figure().Circles[1], (TCircle{300, 300, 4}));
+}
+
+TEST(EditSession, AGestureGivenUpLeavesTheFigureAsThePressFoundIt) {
+  for (const TPress& P : {Finger(300, 300), Finger(100, 100), Mouse(450, 120), Mouse(110, 100)}) {
+    TEditSession Session;
+    Session.SetFigure(ThreeCircles());
+    const unsigned Settled = Session.SettledCount();
+    TCursorRequest Cursor;
+    (void)Session.Press(P, Cursor);
+    Session.Move(P.X + 40, P.Y + 30);
+    ASSERT_FALSE(SameShownFigure(Session.Figure(), ThreeCircles())) << P.X;
+    Session.CancelGesture();
+    EXPECT_FALSE(Session.IsDragging());
+    EXPECT_TRUE(SameShownFigure(Session.Figure(), ThreeCircles())) << P.X;
+    EXPECT_NE(Session.SettledCount(), Settled) << "the gesture ended";
+    Session.Move(P.X + 80, P.Y);
+    EXPECT_TRUE(Session.Release().empty()) << "no step";
+    EXPECT_TRUE(SameShownFigure(Session.Figure(), ThreeCircles())) << P.X;
+  }
 }
 
 } // namespace

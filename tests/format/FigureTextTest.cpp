@@ -51,6 +51,18 @@ constexpr std::pair<const char*, TFigureTextFault> kFaultNames[] = {
     {"LessonStepOutOfRange", TFigureTextFault::LessonStepOutOfRange},
 };
 
+constexpr std::pair<const char*, TFigureTextSyntax> kSyntaxNames[] = {
+    {"EndsEarly", TFigureTextSyntax::EndsEarly},
+    {"NulByte", TFigureTextSyntax::NulByte},
+    {"NotUtf8", TFigureTextSyntax::NotUtf8},
+    {"ControlCharacter", TFigureTextSyntax::ControlCharacter},
+    {"BadEscape", TFigureTextSyntax::BadEscape},
+    {"NotAValue", TFigureTextSyntax::NotAValue},
+    {"Misplaced", TFigureTextSyntax::Misplaced},
+    {"AfterTheEnd", TFigureTextSyntax::AfterTheEnd},
+    {"NumberTooLarge", TFigureTextSyntax::NumberTooLarge},
+};
+
 constexpr std::pair<const char*, TFigureTextValueKind> kValueKindNames[] = {
     {"number", TFigureTextValueKind::Number}, {"text", TFigureTextValueKind::Text},
     {"true", TFigureTextValueKind::True},     {"false", TFigureTextValueKind::False},
@@ -80,9 +92,12 @@ std::optional<TFigureTextRefusal> ExpectedRefusal(const TBadFigureFile& Case) {
   const std::optional<TFigureTextFault> Fault = Named(kFaultNames, Case.Fault);
   const std::optional<TFigureTextValueKind> Kind =
       Named(kValueKindNames, Case.ValueKind.value_or("null"));
-  if (!Fault || !Kind)
+  const std::optional<TFigureTextSyntax> Syntax =
+      Named(kSyntaxNames, Case.Syntax.value_or("EndsEarly"));
+  if (!Fault || !Kind || !Syntax)
     return std::nullopt;
   Refusal.Fault = *Fault;
+  Refusal.Syntax = *Syntax;
   Refusal.Line = Case.Line.value_or(0);
   Refusal.Column = Case.Column.value_or(0);
   Refusal.Key = Case.Key.value_or("");
@@ -107,14 +122,9 @@ TEST_P(BadFigureText, IsRefusedForItsFaultWithItsDetails) {
   ASSERT_TRUE(Expected) << "the index names an unknown fault or kind of value";
   const TFigureTextRead Read = ReadFigureText(Case.Bytes);
   ASSERT_FALSE(Read.Ok);
-  TFigureTextRefusal Refusal = Read.Refusal;
-  if (Refusal.Fault == TFigureTextFault::Syntax) {
-    // The words are the JSON reader's; the place is told apart, in characters.
-    EXPECT_FALSE(Refusal.Explanation.empty());
-    EXPECT_EQ(Refusal.Explanation.find("column"), std::string::npos) << Refusal.Explanation;
-    Refusal.Explanation.clear();
-  }
-  EXPECT_EQ(Refusal, *Expected);
+  EXPECT_EQ(Read.Refusal, *Expected);
+  EXPECT_EQ(Case.Syntax.has_value(), Read.Refusal.Fault == TFigureTextFault::Syntax)
+      << "a syntax error's kind is in the index";
   EXPECT_EQ(Read.Figure.CircleCount, 0) << "a refused text hands out no figure";
 }
 
@@ -176,9 +186,13 @@ TEST(FigureTextSyntaxError, QuotesTheTextShortened) {
   EXPECT_EQ(Read.Refusal.Fault, TFigureTextFault::Syntax);
   EXPECT_EQ(Read.Refusal.Line, 1);
   EXPECT_EQ(Read.Refusal.Column, static_cast<int64_t>(Start.size()) + 100'000 + 1);
-  EXPECT_LT(Read.Refusal.Explanation.size(), 200u) << Read.Refusal.Explanation;
-  EXPECT_NE(Read.Refusal.Explanation.find("'\"" + std::string(23, 'a') + "...'"), std::string::npos)
-      << Read.Refusal.Explanation;
+  EXPECT_EQ(Read.Refusal.Syntax, TFigureTextSyntax::EndsEarly);
+  EXPECT_EQ(Read.Refusal.Value.Written, "") << "nothing after the end to quote";
+  // A number that runs on is quoted shortened.
+  const TFigureTextRead Number = ReadFigureText(std::string(100'000, '9'));
+  ASSERT_FALSE(Number.Ok);
+  EXPECT_EQ(Number.Refusal.Syntax, TFigureTextSyntax::NumberTooLarge);
+  EXPECT_EQ(Number.Refusal.Value.Written, std::string(24, '9') + "...");
 }
 
 // The JSON reader takes a NUL byte for the end of its input; the refusal says what it is.
@@ -188,7 +202,7 @@ TEST(FigureTextSyntaxError, NamesANulByte) {
     const TFigureTextRead Read = ReadFigureText(Bytes);
     ASSERT_FALSE(Read.Ok);
     EXPECT_EQ(Read.Refusal.Fault, TFigureTextFault::Syntax);
-    EXPECT_NE(Read.Refusal.Explanation.find("NUL"), std::string::npos) << Read.Refusal.Explanation;
+    EXPECT_EQ(Read.Refusal.Syntax, TFigureTextSyntax::NulByte);
   }
 }
 
@@ -378,7 +392,7 @@ void PrintTo(const TFigureTextRefusal& Refusal, std::ostream* Out) {
        << Refusal.Column << " key \"" << Refusal.Key << "\" value "
        << NameOf(kValueKindNames, Refusal.Value.Kind) << " \"" << Refusal.Value.Written
        << "\" circle " << Refusal.Circle << " count " << Refusal.Count << " range " << Refusal.Low
-       << ".." << Refusal.High << " \"" << Refusal.Explanation << "\"";
+       << ".." << Refusal.High << " syntax " << NameOf(kSyntaxNames, Refusal.Syntax);
 }
 
 // What a file holds reaches a message with its marks of direction as escapes, on every front end:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ struct TDetails {
   TFigureTextFault Fault = TFigureTextFault::Empty;
   int64_t Line = 0;
   int64_t Column = 0;
-  std::string Explanation = "";
+  TFigureTextSyntax Syntax = TFigureTextSyntax::EndsEarly;
   std::string Key = "";
   TFigureTextValue Value = {};
   int Circle = 0;
@@ -37,8 +38,7 @@ struct TDetails {
 };
 
 TFigureTextRefusal Refusal(const TDetails& D) {
-  return {D.Fault, D.Line,   D.Column, D.Explanation, D.Key,
-          D.Value, D.Circle, D.Count,  D.Low,         D.High};
+  return {D.Fault, D.Line, D.Column, D.Syntax, D.Key, D.Value, D.Circle, D.Count, D.Low, D.High};
 }
 
 struct TFaultWords {
@@ -54,8 +54,56 @@ const std::vector<TFaultWords> kFaults = {
     {{.Fault = TFigureTextFault::Syntax,
       .Line = 3,
       .Column = 14,
-      .Explanation = "syntax error while parsing value - unexpected '}'"},
-     "line 3, column 14: syntax error while parsing value - unexpected '}'"},
+      .Syntax = TFigureTextSyntax::EndsEarly},
+     "line 3, column 14: the text ends before the figure does"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::NulByte},
+     "line 3, column 14: a NUL byte, which a text file does not hold"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::NotUtf8},
+     "line 3, column 14: a byte that is not UTF-8"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::ControlCharacter,
+      .Value = Text("U+0009")},
+     "line 3, column 14: the control character U+0009 inside quotation marks, where it must be "
+     "written as an escape"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::BadEscape,
+      .Value = Text("\\ud800")},
+     "line 3, column 14: the escape \u201c\\ud800\u201d, which JSON does not have"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::NotAValue,
+      .Value = Text("}")},
+     "line 3, column 14: \u201c}\u201d where a value belongs: a number, a text in quotation marks, "
+     "true, false, null, a list or an object"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::Misplaced,
+      .Value = Text("1")},
+     "line 3, column 14: \u201c1\u201d where a colon, a comma or a closing bracket belongs"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::AfterTheEnd,
+      .Value = Text("x")},
+     "line 3, column 14: \u201cx\u201d after the end of the figure"},
+    {{.Fault = TFigureTextFault::Syntax,
+      .Line = 3,
+      .Column = 14,
+      .Syntax = TFigureTextSyntax::NumberTooLarge,
+      .Value = Text("1e400")},
+     "line 3, column 14: the number 1e400, which is too large"},
     {{.Fault = TFigureTextFault::TooDeep, .Line = 1, .Column = 1026},
      "line 1, column 1026: lists and objects are nested more than 1024 deep"},
     {{.Fault = TFigureTextFault::NotAnObject, .Value = {TFigureTextValueKind::List, ""}},
@@ -98,7 +146,16 @@ const std::vector<TFaultWords> kFaults = {
 };
 
 TEST(FigureTextWords, EveryFaultInItsOwnTemplateWithItsDetails) {
-  ASSERT_EQ(kFaults.size(), static_cast<std::size_t>(TFigureTextFault::WrongCircleCount) + 1);
+  // Every fault, and every reason a text is not JSON, has its case.
+  std::set<TFigureTextFault> Faults;
+  std::set<TFigureTextSyntax> Syntaxes;
+  for (const TFaultWords& Case : kFaults) {
+    Faults.insert(Case.Refusal.Fault);
+    if (Case.Refusal.Fault == TFigureTextFault::Syntax)
+      Syntaxes.insert(Case.Refusal.Syntax);
+  }
+  ASSERT_EQ(Faults.size(), static_cast<std::size_t>(TFigureTextFault::WrongCircleCount) + 1);
+  ASSERT_EQ(Syntaxes.size(), static_cast<std::size_t>(TFigureTextSyntax::NumberTooLarge) + 1);
   for (const TFaultWords& Case : kFaults) {
     const TFigureTextRefusal R = Refusal(Case.Refusal);
     EXPECT_EQ(FigureTextFaultWords(R, {}), Case.Words);
@@ -107,16 +164,24 @@ TEST(FigureTextWords, EveryFaultInItsOwnTemplateWithItsDetails) {
     EXPECT_EQ(SaveRefusalWords("fig.monge", R, {}),
               "cannot save \u201cfig.monge\u201d: " + std::string(Case.Words) + ".");
   }
-  // Each takes its fault's own template, which follow the sentences in the faults' order: with
-  // each template marked by its place, the words are the fault's template whole.
+  // Each takes its fault's own template, which follow the sentences in the faults' order (a
+  // syntax error's followed by those of its reasons, in their order): with each template marked
+  // by its place, the words are the fault's template whole, a syntax error's reason inside it.
   TFigureTextWords Marked;
   for (std::size_t I = 0; I < kFigureTextWordTemplates.size(); ++I)
     Marked.*kFigureTextWordTemplates[I] = "<" + std::to_string(I) + ":%1|%2|%3|%4|%5>";
+  const int SyntaxAt = 2 + static_cast<int>(TFigureTextFault::Syntax);
+  const int Reasons = static_cast<int>(TFigureTextSyntax::NumberTooLarge) + 1;
   for (const TFaultWords& Case : kFaults) {
     const std::string Words = FigureTextFaultWords(Refusal(Case.Refusal), Marked);
-    const std::string Own = "<" + std::to_string(2 + static_cast<int>(Case.Refusal.Fault)) + ":";
-    EXPECT_EQ(Words.rfind(Own, 0), 0u) << Words;
+    const int Fault = static_cast<int>(Case.Refusal.Fault);
+    const int At = 2 + Fault + (Case.Refusal.Fault > TFigureTextFault::Syntax ? Reasons : 0);
+    EXPECT_EQ(Words.rfind("<" + std::to_string(At) + ":", 0), 0u) << Words;
     EXPECT_EQ(Words.back(), '>') << Words;
+    if (Case.Refusal.Fault == TFigureTextFault::Syntax) {
+      const int Reason = SyntaxAt + 1 + static_cast<int>(Case.Refusal.Syntax);
+      EXPECT_NE(Words.find("|<" + std::to_string(Reason) + ":"), std::string::npos) << Words;
+    }
   }
 }
 
@@ -178,8 +243,11 @@ TEST(FigureTextWords, MarksOfDirectionAreShownAsEscapes) {
   const TFigureTextRefusal Syntax = Refusal({.Fault = TFigureTextFault::Syntax,
                                              .Line = 1,
                                              .Column = 12,
-                                             .Explanation = "last read: '\u2066\u200F'"});
-  EXPECT_EQ(FigureTextFaultWords(Syntax, {}), "line 1, column 12: last read: '\\u2066\\u200F'");
+                                             .Syntax = TFigureTextSyntax::Misplaced,
+                                             .Value = Text("\u2066\u200F")});
+  EXPECT_EQ(FigureTextFaultWords(Syntax, {}),
+            "line 1, column 12: \u201c\\u2066\\u200F\u201d where a "
+            "colon, a comma or a closing bracket belongs");
   const std::string Marks(23, 'a');
   EXPECT_EQ(FigureTextFaultWords(Refusal({.Fault = TFigureTextFault::FieldNotWhole,
                                           .Key = "x",

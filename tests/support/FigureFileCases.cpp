@@ -131,7 +131,8 @@ std::vector<TBadFigureFile> BadFigureFiles() {
           return Problem.empty() ? std::string("no fault is given") : Problem;
         Case.Fault = *Fault;
         if (Take(Entry, "line", Case.Line, Problem) &&
-            Take(Entry, "column", Case.Column, Problem) && Take(Entry, "key", Case.Key, Problem) &&
+            Take(Entry, "column", Case.Column, Problem) &&
+            Take(Entry, "syntax", Case.Syntax, Problem) && Take(Entry, "key", Case.Key, Problem) &&
             Take(Entry, "value_kind", Case.ValueKind, Problem) &&
             Take(Entry, "value", Case.Value, Problem) &&
             Take(Entry, "circle", Case.Circle, Problem) &&

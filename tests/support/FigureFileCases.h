@@ -20,9 +20,10 @@ struct TBadFigureFile {
   // What is wrong with the fixture itself, or empty.
   std::string Problem;
   // The fault as format/FigureText.h names it (TFigureTextFault), and its details; a detail the
-  // index leaves out is one the refusal does not give. For a syntax error only where it is: the
-  // words are the JSON reader's.
+  // index leaves out is one the refusal does not give. A syntax error's kind (TFigureTextSyntax)
+  // comes with the quote of the text as its value, a text.
   std::string Fault;
+  std::optional<std::string> Syntax;
   std::optional<int64_t> Line;
   std::optional<int64_t> Column;
   std::optional<std::string> Key;

@@ -26,6 +26,7 @@ template <typename TEnum> void ExpectNamedThrough(TEnum Last) {
 
 TEST(BoundNames, EveryValueHasOneNameOfItsOwn) {
   ExpectNamedThrough(TMouseButton::Middle);
+  ExpectNamedThrough(TPointer::Touch);
   ExpectNamedThrough(TEditKey::Other);
   ExpectNamedThrough(TCursorRequest::TKind::MoveTo);
   ExpectNamedThrough(TLinkProblem::RadiusOutOfRange);

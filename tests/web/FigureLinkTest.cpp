@@ -26,6 +26,15 @@ TEST(FigureLink, ReadsTheCirclesInTheirOrder) {
       {"1=234,444,79", {{234, 444, 79}}},
       {"#1=-1000000,1000000,4", {{-1000000, 1000000, 4}}},
       {"#1=0,-0,2828427;2=5,6,7", {{0, 0, 2828427}, {5, 6, 7}}},
+      // As chat and mail programs pass a link on.
+      {"#1=1,2,30;", {{1, 2, 30}}},
+      {"#;1=1,2,30;;", {{1, 2, 30}}},
+      {"#1=1, 2, 30; 2=5,6,7", {{1, 2, 30}, {5, 6, 7}}},
+      {"#1=1%2C2%2c30%3B2%3D5,6,7", {{1, 2, 30}, {5, 6, 7}}},
+      {"#1=1%20,2,30", {{1, 2, 30}}},
+      {"#1=1,2,30&utm_source=chat&utm_medium=mail", {{1, 2, 30}}},
+      {"#1=1,2,30?fbclid=IwAR0", {{1, 2, 30}}},
+      {"#1=1,2,30;embed", {{1, 2, 30}}},
   };
   for (const TGoodLink& C : Cases) {
     std::vector<TCircle> Circles{{9, 9, 9}};
@@ -49,9 +58,6 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
   const TBadLink Cases[] = {
       {"#1=1,2", Malformed, 1},
       {"#1=1,2,3,4", Malformed, 1},
-      {"#1=1,2,30;", Malformed, 2},
-      {"#;1=1,2,30", Malformed, 1},
-      {"#1=1, 2,30", Malformed, 1},
       {"#1=+1,2,30", Malformed, 1},
       {"#1=1.5,2,30", Malformed, 1},
       {"#1=1e3,2,30", Malformed, 1},
@@ -62,14 +68,18 @@ TEST(FigureLink, RefusesWhatTheFileFormatRefusesAndSaysWhere) {
       {"#1=1,2,30;2=1,2", Malformed, 2},
       {"#1=1,2,30;x2=1,2,3;-2=1,2,3", Numbering, 2},
       {"#1:1,2,30", Malformed, 1},
-      {"#1=1%2C2,30", Malformed, 1},
-      {"#1=99999999999999999999,2,30", Malformed, 1},
+      {"#1=1,2,30%", Malformed, 1},
+      {"#1=%2B1,2,30", Malformed, 1},
       {"#2=1,2,30", Numbering, 1},
       {"#1=1,2,30;3=1,2,30", Numbering, 2},
       {"#1=1,2,30;1=1,2,30", Numbering, 2},
       {"#1=1,2,30;2=1,2,30;3=1,2,30;4=1,2,30", TooManyCircles, 0},
       {"#1=1000001,2,30", CoordinateOutOfRange, 1},
       {"#1=1,-1000001,30", CoordinateOutOfRange, 1},
+      // A number too long for any type still gets the range's message.
+      {"#1=99999999999999999999,2,30", CoordinateOutOfRange, 1},
+      {"#1=1,-99999999999999999999,30", CoordinateOutOfRange, 1},
+      {"#1=1,2,99999999999999999999", RadiusOutOfRange, 1},
       {"#1=1,2,30;2=1,2,3", RadiusOutOfRange, 2},
       {"#1=1,2,2828428", RadiusOutOfRange, 1},
       {"#1=1,2,-5", RadiusOutOfRange, 1},
@@ -118,6 +128,8 @@ TEST(FigureLink, KeepsTheLessonBesideTheCircles) {
        {},
        {{StepNotWhole, "step"}, {UnknownPart, "plane"}}},
       {"#x=1,2,30", 0, false, {}, {{UnknownPart, "x"}}},
+      // "embed" is a word alone; given a value it is a part the page does not know.
+      {"#1=1,2,30;embed=yes", 1, false, {}, {{UnknownPart, "embed"}}},
       // The last of a part given twice counts.
       {"#views=axes;views=labels;step=2;step=5",
        0,
@@ -154,11 +166,11 @@ TEST(FigureLink, KeepsTheLessonBesideTheCircles) {
 TEST(FigureLink, EveryLessonComesBackFromItsLink) {
   const TFigure F = MakeFigure({{234, 444, 79}, {401, 247, 35}});
   TLesson Lesson;
-  EXPECT_EQ(WriteFigureLink(F, Lesson), "#1=234,444,79;2=401,247,35");
+  EXPECT_EQ(WriteFigureLink(F, {.Lesson = Lesson}), "#1=234,444,79;2=401,247,35");
   Lesson.Views = {.Labels = true, .ThickLines = true, .Construction = true, .ConstructionStep = 6};
-  EXPECT_EQ(WriteFigureLink(F, Lesson),
+  EXPECT_EQ(WriteFigureLink(F, {.Lesson = Lesson}),
             "#1=234,444,79;2=401,247,35;views=labels,thick,construction;step=6");
-  EXPECT_EQ(WriteFigureLink(TFigure{}, {{.ConstructionStep = 3}}), "#step=3");
+  EXPECT_EQ(WriteFigureLink(TFigure{}, {.Lesson = {{.ConstructionStep = 3}}}), "#step=3");
   std::mt19937 Random(5);
   for (int N = 0; N < 300; ++N) {
     const TLesson Each = RandomLesson(Random);
@@ -166,11 +178,27 @@ TEST(FigureLink, EveryLessonComesBackFromItsLink) {
     TLinkParts Parts;
     TLinkProblem Problem;
     int Entry;
-    ASSERT_TRUE(ReadFigureLink(WriteFigureLink(F, Each), Circles, Parts, Problem, Entry));
-    EXPECT_EQ(Parts.Lesson, Each) << WriteFigureLink(F, Each);
+    ASSERT_TRUE(
+        ReadFigureLink(WriteFigureLink(F, {.Lesson = Each}), Circles, Parts, Problem, Entry));
+    EXPECT_EQ(Parts.Lesson, Each) << WriteFigureLink(F, {.Lesson = Each});
     EXPECT_EQ(Parts.HasLesson, !IsDesignedLesson(Each));
     EXPECT_TRUE(Parts.Notes.empty());
   }
+}
+
+TEST(FigureLink, EmbedIsAPartOfTheLinkWithOrWithoutAFigure) {
+  for (const char* Fragment :
+       {"#embed", "#1=1,2,30;embed", "#embed;1=1,2,30", "#1=1,2,30;embed;"}) {
+    std::vector<TCircle> Circles;
+    TLinkParts Parts;
+    TLinkProblem Problem;
+    int Entry;
+    ASSERT_TRUE(ReadFigureLink(Fragment, Circles, Parts, Problem, Entry)) << Fragment;
+    EXPECT_TRUE(Parts.Embed) << Fragment;
+  }
+  TFigure F = MakeFigure({{1, 2, 30}});
+  EXPECT_EQ(WriteFigureLink(F, {.Embed = true}), "#1=1,2,30;embed");
+  EXPECT_EQ(WriteFigureLink(TFigure{}, {.Embed = true}), "#embed");
 }
 
 TEST(FigureLink, EveryFigureComesBackFromItsLink) {

@@ -25,10 +25,12 @@ TEST(Page, AGestureIsOneStepWhenItChangedTheFigure) {
   TPage Page;
   EXPECT_EQ(Page.Press(TMouseButton::Left, 100, 100), kRedraw);
   EXPECT_EQ(Page.CursorRequest().Kind, TCursorRequest::TKind::ShiftBy);
-  for (int X = 101; X <= 140; ++X)
+  for (int X = 101; X <= 136; ++X)
     Page.Move(X, 100);
   EXPECT_EQ(Page.Release(), kStep);
   EXPECT_EQ(Page.UndoName(), "New Circle 1");
+  // The page cannot move the cursor onto the new circle's rim, 4 pixels right of the press: the
+  // moves count from there all the same.
   EXPECT_EQ(Page.Circles(), (std::vector<TCircle>{{100, 100, 40}}));
 
   // A press by the centre and a release where it was moves nothing: no step.
@@ -294,11 +296,12 @@ TEST(PageFiles, ARefusedFileChangesNothingAndSaysWhy) {
   EXPECT_EQ(Page.Circles(), kThree);
   EXPECT_FALSE(Page.CanUndo());
 
-  // A syntax error's place and the reader's words; text in UTF-16 named as such, with a mark or
-  // without.
-  EXPECT_EQ(Page.OpenFigureText("broken.monge", "{\n  \"format\": }").Note,
-            "cannot open \u201cbroken.monge\u201d: line 2, column 14: syntax error while parsing "
-            "value - unexpected '}'; expected '[', '{', or a literal.");
+  // A syntax error's place and what is wrong there; text in UTF-16 named as such, with a mark
+  // or without.
+  EXPECT_EQ(
+      Page.OpenFigureText("broken.monge", "{\n  \"format\": }").Note,
+      "cannot open \u201cbroken.monge\u201d: line 2, column 14: \u201c}\u201d where a value "
+      "belongs: a number, a text in quotation marks, true, false, null, a list or an object.");
   EXPECT_EQ(Page.OpenFigureText("wide.monge", std::string("{\0}\0", 4)).Note,
             "cannot open \u201cwide.monge\u201d: it is UTF-16 text, not UTF-8.");
   EXPECT_EQ(Page.Circles(), kThree);

@@ -117,22 +117,47 @@ function Controls(words) {
     $("circle-set").textContent = tr("CircleSet");
     $("circle-cancel").textContent = tr("CircleCancel");
     $("language-label").textContent = tr("Language");
-    ShrinkToFit($("memo"), (e) => e.scrollHeight <= e.clientHeight);
-    for (const id of ["makerand", "reset"])
-      ShrinkToFit($(id), (e) => e.scrollWidth <= e.clientWidth);
+    FitWords();
     if (screen)
       screen.LanguageChanged();
   }
 
-  // The form at the viewport's width when that is narrower than the designed form; the canvas
-  // keeps the surface's own pixels and gets as many device pixels as it covers.
+  // The layout the screen has room for: the designed form where it is wide enough, else one for
+  // a phone held upright or on its side; in a course page's frame the surface alone. The canvas
+  // gets as many device pixels as the surface covers.
+  let embedded = false;
+  function Layout(width, height) {
+    if (embedded)
+      return "embed";
+    if (width >= Facts.formWidth)
+      return "designed";
+    return width > height ? "landscape" : "phone";
+  }
+  // What the surface's side is in CSS pixels in each layout; the designed one is the form's.
+  function Side(layout, width, height) {
+    const kept = Array.from(document.querySelectorAll(".embed-keep")).reduce((sum, e) => sum + e.offsetHeight, 0);
+    switch (layout) {
+    case "phone": return width;
+    case "landscape": return Math.min(height, Math.floor(width * 0.6));
+    case "embed": return Math.max(1, Math.min(width, height - kept));
+    default: return Facts.surfaceSide;
+    }
+  }
   function Fit() {
-    const width = document.documentElement.clientWidth || window.innerWidth;
-    const scale = Math.min(1, width / Facts.formWidth);
-    $("form").style.transform = scale < 1 ? `scale(${scale})` : "";
-    $("fit").style.height = `${Math.ceil(Facts.formHeight * scale)}px`;
+    const root = document.documentElement;
+    // The window's size needs no layout of the page, which would come before the figure; a
+    // phone's layout takes the width inside any scroll bar.
+    const height = window.innerHeight || root.clientHeight;
+    const layout = Layout(window.innerWidth || root.clientWidth, height);
+    const width = layout === "designed" ? window.innerWidth : root.clientWidth || window.innerWidth;
+    for (const name of ["phone", "landscape", "embed"])
+      root.classList.toggle(name, layout === name);
+    const side = Side(layout, width, height);
+    root.style.setProperty("--side", `${side}px`);
+    $("fit").style.height = layout === "designed" ? `${Facts.formHeight}px` : "";
+    FitWords();
     // Presenting, the surface is the largest square the screen holds (see style.css).
-    const shown = presenting ? Math.min(window.innerWidth, window.innerHeight) / Facts.surfaceSide : scale;
+    const shown = presenting ? Math.min(window.innerWidth, window.innerHeight) / Facts.surfaceSide : side / Facts.surfaceSide;
     if (FitCanvas($("surface"), shown) && screen)
       screen.surface.Draw();
   }
@@ -150,15 +175,58 @@ function Controls(words) {
     Fit();
     screen.surface.RequestDraw();
   }
+  // In the designed form the words shrink until they fit its boxes, as the desktop's controls do
+  // for a longer language; laid out for a phone, the instructions take the room their words need.
+  // Each try lays the page out again, so it is done once for each language, layout and width,
+  // and not before the figure is drawn (see WordsMayFit).
+  let fitted = "";
+  let fitting = false;
+  function FitWords() {
+    if (!fitting)
+      return;
+    const memo = $("memo");
+    const layout = Layout(window.innerWidth, window.innerHeight);
+    const fit = [layout, document.documentElement.lang, window.innerWidth].join(" ");
+    if (fit === fitted)
+      return;
+    fitted = fit;
+    if (layout === "designed") {
+      memo.style.height = "";
+      ShrinkToFit(memo, (e) => e.scrollHeight <= e.clientHeight);
+      for (const id of ["makerand", "reset"])
+        ShrinkToFit($(id), (e) => e.scrollWidth <= e.clientWidth);
+      return;
+    }
+    for (const e of [memo, $("makerand"), $("reset")])
+      e.style.fontSize = e.style.lineHeight = "";
+    memo.style.height = "auto";
+    memo.style.height = `${memo.scrollHeight + 2}px`;
+  }
+  // From the first draw on, the words are fitted to the layout: the first layout of the page
+  // would otherwise come before the figure.
+  function WordsMayFit() {
+    fitting = true;
+    FitWords();
+  }
+  // The page shows the surface alone (a link's embed part).
+  function Embed() {
+    embedded = true;
+    Fit();
+  }
 
+  // While the animation runs, Undo stops it and undoes it, and says so.
   function UpdateHistory() {
     const { page } = screen;
     $("circle").disabled = page.circles().length === 0;
     const undo = $("undo"), redo = $("redo");
-    undo.disabled = !page.canUndo();
-    redo.disabled = !page.canRedo();
-    undo.title = undo.disabled ? "" : Plain(tr("UndoStep", page.undoName()));
-    redo.title = redo.disabled ? "" : Plain(tr("RedoStep", page.redoName()));
+    const animating = page.isAnimating();
+    undo.disabled = !animating && !page.canUndo();
+    redo.disabled = animating || !page.canRedo();
+    const titles = [[undo, undo.disabled ? "" : Plain(tr("UndoStep", animating ? tr("StepAnimate") : page.undoName()))],
+                    [redo, redo.disabled ? "" : Plain(tr("RedoStep", page.redoName()))]];
+    for (const [button, title] of titles)
+      if (button.title !== title)
+        button.title = title;
   }
 
   // The animation: each display frame drags every centre along its path; the whole run is one
@@ -179,6 +247,7 @@ function Controls(words) {
       cancelAnimationFrame(animationFrame);
     animationFrame = null;
     $("animate").setAttribute("aria-pressed", "false");
+    UpdateHistory();
   }
   function FollowAnimation() {
     if (animationFrame !== null && !screen.page.isAnimating())
@@ -192,9 +261,13 @@ function Controls(words) {
       return;
     }
     screen.Follow(page.startAnimation(RandomSeed()));
-    if (!page.isAnimating())
+    if (!page.isAnimating()) {
+      if (page.circles().length === 0)
+        screen.Note(() => tr("NothingToAnimate"));
       return;
+    }
     $("animate").setAttribute("aria-pressed", "true");
+    UpdateHistory();
     animationStart = performance.now();
     animationFrame = requestAnimationFrame(Animate);
   }
@@ -277,10 +350,13 @@ function Controls(words) {
   }
 
   // Pointer input: every coalesced position reaches the figure, so that a drag makes the same
-  // figure as on the desktop. One pointer at a time holds the surface.
+  // figure as on the desktop. One pointer at a time holds the surface; a pen and a finger reach
+  // farther than the mouse, measured in CSS pixels. A second finger gives up the first finger's
+  // gesture, and no finger edits again until all have left: two fingers never edit.
   function WirePointer(input, log) {
-    const { page, surface } = screen;
+    const { core, page, surface } = screen;
     const canvas = surface.canvas;
+    const pointers = new Map([["mouse", core.Pointer.Mouse], ["pen", core.Pointer.Pen], ["touch", core.Pointer.Touch]]);
     let dragging = null;
     const fingers = Fingers(screen, () => {
       dragging = null;
@@ -288,8 +364,7 @@ function Controls(words) {
     });
     // The surface pixel under the pointer, as far outside the surface as the pointer goes
     // (within the figure's coordinates).
-    const Pixel = (event) => {
-      const rect = canvas.getBoundingClientRect();
+    const Pixel = (event, rect) => {
       const axis = (v) => Math.min(Facts.coordinateLimit, Math.max(-Facts.coordinateLimit, Math.floor(v)));
       return { x: axis((event.clientX - rect.left) * Facts.surfaceSide / rect.width),
                y: axis((event.clientY - rect.top) * Facts.surfaceSide / rect.height) };
@@ -304,17 +379,20 @@ function Controls(words) {
       try {
         canvas.setPointerCapture(event.pointerId);
       } catch { /* the pointer is gone already; its up follows */ }
-      const p = Pixel(event);
+      const rect = canvas.getBoundingClientRect();
+      const p = Pixel(event, rect);
       const button = input.button(event.button);
+      const pointer = pointers.get(event.pointerType) || core.Pointer.Mouse;
       log("press", button, p.x, p.y);
-      screen.Follow(page.press(button, p.x, p.y));
+      screen.Follow(page.pointerPress({ button, x: p.x, y: p.y, pointer, screenPixel: Facts.surfaceSide / rect.width }));
     });
     canvas.addEventListener("pointermove", (event) => {
       if (fingers.Move(event) || event.pointerId !== dragging)
         return;
+      const rect = canvas.getBoundingClientRect();
       const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
       for (const e of events.length ? events : [event]) {
-        const p = Pixel(e);
+        const p = Pixel(e, rect);
         log("move", p.x, p.y);
         page.move(p.x, p.y);
       }
@@ -328,8 +406,15 @@ function Controls(words) {
       screen.Follow(page.release());
     };
     canvas.addEventListener("pointerup", PointerUp);
-    canvas.addEventListener("pointercancel", PointerUp);
     canvas.addEventListener("lostpointercapture", PointerUp);
+    // The browser took the pointer over: what it was doing never happened.
+    canvas.addEventListener("pointercancel", (event) => {
+      if (fingers.Up(event) || event.pointerId !== dragging)
+        return;
+      dragging = null;
+      log("cancel");
+      screen.Follow(page.cancelGesture());
+    });
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   }
 
@@ -465,7 +550,7 @@ function Controls(words) {
   });
   window.addEventListener("resize", Fit);
 
-  return { ApplyLanguage, Fit, Wire, UpdateHistory, FollowAnimation, FollowViews, views: KeptViews };
+  return { ApplyLanguage, Fit, WordsMayFit, Embed, Wire, UpdateHistory, FollowAnimation, FollowViews, views: KeptViews };
 }
 
 module.exports = { Controls };

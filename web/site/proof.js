@@ -169,7 +169,10 @@ function ProofPanel(screen) {
       panel.style.left = `${Facts.formWidth + kGap}px`;
       panel.style.top = `${$("form").offsetTop + $("surface").offsetTop}px`;
     } else {
-      w = Math.max(facts.leastSize.width, Math.min(facts.size.width, width - 2 * kGap));
+      // Below the form, within the page's column (beside a phone's surface in landscape).
+      const body = getComputedStyle(document.body);
+      const column = Math.min(width, document.body.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight) + 2 * kGap);
+      w = Math.max(facts.leastSize.width, Math.min(facts.size.width, column - 2 * kGap));
       h = Math.max(facts.leastSize.height, Math.min(facts.size.height, Math.round(w * facts.size.height / facts.size.width)));
       panel.style.left = panel.style.top = "";
     }

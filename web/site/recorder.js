@@ -26,7 +26,7 @@ function Recorder(screen, Saved, Ended) {
   let stop = null;
   const End = (note) => {
     stop = null;
-    screen.Note(note);
+    screen.Note(note ? () => note : null);
     Ended();
   };
 
@@ -82,7 +82,7 @@ function Recorder(screen, Saved, Ended) {
         Saved(`monge-circles.${kind.name.toLowerCase()}`, file.type, file);
       End(note);
     };
-    screen.Note(words.tr("WritingAnimation"));
+    screen.Note(() => words.tr("WritingAnimation"));
     recorder.start();
     start = performance.now();
     frame = requestAnimationFrame(Step);

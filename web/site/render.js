@@ -78,10 +78,21 @@ function Font(size) {
   return `${Math.max(size, 1)}px Arial, "Liberation Sans", sans-serif`;
 }
 
+// The canvas parses a font each time one is set, and a scene sets one for every text it measures
+// and draws: it is set only when it changes (a canvas given a new size forgets its font).
+const kFontsSet = new WeakMap();
+function SetFont(context, size) {
+  const font = `${Font(size)} ${context.canvas.width}x${context.canvas.height}`;
+  if (kFontsSet.get(context) !== font) {
+    context.font = Font(size);
+    kFontsSet.set(context, font);
+  }
+}
+
 // How the canvas's font sets a text at Size pixels: how far it advances, the font's line height
 // and how far the baseline lies below the top. The module makes the text's box of them.
 function MeasureText(context, text, size) {
-  context.font = Font(size);
+  SetFont(context, size);
   const m = context.measureText(text);
   return { advance: m.width, height: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent, ascent: m.fontBoundingBoxAscent };
 }
@@ -145,7 +156,7 @@ function Draw(context, shapes, scale, { ShapeKind: Kind }) {
       Stroke(context, s.stroke);
       break;
     case Kind.Text:
-      context.font = Font(s.fontSize);
+      SetFont(context, s.fontSize);
       context.fillStyle = s.fill;
       context.textBaseline = "alphabetic";
       context.fillText(s.text, s.a.x, s.a.y);

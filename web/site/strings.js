@@ -64,6 +64,7 @@ module.exports = (function () {
     CircleWords: QT_TRANSLATE_NOOP("TForm1", "Circle %1, %2: centre %3, %4, radius %5."),
     RedLineWords: QT_TRANSLATE_NOOP("TForm1", "Red line through %1, %2 and %3."),
     InternalCentre: QT_TRANSLATE_NOOP("TForm1", "Internal centre of circles %1 and %2 at %3."),
+    SelectedWords: QT_TRANSLATE_NOOP("TForm1", "Circle %1 is selected."),
 
     // The views' texts, in the desktop's words; why there is no red line is also the description's.
     ViewPixels: QT_TRANSLATE_NOOP("TFigureViews", "%1 px"),
@@ -160,8 +161,11 @@ module.exports = (function () {
     CopyLink: QT_TRANSLATE_NOOP("TWebPage", "Copy Link"),
     LinkCopied: QT_TRANSLATE_NOOP("TWebPage", "The link to this figure is copied."),
     LinkNotCopied: QT_TRANSLATE_NOOP("TWebPage", "The link could not be copied; the address bar holds it."),
+    LinkCopiedFromFile: QT_TRANSLATE_NOOP("TWebPage", "The link to this figure is copied, but it opens only on this computer: the page was opened from a file. Put the page on a web server for a link that works elsewhere."),
+    NothingToAnimate: QT_TRANSLATE_NOOP("TWebPage", "There is nothing to animate yet: make circles first."),
     Language: QT_TRANSLATE_NOOP("TWebPage", "Language"),
     BadLink: QT_TRANSLATE_NOOP("TWebPage", "The figure in this link could not be read, so the surface starts empty: %1."),
+    BadLinkKept: QT_TRANSLATE_NOOP("TWebPage", "The figure in this link could not be read, so the figure stays as it was: %1."),
     LinkMalformed: QT_TRANSLATE_NOOP("TWebPage", "circle %1 is not written as %1=x,y,r in whole numbers"),
     LinkNumbering: QT_TRANSLATE_NOOP("TWebPage", "the circles are not numbered 1, 2, 3 in order"),
     LinkTooMany: QT_TRANSLATE_NOOP("TWebPage", "it has more than 3 circles"),

@@ -99,6 +99,7 @@ function Words() {
       inside: Translated("Inside"),
       tangentsDoNotMeet: Translated("NoMeeting"),
       internalCentre: Translated("InternalCentre"),
+      selected: Translated("SelectedWords"),
     };
   }
   // A module's group of templates in the language, each under the name the module binds it by.

@@ -39,13 +39,18 @@ function NativeReplay() {
   };
 }
 
-// A static server for the build folder on 127.0.0.1, on a port the system picks.
-function StartServer() {
-  const types = { ".html": "text/html; charset=utf-8", ".png": "image/png", ".monge": "application/json" };
+// A static server for the build folder on 127.0.0.1, on a port the system picks; Folders maps
+// more address prefixes ("/bench/") to folders of their own, the longest first.
+function StartServer(folders = []) {
+  const types = { ".html": "text/html; charset=utf-8", ".png": "image/png", ".monge": "application/json",
+                  ".js": "text/javascript", ".css": "text/css", ".webmanifest": "application/manifest+json",
+                  ".svg": "image/svg+xml" };
+  const routes = [...folders, ["/", buildDir]];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = path.join(buildDir, path.normalize(name).replace(/^(\.\.[/\\])+/, ""));
-    if (!file.startsWith(buildDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const [prefix, folder] = routes.find(([p]) => name.startsWith(p));
+    const file = path.join(folder, path.normalize(name.slice(prefix.length - 1)).replace(/^(\.\.[/\\])+/, ""));
+    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -54,6 +59,28 @@ function StartServer() {
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () =>
     resolve({ server, url: `http://127.0.0.1:${server.address().port}/monge-circles.html` })));
+}
+
+// test() for a check that counts itself, for the plain closing line "N passed, N failed".
+function Checks(test) {
+  let passed = 0;
+  let failed = 0;
+  process.on("exit", () => console.log(`${passed} passed, ${failed} failed`));
+  return (name, options, body) => {
+    if (typeof options === "function") {
+      body = options;
+      options = {};
+    }
+    test(name, options, async (t) => {
+      try {
+        await body(t);
+        ++passed;
+      } catch (error) {
+        ++failed;
+        throw error;
+      }
+    });
+  };
 }
 
 // Debian's Chromium, never a downloaded browser.
@@ -287,10 +314,19 @@ async function ClosePage(page) {
   await page.context().close();
 }
 
+// The browser and the server a test file started, once its checks are done.
+async function StopBrowsing(browser, server) {
+  if (browser)
+    await browser.close();
+  if (server)
+    await new Promise((resolve) => server.close(resolve));
+}
+
 // A circle of the module's, from [x, y, r].
 function Circle([x, y, r]) {
   return { x, y, r };
 }
 
-module.exports = { root, buildDir, pageFile, NativeReplay, StartServer, ChromiumPath, kChromiumFlags, Random,
-                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle, OpenPage, ClosePage };
+module.exports = { root, buildDir, pageFile, NativeReplay, StartServer, Checks, ChromiumPath, kChromiumFlags, Random,
+                   Sequence, RunInPage, LinesOf, FirstDifference, RandomCircles, Circle, OpenPage, ClosePage,
+                   StopBrowsing };

@@ -10,6 +10,13 @@ const vm = require("vm");
 const { execFileSync } = require("child_process");
 const { XMLParser } = require("fast-xml-parser");
 
+// The page's strings table: each word's name with its [context, source] pair, or a group's.
+function PageStringTable(stringsFile) {
+  const sandbox = { module: { exports: {} } };
+  vm.runInNewContext(fs.readFileSync(stringsFile, "utf8"), sandbox);
+  return sandbox.module.exports;
+}
+
 // The [context, source] pairs of the page's strings table, those of its groups among them: first
 // its own, then those of the module's groups (MODULE_WORDS), whose names and English the module
 // has (Words, the facts tool's "words"), so that the page finds its own before the module loads.
@@ -100,4 +107,4 @@ function PageTranslationColumns(stringsFile, translationsDir, moduleWords) {
     [language, wanted.map(([context, source]) => table[Key(context, source)])]));
 }
 
-module.exports = { PageTranslations, PageTranslationColumns, PageStrings, ModuleWords, Key };
+module.exports = { PageTranslations, PageTranslationColumns, PageStrings, PageStringTable, ModuleWords, Key };
