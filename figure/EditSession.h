@@ -80,6 +80,9 @@ struct TPress {
   friend bool operator==(const TPress&, const TPress&) = default;
 };
 
+// The surface's middle pixel, whose centre a zoom by a button or a key keeps in place.
+inline constexpr int32_t kSurfaceMiddle = kPaintBoxSide / 2;
+
 class TEditSession {
 public:
   [[nodiscard]] const TFigure& Figure() const { return Model; }
@@ -134,7 +137,7 @@ public:
   // position (AtX, AtY) (pixel P's centre at P), and a move of the plane by DX, DY pixels.
   void ZoomPlane(int Steps, TFloat AtX, TFloat AtY);
   // The same about the surface's centre, as a button or a key zooms.
-  void ZoomPlane(int Steps) { ZoomPlane(Steps, kPaintBoxSide / 2, kPaintBoxSide / 2); }
+  void ZoomPlane(int Steps) { ZoomPlane(Steps, kSurfaceMiddle, kSurfaceMiddle); }
   void PanPlane(int32_t DX, int32_t DY);
   // A press of a button that does not edit takes hold of the plane at surface pixel (X, Y): the
   // moves that follow drag the plane until any release or the next press. Not during a drag of a
