@@ -259,7 +259,7 @@ void TPage::ShowCircles(std::span<const TCircle> Circles) {
 TLinkRead TPage::OpenLink(const std::string& Fragment) {
   TFigure Shown;
   TLinkParts Parts;
-  const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
+  TLinkRead Read = ReadLink(Fragment, Shown, Parts);
   LinkParts.Embed = Parts.Embed;
   if (Read.Read)
     Session.SetFigure(Shown);
@@ -273,7 +273,7 @@ TLinkRead TPage::FollowLink(const std::string& Fragment) {
   Took(Session.FinishEdit());
   TFigure Shown;
   TLinkParts Parts;
-  const TLinkRead Read = ReadLink(Fragment, Shown, Parts);
+  TLinkRead Read = ReadLink(Fragment, Shown, Parts);
   if (Read.Read)
     ShowAsStep(Shown, StepWords.EditFigure);
   if (Parts.HasLesson)

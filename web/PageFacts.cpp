@@ -34,6 +34,8 @@ std::string Quoted(const std::string& Text) {
 
 } // namespace
 
+// A build tool: should building its words run out of memory, the build stops with it.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main() {
   std::printf("{\"surfaceSide\": %d, \"formWidth\": %d, \"formHeight\": %d, "
               "\"coordinateLimit\": %d, \"figureFileLimit\": %zu, \"words\": {",
