@@ -716,6 +716,10 @@ void TForm1::PaintBox1KeyDown(QKeyEvent* Event) {
   PaintBox1->update();
 }
 
+TForm1::~TForm1() {
+  disconnect(PaintBox1, nullptr, this, nullptr);
+}
+
 void TForm1::PaintBox1FocusChanged(bool HasFocus, Qt::FocusReason Reason) {
   // The frame shows keyboard focus: after Tab or Shift+Tab, not after a click. Focus that comes
   // back with the window, or from a closed menu, keeps the frame as it was.

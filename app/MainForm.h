@@ -32,6 +32,9 @@ class TForm1 : public QWidget {
   Q_OBJECT
 public:
   explicit TForm1(QWidget* Parent = nullptr);
+  // The surface's focus signals end here: closing the window moves the focus while the form is
+  // half gone, and its slots must not run then.
+  ~TForm1() override;
 
   [[nodiscard]] const TFigure& Figure() const { return Session.Figure(); }
   // Shows Figure in place of the current one (opening a file, undo, redo); records nothing.
