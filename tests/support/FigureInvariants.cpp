@@ -325,13 +325,19 @@ std::string WholeFigureFault(const TFigure& F) {
              Pixels(MiddleY) + ")";
     return {};
   }
-  if (W.View.Scale != Smallest || W.HoldsEverything)
-    return "a figure " + Pixels(All.Span()) + " across shown whole at scale " +
-           Pixels(W.View.Scale);
+  // Wider than the margins hold at 1 : 64, the figure may still fit the surface itself, which is
+  // what Whole Figure's holding means: only the scale is judged here.
+  if (W.View.Scale != Smallest)
+    return "a figure " + Pixels(All.Span()) + " across shown at scale " + Pixels(W.View.Scale) +
+           ", not at the smallest";
   if (Circles.Span() <= Room / Smallest) {
     if (!W.HoldsCircles)
       return "Whole Figure says it cannot hold circles " + Pixels(Circles.Span()) + " across";
     return OutsideMargin(W.View, Circles, "the circles'");
   }
-  return W.HoldsCircles ? "Whole Figure says it holds circles too wide for 1 : 64" : "";
+  // Circles wider than the margins may still fit the surface; wider than the surface they do not.
+  const bool WiderThanTheSurface = Circles.Span() * Smallest > kPaintBoxSide - 1;
+  return W.HoldsCircles && WiderThanTheSurface
+             ? "Whole Figure says it holds circles too wide for 1 : 64"
+             : "";
 }
